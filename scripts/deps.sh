@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kavrix needs to build, run and test, when any is missing.
+set -euo pipefail
+pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+      libqt6svg6 libsodium-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick poppler-utils
+      fonts-dejavu-core libgl1-mesa-dev)
+missing=()
+for p in "${pkgs[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

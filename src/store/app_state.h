@@ -1,0 +1,63 @@
+#pragma once
+// The process-wide state of the running program: the open file's names and position, the
+// in-memory note tables, and the settings read at start-up.
+
+#include <QString>
+#include <QVariant>
+
+#include "note_table.h"
+
+namespace kavrix {
+
+struct AppState {
+    // Start-up and settings.
+    int RecordLength = 12400;
+    qint16 SavedWidth = 0;
+    qint16 SavedHeight = 0;
+    int DefaultWidth = 8680;
+    int DefaultHeight = 5000;
+    QString LibraryRoot;  // ends with '/'
+    // Appearance values as the settings store gives them (text, number, or empty text).
+    QVariant NoteFontName, TitleTextColor, NoteTextColor, TitleBackColor, NoteBackColor,
+        NoteFontSize, StayOnTopFlag;
+
+    // The open file.
+    QString CurrentFilePath;
+    QString CurrentFileName;
+    QString CurrentFileDir;
+    QString NoteFolderName;
+    QString NoteFolder;
+    QString CategoryFilePath;
+
+    qint16 LastRecord = 0;
+    qint16 CurrentRecord = 0;
+    qint16 CurrentRow = 0;
+    qint16 NoteDirty = 0;
+    bool AddingNote = false;
+
+    NoteRows NoteTable;
+    FilterRows FilterTable;
+
+    // Editing.
+    int FocusField = 0;
+    QString CurrentCategory;
+    QString LastNodeText;
+    QString SearchKey;
+
+    // Categories.
+    qint16 CategoryCount = 0;
+    QString NewCategoryName;
+    QString FilterCategory;
+
+    // Password prompt mode: 0 for the main window, 1 while opening a merge source.
+    int MergePasswordMode = 0;
+};
+
+// The one state of this process.
+AppState& state();
+
+// Computes CurrentFileDir, NoteFolderName and NoteFolder from CurrentFilePath and
+// CurrentFileName.
+void DeriveNames(AppState& s);
+
+}  // namespace kavrix

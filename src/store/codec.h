@@ -1,0 +1,41 @@
+#pragma once
+// Text codec and fixed-width text fields of the record files.
+//
+// Stored texts are shifted byte by byte so that the files are not plain text. Texts are UTF-8;
+// widths are in bytes, and a cut never splits a character.
+
+#include <QByteArray>
+
+namespace kavrix {
+
+constexpr int CodecShift = 7;
+
+// Shifts every byte up by CodecShift, wrapping modulo 256 (no byte is ever dropped).
+QByteArray EncodeText(const QByteArray& plain);
+// The inverse of EncodeText.
+QByteArray DecodeText(const QByteArray& encoded);
+
+// Removes leading and trailing blanks (0x20 only, as the stored format trims).
+QByteArray trimBlanks(const QByteArray& text);
+// Removes leading and trailing blanks and NUL bytes: both are fill in a stored field.
+QByteArray trimFill(const char* data, int size);
+
+// The longest prefix of `text` of at most `maxBytes` bytes that does not end inside a
+// UTF-8 character.
+QByteArray cutUtf8(const QByteArray& text, int maxBytes);
+// Number of bytes of the longest prefix of `text` (given as raw bytes) that fits in maxBytes.
+int utf8CutLength(const char* text, int size, int maxBytes);
+
+// Writes an encoded text field: trims blanks, cuts at the width on a character boundary,
+// encodes, and fills the rest of the field with blanks.
+void writeTextField(char* field, int width, const QByteArray& plain);
+// Reads an encoded text field: trims fill from both ends, then decodes.
+QByteArray readTextField(const char* field, int width);
+// Plain (not encoded) fields, such as the attachment folder name.
+void writePlainField(char* field, int width, const QByteArray& plain);
+QByteArray readPlainField(const char* field, int width);
+
+qint16 readInt16(const char* p);
+void writeInt16(char* p, qint16 value);
+
+}  // namespace kavrix

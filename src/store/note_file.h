@@ -1,0 +1,42 @@
+#pragma once
+// File-level operations on a note file: each opens the file, reads and writes the records it
+// needs, and closes it. They report failure instead of taking it for success.
+
+#include <QByteArray>
+#include <QString>
+
+#include "note_record.h"
+
+namespace kavrix {
+
+struct NoteFileResult {
+    bool ok = true;
+    QString error;
+    explicit operator bool() const { return ok; }
+    static NoteFileResult failure(QString e) { return {false, std::move(e)}; }
+};
+
+// Reads the header (record 1). Opening a missing file creates it empty (its folder must
+// exist); a header of a file just created reads as all zeros.
+NoteFileResult readNoteHeader(const QString& path, NoteRecord& header);
+// Rewrites the header's last-record number, keeping its other fields as stored.
+NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord);
+
+// Makes record 2 the starter note (title and body given), its category and attachment fields
+// kept as stored, and sets the header's count to 2 (password and reminder kept).
+NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
+                                const QByteArray& body);
+
+// Writes a blank note at `record` with the given category (the header is not touched).
+NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category);
+
+// Saves the shown note: rewrites the header count, then record `record` with its own number,
+// the body, and the title when `title` is given; category and attachment fields kept.
+NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
+                              const QByteArray* title, const QByteArray& body);
+
+// Deletes note record `d` by moving records d+1..lastRecord+1 down by one and lowering the
+// header's count, as one atomic rewrite. The file keeps its length.
+NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d);
+
+}  // namespace kavrix

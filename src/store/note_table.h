@@ -1,0 +1,53 @@
+#pragma once
+// The in-memory table of the open file's notes, and its title sort.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace kavrix {
+
+// One row of NoteTable: record number, title, body, category, attachment flag, folder name.
+// Texts stay UTF-8 until a widget needs them.
+struct NoteRow {
+    qint16 Record = 0;
+    QByteArray Title;
+    QByteArray Body;
+    QByteArray Category;
+    qint16 HasAttachFolder = 0;
+    QByteArray AttachFolder;
+};
+
+// Rows are numbered from 1 as the program speaks of them; row r is rows[r - 1].
+struct NoteRows {
+    std::vector<NoteRow> rows;
+    int count() const { return int(rows.size()); }
+    NoteRow& row(int r) { return rows[size_t(r - 1)]; }
+    const NoteRow& row(int r) const { return rows[size_t(r - 1)]; }
+    bool hasRow(int r) const { return r >= 1 && r <= count(); }
+};
+
+// One row of FilterTable: the NoteTable row shown at that list position, and its title.
+struct FilterRow {
+    int NoteRow = 0;
+    QByteArray Title;
+};
+
+struct FilterRows {
+    std::vector<FilterRow> rows;
+    int count() const { return int(rows.size()); }
+    FilterRow& row(int r) { return rows[size_t(r - 1)]; }
+    const FilterRow& row(int r) const { return rows[size_t(r - 1)]; }
+    bool hasRow(int r) const { return r >= 1 && r <= count(); }
+};
+
+// Sorts rows low..high (1-based) by title, by byte value (so "Banana" < "apple"), in place:
+// a quicksort with Hoare partitioning whose pivot is the middle row, halves rounded to even.
+void SortNoteTable(NoteRows& table, int low, int high);
+
+// Reads the notes at records 2..lastRecord of the note file into `table` (row i is record
+// i + 1). Records beyond the end of the file read as empty notes. The file is only read.
+// Returns false, with a reason in `error`, when the file can not be read.
+bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
+
+}  // namespace kavrix

@@ -1,0 +1,34 @@
+#pragma once
+// A private home for one test: temporary HOME, XDG config/data folders and Documents folder,
+// so nothing a test does reaches the real user's files or settings.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kavrix::test {
+
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+    bool isValid() const { return dir_.isValid(); }
+    QString home() const { return dir_.path(); }
+    QString documents() const { return dir_.path() + QStringLiteral("/Documents"); }
+    QString library() const { return documents() + QStringLiteral("/Kavrix Library/"); }
+    QString configHome() const { return dir_.path() + QStringLiteral("/config"); }
+    QString dataHome() const { return dir_.path() + QStringLiteral("/data"); }
+    QString settingsFile() const { return configHome() + QStringLiteral("/kavrix/registry.reg"); }
+    // A path inside the temporary home.
+    QString path(const QString& rel) const { return dir_.path() + QLatin1Char('/') + rel; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_, oldConfig_, oldData_;
+};
+
+// A fixture file of tests/fixtures.
+QString fixture(const QString& name);
+// Copies a fixture into `dir` and returns the copy's path.
+QString copyFixture(const QString& name, const QString& dir);
+
+}  // namespace kavrix::test
