@@ -1,1 +1,294 @@
 #include "layout_rules.h"
+
+#include <QSizeF>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace kavrix {
+
+namespace {
+
+// F1's controls sit just inside its sizing border.
+constexpr int kListBorderWidth = 100;
+constexpr int kListBorderHeight = 60;
+constexpr int kCategoryTreeInsetWidth = 80;
+constexpr int kCategoryTreeInsetHeight = 60;
+
+// The merge pane as designed: its controls keep their places and follow only in size.
+constexpr int kMergeControlLeft = 1680;
+constexpr int kMergeListTop = 1080;
+constexpr int kMergeListShorter = 600;  // than F1's list, to make room for the heading
+constexpr int kMergeButtonHeight = 375;
+constexpr int kMergeOpenButtonTop = 600;
+constexpr int kMergeCloseButtonGap = 100;
+constexpr int kMergeBandHeight = 495;
+
+// Editor pane.
+constexpr int kTitleLeft = 5;
+constexpr int kTitleHeight = 420;
+constexpr int kBodyLeft = 120;
+constexpr int kBodyTop = 600;
+constexpr int kBodyRightMargin = 180;  // body width = FW - 180 when nothing sits beside it
+constexpr int kBodyBottomMargin = 640;
+constexpr int kTreeGapBelowBody = 260;
+constexpr int kTreeWidthMargin = 260;  // beyond the files toolbar's width
+constexpr int kTallTreeHeight = 780;
+constexpr int kShortTreeHeight = 540;
+constexpr int kTallReserveOneTree = 1260;
+constexpr int kShortReserveOneTree = 960;
+constexpr int kTallReserveEachOfTwo = 980;
+constexpr int kShortReserveEachOfTwo = 700;
+constexpr int kTallSecondTreeOffset = 860;
+constexpr int kShortSecondTreeOffset = 560;
+constexpr int kLoneLinksTreeOffset = 60;
+constexpr int kLabelLeft = 60;
+constexpr int kLabelAboveTree = 40;
+constexpr int kToolbarBelowLabel = 200;
+constexpr int kLineAboveTree = 120;
+constexpr int kLineLeft = 30;
+constexpr int kLineRightMargin = 60;
+constexpr int kPictureExtra = 240;      // picture side = body height + 240 at most
+constexpr int kPictureAboveBody = 160;
+constexpr int kPictureGapBeside = 100;  // taken from the body width beside a picture
+constexpr int kPictureLeftOfBody = 160;
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kDefaultDpi = 96.0;
+
+int nonNegative(int v) { return std::max(0, v); }
+
+// Rounds to the nearest twip or pixel, halves away from zero, kept inside int.
+int toInt(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::round(v);
+    if (v >= double(INT_MAX)) return INT_MAX;
+    if (v <= double(INT_MIN)) return INT_MIN;
+    return int(v);
+}
+
+int rightPaneWidth(int mainWidth, int left, RightPane shown, std::optional<int> clientWidth) {
+    const int gap = shown == RightPane::CalcPad ? kToolsPadGap : kRightSlotGap;
+    int width = mainWidth - left - gap;
+    // The width comes from the outer width; a frame wider than the gap would push the pane
+    // past the client area's right edge.
+    if (clientWidth) width = std::min(width, *clientWidth - left);
+    return nonNegative(width);
+}
+
+double effectiveDpi(double dpi) { return std::isfinite(dpi) && dpi > 0 ? dpi : kDefaultDpi; }
+
+int twipsToPixelsF(double twips, double dpi) {
+    return toInt(twips * effectiveDpi(dpi) / kTwipsPerInch);
+}
+
+int pixelsToTwipsF(double px, double dpi) {
+    return toInt(px * kTwipsPerInch / effectiveDpi(dpi));
+}
+
+// Length between two converted edges, never negative.
+int span(int from, int to) { return toInt(std::max(0.0, double(to) - from)); }
+
+}  // namespace
+
+// ---- Main window ---------------------------------------------------------------------------
+
+QSize listPaneCombo1(QSize f1) {
+    return {nonNegative(f1.width() - kListBorderWidth),
+            nonNegative(f1.height() - kListBorderHeight)};
+}
+
+QSize categoryPaneTree(QSize f2) {
+    return {nonNegative(f2.width() - kCategoryTreeInsetWidth),
+            nonNegative(f2.height() - kCategoryTreeInsetHeight)};
+}
+
+MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width) {
+    const int width = nonNegative(f1Combo1.width());
+    const int height = nonNegative(f1Combo1.height() - kMergeListShorter);
+    MergePaneLayout out;
+    out.Combo1 = QRect(kMergeControlLeft, kMergeListTop, width, height);
+    out.Shape1 = QRect(0, 0, nonNegative(f3Width), kMergeBandHeight);
+    out.Command3 = QRect(kMergeControlLeft, kMergeOpenButtonTop, width, kMergeButtonHeight);
+    out.Command2 = QRect(kMergeControlLeft, kMergeListTop + height + kMergeCloseButtonGap, width,
+                         kMergeButtonHeight);
+    return out;
+}
+
+MainLayout mainLayout(const MainWindowSize& size, RightPane shown) {
+    MainLayout out;
+    // F1 grows by a tenth of the client width beyond the reference.
+    const int f1Width = nonNegative(
+        toInt(kListPaneBaseWidth + (size.CW - kClientWidthReference) / 10.0));
+    const double heightShare = size.H > kTallWindowHeight ? 0.75 : 0.71;
+    const int f1Height = nonNegative(toInt(size.CH * heightShare));
+    out.F1 = QRect(0, 0, f1Width, f1Height);
+    out.F2 = QRect(0, out.F1.y() + f1Height, f1Width, nonNegative(size.CH - f1Height));
+    const int slotHeight = f1Height + out.F2.height();
+    out.Orvanes =
+        QRect(f1Width, 0, nonNegative(size.CW - (f1Width + kRightSlotGap)), slotHeight);
+    if (shown != RightPane::Orvanes) {
+        out.rightPane = QRect(out.F1.x() + f1Width, out.F1.y(),
+                              rightPaneWidth(size.W, f1Width, shown, size.CW), slotHeight);
+    }
+    out.Combo1 = listPaneCombo1(out.F1.size());
+    out.TreeView3 = categoryPaneTree(out.F2.size());
+    if (shown == RightPane::F3) out.F3Inner = mergePaneLayout(out.Combo1, out.rightPane->width());
+    const double shares[4] = {0.52, 0.20, 0.15, 0.13};
+    for (int i = 0; i < 4; ++i) out.statusPanelWidths[i] = nonNegative(toInt(size.CW * shares[i]));
+    return out;
+}
+
+ListPaneDrag dragListPane(QSize f1, int mainWidth, int orvanesHeight, RightPane shown) {
+    const int f1Width = nonNegative(f1.width());
+    const int f1Height = nonNegative(f1.height());
+    ListPaneDrag out;
+    out.Combo1 = listPaneCombo1(QSize(f1Width, f1Height));
+    out.F2 = QRect(0, f1Height, f1Width, nonNegative(orvanesHeight - f1Height));
+    out.orvanesLeft = f1Width;
+    out.orvanesWidth = nonNegative(mainWidth - (f1Width + kRightSlotGap));
+    // Whichever pane holds the right-hand slot follows the border, not only the editor and
+    // the merge pane: the appearance pane and the tools pad would otherwise sit under F1.
+    if (shown != RightPane::Orvanes) {
+        out.rightPane = QRect(f1Width, 0, rightPaneWidth(mainWidth, f1Width, shown, std::nullopt),
+                              nonNegative(orvanesHeight));
+    }
+    out.TreeView3 = categoryPaneTree(out.F2.size());
+    if (shown == RightPane::F3) out.F3Inner = mergePaneLayout(out.Combo1, out.rightPane->width());
+    return out;
+}
+
+// ---- Editor pane ---------------------------------------------------------------------------
+
+PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
+                            bool bodyHasText) {
+    const int fw = nonNegative(frameWidth);
+    PictureLayout out;
+    out.text2Width = nonNegative(fw - kBodyRightMargin);
+    if (!pictureShown) return out;
+
+    const int pw = pictureSize.width();
+    const int ph = pictureSize.height();
+    // A picture without a size is laid out as a square rather than dividing by zero.
+    const double ratio = pw > 0 && ph > 0 ? double(pw) / ph : 1.0;
+    out.PictureAspectRatio = ratio;
+    const bool landscape = ph <= pw;
+    // The longer side gets `side`; the other follows the picture's proportions.
+    const auto fit = [&](double side) {
+        return landscape ? QSizeF(side, side / ratio) : QSizeF(side * ratio, side);
+    };
+    const double bodyLimit = nonNegative(text2Height) + kPictureExtra;
+
+    if (bodyHasText) {
+        // Beside the body: at most 0.4 of the frame, and no taller than the body box + 240.
+        const double share = fw * kPictureShare;
+        const QSizeF picture = fit(share > bodyLimit ? bodyLimit : share);
+        const int width = toInt(picture.width());
+        out.text2Width = nonNegative(fw - (width + kPictureGapBeside));
+        out.Image1 = QRect(out.text2Width + kPictureLeftOfBody, kBodyTop - kPictureAboveBody,
+                           width, toInt(picture.height()));
+    } else {
+        // Alone, centred where the body box was. It is sized by the body's height; in a pane
+        // narrower than that it shrinks to the width instead of hanging over both sides.
+        QSizeF picture = fit(bodyLimit);
+        const double room = nonNegative(fw - kBodyRightMargin);
+        if (picture.width() > room) picture *= room / picture.width();
+        const int width = toInt(picture.width());
+        out.Image1 = QRect(nonNegative(toInt((fw - kBodyRightMargin - width) / 2.0)),
+                           kBodyTop - kPictureAboveBody, width, toInt(picture.height()));
+        out.text2Visible = false;
+    }
+    out.image1Visible = true;
+    return out;
+}
+
+EditorLayout editorLayout(const EditorInput& in) {
+    const int fw = nonNegative(in.FW);
+    const int fh = nonNegative(in.FH);
+    const bool both = in.filesShown && in.linksShown;
+    // The two thresholds differ on purpose at exactly 4400: the trees are already tall there,
+    // while the reservations and the second tree's offset still take the short values.
+    const int treeHeight = fh < kEditorTallHeight ? kShortTreeHeight : kTallTreeHeight;
+    const bool tall = fh > kEditorTallHeight;
+
+    const int reserveOne = tall ? kTallReserveOneTree : kShortReserveOneTree;
+    const int reserveEach = tall ? kTallReserveEachOfTwo : kShortReserveEachOfTwo;
+    int reserved = 0;
+    if (both)
+        reserved = 2 * reserveEach;
+    else if (in.filesShown || in.linksShown)
+        reserved = reserveOne;
+    const int text2Height = nonNegative(fh - (reserved + kBodyBottomMargin));
+
+    // The files toolbar sits in the gutter left of the trees. Its width stands for that gutter;
+    // a toolbar narrower than the gutter must not push the trees past the frame's edge.
+    const int treeWidth =
+        nonNegative(std::min(fw - (in.filesToolbarWidth + kTreeWidthMargin), fw - kTreeLeft));
+    const int y = kBodyTop + text2Height + kTreeGapBelowBody;
+    const int filesTop = y;
+    const int linksTop =
+        both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset)
+             : y + kLoneLinksTreeOffset;
+
+    EditorLayout out;
+    out.Text1 = QRect(kTitleLeft, 0, fw, kTitleHeight);
+    out.TreeView1 = QRect(kTreeLeft, filesTop, treeWidth, treeHeight);
+    out.TreeView2 = QRect(kTreeLeft, linksTop, treeWidth, treeHeight);
+    out.Label1 = QPoint(kLabelLeft, filesTop - kLabelAboveTree);
+    out.Label3 = QPoint(kLabelLeft, linksTop - kLabelAboveTree);
+    out.asxToolbar2 = QPoint(0, out.Label1.y() + kToolbarBelowLabel);
+    out.asxToolbar3 = QPoint(0, out.Label3.y() + kToolbarBelowLabel);
+    const int lineY = y - kLineAboveTree;
+    out.Line3 = QLine(kLineLeft, lineY, std::max(kLineLeft, fw - kLineRightMargin), lineY);
+    // With no tree the line would lie below the frame; it only separates body and trees.
+    out.line3Visible = in.filesShown || in.linksShown;
+
+    const PictureLayout picture =
+        pictureLayout(fw, text2Height, in.pictureShown, in.pictureSize, in.bodyHasText);
+    out.Text2 = QRect(kBodyLeft, kBodyTop, picture.text2Width, text2Height);
+    out.text2Visible = picture.text2Visible;
+    out.Image1 = picture.Image1;
+    out.image1Visible = picture.image1Visible;
+    out.PictureAspectRatio = picture.PictureAspectRatio;
+    return out;
+}
+
+// ---- Twips and pixels ----------------------------------------------------------------------
+
+int twipsToPixels(int twips, double dpi) { return twipsToPixelsF(twips, dpi); }
+int pixelsToTwips(int px, double dpi) { return pixelsToTwipsF(px, dpi); }
+
+QPoint twipsToPixels(QPoint twips, double dpi) {
+    return {twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi)};
+}
+
+QPoint pixelsToTwips(QPoint px, double dpi) {
+    return {pixelsToTwips(px.x(), dpi), pixelsToTwips(px.y(), dpi)};
+}
+
+QSize twipsToPixels(QSize twips, double dpi) {
+    return {twipsToPixels(twips.width(), dpi), twipsToPixels(twips.height(), dpi)};
+}
+
+QSize pixelsToTwips(QSize px, double dpi) {
+    return {pixelsToTwips(px.width(), dpi), pixelsToTwips(px.height(), dpi)};
+}
+
+QRect twipsToPixels(const QRect& twips, double dpi) {
+    const int left = twipsToPixelsF(twips.x(), dpi);
+    const int top = twipsToPixelsF(twips.y(), dpi);
+    const int right = twipsToPixelsF(double(twips.x()) + twips.width(), dpi);
+    const int bottom = twipsToPixelsF(double(twips.y()) + twips.height(), dpi);
+    return QRect(left, top, span(left, right), span(top, bottom));
+}
+
+QRect pixelsToTwips(const QRect& px, double dpi) {
+    const int left = pixelsToTwipsF(px.x(), dpi);
+    const int top = pixelsToTwipsF(px.y(), dpi);
+    const int right = pixelsToTwipsF(double(px.x()) + px.width(), dpi);
+    const int bottom = pixelsToTwipsF(double(px.y()) + px.height(), dpi);
+    return QRect(left, top, span(left, right), span(top, bottom));
+}
+
+}  // namespace kavrix

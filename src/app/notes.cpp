@@ -1,0 +1,282 @@
+#include "notes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+
+#include "app/main_window.h"
+#include "app/panes.h"
+#include "app/prompt.h"
+#include "categories/category_file.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+#include "store/note_file.h"
+#include "store/note_list_model.h"
+
+namespace kavrix {
+
+namespace {
+
+AppState& S() { return state(); }
+
+const QString TempFileName = QStringLiteral("Temp.kvx");
+
+// Line breaks are stored as CR LF; the editor works with LF.
+QByteArray toStored(const QString& editorText) {
+    QString t = editorText;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t.toUtf8();
+}
+
+QString toEditor(const QByteArray& stored) {
+    QString t = QString::fromUtf8(stored);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+void showPanes() {
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    w->f1->show();
+    w->f2->show();
+    w->orvanes->show();
+    w->show();
+}
+
+void reportFileError(const QString& what, const QString& error) {
+    MDIForm1* w = mainForm();
+    prompt().message(w, QStringLiteral("%1\n\n%2").arg(what, error), QStringLiteral("Error"),
+                     PromptButtons::Ok, PromptIcon::Critical);
+}
+
+}  // namespace
+
+void SetCaption() {
+    if (MDIForm1* w = mainForm()) w->setWindowTitle(QStringLiteral("Kavrix - ") + S().CurrentFileName);
+}
+
+// ---- Creating and opening -------------------------------------------------------------------
+
+void CreateNoteFile() {
+    AppState& s = S();
+    QDir().mkpath(s.LibraryRoot + s.NoteFolderName);
+    s.LastRecord = 2;
+    s.CurrentRecord = 2;
+    s.CurrentFilePath = s.LibraryRoot + s.CurrentFileName;
+    DeriveNames(s);
+    s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
+    SetCaption();
+    s.NoteDirty = 0;
+    const QByteArray body = s.CurrentFileName == TempFileName
+                                ? QByteArray("This is a temporary file. Please save with a new name.")
+                                : QByteArray("Enter notes here.");
+    if (auto r = writeStarterNote(s.CurrentFilePath, "Enter Subject Title", body); !r)
+        reportFileError(QStringLiteral("The note file %1 could not be written.").arg(s.CurrentFilePath),
+                        r.error);
+    s.NewCategoryName = QStringLiteral("All Records");
+    s.CategoryCount = 0;
+    appendCategory(s.CategoryFilePath, s.NewCategoryName.toUtf8(), s.CategoryCount);
+    LoadCategoryTree();
+    LoadNotes();
+    if (s.NoteTable.hasRow(1)) {
+        s.CurrentRow = 1;
+        s.CurrentRecord = s.NoteTable.row(1).Record;
+    }
+}
+
+void CreateTempFile() {
+    AppState& s = S();
+    s.CurrentFileName = TempFileName;
+    s.NoteFolderName = QStringLiteral("Temp Library");
+    CreateNoteFile();
+}
+
+void OpenNoteFile() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    if (s.CurrentFilePath.isEmpty()) return;
+    const bool opened = [&] {
+        DeriveNames(s);
+        s.LastRecord = 2;
+        s.CurrentRecord = 2;
+        SetCaption();
+        s.NoteDirty = 0;
+        s.MergePasswordMode = 0;
+        if (w) w->f1->showFullList();
+        NoteRecord header;
+        if (!readNoteHeader(s.CurrentFilePath, header)) return false;
+        if (header.RecordNumber != 0) {
+            s.LastRecord = header.RecordNumber;
+            if (!header.Title.isEmpty() && PasswordGate(header.Title)) return true;
+        } else if (!writeHeaderCount(s.CurrentFilePath, s.LastRecord)) {
+            return false;
+        }
+        if (!LoadNotes()) return false;
+        s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
+        LoadCategoryTree();
+        showPanes();
+        return true;
+    }();
+    if (!opened) {
+        CreateTempFile();
+        showPanes();
+    }
+}
+
+// ---- Loading and the list -------------------------------------------------------------------
+
+bool LoadNotes() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    s.NoteDirty = 0;
+    if (!s.AddingNote && w) w->noteModel->clear();
+    QString error;
+    if (!readNoteRows(s.CurrentFilePath, s.LastRecord, s.NoteTable, &error)) {
+        s.NoteTable.rows.clear();
+        if (w) w->noteModel->clear();
+        return false;
+    }
+    if (s.AddingNote) {
+        if (w) w->noteModel->reset(s.NoteTable.count());
+        return true;
+    }
+    FillNoteList();
+    s.CurrentRow = 1;
+    if (!s.NoteTable.hasRow(1)) {
+        // No notes: an empty editor and no current record.
+        s.CurrentRecord = 0;
+        if (w) w->orvanes->showNote(QString(), QString());
+        s.NoteDirty = 0;
+        return false;
+    }
+    const NoteRow& first = s.NoteTable.row(1);
+    s.CurrentRecord = first.Record;
+    if (w) {
+        w->orvanes->showNote(QString::fromUtf8(first.Title), toEditor(first.Body));
+        w->f1->Combo1->setListIndex(-1);
+        w->f1->Combo1->setListIndex(0);
+        w->setRecordsPanel(s.LastRecord - 1);
+    }
+    return true;
+}
+
+void FillNoteList() {
+    AppState& s = S();
+    SortNoteTable(s.NoteTable, 1, s.NoteTable.count());
+    if (MDIForm1* w = mainForm()) w->noteModel->reset(s.NoteTable.count());
+}
+
+void ShowNoteRow(int row, bool hidePicture) {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    if (!s.NoteTable.hasRow(row) || !w) return;
+    const NoteRow& r = s.NoteTable.row(row);
+    s.CurrentRow = qint16(row);
+    s.CurrentRecord = r.Record;
+    w->orvanes->showNote(QString::fromUtf8(r.Title), toEditor(r.Body));
+    if (hidePicture) w->orvanes->Image1->hide();
+    RebuildAttachmentTrees();
+    s.NoteDirty = 0;
+    if (w->orvanes->isHidden()) w->orvanes->show();
+}
+
+void Combo1Click() {
+    if (S().NoteDirty) SaveNote();
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    const int pos = w->f1->Combo1->listIndex();
+    if (pos >= 0) ShowNoteRow(pos + 1, true);
+}
+
+void List1Click() {
+    if (S().NoteDirty) SaveNote();
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    const int pos = w->f1->list1Index();
+    const FilterRows& ft = S().FilterTable;
+    if (pos >= 0 && ft.hasRow(pos + 1)) ShowNoteRow(ft.row(pos + 1).NoteRow, false);
+}
+
+// ---- Seams for categories, attachments and the password ------------------------------------
+
+void LoadCategoryTree() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    QStringList names = readCategoryNames(s.CategoryFilePath, &s.CategoryCount);
+    if (names.isEmpty()) names << QStringLiteral("All Records");
+    if (w) w->f2->setCategories(names);
+}
+
+void RebuildAttachmentTrees() {
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    Orvanes* o = w->orvanes;
+    for (QWidget* c : std::initializer_list<QWidget*>{o->TreeView1, o->TreeView2, o->Label1,
+                                                       o->Label3, o->asxToolbar2, o->asxToolbar3,
+                                                       o->Line3})
+        c->hide();
+    if (QAction* a = w->toolbarAction(QStringLiteral("docs"))) a->setEnabled(true);
+    if (QAction* a = w->toolbarAction(QStringLiteral("links"))) a->setEnabled(true);
+    o->layoutEditor();
+}
+
+void ApplyCategoryFilter() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    s.FilterTable.rows.clear();
+    const QString key = s.FilterCategory;
+    for (int r = 1; r <= s.NoteTable.count(); ++r) {
+        const QString cat = QString::fromUtf8(s.NoteTable.row(r).Category);
+        if (cat.contains(key, Qt::CaseInsensitive))
+            s.FilterTable.rows.push_back({r, s.NoteTable.row(r).Title});
+    }
+    if (w) {
+        w->filterModel->reset(s.FilterTable.count());
+        w->f1->showFilteredList();
+    }
+}
+
+bool PasswordGate(const QByteArray&) { return false; }
+
+// ---- Editing --------------------------------------------------------------------------------
+
+void ShowCounter(int used, int limit) {
+    if (MDIForm1* w = mainForm())
+        w->setPanelText(QStringLiteral("Notes"),
+                        QStringLiteral("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
+}
+
+void AddNote() {
+    // Filled in with the editing commands.
+}
+
+void SaveNote() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    s.AddingNote = false;
+    if (s.NoteDirty == 0 || s.CurrentRecord == 0 || !w) return;
+    const bool titleEdited = w->orvanes->titleEdited();
+    const QByteArray title = trimBlanks(w->orvanes->Text1->text().toUtf8());
+    const QByteArray body = trimBlanks(toStored(w->orvanes->Text2->toPlainText()));
+    if (auto r = saveNoteRecord(s.CurrentFilePath, s.LastRecord, s.CurrentRecord,
+                                titleEdited ? &title : nullptr, body);
+        !r) {
+        // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
+        reportFileError(QStringLiteral("The note could not be saved to %1.").arg(s.CurrentFilePath),
+                        r.error);
+        return;
+    }
+    if (s.NoteTable.hasRow(s.CurrentRow)) s.NoteTable.row(s.CurrentRow).Body = cutUtf8(body, 12000);
+    if (titleEdited) {
+        LoadNotes();
+        if (w->f1->filteredListShowing()) ApplyCategoryFilter();
+    }
+    s.NoteDirty = 0;
+}
+
+void DeleteNote() {}
+void CopyText() {}
+void PasteText() {}
+
+}  // namespace kavrix

@@ -1,0 +1,46 @@
+#pragma once
+// Operations on the open note file that also move the view: creating and opening files,
+// loading the note list, showing the picked note, and editing. The file work itself is done by
+// the store; the panes are reached through the main window that owns them.
+
+#include <QString>
+
+namespace kavrix {
+
+// Creating and opening.
+void CreateNoteFile();
+void CreateTempFile();
+void OpenNoteFile();
+
+// Loading. LoadNotes returns false when the file could not be read or has no note to show
+// (its callers that open a file then fall back to the temporary file).
+bool LoadNotes();
+void FillNoteList();
+
+// The selection handlers of the two lists of F1.
+void Combo1Click();
+void List1Click();
+// Shows NoteTable row `row` in the editor (the shared steps of both handlers).
+void ShowNoteRow(int row, bool hidePicture);
+
+// The caption "Kavrix - " + file name.
+void SetCaption();
+
+// Editing.
+void AddNote();
+void SaveNote();
+void DeleteNote();
+void CopyText();
+void PasteText();
+// The counter in the "Notes" panel.
+void ShowCounter(int used, int limit);
+
+// Seams filled by the category, attachment and password work.
+void LoadCategoryTree();
+void RebuildAttachmentTrees();
+void ApplyCategoryFilter();
+// Asks for the open file's password when it has one. Returns true when the prompt took over
+// (the main window stays hidden until it is answered).
+bool PasswordGate(const QByteArray& storedPassword);
+
+}  // namespace kavrix

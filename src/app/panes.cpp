@@ -1,0 +1,240 @@
+#include "panes.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "icons.h"
+#include "store/note_list_model.h"
+
+namespace kavrix {
+
+// ---- SimpleCombo ----------------------------------------------------------------------------
+
+SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("Combo1Edit"));
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("Combo1List"));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);  // keeps big lists fast
+    lay->addWidget(edit_);
+    lay->addWidget(list_, 1);
+}
+
+int SimpleCombo::listIndex() const {
+    const QModelIndex i = list_->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+int SimpleCombo::listCount() const { return list_->model() ? list_->model()->rowCount() : 0; }
+
+void SimpleCombo::setListIndex(int index) {
+    if (!list_->model()) return;
+    if (index < 0) {
+        list_->setCurrentIndex(QModelIndex());
+        return;
+    }
+    list_->setCurrentIndex(list_->model()->index(index, 0));
+}
+
+// ---- F1 -------------------------------------------------------------------------------------
+
+F1::F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("F1"));
+    setMouseTracking(true);
+    Combo1 = new SimpleCombo(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->list()->setModel(full);
+    List1 = new QListView(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setModel(filtered);
+    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List1->setUniformItemSizes(true);
+    List1->hide();
+
+    connect(Combo1->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur) {
+                Combo1->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
+                if (cur.isValid()) emit combo1Clicked();
+            });
+    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& cur) {
+                if (cur.isValid()) emit list1Clicked();
+            });
+}
+
+void F1::showFullList() {
+    List1->hide();
+    Combo1->show();
+}
+
+void F1::showFilteredList() {
+    Combo1->hide();
+    List1->show();
+}
+
+int F1::list1Index() const {
+    const QModelIndex i = List1->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void F1::setList1Index(int index) {
+    List1->setCurrentIndex(index < 0 ? QModelIndex() : List1->model()->index(index, 0));
+}
+
+void F1::resizeEvent(QResizeEvent*) {
+    // Room for the draggable border on the right and at the bottom.
+    const QRect r = rect().adjusted(2, 2, -6, -6);
+    Combo1->setGeometry(r);
+    List1->setGeometry(r);
+}
+
+int F1::edgeAt(const QPoint& p) const {
+    int e = None;
+    if (p.x() >= width() - 6) e |= Right;
+    if (p.y() >= height() - 6) e |= Bottom;
+    return e;
+}
+
+void F1::mousePressEvent(QMouseEvent* e) {
+    dragging_ = edgeAt(e->pos());
+    dragStart_ = e->globalPosition().toPoint();
+    sizeAtStart_ = size();
+    if (!dragging_) QWidget::mousePressEvent(e);
+}
+
+void F1::mouseMoveEvent(QMouseEvent* e) {
+    if (dragging_) {
+        const QPoint d = e->globalPosition().toPoint() - dragStart_;
+        const int w = (dragging_ & Right) ? qMax(60, sizeAtStart_.width() + d.x()) : width();
+        const int h = (dragging_ & Bottom) ? qMax(60, sizeAtStart_.height() + d.y()) : height();
+        emit borderDragged(w, h);
+        return;
+    }
+    const int edge = edgeAt(e->pos());
+    setCursor(edge == (Right | Bottom) ? Qt::SizeFDiagCursor
+              : edge == Right          ? Qt::SizeHorCursor
+              : edge == Bottom         ? Qt::SizeVerCursor
+                                       : Qt::ArrowCursor);
+}
+
+void F1::mouseReleaseEvent(QMouseEvent* e) {
+    dragging_ = None;
+    QWidget::mouseReleaseEvent(e);
+}
+
+// ---- F2 -------------------------------------------------------------------------------------
+
+F2::F2(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("F2"));
+    TreeView3 = new QTreeWidget(this);
+    TreeView3->setObjectName(QStringLiteral("TreeView3"));
+    TreeView3->setToolTip(QStringLiteral("Select category"));
+    TreeView3->setHeaderHidden(true);
+    TreeView3->setRootIsDecorated(false);
+    TreeView3->setIndentation(4);
+    connect(TreeView3, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        emit nodeClicked(TreeView3->indexOfTopLevelItem(item) + 1, item->text(0).trimmed());
+    });
+}
+
+void F2::setCategories(const QStringList& names) {
+    TreeView3->clear();
+    QList<QTreeWidgetItem*> items;
+    const QIcon icon = kavrixIcon(QStringLiteral("category"));
+    for (int i = 0; i < names.size(); ++i) {
+        auto* it = new QTreeWidgetItem(QStringList{names[i]});
+        it->setData(0, Qt::UserRole, QStringLiteral("r1-%1").arg(i + 1));
+        it->setIcon(0, icon);
+        items << it;
+    }
+    TreeView3->addTopLevelItems(items);
+}
+
+void F2::resizeEvent(QResizeEvent*) { TreeView3->setGeometry(rect().adjusted(2, 2, -6, -2)); }
+
+// ---- Orvanes --------------------------------------------------------------------------------
+
+Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Orvanes"));
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAutoFillBackground(true);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text2 = new QPlainTextEdit(Frame1);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setToolTip(QStringLiteral("Double-click on a word to copy"));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Image1 = new QLabel(Frame1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->hide();
+    TreeView1 = new QTreeWidget(Frame1);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView2 = new QTreeWidget(Frame1);
+    TreeView2->setObjectName(QStringLiteral("TreeView2"));
+    for (QTreeWidget* t : {TreeView1, TreeView2}) {
+        t->setHeaderHidden(true);
+        t->setRootIsDecorated(false);
+        t->hide();
+    }
+    Label1 = new QLabel(QStringLiteral("Files"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label3 = new QLabel(QStringLiteral("Links"), Frame1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    asxToolbar2 = new QToolBar(Frame1);
+    asxToolbar2->setObjectName(QStringLiteral("asxToolbar2"));
+    asxToolbar3 = new QToolBar(Frame1);
+    asxToolbar3->setObjectName(QStringLiteral("asxToolbar3"));
+    for (QToolBar* tb : {asxToolbar2, asxToolbar3}) {
+        tb->setOrientation(Qt::Vertical);
+        tb->setIconSize(QSize(16, 16));
+    }
+    Line3 = new QFrame(Frame1);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line3->setFrameShape(QFrame::HLine);
+    Line3->setFrameShadow(QFrame::Sunken);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label3, asxToolbar2, asxToolbar3, Line3})
+        w->hide();
+    Frame1->installEventFilter(this);
+    Image1->installEventFilter(this);
+}
+
+void Orvanes::showNote(const QString& title, const QString& body) {
+    Text1->setText(title + QLatin1Char(' '));
+    Text1->setModified(false);
+    Text1->setCursorPosition(0);
+    Text2->setPlainText(body);
+}
+
+void Orvanes::clearNote() {
+    Text1->clear();
+    Text1->setModified(false);
+    Text2->clear();
+}
+
+void Orvanes::layoutEditor() {
+    const QRect f = Frame1->rect();
+    const int titleH = Text1->sizeHint().height() + 4;
+    Text1->setGeometry(0, 0, f.width(), titleH);
+    Text2->setGeometry(8, titleH + 8, qMax(0, f.width() - 12), qMax(0, f.height() - titleH - 12));
+}
+
+void Orvanes::resizeEvent(QResizeEvent*) {
+    Frame1->setGeometry(rect());
+    layoutEditor();
+}
+
+bool Orvanes::eventFilter(QObject* o, QEvent* e) {
+    if ((o == Frame1 || o == Image1) && e->type() == QEvent::MouseButtonPress) emit frameClicked();
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace kavrix

@@ -1,0 +1,199 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/main_window.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "app/places.h"
+#include "app/registry.h"
+#include "app/topmost.h"
+#include "store/app_state.h"
+
+namespace kavrix {
+
+namespace {
+
+// A settings value as a signed 16-bit number; nullopt when it does not fit or is not a number.
+std::optional<qint16> toInt16(const QVariant& v) {
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (!ok || n < -32768 || n > 32767) return std::nullopt;
+    return qint16(n);
+}
+
+// Copies a folder with all its content, overwriting files of the same name.
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    const QDir src(from);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+        } else {
+            QFile::remove(target);
+            QFile::copy(path, target);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther);
+        }
+    }
+}
+
+}  // namespace
+
+QString FileNameFromCommandLine(const QString& p) {
+    const int L = int(p.size());
+    const int E = int(p.indexOf(QStringLiteral(".kvx"), 0, Qt::CaseInsensitive)) + 1;  // 0 absent
+    int i = 1;
+    bool found = false;
+    for (; i <= L - 4; ++i) {
+        const int pos = E - i;  // 1-based
+        if (pos >= 1) {
+            const QChar c = p[pos - 1];
+            if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) i = L - 3;
+    const int n = qBound(0, i + 3, L);
+    return p.right(n);
+}
+
+void EnsureLibraryFolder(const QString& documents) {
+    QDir docs(documents);
+    if (docs.exists(QStringLiteral("Kavrix Library"))) return;
+    docs.mkpath(QStringLiteral("Kavrix Library"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString lib = docs.filePath(QStringLiteral("Kavrix Library"));
+    const QString ex = exampleFolder();
+    QFile::remove(lib + QStringLiteral("/Example.kvx"));
+    if (QFile::copy(ex + QStringLiteral("/Example.kvx"), lib + QStringLiteral("/Example.kvx")))
+        QFile::setPermissions(lib + QStringLiteral("/Example.kvx"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                  QFile::ReadOther);
+    copyFolder(ex + QStringLiteral("/Example Library"), lib + QStringLiteral("/Example Library"));
+    QApplication::restoreOverrideCursor();
+}
+
+void StartUp(const QString& commandLine) {
+    AppState& s = state();
+    MDIForm1* w = mainForm();
+    const QString key = OptionsKey;
+
+    if (!RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"))) {
+        WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), 8720);
+        WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), 6900);
+        WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), QString());
+        WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), QString());
+    }
+
+    auto read = [&](const char* name) {
+        return ReadRegValue(HKEY_CURRENT_USER, key, QString::fromLatin1(name));
+    };
+    s.CurrentFilePath = read("Op3").toString();
+    s.CurrentFileName = read("Op4").toString();
+    s.SavedWidth = toInt16(read("Op1")).value_or(0);
+    s.SavedHeight = toInt16(read("Op2")).value_or(0);
+    s.NoteFontName = read("Op5");
+    s.TitleTextColor = read("Op6");
+    s.NoteTextColor = read("Op7");
+    s.TitleBackColor = read("Op8");
+    s.NoteBackColor = read("Op9");
+    s.NoteFontSize = read("Op10");
+    s.StayOnTopFlag = read("Op11");
+
+    // Appearance is applied by the appearance options once they exist.
+
+    s.DefaultWidth = 8680;
+    s.DefaultHeight = 5000;
+    bool maximised = false;
+    if (s.SavedWidth == 2) {
+        maximised = true;
+    } else if (s.SavedWidth < 6000) {
+        s.SavedWidth = 8680;
+        s.SavedHeight = 5000;
+    }
+    if (w) {
+        if (!maximised) w->resizeTwips(s.SavedWidth, s.SavedHeight);
+        if (maximised) w->setWindowState(Qt::WindowMaximized);
+    }
+
+    const QString documents = FindSystemFolder(CSIDL_PERSONAL);
+    s.LibraryRoot = documents + QStringLiteral("/Kavrix Library/");
+    if (!documents.isEmpty()) {
+        QDir::setCurrent(documents);
+        EnsureLibraryFolder(documents);
+    }
+
+    const bool onTop = s.StayOnTopFlag.toInt() == 1;
+    if (onTop && w) MakeTopmost(w);
+
+    const QString cmd = commandLine.trimmed();
+    if (cmd.isEmpty()) {
+        if (!s.CurrentFilePath.isEmpty() && s.CurrentFileName != QStringLiteral("Temp.kvx")) {
+            OpenNoteFile();
+            return;
+        }
+    } else {
+        s.CurrentFilePath = cmd;
+        s.CurrentFileName = FileNameFromCommandLine(cmd);
+        OpenNoteFile();
+        return;
+    }
+    s.CurrentFileName = QStringLiteral("Temp.kvx");
+    s.CurrentFilePath = s.LibraryRoot + QStringLiteral("Temp.kvx");
+    CreateTempFile();
+    if (w) {
+        w->f1->show();
+        w->f2->show();
+        w->orvanes->show();
+        w->show();
+        if (onTop) MakeTopmost(w);
+    }
+}
+
+void SaveWindowSettings() {
+    const AppState& s = state();
+    const QString key = OptionsKey;
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), int(s.SavedWidth));
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), int(s.SavedHeight));
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), s.CurrentFilePath);
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), s.CurrentFileName);
+}
+
+void ExitSequence(bool deleteTempFile) {
+    AppState& s = state();
+    MDIForm1* w = mainForm();
+    if (w) {
+        if (w->isMaximized()) {
+            s.SavedWidth = 2;
+        } else if (auto v = toInt16(w->widthTwips())) {
+            s.SavedWidth = *v;
+        }
+        if (auto v = toInt16(w->heightTwips())) s.SavedHeight = *v;
+    }
+    SaveWindowSettings();
+    if (deleteTempFile) QFile::remove(s.LibraryRoot + QStringLiteral("Temp.kvx"));
+    if (w) w->exiting = true;
+    QApplication::exit(0);
+}
+
+void DefaultStartupSize() {
+    AppState& s = state();
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    w->setWindowState(Qt::WindowNoState);
+    w->showNormal();
+    w->resizeTwips(s.DefaultWidth, s.DefaultHeight);
+}
+
+}  // namespace kavrix
