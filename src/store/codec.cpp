@@ -8,7 +8,8 @@ QByteArray EncodeText(const QByteArray& plain) {
     QByteArray out(plain.size(), Qt::Uninitialized);
     const auto* in = reinterpret_cast<const unsigned char*>(plain.constData());
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    for (qsizetype i = 0; i < plain.size(); ++i) dst[i] = static_cast<unsigned char>(in[i] + CodecShift);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        dst[i] = static_cast<unsigned char>(in[i] + CodecShift);
     return out;
 }
 
@@ -16,7 +17,8 @@ QByteArray DecodeText(const QByteArray& encoded) {
     QByteArray out(encoded.size(), Qt::Uninitialized);
     const auto* in = reinterpret_cast<const unsigned char*>(encoded.constData());
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    for (qsizetype i = 0; i < encoded.size(); ++i) dst[i] = static_cast<unsigned char>(in[i] - CodecShift);
+    for (qsizetype i = 0; i < encoded.size(); ++i)
+        dst[i] = static_cast<unsigned char>(in[i] - CodecShift);
     return out;
 }
 
@@ -38,12 +40,17 @@ QByteArray trimFill(const char* data, int size) {
 int utf8CutLength(const char* text, int size, int maxBytes) {
     if (size <= maxBytes) return size;
     if (maxBytes <= 0) return 0;
-    int n = maxBytes;
-    // Step back over continuation bytes to the lead byte of the character that straddles the cut.
-    int lead = n;
-    while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-    // text[lead] starts the character that the cut would split (or starts right at n).
-    return lead;
+    const auto at = [text](int i) { return static_cast<unsigned char>(text[i]); };
+    // A character is at most 4 bytes, so the lead byte of one that straddles the cut lies at
+    // most 3 bytes back.
+    int lead = maxBytes;
+    while (lead > maxBytes - 3 && lead > 0 && (at(lead) & 0xC0) == 0x80) --lead;
+    if (lead == maxBytes) return maxBytes;
+    const unsigned char b = at(lead);
+    const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    // Only a character that really runs past the cut is dropped; stray continuation bytes
+    // (text that is not UTF-8) are cut at the width like single bytes.
+    return lead + length > maxBytes ? lead : maxBytes;
 }
 
 QByteArray cutUtf8(const QByteArray& text, int maxBytes) {
@@ -60,13 +67,17 @@ void writeTextField(char* field, int width, const QByteArray& plain) {
     fillField(field, width, EncodeText(cutUtf8(trimBlanks(plain), width)));
 }
 
-QByteArray readTextField(const char* field, int width) { return DecodeText(trimFill(field, width)); }
+QByteArray readTextField(const char* field, int width) {
+    return DecodeText(trimFill(field, width));
+}
 
 void writePlainField(char* field, int width, const QByteArray& plain) {
     fillField(field, width, cutUtf8(trimBlanks(plain), width));
 }
 
-QByteArray readPlainField(const char* field, int width) { return trimFill(field, width); }
+QByteArray readPlainField(const char* field, int width) {
+    return trimFill(field, width);
+}
 
 qint16 readInt16(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);

@@ -27,6 +27,9 @@ void fillRow(NoteRow& r, const char* p) {
 }  // namespace
 
 void SortNoteTable(NoteRows& table, int low, int high) {
+    // Rows outside the table are not there to sort.
+    low = qMax(low, 1);
+    high = qMin(high, table.count());
     while (low < high) {
         const int m = roundHalfEven(low + high);
         const QByteArray pivot = table.row(m).Title;
