@@ -49,7 +49,7 @@ constexpr int kToolbarBelowLabel = 200;
 constexpr int kLineAboveTree = 120;
 constexpr int kLineLeft = 30;
 constexpr int kLineRightMargin = 60;
-constexpr int kPictureExtra = 240;      // picture side = body height + 240 at most
+constexpr int kPictureExtra = 240;  // picture side = body height + 240 at most
 constexpr int kPictureAboveBody = 160;
 constexpr int kPictureGapBeside = 100;  // taken from the body width beside a picture
 constexpr int kPictureLeftOfBody = 160;
@@ -57,7 +57,9 @@ constexpr int kPictureLeftOfBody = 160;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kDefaultDpi = 96.0;
 
-int nonNegative(int v) { return std::max(0, v); }
+int nonNegative(int v) {
+    return std::max(0, v);
+}
 
 // Rounds to the nearest twip or pixel, halves away from zero, kept inside int.
 int toInt(double v) {
@@ -77,7 +79,9 @@ int rightPaneWidth(int mainWidth, int left, RightPane shown, std::optional<int> 
     return nonNegative(width);
 }
 
-double effectiveDpi(double dpi) { return std::isfinite(dpi) && dpi > 0 ? dpi : kDefaultDpi; }
+double effectiveDpi(double dpi) {
+    return std::isfinite(dpi) && dpi > 0 ? dpi : kDefaultDpi;
+}
 
 int twipsToPixelsF(double twips, double dpi) {
     return toInt(twips * effectiveDpi(dpi) / kTwipsPerInch);
@@ -88,7 +92,9 @@ int pixelsToTwipsF(double px, double dpi) {
 }
 
 // Length between two converted edges, never negative.
-int span(int from, int to) { return toInt(std::max(0.0, double(to) - from)); }
+int span(int from, int to) {
+    return toInt(std::max(0.0, double(to) - from));
+}
 
 }  // namespace
 
@@ -119,15 +125,14 @@ MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width) {
 MainLayout mainLayout(const MainWindowSize& size, RightPane shown) {
     MainLayout out;
     // F1 grows by a tenth of the client width beyond the reference.
-    const int f1Width = nonNegative(
-        toInt(kListPaneBaseWidth + (size.CW - kClientWidthReference) / 10.0));
+    const int f1Width =
+        nonNegative(toInt(kListPaneBaseWidth + (size.CW - kClientWidthReference) / 10.0));
     const double heightShare = size.H > kTallWindowHeight ? 0.75 : 0.71;
     const int f1Height = nonNegative(toInt(size.CH * heightShare));
     out.F1 = QRect(0, 0, f1Width, f1Height);
     out.F2 = QRect(0, out.F1.y() + f1Height, f1Width, nonNegative(size.CH - f1Height));
     const int slotHeight = f1Height + out.F2.height();
-    out.Orvanes =
-        QRect(f1Width, 0, nonNegative(size.CW - (f1Width + kRightSlotGap)), slotHeight);
+    out.Orvanes = QRect(f1Width, 0, nonNegative(size.CW - (f1Width + kRightSlotGap)), slotHeight);
     if (shown != RightPane::Orvanes) {
         out.rightPane = QRect(out.F1.x() + f1Width, out.F1.y(),
                               rightPaneWidth(size.W, f1Width, shown, size.CW), slotHeight);
@@ -186,8 +191,8 @@ PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, 
         const QSizeF picture = fit(share > bodyLimit ? bodyLimit : share);
         const int width = toInt(picture.width());
         out.text2Width = nonNegative(fw - (width + kPictureGapBeside));
-        out.Image1 = QRect(out.text2Width + kPictureLeftOfBody, kBodyTop - kPictureAboveBody,
-                           width, toInt(picture.height()));
+        out.Image1 = QRect(out.text2Width + kPictureLeftOfBody, kBodyTop - kPictureAboveBody, width,
+                           toInt(picture.height()));
     } else {
         // Alone, centred where the body box was. It is sized by the body's height; in a pane
         // narrower than that it shrinks to the width instead of hanging over both sides.
@@ -227,9 +232,8 @@ EditorLayout editorLayout(const EditorInput& in) {
         nonNegative(std::min(fw - (in.filesToolbarWidth + kTreeWidthMargin), fw - kTreeLeft));
     const int y = kBodyTop + text2Height + kTreeGapBelowBody;
     const int filesTop = y;
-    const int linksTop =
-        both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset)
-             : y + kLoneLinksTreeOffset;
+    const int linksTop = both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset)
+                              : y + kLoneLinksTreeOffset;
 
     EditorLayout out;
     out.Text1 = QRect(kTitleLeft, 0, fw, kTitleHeight);
@@ -256,8 +260,12 @@ EditorLayout editorLayout(const EditorInput& in) {
 
 // ---- Twips and pixels ----------------------------------------------------------------------
 
-int twipsToPixels(int twips, double dpi) { return twipsToPixelsF(twips, dpi); }
-int pixelsToTwips(int px, double dpi) { return pixelsToTwipsF(px, dpi); }
+int twipsToPixels(int twips, double dpi) {
+    return twipsToPixelsF(twips, dpi);
+}
+int pixelsToTwips(int px, double dpi) {
+    return pixelsToTwipsF(px, dpi);
+}
 
 QPoint twipsToPixels(QPoint twips, double dpi) {
     return {twipsToPixels(twips.x(), dpi), twipsToPixels(twips.y(), dpi)};

@@ -16,14 +16,14 @@ namespace kavrix {
 
 // ---- Layout constants ----------------------------------------------------------------------
 
-inline constexpr int kListPaneBaseWidth = 2415;   // F1 width at the reference client width
+inline constexpr int kListPaneBaseWidth = 2415;  // F1 width at the reference client width
 inline constexpr int kClientWidthReference = 8399;
-inline constexpr int kTallWindowHeight = 4700;    // outer height above which F1 takes 0.75
+inline constexpr int kTallWindowHeight = 4700;  // outer height above which F1 takes 0.75
 inline constexpr int kRightSlotGap = 200;
-inline constexpr int kToolsPadGap = 220;          // CalcPad leaves a little more
-inline constexpr int kEditorTallHeight = 4400;    // Frame1 height: tall / short editor layout
+inline constexpr int kToolsPadGap = 220;        // CalcPad leaves a little more
+inline constexpr int kEditorTallHeight = 4400;  // Frame1 height: tall / short editor layout
 inline constexpr int kTreeLeft = 1200;
-inline constexpr double kPictureShare = 0.4;      // part of the frame width a picture may take
+inline constexpr double kPictureShare = 0.4;  // part of the frame width a picture may take
 
 // ---- Main window ---------------------------------------------------------------------------
 
@@ -46,9 +46,9 @@ struct MergePaneLayout {
 };
 
 struct MainLayout {
-    QRect F1;       // note list pane
-    QRect F2;       // category pane
-    QRect Orvanes;  // editor pane; placed even while another pane covers the slot
+    QRect F1;                        // note list pane
+    QRect F2;                        // category pane
+    QRect Orvanes;                   // editor pane; placed even while another pane covers the slot
     std::optional<QRect> rightPane;  // F3, F4 or CalcPad when one of them is shown
     QSize Combo1;                    // F1's full list; the filtered List1 takes the same size
     QSize TreeView3;                 // F2's category tree
@@ -84,10 +84,10 @@ MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width);
 // ---- Editor pane ---------------------------------------------------------------------------
 
 struct EditorInput {
-    int FW = 0;  // Frame1 width (the editor pane's client width)
-    int FH = 0;  // Frame1 height
-    bool filesShown = false;  // TreeView1 visible
-    bool linksShown = false;  // TreeView2 visible
+    int FW = 0;                 // Frame1 width (the editor pane's client width)
+    int FH = 0;                 // Frame1 height
+    bool filesShown = false;    // TreeView1 visible
+    bool linksShown = false;    // TreeView2 visible
     bool pictureShown = false;  // Image1 visible
     QSize pictureSize;          // the picture's natural size PW x PH
     bool bodyHasText = false;   // Text2 holds text (a single blank counts)
@@ -112,7 +112,7 @@ struct EditorLayout {
     bool text2Visible = true;
     QRect TreeView1;
     QRect TreeView2;
-    QPoint Label1;       // top-left; labels keep their own size
+    QPoint Label1;  // top-left; labels keep their own size
     QPoint Label3;
     QPoint asxToolbar2;  // top-left; toolbars keep their own size
     QPoint asxToolbar3;
@@ -127,8 +127,8 @@ struct EditorLayout {
 EditorLayout editorLayout(const EditorInput& in);
 
 // LayoutPicture alone: frameWidth is FW, text2Height the body box height from the pane layout.
-PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown,
-                            QSize pictureSize, bool bodyHasText);
+PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
+                            bool bodyHasText);
 
 // ---- Twips and pixels ----------------------------------------------------------------------
 
