@@ -303,11 +303,15 @@ int MDIForm1::heightTwips() const { return pxToTwips(height()); }
 void MDIForm1::resizeTwips(int w, int h) { resize(twipsToPx(w), twipsToPx(h)); }
 
 void MDIForm1::load() {
+    const QStringList args = QCoreApplication::arguments();
+    load(args.size() > 1 ? args.at(1) : QString());
+}
+
+void MDIForm1::load(const QString& commandLine) {
     hide();
     state().RecordLength = 12400;
     setPanelText(QStringLiteral("Notes"), QString());
-    const QStringList args = QCoreApplication::arguments();
-    StartUp(args.size() > 1 ? args.at(1) : QString());
+    StartUp(commandLine);
 }
 
 void MDIForm1::layoutPanes() {

@@ -35,6 +35,7 @@ public:
 
     // The load event: hides the window, builds the status bar, runs the start-up.
     void load();
+    void load(const QString& commandLine);
 
     // Status bar panels by key: "Notes", "Records", "Date", "Time".
     void setPanelText(const QString& key, const QString& text);

@@ -7,6 +7,8 @@ AppState& state() {
     return s;
 }
 
+void resetState() { state() = AppState{}; }
+
 void DeriveNames(AppState& s) {
     QString dir = s.CurrentFilePath;
     if (!s.CurrentFileName.isEmpty()) dir.remove(s.CurrentFileName);

@@ -55,6 +55,8 @@ struct AppState {
 
 // The one state of this process.
 AppState& state();
+// Starts the state afresh (a new run, as tests need it).
+void resetState();
 
 // Computes CurrentFileDir, NoteFolderName and NoteFolder from CurrentFilePath and
 // CurrentFileName.

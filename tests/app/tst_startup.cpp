@@ -1,0 +1,350 @@
+// Start-up and exit: the settings written on a first run, the choice of the file to open,
+// the window size rule, the library folder, and what each way of leaving leaves behind.
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/panes.h"
+#include "app/registry.h"
+#include "app/startup.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/app_state.h"
+#include "store/note_file.h"
+#include "store/note_list_model.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+QVariant op(const char* name) {
+    return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, QString::fromLatin1(name));
+}
+void setOp(const char* name, const QVariant& v) {
+    WriteRegValue(HKEY_CURRENT_USER, OptionsKey, QString::fromLatin1(name), v);
+}
+QStringList listed(MDIForm1& w) {
+    QStringList out;
+    auto* m = w.f1->Combo1->list()->model();
+    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    return out;
+}
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetState(); }
+
+    void fileNameRule_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unix path") << "/home/u/Notes/Work.kvx" << "Work.kvx";
+        QTest::newRow("windows path") << "C:\\Notes\\Work.kvx" << "Work.kvx";
+        QTest::newRow("bare name") << "Work.kvx" << "Work.kvx";
+        QTest::newRow("upper-case extension") << "/x/My.KVX" << "My.KVX";
+        QTest::newRow("no extension") << "/x/notes.txt" << "/x/notes.txt";
+        // The rule counts back from ".kvx" but takes the name from the end of the text.
+        QTest::newRow("quoted") << "\"/x/My.kvx\"" << "y.kvx\"";
+        QTest::newRow("dot kvx inside folder") << "/a.kvx/b/c.kvx" << "c.kvx";
+        QTest::newRow("short") << "a" << "a";
+    }
+    void fileNameRule() {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(FileNameFromCommandLine(path), name);
+    }
+
+    void firstRun() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(op("Op1").toInt(), 8720);
+        QCOMPARE(op("Op2").toInt(), 6900);
+        QCOMPARE(op("Op3").toString(), QString());
+        QCOMPARE(op("Op4").toString(), QString());
+        QVERIFY(qAbs(w.widthTwips() - 8720) <= 15);
+        QVERIFY(qAbs(w.heightTwips() - 6900) <= 15);
+        QVERIFY(QFile::exists(env.library() + "Example.kvx"));
+        QVERIFY(QFileInfo(env.library() + "Example Library").isDir());
+        QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.orvanes->Text1->text(), QString("Enter Subject Title "));
+        QCOMPARE(w.orvanes->Text2->toPlainText(),
+                 QString("This is a temporary file. Please save with a new name."));
+        QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
+        QCOMPARE(state().NoteDirty, qint16(0));
+        QCOMPARE(state().LibraryRoot, env.library());
+    }
+
+    void libraryFolderKeptWhenPresent() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        MDIForm1 w;
+        w.load(QString());
+        // The folder existed, so no example content was copied into it.
+        QVERIFY(!QFile::exists(env.library() + "Example.kvx"));
+    }
+
+    void tempInOp4OpensFreshTempFile() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString other = writeNoteFile(env.library() + "Other.kvx", {{"Kept", "body"}});
+        setOp("Op3", other);
+        setOp("Op4", "Temp.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QCOMPARE(state().CurrentFilePath, env.library() + "Temp.kvx");
+    }
+
+    void lastFileReopened() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = writeNoteFile(env.library() + "Work.kvx",
+                                        {{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
+        setOp("Op3", f);
+        setOp("Op4", "Work.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
+        QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
+        QCOMPARE(w.orvanes->Text1->text(), QString("Banana "));
+        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("b"));
+        QCOMPARE(w.panelText("Records"), QString(" 3 Records"));
+        QCOMPARE(state().NoteFolder, env.library() + "Work Library/");
+    }
+
+    void commandLineOpensFile() {
+        TestEnv env;
+        QDir().mkpath(env.path("elsewhere"));
+        const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
+        MDIForm1 w;
+        w.load("  " + f + " ");
+        QCOMPARE(state().CurrentFileName, QString("My.KVX"));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
+        // The extension is removed only in lower case.
+        QCOMPARE(state().NoteFolder, env.path("elsewhere/My.KVX Library/"));
+        QCOMPARE(listed(w), QStringList({"Only"}));
+    }
+
+    void commandLineThatCannotOpenFallsBackToTemp() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load("\"" + env.path("nowhere/x.kvx") + "\"");
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QVERIFY(w.isVisible());
+    }
+
+    void windowSizeRule_data() {
+        QTest::addColumn<int>("op1");
+        QTest::addColumn<int>("op2");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("stored size") << 9000 << 7000 << 9000 << 7000 << false;
+        QTest::newRow("below 6000") << 5999 << 7000 << 8680 << 5000 << false;
+        QTest::newRow("minimised leftovers") << 1500 << 400 << 8680 << 5000 << false;
+        QTest::newRow("maximised") << 2 << 7000 << 0 << 0 << true;
+    }
+    void windowSizeRule() {
+        QFETCH(int, op1);
+        QFETCH(int, op2);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, maximised);
+        TestEnv env;
+        setOp("Op1", op1);
+        setOp("Op2", op2);
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
+        if (!maximised) {
+            QVERIFY2(qAbs(w.widthTwips() - width) <= 15, qPrintable(QString::number(w.widthTwips())));
+            QVERIFY(qAbs(w.heightTwips() - height) <= 15);
+        }
+    }
+
+    void damagedSettingsReadAsNone() {
+        TestEnv env;
+        QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
+        QFile f(env.settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
+                "\"Op1\"=dword:zz002210\n");
+        f.close();
+        MDIForm1 w;
+        w.load(QString());
+        QVERIFY(qAbs(w.widthTwips() - 8720) <= 15);  // treated as a first run
+        QCOMPARE(op("Op1").toInt(), 8720);
+    }
+
+    void maximisedExitStoresTwo() {
+        TestEnv env;
+        {
+            MDIForm1 w;
+            w.load(QString());
+            w.showMaximized();
+            QTest::qWait(20);
+            const int h = w.heightTwips();
+            ExitSequence(false);
+            QCOMPARE(op("Op1").toInt(), 2);
+            QCOMPARE(op("Op2").toInt(), h);
+        }
+        resetState();
+        MDIForm1 w2;
+        w2.load(QString());
+        QVERIFY(w2.windowState() & Qt::WindowMaximized);
+    }
+
+    void defaultStartupSizeLeavesMaximised() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        w.showMaximized();
+        DefaultStartupSize();
+        QVERIFY(!(w.windowState() & Qt::WindowMaximized));
+        QVERIFY(qAbs(w.widthTwips() - 8680) <= 15);
+        ExitSequence(false);
+        QVERIFY(qAbs(op("Op1").toInt() - 8680) <= 15);
+    }
+
+    void exitByMenuDeletesTempFileFrameDoesNot() {
+        TestEnv env;
+        {
+            MDIForm1 w;
+            w.load(QString());
+            w.close();  // the window frame
+            QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
+            QCOMPARE(op("Op4").toString(), QString("Temp.kvx"));
+        }
+        resetState();
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuFileExit")->trigger();
+        QVERIFY(!QFile::exists(env.library() + "Temp.kvx"));
+        QVERIFY(QFileInfo(env.library() + "Temp Library").isDir());
+        QCOMPARE(op("Op3").toString(), env.library() + "Temp.kvx");
+    }
+
+    void countZeroFileGetsTwo() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = env.library() + "Zero.kvx";
+        writeNoteFile(f, 0, {{"Shown", "a note"}});
+        setOp("Op3", f);
+        setOp("Op4", "Zero.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        NoteRecord h;
+        QVERIFY(readNoteHeader(f, h));
+        QCOMPARE(h.RecordNumber, qint16(2));
+        QCOMPARE(listed(w), QStringList({"Shown"}));
+    }
+
+    void lastFileWithAllNotesDeletedOpensTemp() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "gone"}});
+        setOp("Op3", f);
+        setOp("Op4", "Empty.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+    }
+
+    // Damaged or foreign files never crash the program: it shows what it can read or falls
+    // back to the temporary file.
+    void badInput_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("negative count") << "negative" << "Temp.kvx" << 1;
+        QTest::newRow("count beyond records") << "beyond" << "Bad.kvx" << 5;
+        QTest::newRow("truncated last record") << "truncated" << "Bad.kvx" << 2;
+        QTest::newRow("not a note file") << "text" << "Bad.kvx" << -1;
+        QTest::newRow("unreadable") << "unreadable" << "Temp.kvx" << 1;
+        QTest::newRow("a folder") << "folder" << "Temp.kvx" << 1;
+    }
+    void badInput() {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(int, notes);
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = env.library() + "Bad.kvx";
+        if (kind == "negative") {
+            writeNoteFile(f, -5, {{"a", "b"}});
+        } else if (kind == "beyond") {
+            writeNoteFile(f, 6, {{"one", "1"}, {"two", "2"}});
+        } else if (kind == "truncated") {
+            writeNoteFile(f, {{"one", "1"}, {"two", "2"}});
+            QFile t(f);
+            QVERIFY(t.resize(12400 * 2 + 100));
+        } else if (kind == "text") {
+            QVERIFY(QFile::copy(fixture("not-a-note-file.txt"), f));
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        } else if (kind == "unreadable") {
+            writeNoteFile(f, {{"secret", "x"}});
+            QFile::setPermissions(f, QFileDevice::Permissions());
+            if (QFile(f).open(QIODevice::ReadOnly)) QSKIP("running with rights that read any file");
+        } else if (kind == "folder") {
+            QDir().mkpath(f);
+        }
+        setOp("Op3", f);
+        setOp("Op4", "Bad.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
+        if (notes >= 0) QCOMPARE(w.f1->Combo1->listCount(), notes);
+        QVERIFY(w.isVisible());
+        if (kind == "truncated") {
+            QCOMPARE(listed(w), QStringList({"one", "two"}));
+        }
+    }
+
+    void pickingEntriesShowsTheirNotes() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = writeNoteFile(env.library() + "Dup.kvx",
+                                        {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
+        setOp("Op3", f);
+        setOp("Op4", "Dup.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(listed(w), QStringList({"", "same", "same"}));
+        QStringList bodies;
+        for (int i = 0; i < 3; ++i) {
+            w.f1->Combo1->setListIndex(i);
+            bodies << w.orvanes->Text2->toPlainText();
+            QCOMPARE(state().CurrentRow, qint16(i + 1));
+            QCOMPARE(state().NoteDirty, qint16(0));
+        }
+        QCOMPARE(bodies[0], QString("untitled"));
+        QVERIFY(bodies.contains("first body") && bodies.contains("second body"));
+    }
+
+    void list1ShowsTheRowNamedByFilterTable() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString f = writeNoteFile(
+            env.library() + "F.kvx", {{"a", "body a"}, {"b", "body b", "Work"}, {"c", "body c"}});
+        setOp("Op3", f);
+        setOp("Op4", "F.kvx");
+        MDIForm1 w;
+        w.load(QString());
+        state().FilterTable.rows = {{2, "b"}};
+        w.filterModel->reset(1);
+        w.f1->showFilteredList();
+        w.f1->setList1Index(0);
+        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("body b"));
+        QCOMPARE(state().CurrentRecord, qint16(3));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
