@@ -1,8 +1,16 @@
 #include "commands.h"
 
 #include <QApplication>
+#include <QHash>
+#include <functional>
 
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
+#include "app/file_commands.h"
+#include "app/help_window.h"
+#include "app/later_commands.h"
 #include "app/main_window.h"
+#include "app/search_commands.h"
 #include "app/notes.h"
 #include "app/panes.h"
 #include "app/prompt.h"
@@ -11,8 +19,6 @@
 #include "store/app_state.h"
 
 namespace kavrix {
-
-void SearchNotes() {}
 
 void SearchFromCommand() {
     MDIForm1* w = mainForm();
@@ -42,7 +48,7 @@ void ResetSearch() {
 void ToolbarClick(const QString& key) {
     MDIForm1* w = mainForm();
     if (key == QLatin1String("open")) {
-        MenuClick(QStringLiteral("MnuFileOpen"));
+        OpenFileCommand();
     } else if (key == QLatin1String("add")) {
         AddNote();
     } else if (key == QLatin1String("save")) {
@@ -52,43 +58,74 @@ void ToolbarClick(const QString& key) {
                              QStringLiteral("Warning! Confirm Delete..."), PromptButtons::OkCancel,
                              PromptIcon::Warning) == PromptAnswer::Ok)
             DeleteNote();
+    } else if (key == QLatin1String("cat")) {
+        OpenCategoryManager();
     } else if (key == QLatin1String("copy")) {
         CopyText();
         if (state().StayOnTopFlag.toInt() == 1 && w) MakeTopmost(w);
     } else if (key == QLatin1String("paste")) {
         PasteText();
+    } else if (key == QLatin1String("print")) {
+        if (ToolsPadVisible())
+            PrintToolsPadPage();
+        else
+            PrintCurrentNote();
     } else if (key == QLatin1String("find")) {
         SearchFromCommand();
     } else if (key == QLatin1String("reset")) {
         ResetSearch();
+    } else if (key == QLatin1String("docs")) {
+        OpenFilesArea();
+    } else if (key == QLatin1String("links")) {
+        OpenLinksArea();
+    } else if (key == QLatin1String("tools")) {
+        if (ToolsPadVisible())
+            HideToolsPad();
+        else
+            ShowToolsPad();
     }
 }
 
 void MenuClick(const QString& item) {
-    if (item == QLatin1String("MnuFileExit")) {
-        ExitSequence(true);
-    } else if (item == QLatin1String("MnuOptions2Default")) {
-        DefaultStartupSize();
-    } else if (item == QLatin1String("MnuEditAdd")) {
-        AddNote();
-    } else if (item == QLatin1String("MnuEditSave")) {
-        SaveNote();
-    } else if (item == QLatin1String("MnuEditDelete")) {
-        DeleteNote();
-    } else if (item == QLatin1String("MnuEditCopy")) {
-        CopyText();
-    } else if (item == QLatin1String("MnuEditPaste")) {
-        PasteText();
-    } else if (item == QLatin1String("MnuEditSearch")) {
-        SearchFromCommand();
-    } else if (item == QLatin1String("MnuEditReset")) {
-        ResetSearch();
-    } else if (item == QLatin1String("MnuHelpExample")) {
-        AppState& s = state();
-        s.CurrentFileName = QStringLiteral("Example.kvx");
-        s.CurrentFilePath = s.LibraryRoot + QStringLiteral("Example.kvx");
-        OpenNoteFile();
-    }
+    static const QHash<QString, std::function<void()>> actions = {
+        {"MnuFileNew", NewFileCommand},
+        {"MnuFileOpen", OpenFileCommand},
+        {"MnuFileSaveAs", SaveFileAsCommand},
+        {"MnuFileInsert", ShowMergePane},
+        {"MnuFileImportPaste", ImportPastedText},
+        {"MnuFileImportTab", ImportTabFile},
+        {"MnuFileExportTab", ExportTabFile},
+        {"MnuFilePrint", PrintCurrentNote},
+        {"MnuFileExit", [] { ExitSequence(true); }},
+        {"MnuEditCat", OpenCategoryManager},
+        {"MnuEditAdd", AddNote},
+        {"MnuEditSave", SaveNote},
+        {"MnuEditDelete", DeleteNote},  // the menu does not ask first
+        {"MnuEditCopy", CopyText},
+        {"MnuEditPaste", PasteText},
+        {"MnuEditSearch", SearchFromCommand},
+        {"MnuEditReset", ResetSearch},
+        {"MnuOptionsPassword", SetPasswordCommand},
+        {"MnuOptionsTools", ShowToolsPad},
+        {"MnuOptions2Default", DefaultStartupSize},
+        {"MnuOptionsView", ShowAppearancePane},
+        {"MnuHelpNotes", [] { ShowHelp(QStringLiteral("Kavrix")); }},
+        {"MnuHelpExample", OpenExampleFile},
+        {"MnuHelpUpdates", CheckForUpdates},
+        {"MnuHelpUninstall", [] { ShowHelp(QStringLiteral("uninstalling Kavrix")); }},
+        {"MnuHelpLicense", [] { ShowHelp(QStringLiteral("Copyright")); }},
+        {"MnuHelpDalvern", VisitMakerSite},
+        {"MnuHelpAbout", ShowAbout},
+    };
+    auto it = actions.find(item);
+    if (it != actions.end()) it.value()();
+}
+
+void OpenExampleFile() {
+    AppState& s = state();
+    s.CurrentFileName = QStringLiteral("Example.kvx");
+    s.CurrentFilePath = s.LibraryRoot + QStringLiteral("Example.kvx");
+    OpenNoteFile();
 }
 
 }  // namespace kavrix

@@ -17,7 +17,7 @@ void MenuClick(const QString& item);
 void SearchFromCommand();
 void SearchFromEnter();
 void ResetSearch();
-// Seams for later commands.
-void SearchNotes();
+// Help > "&Open Example File".
+void OpenExampleFile();
 
 }  // namespace kavrix

@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QHash>
 
+// The pictures are compiled into a static library; register them before first use.
+static void initIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace kavrix {
 
 QIcon kavrixIcon(const QString& name) {
+    static const bool registered = (initIconResources(), true);
+    Q_UNUSED(registered);
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return *it;

@@ -8,8 +8,12 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QUrl>
 
+#include "app/category_commands.h"
 #include "app/commands.h"
+#include "app/help_window.h"
+#include "categories/category_pane.h"
 #include "app/icons.h"
 #include "app/notes.h"
 #include "app/panes.h"
@@ -95,6 +99,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     connect(f1, &F1::combo1Clicked, this, [] { Combo1Click(); });
     connect(f1, &F1::list1Clicked, this, [] { List1Click(); });
+    connect(f2, &F2::nodeClicked, this, [](int i, const QString& t) { CategoryNodeClick(i, t); });
     connect(f1, &F1::borderDragged, this, [this](int w, int h) {
         f1->resize(w, h);
         layoutPanes();
@@ -149,12 +154,7 @@ void MDIForm1::buildMenus() {
         const char* caption;
         std::initializer_list<MenuItem> items;
     };
-    const QString site = ReadRegValue(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix\\Maker"),
-                                      QStringLiteral("SiteName"))
-                             .toString();
-    const QByteArray visit =
-        (QStringLiteral("&Visit ") + (site.isEmpty() ? QStringLiteral("www.example.com") : site))
-            .toUtf8();
+    const QByteArray visit = (QStringLiteral("&Visit ") + QUrl(makerSiteAddress()).host()).toUtf8();
     const std::initializer_list<Menu> menus = {
         {"MnuFile",
          "&File",

@@ -6,7 +6,11 @@
 
 #include "app/main_window.h"
 #include "app/panes.h"
+#include "categories/category_pane.h"
 #include "app/prompt.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
+#include "app/password_gate.h"
 #include "categories/category_file.h"
 #include "store/app_state.h"
 #include "store/codec.h"
@@ -197,47 +201,6 @@ void List1Click() {
     const FilterRows& ft = S().FilterTable;
     if (pos >= 0 && ft.hasRow(pos + 1)) ShowNoteRow(ft.row(pos + 1).NoteRow, false);
 }
-
-// ---- Seams for categories, attachments and the password ------------------------------------
-
-void LoadCategoryTree() {
-    AppState& s = S();
-    MDIForm1* w = mainForm();
-    QStringList names = readCategoryNames(s.CategoryFilePath, &s.CategoryCount);
-    if (names.isEmpty()) names << QStringLiteral("All Records");
-    if (w) w->f2->setCategories(names);
-}
-
-void RebuildAttachmentTrees() {
-    MDIForm1* w = mainForm();
-    if (!w) return;
-    Orvanes* o = w->orvanes;
-    for (QWidget* c : std::initializer_list<QWidget*>{o->TreeView1, o->TreeView2, o->Label1,
-                                                       o->Label3, o->asxToolbar2, o->asxToolbar3,
-                                                       o->Line3})
-        c->hide();
-    if (QAction* a = w->toolbarAction(QStringLiteral("docs"))) a->setEnabled(true);
-    if (QAction* a = w->toolbarAction(QStringLiteral("links"))) a->setEnabled(true);
-    o->layoutEditor();
-}
-
-void ApplyCategoryFilter() {
-    AppState& s = S();
-    MDIForm1* w = mainForm();
-    s.FilterTable.rows.clear();
-    const QString key = s.FilterCategory;
-    for (int r = 1; r <= s.NoteTable.count(); ++r) {
-        const QString cat = QString::fromUtf8(s.NoteTable.row(r).Category);
-        if (cat.contains(key, Qt::CaseInsensitive))
-            s.FilterTable.rows.push_back({r, s.NoteTable.row(r).Title});
-    }
-    if (w) {
-        w->filterModel->reset(s.FilterTable.count());
-        w->f1->showFilteredList();
-    }
-}
-
-bool PasswordGate(const QByteArray&) { return false; }
 
 // ---- Editing --------------------------------------------------------------------------------
 

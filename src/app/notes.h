@@ -35,12 +35,4 @@ void PasteText();
 // The counter in the "Notes" panel.
 void ShowCounter(int used, int limit);
 
-// Seams filled by the category, attachment and password work.
-void LoadCategoryTree();
-void RebuildAttachmentTrees();
-void ApplyCategoryFilter();
-// Asks for the open file's password when it has one. Returns true when the prompt took over
-// (the main window stays hidden until it is answered).
-bool PasswordGate(const QByteArray& storedPassword);
-
 }  // namespace kavrix

@@ -72,21 +72,6 @@ private:
     QSize sizeAtStart_;
 };
 
-class F2 : public QWidget {
-    Q_OBJECT
-public:
-    explicit F2(QWidget* parent = nullptr);
-    QTreeWidget* TreeView3;
-    // Rebuilds the tree: one root node per name, keys "r1-" + record number.
-    void setCategories(const QStringList& names);
-
-signals:
-    void nodeClicked(int index, const QString& text);
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-};
-
 class Orvanes : public QWidget {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/notes.h"
 #include "app/panes.h"
+#include "categories/category_pane.h"
 #include "app/places.h"
 #include "app/registry.h"
 #include "app/topmost.h"

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/panes.h"
+#include "categories/category_pane.h"
 #include "app/registry.h"
 #include "app/startup.h"
 #include "note_fixtures.h"

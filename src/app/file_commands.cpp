@@ -1,0 +1,9 @@
+#include "file_commands.h"
+
+namespace kavrix {
+
+void OpenFileCommand() {}
+void SaveFileAsCommand() {}
+void NewFileCommand() {}
+
+}  // namespace kavrix

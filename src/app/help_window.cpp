@@ -1,0 +1,153 @@
+#include "help_window.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QVBoxLayout>
+
+#include "app/icons.h"
+#include "app/main_window.h"
+#include "app/places.h"
+#include "app/prompt.h"
+#include "app/registry.h"
+#include "app/topmost.h"
+
+namespace kavrix {
+
+namespace {
+const QString MakerKey = QStringLiteral("Software\\Kavrix\\Maker");
+
+QString topicFile(const QString& keyword) {
+    QFile f(helpFolder() + QStringLiteral("/topics.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split('\t');
+            if (parts.size() == 2 && QString::fromUtf8(parts[0]) == keyword)
+                return QString::fromUtf8(parts[1]);
+        }
+    }
+    return QStringLiteral("index.html");
+}
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Kavrix Help"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setOpenExternalLinks(true);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(browser);
+    resize(640, 560);
+}
+
+bool HelpWindow::showTopic(const QString& keyword) {
+    const QString page = QDir(helpFolder()).filePath(topicFile(keyword));
+    if (!QFileInfo::exists(page)) return false;
+    browser->setSearchPaths({helpFolder()});
+    browser->setSource(QUrl::fromLocalFile(page));
+    return true;
+}
+
+HelpWindow* helpWindow() {
+    static QPointer<HelpWindow> w;
+    if (!w) {
+        w = new HelpWindow();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return w;
+}
+
+void ShowHelp(const QString& keyword) {
+    QDir::setCurrent(programFolder());
+    HelpWindow* h = helpWindow();
+    if (!h->showTopic(keyword)) {
+        prompt().message(mainForm(),
+                         QStringLiteral("The help pages could not be found in %1.").arg(helpFolder()),
+                         QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    h->show();
+    h->raise();
+    if (MDIForm1* w = mainForm()) w->showMinimized();
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About Kavrix"));
+    setFixedSize(twipsToPx(5000), twipsToPx(3100));
+    setAutoFillBackground(true);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(96, 96));
+    Image1->setAlignment(Qt::AlignCenter);
+    Label1 = new QLabel(QStringLiteral("Kavrix"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
+    f.setPointSizeF(f.pointSizeF() * 1.8);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new QLabel(QStringLiteral("Version 1.2.1"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    auto* lay = new QVBoxLayout(this);
+    lay->addStretch();
+    lay->addWidget(Image1);
+    lay->addWidget(Label1);
+    lay->addWidget(Label2);
+    lay->addStretch();
+    Image1->installEventFilter(this);
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == Image1 && e->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void ShowAbout() {
+    auto* a = new AboutWindow(mainForm());
+    if (MDIForm1* w = mainForm()) a->move(w->geometry().center() - a->rect().center());
+    a->show();
+    MakeTopmost(a);
+}
+
+void CheckForUpdates() {
+    const QString updater = QDir(programFolder()).filePath(QStringLiteral("update"));
+    QDir::setCurrent(programFolder());
+    if (QFileInfo(updater).isExecutable() && QProcess::startDetached(updater, {})) {
+        if (MDIForm1* w = mainForm()) w->showMinimized();
+        return;
+    }
+    prompt().message(mainForm(),
+                     QStringLiteral("Kavrix is updated by your system's package manager. Use your "
+                                    "desktop's software updater (or apt) to get the newest version."),
+                     QStringLiteral("Check for Updates"), PromptButtons::Ok,
+                     PromptIcon::Information);
+}
+
+QString makerSiteAddress() {
+    const QString v = ReadRegValue(HKEY_CURRENT_USER, MakerKey, QStringLiteral("Site")).toString();
+    return v.isEmpty() ? QStringLiteral("https://www.example.com/kavrix/") : v;
+}
+
+void VisitMakerSite() {
+    const QUrl url(makerSiteAddress());
+    // Only a web address is opened, never a local program.
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        ShellOpen(url.toString(), 1);
+    if (MDIForm1* w = mainForm()) w->showMinimized();
+}
+
+}  // namespace kavrix

@@ -1,0 +1,48 @@
+#pragma once
+// The program's own help pages in a window, the About window, and the update and web-site
+// commands of the Help menu.
+
+#include <QDialog>
+#include <QLabel>
+#include <QTextBrowser>
+
+namespace kavrix {
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    QTextBrowser* browser;
+    // Shows the page of a keyword ("Kavrix", "uninstalling Kavrix", "Copyright"), or the
+    // contents when the keyword is unknown. False when no help page could be found.
+    bool showTopic(const QString& keyword);
+};
+
+// The help commands: the help window at the keyword's topic, then the main window minimised.
+void ShowHelp(const QString& keyword);
+// The window that shows the help (created on first use).
+HelpWindow* helpWindow();
+
+// The About window: the program's picture, its name and "Version 1.2.1"; a click closes it.
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+void ShowAbout();
+// "&Check for Updates": starts the "update" program beside the program, or explains where
+// updates come from.
+void CheckForUpdates();
+// The maker's web site (a setting with a documentation-example default).
+QString makerSiteAddress();
+void VisitMakerSite();
+
+}  // namespace kavrix

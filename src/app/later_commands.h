@@ -1,0 +1,19 @@
+#pragma once
+// Commands whose windows come later: merging from another file, import and export, printing,
+// the password, the tools pad and the appearance options.
+
+namespace kavrix {
+
+void ShowMergePane();           // File > "&Add Notes From Another Kavrix File"
+void ImportPastedText();        // File > Import > "&Paste Copied Text"
+void ImportTabFile();           // File > Import > "&Import Tab Delimited File"
+void ExportTabFile();           // File > Export > "&Export Tab Delimited File"
+void PrintCurrentNote();        // File > "&Print Current Record", toolbar "print"
+void SetPasswordCommand();      // Security > "&Set Password"
+void ShowToolsPad();            // Options > "&Tools"
+bool ToolsPadVisible();
+void HideToolsPad();            // shows the editor again
+void PrintToolsPadPage();       // toolbar "print" while the pad is shown
+void ShowAppearancePane();      // Options > "&Change Appearance"
+
+}  // namespace kavrix

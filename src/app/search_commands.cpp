@@ -1,0 +1,7 @@
+#include "search_commands.h"
+
+namespace kavrix {
+
+void SearchNotes() {}
+
+}  // namespace kavrix
