@@ -13,6 +13,7 @@
 #include "app/category_commands.h"
 #include "app/commands.h"
 #include "app/help_window.h"
+#include "app/layout_rules.h"
 #include "categories/category_pane.h"
 #include "app/icons.h"
 #include "app/notes.h"
@@ -100,10 +101,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     connect(f1, &F1::combo1Clicked, this, [] { Combo1Click(); });
     connect(f1, &F1::list1Clicked, this, [] { List1Click(); });
     connect(f2, &F2::nodeClicked, this, [](int i, const QString& t) { CategoryNodeClick(i, t); });
-    connect(f1, &F1::borderDragged, this, [this](int w, int h) {
-        f1->resize(w, h);
-        layoutPanes();
-    });
+    connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
 }
 
 MDIForm1::~MDIForm1() {
@@ -315,24 +313,31 @@ void MDIForm1::load(const QString& commandLine) {
 }
 
 void MDIForm1::layoutPanes() {
-    const int cw = client_->width();
+    const double dpi = logicalDpiX();
+    MainWindowSize size;
+    size.W = pixelsToTwips(width(), dpi);
+    size.H = pixelsToTwips(height(), dpi);
+    size.CW = pixelsToTwips(client_->width(), dpi);
+    size.CH = pixelsToTwips(client_->height(), dpi);
+    const MainLayout l = mainLayout(size, RightPane::Orvanes);
+    f1->setGeometry(twipsToPixels(l.F1, dpi));
+    f2->setGeometry(twipsToPixels(l.F2, dpi));
+    orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
+}
+
+void MDIForm1::dragListPane(int widthPx, int heightPx) {
+    const double dpi = logicalDpiX();
     const int ch = client_->height();
-    // The list pane keeps the width the user gave it; it starts at its base width.
-    int f1w = f1->width();
-    if (f1->property("placed").isNull()) {
-        f1w = twipsToPx(2415 + (pxToTwips(cw) - 8399) / 10);
-        f1->setProperty("placed", true);
-    }
-    f1w = qBound(80, f1w, qMax(80, cw - 120));
-    const int f1h = int(ch * (heightTwips() > 4700 ? 0.75 : 0.71));
-    f1->setGeometry(0, 0, f1w, f1h);
-    f2->setGeometry(0, f1h, f1w, ch - f1h);
-    orvanes->setGeometry(f1w, 0, qMax(0, cw - f1w - twipsToPx(200) / 2), ch);
+    const QSize f1t = pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
+    const ListPaneDrag d = kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi),
+                                                pixelsToTwips(ch, dpi), RightPane::Orvanes);
+    f1->resize(twipsToPixels(f1t, dpi));
+    f2->setGeometry(twipsToPixels(d.F2, dpi));
+    orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    f1->setProperty("placed", QVariant());
     layoutPanes();
     resizeStatusPanels();
 }

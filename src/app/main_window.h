@@ -53,6 +53,8 @@ public:
 
     // Places the panes by the layout rules for the current client size.
     void layoutPanes();
+    // The user dragged the list pane's border to this size (pixels): the other panes follow.
+    void dragListPane(int width, int height);
     // True once the exit sequence ran; the window then closes without asking again.
     bool exiting = false;
 

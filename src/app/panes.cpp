@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "app/layout_rules.h"
 #include "icons.h"
 #include "store/note_list_model.h"
 
@@ -191,10 +192,53 @@ void Orvanes::clearNote() {
 }
 
 void Orvanes::layoutEditor() {
-    const QRect f = Frame1->rect();
-    const int titleH = Text1->sizeHint().height() + 4;
-    Text1->setGeometry(0, 0, f.width(), titleH);
-    Text2->setGeometry(8, titleH + 8, qMax(0, f.width() - 12), qMax(0, f.height() - titleH - 12));
+    const double dpi = logicalDpiX();
+    EditorInput in;
+    in.FW = pixelsToTwips(Frame1->width(), dpi);
+    in.FH = pixelsToTwips(Frame1->height(), dpi);
+    in.filesShown = !TreeView1->isHidden();
+    in.linksShown = !TreeView2->isHidden();
+    in.pictureShown = !Image1->isHidden() && !picture_.isNull();
+    in.pictureSize = picture_.size();
+    in.bodyHasText = !Text2->toPlainText().isEmpty();
+    in.filesToolbarWidth = pixelsToTwips(asxToolbar2->sizeHint().width(), dpi);
+    const EditorLayout l = editorLayout(in);
+    auto px = [dpi](const QRect& r) { return twipsToPixels(r, dpi); };
+    Text1->setGeometry(px(l.Text1));
+    Text2->setGeometry(px(l.Text2));
+    Text2->setVisible(l.text2Visible);
+    TreeView1->setGeometry(px(l.TreeView1));
+    TreeView2->setGeometry(px(l.TreeView2));
+    Label1->move(twipsToPixels(l.Label1, dpi));
+    Label3->move(twipsToPixels(l.Label3, dpi));
+    Label1->setVisible(in.filesShown);
+    Label3->setVisible(in.linksShown);
+    asxToolbar2->move(twipsToPixels(l.asxToolbar2, dpi));
+    asxToolbar3->move(twipsToPixels(l.asxToolbar3, dpi));
+    asxToolbar2->resize(asxToolbar2->sizeHint());
+    asxToolbar3->resize(asxToolbar3->sizeHint());
+    asxToolbar2->setVisible(in.filesShown);
+    asxToolbar3->setVisible(in.linksShown);
+    const QPoint p1 = twipsToPixels(l.Line3.p1(), dpi), p2 = twipsToPixels(l.Line3.p2(), dpi);
+    Line3->setGeometry(p1.x(), p1.y() - 1, qMax(0, p2.x() - p1.x()), 3);
+    Line3->setVisible(l.line3Visible);
+    if (in.pictureShown) {
+        Image1->setGeometry(px(l.Image1));
+        Image1->setVisible(l.image1Visible);
+    }
+    if (l.PictureAspectRatio) PictureAspectRatio = *l.PictureAspectRatio;
+}
+
+void Orvanes::showPicture(const QPixmap& picture) {
+    picture_ = picture;
+    Image1->setPixmap(picture);
+    Image1->setVisible(!picture.isNull());
+    layoutEditor();
+}
+
+void Orvanes::hidePicture() {
+    Image1->hide();
+    layoutEditor();
 }
 
 void Orvanes::resizeEvent(QResizeEvent*) {

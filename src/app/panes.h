@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -94,8 +95,15 @@ public:
     void clearNote();
     // The title-edited flag: set only by the user's own changes.
     bool titleEdited() const { return Text1->isModified(); }
-    // Lays out the pane's inner controls for its current size.
+    // Lays out the pane's inner controls for its current size (the editor layout and the
+    // picture layout), from which trees are visible and whether a picture is shown.
     void layoutEditor();
+    // Shows a picture beside (or instead of) the body; hidePicture() removes it.
+    void showPicture(const QPixmap& picture);
+    void hidePicture();
+    bool pictureShown() const { return !Image1->isHidden(); }
+    // Width over height of the picture last measured by the layout.
+    double PictureAspectRatio = 1.0;
 
 signals:
     void frameClicked();
@@ -103,6 +111,9 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QPixmap picture_;
 };
 
 }  // namespace kavrix

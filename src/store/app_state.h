@@ -48,6 +48,13 @@ struct AppState {
     qint16 CategoryCount = 0;
     QString NewCategoryName;
     QString FilterCategory;
+    qint16 SelectedCategoryIndex = 0;  // the manager's selected category (record number)
+    QString AssignCategory;            // the manager's category for assignments
+
+    // Attachments.
+    QString SelectedFileName;  // the files tree's remembered selection
+    QString PicturePath;       // the picture shown in the editor
+    qint16 SelectedLinkIndex = 0;
 
     // Password prompt mode: 0 for the main window, 1 while opening a merge source.
     int MergePasswordMode = 0;
