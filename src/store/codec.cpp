@@ -30,10 +30,19 @@ QByteArray trimBlanks(const QByteArray& text) {
 }
 
 QByteArray trimFill(const char* data, int size) {
+    const auto isFill = [](char c) { return c == ' ' || c == '\0'; };
     int b = 0, e = size;
-    // Scan from the end first: most fields are mostly fill.
-    while (e > 0 && (data[e - 1] == ' ' || data[e - 1] == '\0')) --e;
-    while (b < e && (data[b] == ' ' || data[b] == '\0')) ++b;
+    // Most of a field is usually fill: skip it from the end a word at a time. A word is all
+    // fill when every byte is 0x00 or 0x20, the only bytes that OR with 0x20 to 0x20.
+    constexpr quint64 blanks = 0x2020202020202020ULL;
+    while (e >= 8) {
+        quint64 w;
+        std::memcpy(&w, data + e - 8, 8);
+        if ((w | blanks) != blanks) break;
+        e -= 8;
+    }
+    while (e > 0 && isFill(data[e - 1])) --e;
+    while (b < e && isFill(data[b])) ++b;
     return QByteArray(data + b, e - b);
 }
 

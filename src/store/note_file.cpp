@@ -6,20 +6,23 @@
 namespace kavrix {
 
 namespace {
-NoteFileResult failed(const RecordFile& f) { return NoteFileResult::failure(f.errorString()); }
+NoteFileResult failed(const RecordFile& f) {
+    return NoteFileResult::failure(f.errorString());
+}
 }  // namespace
 
 NoteFileResult readNoteHeader(const QString& path, NoteRecord& header) {
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
-    header = unpackNoteRecord(f.read(1));
+    QByteArray raw;
+    if (!f.open() || !f.readRecord(1, raw)) return failed(f);
+    header = unpackNoteRecord(raw);
     return {};
 }
 
 NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord) {
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
-    QByteArray h = f.read(1);
+    QByteArray h;
+    if (!f.open() || !f.readRecord(1, h)) return failed(f);
     setRecordNumber(h, lastRecord);
     if (!f.write(1, h)) return failed(f);
     return {};
@@ -28,12 +31,11 @@ NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord) {
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
                                 const QByteArray& body) {
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
+    QByteArray h, r;
+    if (!f.open() || !f.readRecord(1, h) || !f.readRecord(2, r)) return failed(f);
     RecordBatch batch(f);
-    QByteArray h = batch.read(1);
     setRecordNumber(h, 2);
     batch.write(1, h);
-    QByteArray r = batch.read(2);
     setRecordNumber(r, 2);
     setTitleField(r, title);
     setBodyField(r, body);
@@ -43,6 +45,8 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
 }
 
 NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category) {
+    if (record < 2)
+        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
     if (!f.open()) return failed(f);
     NoteRecord n;
@@ -54,13 +58,14 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
 
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
                               const QByteArray* title, const QByteArray& body) {
+    if (record < 2)
+        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
+    QByteArray h, r;
+    if (!f.open() || !f.readRecord(1, h) || !f.readRecord(record, r)) return failed(f);
     RecordBatch batch(f);
-    QByteArray h = batch.read(1);
     setRecordNumber(h, lastRecord);
     batch.write(1, h);
-    QByteArray r = batch.read(record);
     setRecordNumber(r, record);
     if (title) setTitleField(r, *title);
     setBodyField(r, body);
@@ -70,11 +75,18 @@ NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 rec
 }
 
 NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d) {
+    if (d < 2 || d > lastRecord)
+        return NoteFileResult::failure(
+            QStringLiteral("Can not delete record %1 of a file whose last record is %2")
+                .arg(d)
+                .arg(lastRecord));
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
+    QByteArray h;
+    if (!f.open() || !f.readRecord(1, h)) return failed(f);
+    // Records d+1..lastRecord+1 move down by one, streamed through the journal: a file of the
+    // largest size is never held in memory.
     RecordBatch batch(f);
-    for (int i = d; i <= lastRecord; ++i) batch.write(i, f.read(i + 1));
-    QByteArray h = batch.read(1);
+    batch.shiftDown(d, lastRecord);
     setRecordNumber(h, qint16(lastRecord - 1));
     batch.write(1, h);
     if (!batch.commit()) return NoteFileResult::failure(batch.errorString());

@@ -21,4 +21,16 @@ QByteArray headerBytes(qint16 lastRecord);
 // 2, 3, ... (each numbered by its position).
 QByteArray noteFileBytes(qint16 lastRecord, const QList<QByteArray>& titles);
 
+// What deleting note record `d` does to a file's bytes when done in place, one record at a
+// time: records d..lastRecord take what followed them (zeros past the end), the header says
+// lastRecord - 1, and the file never shrinks.
+QByteArray deletedInPlace(QByteArray file, int lastRecord, int d);
+
+// Record n (from 1) of a file's bytes, zeros past the end.
+QByteArray recordOf(const QByteArray& file, int n, int recordLength = RecordLength);
+
+// Distinct, recognisable bytes for `records` records of `recordLength` (not note records): a
+// mixture of two versions of a file shows in any byte.
+QByteArray patternedFile(int records, int recordLength, quint32 seed);
+
 }  // namespace kavrix::test

@@ -1,0 +1,206 @@
+// File-level note operations, checked on the file's bytes.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "store/codec.h"
+#include "store/note_file.h"
+#include "store/record_file.h"
+#include "store_test_util.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+// A note file whose records 2..records are notes "n2", "n3", ...; the header says lastRecord
+// and carries a password and reminder, which no operation here may lose.
+QByteArray sampleFile(int lastRecord, int records) {
+    NoteRecord h;
+    h.RecordNumber = qint16(lastRecord);
+    h.Title = "secret";
+    h.Body = "reminder";
+    QByteArray bytes = packNoteRecord(h);
+    for (int n = 2; n <= records; ++n) {
+        NoteRecord r = note(qint16(n), "n" + QByteArray::number(n), "body " + QByteArray::number(n),
+                            n % 2 ? "odd" : "even");
+        r.AttachFolder = "folder " + QByteArray::number(n);
+        r.HasAttachFolder = 1;
+        bytes += packNoteRecord(r);
+    }
+    return bytes;
+}
+}  // namespace
+
+class TestNoteFile : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    QString path_;
+
+  private slots:
+    void init() {
+        path_ = dir_.filePath("notes.kvx");
+        QFile::remove(path_);
+    }
+
+    void deleteMovesTheLaterRecordsDown() {
+        // Delete note 3 of LastRecord 5 in a file that has a record 6 left behind.
+        const QByteArray before = sampleFile(5, 6);
+        QVERIFY(writeFileBytes(path_, before));
+        QVERIFY(deleteNoteRecord(path_, 5, 3));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).RecordNumber, qint16(4));
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).Title, QByteArray("secret"));
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).Body, QByteArray("reminder"));
+        QCOMPARE(recordOf(after, 2), recordOf(before, 2));
+        QCOMPARE(recordOf(after, 3), recordOf(before, 4));  // with its stored number, 4
+        QCOMPARE(unpackNoteRecord(recordOf(after, 3)).RecordNumber, qint16(4));
+        QCOMPARE(recordOf(after, 4), recordOf(before, 5));
+        QCOMPARE(recordOf(after, 5), recordOf(before, 6));
+        QCOMPARE(recordOf(after, 6), recordOf(before, 6));
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
+    void deleteLeavesExactlyTheInPlaceBytes_data() {
+        QTest::addColumn<int>("lastRecord");
+        QTest::addColumn<int>("records");  // present in the file
+        QTest::addColumn<int>("d");
+        QTest::newRow("3 of 5, nothing after") << 5 << 5 << 3;
+        QTest::newRow("3 of 5, record 6 present") << 5 << 6 << 3;
+        QTest::newRow("first note") << 8 << 8 << 2;
+        QTest::newRow("last note") << 8 << 8 << 8;
+        QTest::newRow("only note") << 2 << 2 << 2;
+        QTest::newRow("count beyond the records present") << 9 << 5 << 3;
+        QTest::newRow("more than one chunk of records") << 80 << 83 << 4;
+    }
+    void deleteLeavesExactlyTheInPlaceBytes() {
+        QFETCH(int, lastRecord);
+        QFETCH(int, records);
+        QFETCH(int, d);
+        const QByteArray before = sampleFile(lastRecord, records);
+        QVERIFY(writeFileBytes(path_, before));
+        QVERIFY(deleteNoteRecord(path_, qint16(lastRecord), qint16(d)));
+        const QByteArray after = fileBytes(path_);
+        QVERIFY(after.size() >= before.size());  // never shrinks
+        QCOMPARE(after, deletedInPlace(before, lastRecord, d));
+    }
+
+    void deleteRefusesARecordThatIsNoNote_data() {
+        QTest::addColumn<int>("d");
+        QTest::newRow("header") << 1;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("past the last note") << 6;
+    }
+    void deleteRefusesARecordThatIsNoNote() {
+        QFETCH(int, d);
+        const QByteArray before = sampleFile(5, 5);
+        QVERIFY(writeFileBytes(path_, before));
+        const NoteFileResult r = deleteNoteRecord(path_, 5, qint16(d));
+        QVERIFY(!r);
+        QVERIFY(!r.error.isEmpty());
+        QCOMPARE(fileBytes(path_), before);
+    }
+
+    void saveRewritesHeaderCountAndTheNote() {
+        const QByteArray before = sampleFile(4, 4);
+        QVERIFY(writeFileBytes(path_, before));
+        const QByteArray title = "  New title  ";
+        QVERIFY(saveNoteRecord(path_, 5, 3, &title, "New body"));
+        const QByteArray after = fileBytes(path_);
+        const NoteRecord h = unpackNoteRecord(recordOf(after, 1));
+        QCOMPARE(h.RecordNumber, qint16(5));
+        QCOMPARE(h.Title, QByteArray("secret"));
+        QCOMPARE(h.Body, QByteArray("reminder"));
+        const NoteRecord n = unpackNoteRecord(recordOf(after, 3));
+        QCOMPARE(n.RecordNumber, qint16(3));
+        QCOMPARE(n.Title, QByteArray("New title"));
+        QCOMPARE(n.Body, QByteArray("New body"));
+        QCOMPARE(n.Category, QByteArray("odd"));
+        QCOMPARE(n.AttachFolder, QByteArray("folder 3"));
+        QCOMPARE(n.HasAttachFolder, qint16(1));
+        QCOMPARE(recordOf(after, 2), recordOf(before, 2));
+        QCOMPARE(recordOf(after, 4), recordOf(before, 4));
+    }
+
+    void saveWithoutTitleKeepsIt() {
+        QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
+        QVERIFY(saveNoteRecord(path_, 3, 2, nullptr, "Only the body"));
+        const NoteRecord n = unpackNoteRecord(recordOf(fileBytes(path_), 2));
+        QCOMPARE(n.Title, QByteArray("n2"));
+        QCOMPARE(n.Body, QByteArray("Only the body"));
+    }
+
+    void saveOfANewNoteExtendsTheFile() {
+        QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
+        const QByteArray title = "Added";
+        QVERIFY(saveNoteRecord(path_, 4, 4, &title, "Body"));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(after.size(), 4 * RecordLength);
+        QCOMPARE(unpackNoteRecord(recordOf(after, 4)).Title, QByteArray("Added"));
+    }
+
+    void starterNoteOfANewFile() {
+        NoteRecord header;
+        QVERIFY(readNoteHeader(path_, header));  // creates the empty file
+        QCOMPARE(fileBytes(path_).size(), 0);
+        QCOMPARE(header.RecordNumber, qint16(0));
+        QCOMPARE(header.Title, QByteArray());
+        QVERIFY(writeStarterNote(path_, "Enter Subject Title", "Enter notes here."));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(after.size(), 2 * RecordLength);
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).RecordNumber, qint16(2));
+        const NoteRecord n = unpackNoteRecord(recordOf(after, 2));
+        QCOMPARE(n.RecordNumber, qint16(2));
+        QCOMPARE(n.Title, QByteArray("Enter Subject Title"));
+        QCOMPARE(n.Body, QByteArray("Enter notes here."));
+    }
+
+    void starterNoteKeepsPasswordAndLeavesLaterRecords() {
+        const QByteArray before = sampleFile(5, 5);
+        QVERIFY(writeFileBytes(path_, before));
+        QVERIFY(writeStarterNote(path_, "T", "B"));
+        const QByteArray after = fileBytes(path_);
+        const NoteRecord h = unpackNoteRecord(recordOf(after, 1));
+        QCOMPARE(h.RecordNumber, qint16(2));
+        QCOMPARE(h.Title, QByteArray("secret"));
+        const NoteRecord n = unpackNoteRecord(recordOf(after, 2));
+        QCOMPARE(n.Category, QByteArray("even"));  // kept as stored
+        QCOMPARE(after.mid(2 * RecordLength), before.mid(2 * RecordLength));
+    }
+
+    void blankNote() {
+        QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
+        QVERIFY(writeBlankNote(path_, 4, "Work"));
+        const NoteRecord n = unpackNoteRecord(recordOf(fileBytes(path_), 4));
+        QCOMPARE(n, (NoteRecord{4, {}, {}, "Work", {}, 0}));
+        QVERIFY(!writeBlankNote(path_, 1, "Work"));  // never over the header
+    }
+
+    void headerCountKeepsTheOtherFields() {
+        QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
+        QVERIFY(writeHeaderCount(path_, 2));
+        const NoteRecord h = unpackNoteRecord(recordOf(fileBytes(path_), 1));
+        QCOMPARE(h.RecordNumber, qint16(2));
+        QCOMPARE(h.Title, QByteArray("secret"));
+        QCOMPARE(h.Body, QByteArray("reminder"));
+    }
+
+    void operationsReportAMissingFolder() {
+        const QString nowhere = dir_.filePath("no such folder/notes.kvx");
+        NoteRecord h;
+        const QByteArray title = "t";
+        QVERIFY(!readNoteHeader(nowhere, h));
+        QVERIFY(!writeHeaderCount(nowhere, 2));
+        QVERIFY(!writeStarterNote(nowhere, "t", "b"));
+        QVERIFY(!writeBlankNote(nowhere, 2, {}));
+        QVERIFY(!saveNoteRecord(nowhere, 2, 2, &title, "b"));
+        const NoteFileResult r = deleteNoteRecord(nowhere, 3, 2);
+        QVERIFY(!r);
+        QVERIFY2(r.error.contains("No such file"), qPrintable(r.error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoteFile)
+#include "tst_note_file.moc"

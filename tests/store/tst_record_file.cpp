@@ -1,0 +1,233 @@
+// The record file: reads past the end, and every way a write can fail being reported with the
+// file left as it was.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "store/note_file.h"
+#include "store/record_file.h"
+#include "store_test_util.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+constexpr int Len = 100;
+
+constexpr uid_t Nobody = 65534;
+
+// Takes write access to the file, or to its folder (no new files beside it), away for the
+// guard's life. Root passes every permission check, so a root test runs meanwhile as the user
+// "nobody", who is made the owner of both.
+class WithoutWriteAccess {
+  public:
+    WithoutWriteAccess(const QString& file, bool fileWritable, bool folderWritable)
+        : file_(QFile::encodeName(file)),
+          folder_(QFile::encodeName(QFileInfo(file).absolutePath())) {
+        asRoot_ = ::geteuid() == 0;
+        if (asRoot_) {
+            // nobody must be able to reach the folder, and owns both, so that the owner's
+            // bits below are the ones that count.
+            const QByteArray parent = QFile::encodeName(QFileInfo(file).absolutePath() + "/..");
+            ::chmod(parent.constData(), 0755);
+            ok_ = ::chown(folder_.constData(), Nobody, Nobody) == 0 &&
+                  ::chown(file_.constData(), Nobody, Nobody) == 0;
+        }
+        ::chmod(folder_.constData(), folderWritable ? 0755 : 0555);
+        ::chmod(file_.constData(), fileWritable ? 0644 : 0444);
+        if (asRoot_ && ok_) ok_ = ::seteuid(Nobody) == 0;
+    }
+    ~WithoutWriteAccess() {
+        if (asRoot_ && ok_) (void)::seteuid(0);
+        ::chmod(folder_.constData(), 0700);
+        ::chmod(file_.constData(), 0600);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    QByteArray file_, folder_;
+    bool asRoot_ = false;
+    bool ok_ = true;
+};
+
+// Files may grow to `bytes` and no further while it lives, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+}  // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    QString folder_, path_;
+
+  private slots:
+    void init() {
+        folder_ = dir_.filePath(QTest::currentTestFunction());
+        QDir().mkpath(folder_);
+        path_ = folder_ + "/records.dat";
+    }
+
+    void readsPastTheEndAreZeros() {
+        QVERIFY(writeFileBytes(path_, QByteArray(Len, 'a') + QByteArray(30, 'b')));
+        RecordFile f(path_, Len);
+        QVERIFY(f.openReadOnly());
+        QCOMPARE(f.recordsPresent(), 2);
+        QCOMPARE(f.read(1), QByteArray(Len, 'a'));
+        QCOMPARE(f.read(2), QByteArray(30, 'b') + QByteArray(Len - 30, '\0'));
+        QCOMPARE(f.read(3), QByteArray(Len, '\0'));
+        QCOMPARE(f.read(30000), QByteArray(Len, '\0'));
+    }
+
+    void writePastTheEndExtendsAndPadsTheRecord() {
+        RecordFile f(path_, Len);
+        QVERIFY(f.open());
+        QVERIFY(f.write(3, "xyz"));
+        QCOMPARE(fileBytes(path_), QByteArray(2 * Len, '\0') + "xyz" + QByteArray(Len - 3, '\0'));
+        QVERIFY(f.write(1, QByteArray(Len + 10, 'q')));  // cut to the record length
+        QCOMPARE(fileBytes(path_).size(), 3 * Len);
+    }
+
+    void openReadOnlyNeverCreates() {
+        RecordFile f(path_, Len);
+        QVERIFY(!f.openReadOnly());
+        QVERIFY(f.errorString().contains("No such file"));
+        QVERIFY(!QFile::exists(path_));
+        QVERIFY(!f.write(1, "x"));
+    }
+
+    void openReadOnlyRefusesAFolder() {
+        RecordFile f(folder_, Len);
+        QVERIFY(!f.openReadOnly());
+        QVERIFY(!f.errorString().isEmpty());
+    }
+
+    void readOnlyFileReportsEveryWrite() {
+        const QByteArray before = noteFileBytes(3, {"a", "b"});
+        QVERIFY(writeFileBytes(path_, before));
+        WithoutWriteAccess guard(path_, false, true);
+        if (!guard.ok()) QSKIP("can not drop root's write access here");
+        RecordFile f(path_, RecordLength);
+        QVERIFY(!f.open());
+        QVERIFY2(f.errorString().contains("Permission denied"), qPrintable(f.errorString()));
+        const QByteArray title = "t";
+        const NoteFileResult saved = saveNoteRecord(path_, 3, 2, &title, "b");
+        QVERIFY(!saved);
+        QVERIFY(saved.error.contains(path_));
+        QVERIFY(!writeHeaderCount(path_, 2));
+        QVERIFY(!writeBlankNote(path_, 4, {}));
+        QVERIFY(!deleteNoteRecord(path_, 3, 2));
+        QVERIFY(f.openReadOnly());  // reading still works
+        QCOMPARE(f.read(2), before.mid(RecordLength, RecordLength));
+        f.close();
+        QCOMPARE(fileBytes(path_), before);
+    }
+
+    // The journal can not be made: a batch fails before touching the file; a single write,
+    // which needs no journal, still goes through.
+    void folderWithoutWriteAccess() {
+        const QByteArray before = noteFileBytes(4, {"a", "b", "c"});
+        QVERIFY(writeFileBytes(path_, before));
+        WithoutWriteAccess guard(path_, true, false);
+        if (!guard.ok()) QSKIP("can not drop root's write access here");
+        const NoteFileResult r = deleteNoteRecord(path_, 4, 2);
+        QVERIFY(!r);
+        QVERIFY2(r.error.contains("journal"), qPrintable(r.error));
+        QCOMPARE(fileBytes(path_), before);
+        QVERIFY(writeHeaderCount(path_, 3));
+    }
+
+    void removedFolder() {
+        RecordFile f(path_, Len);
+        QVERIFY(f.open());
+        QVERIFY(f.write(1, "first"));
+        QVERIFY(QDir(folder_).removeRecursively());
+        // The open file is gone with its folder: the write lands nowhere and must say so.
+        QVERIFY(!f.write(2, "lost"));
+        QVERIFY2(f.errorString().contains("removed"), qPrintable(f.errorString()));
+        RecordBatch batch(f);
+        batch.write(1, "a");
+        batch.write(2, "b");
+        QVERIFY(!batch.commit());
+        QVERIFY(!batch.errorString().isEmpty());
+        f.close();
+        QVERIFY(!f.open());
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void diskFullOnASingleWrite() {
+        QVERIFY(writeFileBytes(path_, QByteArray(2 * Len, 'a')));
+        RecordFile f(path_, Len);
+        QVERIFY(f.open());
+        FileSizeLimit limit(3 * Len);
+        QVERIFY(f.write(3, QByteArray(Len, 'b')));
+        QVERIFY(!f.write(4, QByteArray(Len, 'c')));
+        QVERIFY2(f.errorString().contains("record 4"), qPrintable(f.errorString()));
+    }
+
+    void diskFullInTheDeviceSense() {
+        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+        RecordFile f("/dev/full", Len);
+        QVERIFY(f.open());
+        QVERIFY(!f.write(1, "x"));
+        QVERIFY2(f.errorString().contains("No space"), qPrintable(f.errorString()));
+    }
+
+    // The journal itself does not fit: nothing is changed and nothing left behind.
+    void diskFullWhileJournalling() {
+        const int records = 20;
+        const QByteArray before = patternedFile(records, RecordLength, 11);
+        QVERIFY(writeFileBytes(path_, before));
+        {
+            FileSizeLimit limit(5 * RecordLength);
+            const NoteFileResult r = deleteNoteRecord(path_, records, 2);
+            QVERIFY(!r);
+            QVERIFY2(r.error.contains("journal"), qPrintable(r.error));
+        }
+        QCOMPARE(fileBytes(path_), before);
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
+    // The journal fits but the file can not grow: the batch fails. The file is put back at
+    // once where possible, else at the next open, which the journal allows.
+    void diskFullWhileApplying() {
+        const QByteArray before = patternedFile(3, Len, 12);
+        QVERIFY(writeFileBytes(path_, before));
+        RecordFile f(path_, Len);
+        QVERIFY(f.open());
+        {
+            FileSizeLimit limit(4 * Len);
+            RecordBatch batch(f);
+            batch.write(2, QByteArray(Len, 'x'));
+            batch.write(4, QByteArray(Len, 'y'));
+            batch.write(5, QByteArray(Len, 'z'));
+            QVERIFY(!batch.commit());
+            QVERIFY2(batch.errorString().contains("record 5"), qPrintable(batch.errorString()));
+        }
+        f.close();
+        QVERIFY(f.open());
+        QCOMPARE(fileBytes(path_), before);
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_record_file.moc"
