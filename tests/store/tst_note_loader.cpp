@@ -1,0 +1,181 @@
+// readNoteRows: the fast loader, on good and bad files.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "store/codec.h"
+#include "store/note_file.h"
+#include "store/note_table.h"
+#include "store/record_file.h"
+#include "store_test_util.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+using Titles = QList<QByteArray>;
+
+namespace {
+Titles titlesOf(const NoteRows& t) {
+    Titles out;
+    for (const NoteRow& r : t.rows) out << r.Title;
+    return out;
+}
+
+// The header's count, as the program reads it.
+int headerCount(const QString& path) {
+    return unpackNoteRecord(recordOf(fileBytes(path), 1)).RecordNumber;
+}
+}  // namespace
+
+class TestNoteLoader : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+
+  private slots:
+    void threeNotes() {
+        NoteRows t;
+        QString error;
+        QVERIFY(readNoteRows(fixture("notes-three.kvx"), 4, t, &error));
+        QCOMPARE(t.count(), 3);
+        QCOMPARE(t.row(1).Record, qint16(2));
+        QCOMPARE(t.row(1).Title, QByteArray("cherry"));
+        QCOMPARE(t.row(1).Body, QByteArray("Red.\r\nSweet."));
+        QCOMPARE(t.row(1).Category, QByteArray("Fruit"));
+        QCOMPARE(t.row(2).AttachFolder, QByteArray("2024-05-01 10.11.12"));
+        QCOMPARE(t.row(2).HasAttachFolder, qint16(1));
+        QCOMPARE(t.row(3).Body, "Yellow " + QByteArray("\xC3\xA9").repeated(10));
+        SortNoteTable(t, 1, t.count());
+        QCOMPARE(titlesOf(t), (Titles{"Banana", "apple", "cherry"}));
+    }
+
+    // Bad files load without failing: missing records are empty notes.
+    void badFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lastRecord");  // -1: the header's
+        QTest::addColumn<Titles>("titles");
+        QTest::addColumn<QByteArray>("lastBody");
+        QTest::newRow("all notes deleted")
+            << "notes-no-notes.kvx" << -1 << Titles{} << QByteArray();
+        QTest::newRow("count beyond the records present")
+            << "notes-count-beyond.kvx" << -1 << Titles{"cherry", "apple", "", "", ""}
+            << QByteArray();
+        QTest::newRow("last record cut short")
+            << "notes-truncated.kvx" << -1 << Titles{"cherry", "apple", "Cut"}
+            << QByteArray(5000 - 62, 'x');
+        QTest::newRow("not a note file")
+            << "notes-not-a-note-file.kvx" << 3 << Titles{"", ""} << QByteArray();
+        QTest::newRow("count of a never-written header")
+            << "notes-three.kvx" << 0 << Titles{} << QByteArray();
+        QTest::newRow("negative count") << "notes-three.kvx" << -5 << Titles{} << QByteArray();
+    }
+    void badFiles() {
+        QFETCH(QString, name);
+        QFETCH(int, lastRecord);
+        QFETCH(Titles, titles);
+        QFETCH(QByteArray, lastBody);
+        const QString path = fixture(name);
+        const QByteArray before = fileBytes(path);
+        if (lastRecord == -1) lastRecord = headerCount(path);
+        NoteRows t;
+        QString error;
+        QVERIFY2(readNoteRows(path, lastRecord, t, &error), qPrintable(error));
+        QCOMPARE(titlesOf(t), titles);
+        for (int i = 1; i <= t.count(); ++i) QCOMPARE(t.row(i).Record, qint16(i + 1));
+        if (t.count()) QCOMPARE(t.row(t.count()).Body, lastBody);
+        QCOMPARE(fileBytes(path), before);  // only read
+    }
+
+    // A text file's header reads as a huge count; the table stops at the largest possible.
+    void countIsBoundedByTheRecordNumbers() {
+        const QString path = fixture("notes-not-a-note-file.kvx");
+        QVERIFY(headerCount(path) > 20000);
+        NoteRows t;
+        QVERIFY(readNoteRows(path, 100000, t, nullptr));
+        QCOMPARE(t.count(), 32766);
+        QCOMPARE(t.row(32766).Record, qint16(32767));
+        QCOMPARE(t.row(32766).Title, QByteArray());
+    }
+
+    void unreadableFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << dir_.filePath("missing.kvx");
+        QTest::newRow("missing folder") << dir_.filePath("nowhere/missing.kvx");
+        QTest::newRow("a folder") << dir_.path();
+    }
+    void unreadableFile() {
+        QFETCH(QString, path);
+        NoteRows t;
+        t.rows.resize(4);  // a previous load's rows must not survive
+        QString error;
+        QVERIFY(!readNoteRows(path, 5, t, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(t.count(), 0);
+        QCOMPARE(QFileInfo(path).exists(), QFileInfo(path).isDir());  // nothing created
+    }
+
+    // Files past one mapping window, of arbitrary bytes, with a partial last record: every
+    // row must be what the record decoder makes of the same record.
+    void matchesTheRecordDecoder_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("lastRecord");
+        QTest::newRow("three windows, partial last record") << 1200 * RecordLength + 777 << 1201;
+        QTest::newRow("window boundary") << 513 * RecordLength << 513;
+        QTest::newRow("count past the end") << 600 * RecordLength << 700;
+    }
+    void matchesTheRecordDecoder() {
+        QFETCH(int, bytes);
+        QFETCH(int, lastRecord);
+        QByteArray file = patternedFile(bytes / RecordLength + 1, RecordLength, uint(bytes));
+        file.truncate(bytes);
+        // Make some records look like notes, with fill, so trimming has work to do.
+        for (int n = 2; n * RecordLength <= bytes; n += 3)
+            file.replace((n - 1) * RecordLength, RecordLength,
+                         packNoteRecord(note(qint16(n), "T" + QByteArray::number(n), "B")));
+        const QString path = dir_.filePath("random.kvx");
+        QVERIFY(writeFileBytes(path, file));
+        NoteRows t;
+        QVERIFY(readNoteRows(path, lastRecord, t, nullptr));
+        QCOMPARE(t.count(), lastRecord - 1);
+        for (int i = 1; i <= t.count(); ++i) {
+            const NoteRecord expected = unpackNoteRecord(recordOf(file, i + 1));
+            const NoteRow& r = t.row(i);
+            QCOMPARE(r.Record, qint16(i + 1));
+            QCOMPARE(r.Title, expected.Title);
+            QCOMPARE(r.Body, expected.Body);
+            QCOMPARE(r.Category, expected.Category);
+            QCOMPARE(r.AttachFolder, expected.AttachFolder);
+            QCOMPARE(r.HasAttachFolder, expected.HasAttachFolder);
+        }
+    }
+
+    // Loading undoes a change that a crash left half made.
+    void loadRollsBackAnInterruptedChange() {
+        const QString path = dir_.filePath("interrupted.kvx");
+        const QByteArray before = noteFileBytes(4, {"one", "two", "three"});
+        QVERIFY(writeFileBytes(path, before));
+        int steps = 0;
+        testing::setRecordFileStepHook([&](int s) { steps = s; });
+        QVERIFY(deleteNoteRecord(path, 4, 2));
+        // Again, crashing at the file's sync: the journal is complete, the file changed.
+        QVERIFY(writeFileBytes(path, before));
+        testing::setRecordFileStepHook([&](int s) {
+            if (s == steps - 3) throw s;
+        });
+        QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 2));
+        testing::setRecordFileStepHook({});
+        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 2));
+
+        NoteRows t;
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"one", "two", "three"}));
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNoteLoader)
+#include "tst_note_loader.moc"
