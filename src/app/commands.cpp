@@ -96,7 +96,7 @@ void MenuClick(const QString& item) {
         {"MnuFileImportTab", ImportTabFile},
         {"MnuFileExportTab", ExportTabFile},
         {"MnuFilePrint", PrintCurrentNote},
-        {"MnuFileExit", [] { ExitSequence(true); }},
+        {"MnuFileExit", [] { if (ConfirmUnsavedEdits()) ExitSequence(true); }},
         {"MnuEditCat", OpenCategoryManager},
         {"MnuEditAdd", AddNote},
         {"MnuEditSave", SaveNote},

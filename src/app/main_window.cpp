@@ -12,6 +12,7 @@
 
 #include "app/category_commands.h"
 #include "app/commands.h"
+#include "app/editor_events.h"
 #include "app/help_window.h"
 #include "app/layout_rules.h"
 #include "categories/category_pane.h"
@@ -98,6 +99,15 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildStatusBar();
 
+    new EditorEvents(this);
+    connect(orvanes, &Orvanes::frameClicked, this, [this] {
+        // A click on the frame or the picture brings back a hidden body box.
+        if (!orvanes->Text2->isHidden()) return;
+        orvanes->Text2->setPlainText(QStringLiteral(" "));
+        orvanes->Text2->show();
+        orvanes->layoutEditor();
+        orvanes->Text2->setFocus();
+    });
     connect(f1, &F1::combo1Clicked, this, [] { Combo1Click(); });
     connect(f1, &F1::list1Clicked, this, [] { List1Click(); });
     connect(f2, &F2::nodeClicked, this, [](int i, const QString& t) { CategoryNodeClick(i, t); });
@@ -348,6 +358,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
+    if (!ConfirmUnsavedEdits()) return;
     ExitSequence(false);
 }
 

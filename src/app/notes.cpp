@@ -1,6 +1,8 @@
 #include "notes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QClipboard>
 #include <QDir>
 
@@ -8,6 +10,7 @@
 #include "app/panes.h"
 #include "categories/category_pane.h"
 #include "app/prompt.h"
+#include "app/appearance.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
 #include "app/password_gate.h"
@@ -16,6 +19,7 @@
 #include "store/codec.h"
 #include "store/note_file.h"
 #include "store/note_list_model.h"
+#include "store/note_record.h"
 
 namespace kavrix {
 
@@ -211,7 +215,49 @@ void ShowCounter(int used, int limit) {
 }
 
 void AddNote() {
-    // Filled in with the editing commands.
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    if (w->f1->Combo1->listCount() == 0) s.LastRecord = 2;
+    if (s.NoteDirty) SaveNote();
+    if (s.LastRecord >= MaxLastRecord) {
+        prompt().message(w, QStringLiteral("This file holds as many notes as a note file can (%1). "
+                                           "Please start a new file for further notes.")
+                                .arg(MaxLastRecord - 1),
+                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    const qint16 record = qint16(s.LastRecord + 1);
+    if (auto r = writeBlankNote(s.CurrentFilePath, record, s.CurrentCategory.toUtf8()); !r) {
+        reportFileError(QStringLiteral("The new note could not be written to %1.").arg(s.CurrentFilePath),
+                        r.error);
+        return;
+    }
+    s.LastRecord = record;
+    s.CurrentRecord = record;
+    s.AddingNote = true;
+    w->noteModel->clear();
+    LoadNotes();
+    s.CurrentRow = qint16(s.LastRecord - 1);
+    if (QAction* a = w->toolbarAction(QStringLiteral("docs"))) a->setEnabled(true);
+    if (QAction* a = w->toolbarAction(QStringLiteral("links"))) a->setEnabled(true);
+    Orvanes* o = w->orvanes;
+    o->TreeView1->hide();
+    o->TreeView2->hide();
+    o->Image1->hide();
+    o->Text2->show();
+    o->layoutEditor();
+    o->Text1->clear();
+    o->Text1->setModified(false);
+    o->Text2->clear();
+    setBodyColours(o, BodyColours::Typing);
+    o->Text1->setFocus();
+    s.SelectedFileName.clear();
+    // The list shows the new (blank) entry last, selected without showing another note.
+    {
+        const QSignalBlocker block(w->f1->Combo1->list()->selectionModel());
+        w->f1->Combo1->list()->setCurrentIndex(w->noteModel->index(s.CurrentRow - 1, 0));
+    }
 }
 
 void SaveNote() {
@@ -230,16 +276,103 @@ void SaveNote() {
                         r.error);
         return;
     }
-    if (s.NoteTable.hasRow(s.CurrentRow)) s.NoteTable.row(s.CurrentRow).Body = cutUtf8(body, 12000);
+    if (s.NoteTable.hasRow(s.CurrentRow)) s.NoteTable.row(s.CurrentRow).Body = cutUtf8(body, BodyWidth);
     if (titleEdited) {
         LoadNotes();
         if (w->f1->filteredListShowing()) ApplyCategoryFilter();
     }
+    setBodyColours(w->orvanes, BodyColours::Appearance);
     s.NoteDirty = 0;
 }
 
-void DeleteNote() {}
-void CopyText() {}
-void PasteText() {}
+void DeleteNote() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    if (s.CurrentRecord == 0) {
+        prompt().message(w, QStringLiteral("Please select a record"), QStringLiteral("Error"),
+                         PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    const qint16 d = s.CurrentRecord;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const NoteFileResult r = deleteNoteRecord(s.CurrentFilePath, s.LastRecord, d);
+    QApplication::restoreOverrideCursor();
+    if (!r) {
+        // Nothing was changed on disk; the note stays shown.
+        reportFileError(QStringLiteral("The note could not be deleted from %1.").arg(s.CurrentFilePath),
+                        r.error);
+        return;
+    }
+    s.CurrentRecord = 0;
+    s.LastRecord = qint16(s.LastRecord - 1);
+    if (w) {
+        w->orvanes->clearNote();
+        w->noteModel->clear();
+    }
+    s.NoteDirty = 0;
+    LoadNotes();
+    if (w && w->f1->filteredListShowing()) ApplyCategoryFilter();
+}
+
+void CopyText() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    QClipboard* cb = QGuiApplication::clipboard();
+    cb->clear();
+    if (!w) return;
+    QString text;
+    switch (s.FocusField) {
+        case 1: text = w->orvanes->Text1->selectedText(); break;
+        case 2:
+            text = w->orvanes->Text2->textCursor().selectedText();
+            text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            break;
+        case 4: text = w->Text4->selectedText(); break;
+        case 5: text = s.LastNodeText; break;
+        default: return;
+    }
+    cb->setText(text);
+}
+
+void PasteText() {
+    AppState& s = S();
+    MDIForm1* w = mainForm();
+    if (!w) return;
+    const QString text = QGuiApplication::clipboard()->text();
+    switch (s.FocusField) {
+        case 1:
+            w->orvanes->Text1->insert(text);
+            ShowCounter(int(w->orvanes->Text1->text().toUtf8().size()) - 1, TitleWidth);
+            s.NoteDirty = 1;
+            break;
+        case 2:
+            w->orvanes->Text2->insertPlainText(text);
+            ShowCounter(storedLength(w->orvanes->Text2->toPlainText()), BodyWidth);
+            s.NoteDirty = 1;
+            break;
+        case 4: w->Text4->insert(text); break;
+        default: break;
+    }
+}
+
+bool ConfirmUnsavedEdits() {
+    AppState& s = S();
+    if (s.NoteDirty == 0 || s.CurrentRecord == 0) return true;
+    switch (prompt().message(mainForm(),
+                             QStringLiteral("The shown note has changes that are not saved. "
+                                            "Do you want to save them before Kavrix closes?"),
+                             QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
+                             PromptIcon::Question)) {
+        case PromptAnswer::Yes:
+            SaveNote();
+            return s.NoteDirty == 0;  // a failed save keeps the program open
+        case PromptAnswer::No: return true;
+        default: return false;
+    }
+}
+
+int storedLength(const QString& editorText) {
+    return int(editorText.toUtf8().size() + editorText.count(QLatin1Char('\n')));
+}
 
 }  // namespace kavrix

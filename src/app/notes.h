@@ -34,5 +34,10 @@ void CopyText();
 void PasteText();
 // The counter in the "Notes" panel.
 void ShowCounter(int used, int limit);
+// The length of the body box's text as it is stored (bytes, line breaks as CR LF).
+int storedLength(const QString& editorText);
+// Asked before the program ends: true when it may end (the shown note's unsaved edits were
+// saved or the user chose not to save them), false to keep it open.
+bool ConfirmUnsavedEdits();
 
 }  // namespace kavrix

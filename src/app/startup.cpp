@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/appearance.h"
 #include "app/main_window.h"
 #include "app/notes.h"
 #include "app/panes.h"
@@ -112,7 +113,7 @@ void StartUp(const QString& commandLine) {
     s.NoteFontSize = read("Op10");
     s.StayOnTopFlag = read("Op11");
 
-    // Appearance is applied by the appearance options once they exist.
+    LoadAppearance();
 
     s.DefaultWidth = 8680;
     s.DefaultHeight = 5000;
