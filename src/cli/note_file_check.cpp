@@ -1,0 +1,35 @@
+#include "note_file_check.h"
+
+#include "store/record_file.h"
+
+namespace kavrix::cli {
+
+CheckedNoteFile checkNoteFile(const QString& path) {
+    CheckedNoteFile c;
+    RecordFile f(path, RecordLength);
+    QByteArray header;
+    if (!f.openReadOnly() || !f.readRecord(1, header)) {
+        c.result = CheckResult::Unreadable;
+        c.message = f.errorString();
+        return c;
+    }
+    c.size = f.fileSize();
+    const qint16 stored = unpackNoteRecord(header).RecordNumber;
+    const qint64 records = c.size / RecordLength;
+    if (c.size % RecordLength != 0) {
+        c.result = CheckResult::Damaged;
+        c.message = QStringLiteral("its size (%1 bytes) is not a whole number of %2-byte records")
+                        .arg(c.size)
+                        .arg(RecordLength);
+    } else if (stored < 0 || (stored > 0 && stored > records)) {
+        c.result = CheckResult::Damaged;
+        c.message = QStringLiteral("its header says the last record is %1, but it holds %2")
+                        .arg(stored)
+                        .arg(records == 1 ? QStringLiteral("1 record")
+                                          : QStringLiteral("%1 records").arg(records));
+    }
+    c.lastRecord = stored == 0 ? qint16(2) : stored;
+    return c;
+}
+
+}  // namespace kavrix::cli

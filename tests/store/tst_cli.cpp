@@ -1,0 +1,180 @@
+// kavrix-cli, run as a program: its output, its messages and exit status, and that it never
+// creates or changes a file.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "store/codec.h"
+#include "store/note_record.h"
+#include "store_test_util.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+};
+
+Run cli(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(KAVRIX_CLI), args);
+    Run r;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return r;
+    r.status = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+
+    QString makeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        writeFileBytes(path, bytes);
+        return path;
+    }
+
+  private slots:
+    void list_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("sorted by title")
+            << "notes-three.kvx" << QByteArray("4\tBanana\n3\tapple\n2\tcherry\n");
+        QTest::newRow("all notes deleted") << "notes-no-notes.kvx" << QByteArray();
+        QTest::newRow("with a password") << "notes-password.kvx" << QByteArray("2\tPrivate\n");
+    }
+    void list() {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, out);
+        const Run r = cli({"list", kavrix::test::fixture(fixture)});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, out);
+    }
+
+    void listKeepsEachNoteOnOneLine() {
+        QByteArray bytes = headerBytes(3);
+        bytes += packNoteRecord(note(2, "two\tparts", "b"));
+        bytes += packNoteRecord(note(3, "", "untitled"));
+        const Run r = cli({"list", makeFile("lines.kvx", bytes)});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("3\t\n2\ttwo parts\n"));  // the empty title first
+    }
+
+    void show_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("category, crlf body") << "2"
+                                             << QByteArray(
+                                                    "Title: cherry\nCategory: Fruit\n"
+                                                    "Attachment folder:\n\nRed.\nSweet.\n");
+        QTest::newRow("attachment folder") << "3"
+                                           << QByteArray(
+                                                  "Title: apple\nCategory:\n"
+                                                  "Attachment folder: 2024-05-01 10.11.12"
+                                                  "\n\nGreen.\n");
+        QTest::newRow("multi-byte body") << "4"
+                                         << "Title: Banana\nCategory:\nAttachment folder:\n\n"
+                                            "Yellow " +
+                                                QByteArray("\xC3\xA9").repeated(10) + "\n";
+    }
+    void show() {
+        QFETCH(QString, record);
+        QFETCH(QByteArray, out);
+        const Run r = cli({"show", fixture("notes-three.kvx"), record});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, out);
+    }
+
+    void failures_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");  // part of the text on stderr
+        const QString three = fixture("notes-three.kvx");
+        QTest::newRow("no arguments") << QStringList{} << 1 << "Usage: kavrix-cli list FILE";
+        QTest::newRow("unknown command") << QStringList{"drop", three} << 1 << "Usage:";
+        QTest::newRow("show without record") << QStringList{"show", three} << 1 << "Usage:";
+        QTest::newRow("list, extra argument") << QStringList{"list", three, "2"} << 1 << "Usage:";
+        QTest::newRow("missing file")
+            << QStringList{"list", dir_.filePath("none.kvx")} << 2 << "No such file or directory";
+        QTest::newRow("a folder") << QStringList{"list", dir_.path()} << 2 << "Could not open";
+        QTest::newRow("show, missing file")
+            << QStringList{"show", dir_.filePath("none.kvx"), "2"} << 2 << "No such file";
+        QTest::newRow("record past the last")
+            << QStringList{"show", three, "5"} << 4
+            << "has no note at record 5: its notes are records 2 to 4.";
+        QTest::newRow("the header record")
+            << QStringList{"show", three, "1"} << 4 << "has no note at record 1";
+        QTest::newRow("not a number")
+            << QStringList{"show", three, "two"} << 4 << "has no note at record two";
+        QTest::newRow("past 16 bits")
+            << QStringList{"show", three, "70000"} << 4 << "has no note at record 70000";
+        QTest::newRow("file without notes")
+            << QStringList{"show", fixture("notes-no-notes.kvx"), "2"} << 4 << "it has no notes.";
+        QTest::newRow("not a note file")
+            << QStringList{"list", fixture("notes-not-a-note-file.kvx")} << 3
+            << "is damaged: its size (41 bytes) is not a whole number of 12400-byte records.";
+        QTest::newRow("truncated") << QStringList{"show", fixture("notes-truncated.kvx"), "2"} << 3
+                                   << "is damaged: its size (42200 bytes)";
+        QTest::newRow("count beyond the records")
+            << QStringList{"list", fixture("notes-count-beyond.kvx")} << 3
+            << "is damaged: its header says the last record is 6, but it holds 3 records.";
+    }
+    void failures() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const Run r = cli(args);
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+    }
+
+    void negativeHeaderIsDamage() {
+        const Run r = cli({"list", makeFile("negative.kvx", headerBytes(-3))});
+        QCOMPARE(r.status, 3);
+        QVERIFY(r.err.contains("the last record is -3"));
+    }
+
+    // A file created but never written (header 0) opens in the program as one empty note.
+    void neverWrittenFile() {
+        const QString path = makeFile("new.kvx", QByteArray());
+        QCOMPARE(cli({"list", path}).out, QByteArray("2\t\n"));
+        QCOMPARE(cli({"show", path, "2"}).out,
+                 QByteArray("Title:\nCategory:\nAttachment folder:\n\n"));
+        QCOMPARE(fileBytes(path), QByteArray());
+    }
+
+    void neverCreatesOrChangesAFile() {
+        const QString missing = dir_.filePath("never.kvx");
+        cli({"list", missing});
+        cli({"show", missing, "2"});
+        QVERIFY(!QFile::exists(missing));
+        const QString path = makeFile("kept.kvx", noteFileBytes(3, {"b", "a"}));
+        const QByteArray before = fileBytes(path);
+        QCOMPARE(cli({"list", path}).status, 0);
+        QCOMPARE(cli({"show", path, "3"}).status, 0);
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(dir_.path()).entryList({"kept.kvx*"}), QStringList{"kept.kvx"});
+    }
+
+    void help() {
+        const Run r = cli({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.startsWith("Usage: kavrix-cli"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
