@@ -36,6 +36,7 @@ EditorEvents::EditorEvents(MDIForm1* w) : QObject(w), w_(w) {
     connect(o->Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
         state().NoteDirty = 1;
         ShowCounter(utf8Length(t), TitleWidth);
+        prevTitle_ = lastTitle_;
         lastTitle_ = t;
     });
     // Typing and pasting stop at the title's 60 bytes.
@@ -50,7 +51,8 @@ EditorEvents::EditorEvents(MDIForm1* w) : QObject(w), w_(w) {
 
 void EditorEvents::titleEdited(const QString& now) {
     QLineEdit* t1 = w_->orvanes->Text1;
-    const QString before = lastTitle_;
+    // textChanged may already have recorded the new text; the one before it is then the old.
+    const QString before = lastTitle_ == now ? prevTitle_ : lastTitle_;
     const int limit = TitleWidth;
     if (utf8Length(now) <= limit || utf8Length(now) <= utf8Length(before)) return;
     // Keep what was there and as much of the inserted text as fits.

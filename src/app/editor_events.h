@@ -22,6 +22,7 @@ private:
     void bodyChanged();
     MDIForm1* w_;
     QString lastTitle_;
+    QString prevTitle_;
     QString lastBody_;
     bool trimming_ = false;
     int changePos_ = 0;

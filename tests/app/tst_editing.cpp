@@ -1,0 +1,350 @@
+// Editing the open file: adding, saving and deleting notes (checked on the file's bytes),
+// the counter, copy and paste by the field last used, the length limits, the toolbar's
+// delete question and the question about unsaved edits at exit.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "app/registry.h"
+#include "categories/category_pane.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/app_state.h"
+#include "store/note_file.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+QStringList listed(MDIForm1& w) {
+    QStringList out;
+    auto* m = w.f1->Combo1->list()->model();
+    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    return out;
+}
+NoteRecord recordAt(const QString& path, int n) {
+    RecordFile f(path, RecordLength);
+    f.openReadOnly();
+    return unpackNoteRecord(f.read(n));
+}
+qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+
+// Types text as key presses, any character included (not only Latin-1).
+void typeChars(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClicks(w, QString(ch));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// A main window on a file of the given notes.
+struct Fixture {
+    TestEnv env;
+    ScriptedPrompt prompt;
+    QString path;
+    MDIForm1 w;
+    explicit Fixture(std::initializer_list<FixtureNote> list, qint16 count = -1) {
+        const QList<FixtureNote> notes(list);
+        QDir().mkpath(env.library());
+        path = env.library() + "Work.kvx";
+        if (count < 0)
+            writeNoteFile(path, notes);
+        else
+            writeNoteFile(path, count, notes);
+        w.load(path);
+    }
+    void typeTitle(const QString& t) {
+        w.orvanes->Text1->setFocus();
+        w.orvanes->Text1->selectAll();
+        typeChars(w.orvanes->Text1, t);
+    }
+    void typeBody(const QString& t) {
+        w.orvanes->Text2->setFocus();
+        w.orvanes->Text2->selectAll();
+        const QStringList lines = t.split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i) QTest::keyClick(w.orvanes->Text2, Qt::Key_Return);
+            QTest::keyClicks(w.orvanes->Text2, lines[i]);
+        }
+    }
+};
+}  // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetState(); }
+
+    void addThenSaveWritesTheNewRecord() {
+        Fixture f({{"beta", "b"}, {"alpha", "a"}});
+        state().CurrentCategory = "Work";
+        AddNote();
+        AppState& s = state();
+        QCOMPARE(s.LastRecord, qint16(4));
+        QCOMPARE(s.CurrentRecord, qint16(4));
+        QVERIFY(s.AddingNote);
+        // Listed in record order with the blank entry last; the header is not yet written.
+        QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(3));
+        QCOMPARE(recordAt(f.path, 4).Category, QByteArray("Work"));
+        QCOMPARE(f.w.orvanes->Text1->text(), QString());
+
+        f.typeTitle("  gamma  ");
+        f.typeBody("line one\nline two");
+        SaveNote();
+        QVERIFY(!s.AddingNote);
+        QCOMPARE(s.NoteDirty, qint16(0));
+        const NoteRecord r = recordAt(f.path, 4);
+        QCOMPARE(r.RecordNumber, qint16(4));
+        QCOMPARE(r.Title, QByteArray("gamma"));
+        QCOMPARE(r.Body, QByteArray("line one\r\nline two"));
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(4));
+        // A changed title reloads and sorts; the first note is shown.
+        QCOMPARE(listed(f.w), QStringList({"alpha", "beta", "gamma"}));
+        QCOMPARE(f.w.orvanes->Text1->text(), QString("alpha "));
+    }
+
+    void savingTheBodyOnlyDoesNotReload() {
+        Fixture f({{"alpha", "a"}, {"beta", "b"}});
+        f.w.f1->Combo1->setListIndex(1);
+        f.typeBody("new body");
+        SaveNote();
+        QCOMPARE(recordAt(f.path, 3).Body, QByteArray("new body"));
+        QCOMPARE(recordAt(f.path, 3).Title, QByteArray("beta"));
+        QCOMPARE(state().NoteTable.row(2).Body, QByteArray("new body"));
+        QCOMPARE(f.w.f1->Combo1->listIndex(), 1);  // still the edited note
+        QCOMPARE(f.w.orvanes->Text1->text(), QString("beta "));
+    }
+
+    void savingWithNothingChangedWritesNothing() {
+        Fixture f({{"alpha", "a"}});
+        const QByteArray before = recordAt(f.path, 2).Body;
+        state().AddingNote = true;
+        SaveNote();
+        QVERIFY(!state().AddingNote);
+        QCOMPARE(recordAt(f.path, 2).Body, before);
+    }
+
+    void pickingAnotherNoteSavesPendingEdits() {
+        Fixture f({{"alpha", "a"}, {"beta", "b"}});
+        f.typeBody("edited a");
+        f.w.f1->Combo1->setListIndex(1);
+        QCOMPARE(recordAt(f.path, 2).Body, QByteArray("edited a"));
+        QCOMPARE(f.w.orvanes->Text2->toPlainText(), QString("b"));
+    }
+
+    void deleteMovesLaterRecordsDown() {
+        Fixture f({{"n2", "2", "", "f2"}, {"n3", "3", "", "f3"}, {"n4", "4", "", "f4"},
+                   {"n5", "5", "", "f5"}});
+        const qint64 size = fileSize(f.path);
+        f.w.f1->Combo1->setListIndex(1);  // n3
+        QCOMPARE(state().CurrentRecord, qint16(3));
+        DeleteNote();
+        QCOMPARE(state().LastRecord, qint16(4));
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(4));
+        QCOMPARE(recordAt(f.path, 3).Title, QByteArray("n4"));
+        QCOMPARE(recordAt(f.path, 3).AttachFolder, QByteArray("f4"));  // folders move with notes
+        QCOMPARE(recordAt(f.path, 4).Title, QByteArray("n5"));
+        QCOMPARE(recordAt(f.path, 5).Title, QByteArray());  // what followed: nothing
+        QCOMPARE(fileSize(f.path), size);                    // the file never shrinks
+        QCOMPARE(listed(f.w), QStringList({"n2", "n4", "n5"}));
+        QCOMPARE(f.w.orvanes->Text1->text(), QString("n2 "));
+    }
+
+    void deletingTheOnlyNoteThenAdding() {
+        Fixture f({{"only", "text"}});
+        DeleteNote();
+        AppState& s = state();
+        QCOMPARE(s.LastRecord, qint16(1));
+        QCOMPARE(s.CurrentRecord, qint16(0));
+        QCOMPARE(listed(f.w), QStringList());
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(1));
+        AddNote();
+        QCOMPARE(s.CurrentRecord, qint16(3));
+        f.typeBody("fresh");
+        SaveNote();
+        QCOMPARE(recordAt(f.path, 3).Body, QByteArray("fresh"));
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(3));
+        // Record 2 (the deleted note's old place, now zeros) is listed again beside it.
+        QCOMPARE(listed(f.w).size(), 2);
+    }
+
+    void deleteWithoutAShownNoteRefuses() {
+        Fixture f({{"only", "text"}});
+        state().CurrentRecord = 0;
+        DeleteNote();
+        QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
+        QCOMPARE(f.prompt.lastTitle(), QString("Error"));
+        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(2));
+    }
+
+    void toolbarDeleteAsksMenuDoesNot() {
+        Fixture f({{"a", "1"}, {"b", "2"}});
+        f.prompt.answers = {PromptAnswer::Cancel};
+        f.w.toolbarAction("delete")->trigger();
+        QCOMPARE(f.prompt.lastText(), QString("Click OK to delete this record. Cancel to abort."));
+        QCOMPARE(f.prompt.lastTitle(), QString("Warning! Confirm Delete..."));
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
+        QCOMPARE(listed(f.w).size(), 2);
+        f.prompt.messages.clear();
+        f.w.menuAction("MnuEditDelete")->trigger();
+        QVERIFY(f.prompt.messages.isEmpty());
+        QCOMPARE(listed(f.w), QStringList({"b"}));
+    }
+
+    void addedNoteNotSavedIsGoneNextTime() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString path = writeNoteFile(env.library() + "A.kvx", {{"keep", "k"}});
+        {
+            MDIForm1 w;
+            w.load(path);
+            AddNote();
+        }
+        resetState();
+        MDIForm1 w;
+        w.load(path);
+        QCOMPARE(listed(w), QStringList({"keep"}));
+    }
+
+    void counter() {
+        Fixture f({{"alpha", "a"}});
+        f.w.orvanes->Text1->setText("Hello");
+        QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
+        f.w.orvanes->Text1->setFocus();
+        f.w.orvanes->Text1->end(false);
+        QTest::keyClick(f.w.orvanes->Text1, Qt::Key_X);
+        // After a key is released the trailing blank of a shown title is not counted.
+        QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
+        f.typeBody("abc\nd");
+        QCOMPARE(f.w.panelText("Notes"), QString("6 characters used (11994 remaining)"));
+    }
+
+    void titleLimitNeverSplitsACharacter() {
+        Fixture f({{"alpha", "a"}});
+        f.typeTitle(QString(58, 'x') + QString::fromUtf8("éé"));
+        const QByteArray t = f.w.orvanes->Text1->text().toUtf8();
+        QCOMPARE(t.size(), 60);  // 58 + one two-byte character; the second does not fit
+        QVERIFY(t.endsWith("é"));
+        f.typeTitle(QString(70, 'y'));
+        QCOMPARE(f.w.orvanes->Text1->text(), QString(60, 'y'));
+    }
+
+    void bodyLimitStopsPasting() {
+        Fixture f({{"alpha", "a"}});
+        state().FocusField = 2;
+        f.w.orvanes->Text2->setFocus();
+        f.w.orvanes->Text2->selectAll();
+        QGuiApplication::clipboard()->setText(QString(11999, 'z') + QString::fromUtf8("€€"));
+        PasteText();
+        const QString body = f.w.orvanes->Text2->toPlainText();
+        QCOMPARE(body.toUtf8().size(), 11999);
+        QCOMPARE(state().NoteDirty, qint16(1));
+    }
+
+    void copyAndPasteByFocusField_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("nothing clicked yet") << 0 << "";
+        QTest::newRow("title") << 1 << "Tit";
+        QTest::newRow("body") << 2 << "Bod";
+        QTest::newRow("search box") << 4 << "Sea";
+        QTest::newRow("last node") << 5 << "Recipes";
+    }
+    void copyAndPasteByFocusField() {
+        QFETCH(int, field);
+        QFETCH(QString, copied);
+        Fixture f({{"Title", "Body"}});
+        f.w.Text4->setText("Search");
+        f.w.orvanes->Text1->setSelection(0, 3);
+        QTextCursor c = f.w.orvanes->Text2->textCursor();
+        c.setPosition(0);
+        c.setPosition(3, QTextCursor::KeepAnchor);
+        f.w.orvanes->Text2->setTextCursor(c);
+        f.w.Text4->setSelection(0, 3);
+        state().LastNodeText = "Recipes";
+        state().FocusField = field;
+        QGuiApplication::clipboard()->setText("old");
+        CopyText();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+
+    void pasteIntoTitleMarksItEdited() {
+        Fixture f({{"Title", "Body"}});
+        state().FocusField = 1;
+        f.w.orvanes->Text1->selectAll();
+        QGuiApplication::clipboard()->setText("Pasted");
+        PasteText();
+        QCOMPARE(f.w.orvanes->Text1->text(), QString("Pasted"));
+        QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
+        SaveNote();
+        QCOMPARE(recordAt(f.path, 2).Title, QByteArray("Pasted"));
+    }
+
+    void pasteWithNoFieldDoesNothing() {
+        Fixture f({{"Title", "Body"}});
+        state().FocusField = 0;
+        QGuiApplication::clipboard()->setText("x");
+        PasteText();
+        QCOMPARE(state().NoteDirty, qint16(0));
+    }
+
+    void focusAndTab() {
+        Fixture f({{"Title", "Body"}});
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        f.w.orvanes->Text1->setFocus();
+        QTRY_COMPARE(state().FocusField, 1);
+        QTest::keyClick(f.w.orvanes->Text1, Qt::Key_Tab);
+        QTRY_VERIFY(f.w.orvanes->Text2->hasFocus());
+        QCOMPARE(state().FocusField, 2);
+        QCOMPARE(state().NoteDirty, qint16(1));  // any key in the title counts as an edit
+    }
+
+    void exitQuestion_data() {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("yes saves") << PromptAnswer::Yes << true << QByteArray("typed");
+        QTest::newRow("no drops") << PromptAnswer::No << true << QByteArray("Body");
+        QTest::newRow("cancel stays") << PromptAnswer::Cancel << false << QByteArray("Body");
+    }
+    void exitQuestion() {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(bool, ended);
+        QFETCH(QByteArray, stored);
+        Fixture f({{"Title", "Body"}});
+        f.typeBody("typed");
+        f.prompt.answers = {answer};
+        f.w.menuAction("MnuFileExit")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::YesNoCancel);
+        QCOMPARE(f.w.exiting, ended);
+        QCOMPARE(recordAt(f.path, 2).Body, stored);
+    }
+
+    void exitWithoutEditsDoesNotAsk() {
+        Fixture f({{"Title", "Body"}});
+        f.w.close();
+        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(f.w.exiting);
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
