@@ -555,6 +555,21 @@ void setRecordFileStepHook(std::function<void(int step)> hook) {
     stepHook() = std::move(hook);
     stepCounter = 0;
 }
+
+QByteArray sealJournal(QByteArray journal) {
+    if (journal.size() < HeaderSize) return journal;
+    char* p = journal.data();
+    const qint64 dataBytes = qint64(getU64(p + 24));
+    Checksum data;
+    if (dataBytes >= 0 && dataBytes <= journal.size() - HeaderSize) {
+        data.add(p + HeaderSize, dataBytes);
+        putU64(p + 32, data.value());
+    }
+    Checksum head;
+    head.add(p, 56);
+    putU64(p + 56, head.value());
+    return journal;
+}
 }  // namespace testing
 
 // ---- RecordBatch ----------------------------------------------------------------------------

@@ -107,6 +107,9 @@ namespace testing {
 // A hook that throws simulates a crash right there; a write it interrupts is left half done.
 // An empty function removes the hook.
 void setRecordFileStepHook(std::function<void(int step)> hook);
+// Recomputes the two checksums of a journal's bytes, leaving its other fields as they are, so
+// that a fuzzer's changes reach the rollback instead of failing the checksum.
+QByteArray sealJournal(QByteArray journal);
 }  // namespace testing
 
 }  // namespace kavrix
