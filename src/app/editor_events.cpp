@@ -20,6 +20,12 @@ namespace kavrix {
 namespace {
 int utf8Length(const QString& s) { return int(s.toUtf8().size()); }
 
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
+           key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
 // The longest prefix of `s` that takes at most `bytes` bytes in UTF-8 (never half a character).
 QString cutToBytes(const QString& s, int bytes) {
     if (bytes <= 0) return {};
@@ -110,14 +116,16 @@ bool EditorEvents::eventFilter(QObject* o, QEvent* e) {
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            // A modifier on its own or a menu key (Alt+letter) edits nothing.
+            const bool editing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
             if (o == ed->Text1) {
-                s.NoteDirty = 1;
+                if (editing) s.NoteDirty = 1;
                 if (k->key() == Qt::Key_Tab && ed->Text2->isVisible()) {
                     ed->Text2->setFocus(Qt::TabFocusReason);
                     return true;
                 }
             } else if (o == ed->Text2) {
-                s.NoteDirty = 1;
+                if (editing) s.NoteDirty = 1;
                 if (!k->text().isEmpty()) setBodyColours(ed, BodyColours::Typing);
             }
             break;
