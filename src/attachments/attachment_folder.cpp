@@ -1,6 +1,54 @@
 #include "attachment_folder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "store/codec.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
+
 namespace kavrix {
+
+namespace {
+
+std::function<QDateTime()>& clockFunction() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+// A date or time format with a two-digit year widened to four digits and the time zone left
+// out. Quoted literal text is kept as it is.
+QString folderFormat(const QString& format) {
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? format.size() : end + 1;
+            out += format.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        if (c == QLatin1Char('y') && run == 2)
+            out += QStringLiteral("yyyy");
+        else if (c != QLatin1Char('t'))
+            out += format.mid(i, run);
+        i += run;
+    }
+    // Brackets that held only the zone.
+    out.remove(QStringLiteral("()"));
+    return out.trimmed();
+}
+
+bool exists(const QString& path) {
+    // A dangling link counts as taken too.
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+}  // namespace
 
 bool isSafeAttachFolderName(const QByteArray& name) {
     if (name.isEmpty() || name == "." || name == "..") return false;
@@ -11,9 +59,68 @@ bool isSafeAttachFolderName(const QByteArray& name) {
     return true;
 }
 
-QString attachmentFolderPath(const QString& noteFolder, const QByteArray& attachFolder) {
-    if (!isSafeAttachFolderName(attachFolder)) return {};
-    return noteFolder + QString::fromUtf8(attachFolder);
+QString attachmentFolderPath(const QString& noteFolder, qint16 hasAttachFolder,
+                             const QByteArray& attachFolder) {
+    if (hasAttachFolder == 0 || noteFolder.isEmpty() || !isSafeAttachFolderName(attachFolder))
+        return {};
+    QString base = noteFolder;
+    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+    return base + QString::fromUtf8(attachFolder);
+}
+
+QByteArray attachFolderNameFor(const QDateTime& when, const QLocale& locale) {
+    const QString format = folderFormat(locale.dateFormat(QLocale::ShortFormat)) +
+                           QLatin1Char(' ') + folderFormat(locale.timeFormat(QLocale::LongFormat));
+    QString text = locale.toString(when, format);
+    for (const char* gone : {"/", ":", "AM", "PM", " "})
+        text.remove(QLatin1String(gone), Qt::CaseSensitive);
+    // Invisible direction marks some locales put between the fields.
+    QString name;
+    for (QChar c : text)
+        if (c.category() != QChar::Other_Format && !c.isSpace()) name += c;
+    return name.toUtf8();
+}
+
+void setAttachmentClock(std::function<QDateTime()> clock) { clockFunction() = std::move(clock); }
+
+QDateTime attachmentClockNow() {
+    const auto& clock = clockFunction();
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+QByteArray createUniqueAttachFolder(const QString& noteFolder,
+                                    const std::function<bool(const QByteArray&)>& taken) {
+    if (noteFolder.isEmpty() || !QDir().mkpath(noteFolder)) return {};
+    QDir dir(noteFolder);
+    QByteArray base = attachFolderNameFor(attachmentClockNow(), QLocale());
+    if (!isSafeAttachFolderName(base)) base = "Attachments";
+    base = cutUtf8(base, AttachFolderWidth - 6);
+    for (int n = 1; n < 10000; ++n) {
+        const QByteArray name = n == 1 ? base : base + '-' + QByteArray::number(n);
+        if ((taken && taken(name)) || exists(dir.filePath(QString::fromUtf8(name)))) continue;
+        // mkdir fails when another maker got there first; then the next suffix is tried.
+        if (dir.mkdir(QString::fromUtf8(name))) return name;
+        if (!exists(dir.filePath(QString::fromUtf8(name)))) return {};
+    }
+    return {};
+}
+
+bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteArray& name,
+                           QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (record < 2 || record > MaxLastRecord) return fail(QStringLiteral("no such note record"));
+    RecordFile f(noteFilePath, RecordLength);
+    if (!f.open()) return fail(f.errorString());
+    QByteArray raw;
+    if (!f.readRecord(record, raw)) return fail(f.errorString());
+    writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);
+    writeInt16(raw.data() + noteoff::HasAttachFolder, 1);
+    if (!f.write(record, raw)) return fail(f.errorString());
+    f.close();
+    return true;
 }
 
 }  // namespace kavrix

@@ -1,0 +1,102 @@
+#include "attachment_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "link_list.h"
+
+namespace kavrix {
+
+bool isUsableAttachFolder(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo fi(path);
+    return fi.isDir() && !fi.isSymLink();
+}
+
+FolderListing listAttachmentFiles(const QString& folder) {
+    FolderListing out;
+    if (!isUsableAttachFolder(folder)) return out;
+    out.usable = true;
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    int position = 0;
+    for (const QString& name : names) {
+        ++position;
+        if (name == QLatin1String(LinksLogName)) continue;
+        out.files.push_back({position, name});
+    }
+    out.listedCount = position;
+    return out;
+}
+
+QString filePictureName(const QString& fileName) {
+    const QString end = fileName.right(3).toLower();
+    if (end == QLatin1String("xls")) return QStringLiteral("xls");
+    if (end == QLatin1String("doc")) return QStringLiteral("doc");
+    if (end == QLatin1String("rtf")) return QStringLiteral("rtf");
+    if (end == QLatin1String("txt")) return QStringLiteral("txt");
+    if (end == QLatin1String("pdf")) return QStringLiteral("pdf");
+    if (hasPictureEnding(fileName)) return QStringLiteral("picture");
+    return QStringLiteral("other");
+}
+
+bool hasPictureEnding(const QString& fileName) {
+    static const QStringList endings = {"jpg", "gif", "ico", "wmf", "bmp", "pcx"};
+    return endings.contains(fileName.right(3).toLower());
+}
+
+bool isPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) return false;
+    return true;
+}
+
+QString attachedFilePath(const QString& folder, const QString& name) {
+    if (!isUsableAttachFolder(folder) || !isPlainFileName(name)) return {};
+    const QString path = folder + QLatin1Char('/') + name;
+    const QFileInfo fi(path);
+    return fi.isFile() && !fi.isSymLink() ? path : QString();
+}
+
+CopyResult copyIntoFolder(const QString& source, const QString& folder, const QString& name,
+                          QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return CopyResult::Failed;
+    };
+    if (!isUsableAttachFolder(folder) || !isPlainFileName(name))
+        return fail(QStringLiteral("no attachment folder"));
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return fail(source + QStringLiteral(": ") + in.errorString());
+    const QString target = folder + QLatin1Char('/') + name;
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return fail(target + QStringLiteral(": can not replace the link"));
+    // Written beside the target and renamed over it when complete (and synced).
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return fail(target + QStringLiteral(": ") + out.errorString());
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            out.cancelWriting();
+            return fail(source + QStringLiteral(": ") + in.errorString());
+        }
+        if (n == 0) break;
+        if (out.write(buffer.constData(), n) != n) {
+            out.cancelWriting();
+            return fail(target + QStringLiteral(": ") + out.errorString());
+        }
+    }
+    if (!out.commit()) return fail(target + QStringLiteral(": ") + out.errorString());
+    return CopyResult::Copied;
+}
+
+}  // namespace kavrix

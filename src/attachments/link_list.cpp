@@ -1,0 +1,134 @@
+#include "link_list.h"
+
+#include <QFileInfo>
+
+#include "store/codec.h"
+#include "store/record_file.h"
+
+namespace kavrix {
+
+namespace {
+
+constexpr int MaxLinkCount = 32767;  // the count is a signed 16-bit number
+
+QByteArray padded(const QByteArray& raw) {
+    QByteArray r = raw.left(LinkRecordLength);
+    if (r.size() < LinkRecordLength) r.append(LinkRecordLength - r.size(), '\0');
+    return r;
+}
+
+void appendEntry(std::vector<LinkEntry>& out, int record, const char* rec) {
+    const qint16 kind = readInt16(rec + linkoff::LinkKind);
+    if (kind != WebLinkKind && kind != EmailLinkKind) return;
+    out.push_back({record, kind, readTextField(rec + linkoff::LinkText, LinkTextWidth)});
+}
+
+bool fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+LinkRecord unpackLinkRecord(const QByteArray& rawIn) {
+    const QByteArray raw = padded(rawIn);
+    LinkRecord r;
+    r.LinkCount = readInt16(raw.constData() + linkoff::LinkCount);
+    r.LinkKind = readInt16(raw.constData() + linkoff::LinkKind);
+    r.LinkText = readTextField(raw.constData() + linkoff::LinkText, LinkTextWidth);
+    return r;
+}
+
+void setLinkFields(QByteArray& raw, qint16 kind, const QByteArray& text) {
+    raw = padded(raw);
+    writeInt16(raw.data() + linkoff::LinkKind, kind);
+    writeTextField(raw.data() + linkoff::LinkText, LinkTextWidth, text);
+}
+
+std::vector<LinkEntry> linksFromBytes(const QByteArray& raw, qint16* countOut) {
+    std::vector<LinkEntry> out;
+    const qint16 count = unpackLinkRecord(raw).LinkCount;
+    if (countOut) *countOut = count;
+    const qsizetype present = (raw.size() + LinkRecordLength - 1) / LinkRecordLength;
+    const int n = int(qMin<qsizetype>(count, present));
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray rec = padded(raw.mid(qsizetype(i - 1) * LinkRecordLength));
+        appendEntry(out, i, rec.constData());
+    }
+    return out;
+}
+
+std::vector<LinkEntry> readLinkList(const QString& path, qint16* countOut, bool* existsOut) {
+    if (countOut) *countOut = 0;
+    const QFileInfo fi(path);
+    // Only a plain file is a link list; a link or a folder of that name is not read.
+    const bool exists = fi.isFile() && !fi.isSymLink();
+    if (existsOut) *existsOut = exists;
+    std::vector<LinkEntry> out;
+    if (!exists) return out;
+    RecordFile f(path, LinkRecordLength);
+    if (!f.openReadOnly()) return out;
+    const qint16 count = unpackLinkRecord(f.read(1)).LinkCount;
+    if (countOut) *countOut = count;
+    const int n = qMin(int(count), f.recordsPresent());
+    for (int i = 1; i <= n; ++i) appendEntry(out, i, padded(f.read(i)).constData());
+    return out;
+}
+
+bool readLinkRecord(const QString& path, int record, LinkRecord& out) {
+    const QFileInfo fi(path);
+    if (!fi.isFile() || fi.isSymLink()) return false;
+    RecordFile f(path, LinkRecordLength);
+    if (!f.openReadOnly()) return false;
+    const qint16 count = unpackLinkRecord(f.read(1)).LinkCount;
+    if (record < 1 || record > count || record > f.recordsPresent()) return false;
+    out = unpackLinkRecord(f.read(record));
+    return true;
+}
+
+int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error) {
+    if (QFileInfo(path).isSymLink()) return fail(error, path + QStringLiteral(": not a file"));
+    RecordFile f(path, LinkRecordLength);
+    if (!f.open()) return fail(error, f.errorString());
+    RecordBatch batch(f);
+    QByteArray head = padded(batch.read(1));
+    // A damaged negative count starts the list afresh rather than writing before its start.
+    const int count = qMax(0, int(readInt16(head.constData() + linkoff::LinkCount)));
+    if (count >= MaxLinkCount) return fail(error, QStringLiteral("the link list is full"));
+    const int n = count + 1;
+    writeInt16(head.data() + linkoff::LinkCount, qint16(n));
+    batch.write(1, head);
+    QByteArray rec = padded(batch.read(n));
+    setLinkFields(rec, kind, text);
+    batch.write(n, rec);
+    if (!batch.commit()) return fail(error, batch.errorString());
+    return n;
+}
+
+bool deleteLink(const QString& path, int k, QString* error) {
+    const QFileInfo fi(path);
+    if (!fi.isFile() || fi.isSymLink()) return fail(error, path + QStringLiteral(": no link list"));
+    RecordFile f(path, LinkRecordLength);
+    if (!f.open()) return fail(error, f.errorString());
+    RecordBatch batch(f);
+    const int n = readInt16(padded(batch.read(1)).constData() + linkoff::LinkCount);
+    if (k < 1 || k > n) return fail(error, QStringLiteral("no link %1").arg(k));
+    // Past the end of the file every record reads as zeros, so moving them changes nothing:
+    // a damaged count does not make the list grow.
+    const int last = qMin(n, f.recordsPresent());
+    for (int i = k; i <= last; ++i) {
+        const QByteArray next = padded(batch.read(i + 1));
+        QByteArray rec = padded(batch.read(i));
+        // Kind and text move exactly as stored; each record keeps its own count field.
+        rec.replace(linkoff::LinkKind, 2 + LinkTextWidth,
+                    next.mid(linkoff::LinkKind, 2 + LinkTextWidth));
+        batch.write(i, rec);
+    }
+    QByteArray head = padded(batch.read(1));
+    writeInt16(head.data() + linkoff::LinkCount, qint16(n - 1));
+    batch.write(1, head);
+    if (!batch.commit()) return fail(error, batch.errorString());
+    return true;
+}
+
+}  // namespace kavrix

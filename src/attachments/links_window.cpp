@@ -1,0 +1,164 @@
+#include "links_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QTimer>
+
+namespace kavrix {
+
+namespace {
+// Twips (1/1440 inch) to pixels at the widget's logical resolution.
+int px(const QWidget* w, int twips) {
+    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
+    return int(twips * dpi / 1440.0 + 0.5);
+}
+QRect rectTwips(const QWidget* w, int left, int top, int width, int height) {
+    return QRect(px(w, left), px(w, top), px(w, width), px(w, height));
+}
+}  // namespace
+
+Links::Links(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Links"));
+    setWindowTitle(QStringLiteral("Attach links"));
+    setFixedSize(px(this, 6435), px(this, 3330));
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(rectTwips(this, 0, 0, 6525, 1230));
+    Picture1->setAutoFillBackground(true);
+    QPalette pal = Picture1->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    Picture1->setPalette(pal);
+    auto* banner = new QHBoxLayout(Picture1);
+    banner->setContentsMargins(px(this, 240), px(this, 120), px(this, 240), px(this, 120));
+    banner->setSpacing(px(this, 200));
+    bannerPicture_ = new QLabel(Picture1);
+    bannerPicture_->setObjectName(QStringLiteral("Picture1Image"));
+    bannerPicture_->setFixedSize(48, 48);
+    Label1 = new QLabel(QStringLiteral("Assign an unlimed number of internet links and e-mail "
+                                       "addresses to the current record."),
+                        Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    banner->addWidget(bannerPicture_, 0, Qt::AlignVCenter);
+    banner->addWidget(Label1, 1);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(0, px(this, 1230), width(), 2);
+
+    auto makeLabel = [this](const char* name, const char* text, int top) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setGeometry(rectTwips(this, 480, top, 1335, 300));
+        return l;
+    };
+    auto makePaste = [this](const char* name, const char* tip, int top) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setAutoRaise(true);
+        b->setGeometry(rectTwips(this, 120, top, 320, 320));
+        return b;
+    };
+    auto makeBox = [this](const char* name, int top) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(name));
+        t->setGeometry(rectTwips(this, 1920, top, 3615, 295));
+        t->installEventFilter(this);
+        return t;
+    };
+    auto makeButton = [this](const char* name, const char* text, const char* tip, QRect r) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QLatin1String(name));
+        if (tip) b->setToolTip(QString::fromUtf8(tip));
+        b->setGeometry(r);
+        return b;
+    };
+
+    Hyp = makeLabel("Hyp", "Internet Hyperlink", 1680);
+    Command4 = makePaste("Command4", "Paste hyperlink", 1680);
+    Text1 = makeBox("Text1", 1680);
+    Command1 = makeButton("Command1", "Attach", "Add hyperlink to list",
+                          rectTwips(this, 5640, 1680, 735, 320));
+    Label2 = makeLabel("Label2", "E-mail", 2280);
+    Command5 = makePaste("Command5", "Paste e-mail address", 2280);
+    Text2 = makeBox("Text2", 2280);
+    Command2 = makeButton("Command2", "Attach", "Add e-mail to list",
+                          rectTwips(this, 5640, 2280, 735, 320));
+    Command3 = makeButton("Command3", "Close", "Close Link module",
+                          rectTwips(this, 4920, 2880, 1215, 375));
+
+    // The boxes are a little shorter than the buttons beside them: centre them on the buttons.
+    for (QLineEdit* t : {Text1, Text2}) {
+        const int h = qMax(t->height(), t->sizeHint().height());
+        t->setGeometry(t->x(), t->y() + (px(this, 320) - h) / 2, t->width(), h);
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { attach(1, Text1); });
+    connect(Command2, &QPushButton::clicked, this, [this] { attach(2, Text2); });
+    connect(Command4, &QToolButton::clicked, this, [this] { paste(Text1); });
+    connect(Command5, &QToolButton::clicked, this, [this] { paste(Text2); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        hide();
+        emit closed();
+    });
+}
+
+QString Links::sampleWebAddress() { return QStringLiteral("https://www.example.com"); }
+QString Links::sampleEmailAddress() { return QStringLiteral("name@example.com"); }
+
+void Links::fillSamples() {
+    Text1->setText(sampleWebAddress());
+    Text2->setText(sampleEmailAddress());
+}
+
+void Links::centreOnOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Links::setPictures(const QIcon& banner, const QIcon& pasteIcon) {
+    bannerPicture_->setPixmap(banner.pixmap(48, 48));
+    Command4->setIcon(pasteIcon);
+    Command5->setIcon(pasteIcon);
+}
+
+QString Links::removeBlanks(QLineEdit* box) {
+    QString text = box->text();
+    text.remove(QLatin1Char(' '));
+    box->setText(text);
+    return text;
+}
+
+void Links::attach(int kind, QLineEdit* box) {
+    if (!removeBlanks(box).isEmpty()) emit attachRequested(kind, box);
+}
+
+void Links::paste(QLineEdit* box) { box->setText(QGuiApplication::clipboard()->text()); }
+
+bool Links::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (o == Text1 || o == Text2)) {
+        auto* box = static_cast<QLineEdit*>(o);
+        box->setText(box->text().trimmed());
+        box->selectAll();
+        // A mouse click places the cursor after the focus arrives; select again once it has.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace kavrix

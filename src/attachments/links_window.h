@@ -1,0 +1,62 @@
+#pragma once
+// The Links window ("Attach links"): boxes for a web address and an e-mail address, each with
+// a paste button and an "Attach" button. It only collects the texts; attaching is done by
+// whoever handles attachRequested().
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+namespace kavrix {
+
+class Links : public QWidget {
+    Q_OBJECT
+public:
+    explicit Links(QWidget* owner = nullptr);
+
+    QFrame* Picture1;
+    QLabel* Label1;
+    QLabel* Hyp;
+    QToolButton* Command4;
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QLabel* Label2;
+    QToolButton* Command5;
+    QLineEdit* Text2;
+    QPushButton* Command2;
+    QPushButton* Command3;
+
+    // The sample texts the window opens with, at the domain kept for documentation examples.
+    static QString sampleWebAddress();
+    static QString sampleEmailAddress();
+    // Puts the sample texts into both boxes.
+    void fillSamples();
+    // Centres the window on its owner (or the screen).
+    void centreOnOwner();
+    // Sets the banner picture and the paste buttons' picture.
+    void setPictures(const QIcon& banner, const QIcon& paste);
+
+    // The "Attach" buttons' first step: every blank is removed from the box, and the result
+    // put back; returns it.
+    static QString removeBlanks(QLineEdit* box);
+
+signals:
+    // "Attach" was pressed with a box that is not empty after removing blanks: kind 1 for the
+    // web box Text1, 2 for the e-mail box Text2.
+    void attachRequested(int kind, QLineEdit* box);
+    // "Close" hid the window.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void attach(int kind, QLineEdit* box);
+    void paste(QLineEdit* box);
+    QLabel* bannerPicture_;
+};
+
+}  // namespace kavrix

@@ -1,0 +1,297 @@
+// Links.log on its bytes: the 300-byte record, adding and deleting links, the 250-byte cut,
+// and lists that are short, damaged or not files at all.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "attachments/link_list.h"
+#include "example_library.h"
+#include "store/codec.h"
+
+using namespace kavrix;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A raw record: count, kind and the text encoded and blank padded; unused bytes filled with
+// `fill` so that tests can see which bytes a writer leaves alone.
+QByteArray record(qint16 count, qint16 kind, const QByteArray& text, char fill = '\0') {
+    QByteArray r(LinkRecordLength, fill);
+    writeInt16(r.data(), count);
+    writeInt16(r.data() + 2, kind);
+    writeTextField(r.data() + 4, LinkTextWidth, text);
+    return r;
+}
+
+QByteArray recordAt(const QByteArray& file, int n) {
+    return file.mid(qsizetype(n - 1) * LinkRecordLength, LinkRecordLength);
+}
+
+using Entries = std::vector<LinkEntry>;
+
+}  // namespace
+
+class TestLinkList : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString path_;
+
+private slots:
+    void init() {
+        path_ = dir_.filePath(QStringLiteral("Links.log"));
+        QFile::remove(path_);
+    }
+
+    void recordOnBytes() {
+        QByteArray raw(LinkRecordLength, '\x55');
+        writeInt16(raw.data(), 3);
+        setLinkFields(raw, EmailLinkKind, "  mail@example.com ");
+        QCOMPARE(raw.size(), 300);
+        QCOMPARE(raw.mid(0, 2), QByteArray("\x03\x00", 2));  // count, little-endian: kept
+        QCOMPARE(raw.mid(2, 2), QByteArray("\x02\x00", 2));  // kind
+        const QByteArray stored = EncodeText("mail@example.com");
+        QCOMPARE(raw.mid(4, stored.size()), stored);
+        QCOMPARE(raw.mid(4 + stored.size(), 250 - stored.size()),
+                 QByteArray(250 - stored.size(), ' '));
+        QCOMPARE(raw.mid(254), QByteArray(46, '\x55'));  // unused bytes left as they were
+
+        const LinkRecord back = unpackLinkRecord(raw);
+        QCOMPARE(back.LinkCount, qint16(3));
+        QCOMPARE(back.LinkKind, qint16(2));
+        QCOMPARE(back.LinkText, QByteArray("mail@example.com"));
+        // A short record reads its missing bytes as zeros.
+        QCOMPARE(unpackLinkRecord(QByteArray("\x01", 1)), (LinkRecord{1, 0, {}}));
+    }
+
+    void addFirstLinkCreatesList() {
+        QCOMPARE(appendLink(path_, WebLinkKind, "https://www.example.com"), 1);
+        const QByteArray bytes = fileBytes(path_);
+        QCOMPARE(bytes.size(), 300);
+        QCOMPARE(bytes, record(1, 1, "https://www.example.com"));
+    }
+
+    void addFurtherLinks() {
+        // The second record holds an old count of 9 and old bytes; a writer leaves them.
+        writeBytes(path_, record(1, 1, "first", 'x') + record(9, 2, "old", 'y'));
+        QCOMPARE(appendLink(path_, EmailLinkKind, "a@example.com"), 2);
+        QCOMPARE(appendLink(path_, WebLinkKind, "www.example.org"), 3);
+        const QByteArray bytes = fileBytes(path_);
+        QCOMPARE(recordAt(bytes, 1), record(3, 1, "first", 'x'));
+        QCOMPARE(recordAt(bytes, 2), record(9, 2, "a@example.com", 'y'));
+        QCOMPARE(recordAt(bytes, 3), record(0, 1, "www.example.org"));
+        QCOMPARE(readLinkList(path_), (Entries{{1, 1, "first"}, {2, 2, "a@example.com"},
+                                               {3, 1, "www.example.org"}}));
+    }
+
+    void longAddressIsCut_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray a250(250, 'a');
+        QTest::newRow("300 characters") << QByteArray(300, 'a') << a250;
+        QTest::newRow("exactly 250") << a250 << a250;
+        // A character that would straddle the cut is left out whole.
+        QTest::newRow("multi-byte at the cut")
+            << QByteArray(249, 'b') + "\xc3\xa9" + "c" << QByteArray(249, 'b');
+    }
+    void longAddressIsCut() {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, stored);
+        QCOMPARE(appendLink(path_, WebLinkKind, text), 1);
+        QCOMPARE(readLinkList(path_), (Entries{{1, 1, stored}}));
+        QCOMPARE(fileBytes(path_).size(), 300);
+    }
+
+    void deleteLink_data() {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QByteArrayList>("shown");
+        QTest::newRow("link 2 of 3") << 2 << QByteArrayList{"one", "three"};
+        QTest::newRow("link 1 of 3") << 1 << QByteArrayList{"two", "three"};
+        QTest::newRow("link 3 of 3") << 3 << QByteArrayList{"one", "two"};
+    }
+    void deleteLink() {
+        QFETCH(int, k);
+        QFETCH(QByteArrayList, shown);
+        const QByteArray before =
+            record(3, 1, "one", 'p') + record(7, 2, "two", 'q') + record(8, 1, "three", 'r');
+        writeBytes(path_, before);
+        QVERIFY(kavrix::deleteLink(path_, k));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(after.size(), before.size());  // the list never shrinks
+        // Each record keeps its own count field and unused bytes; text and kind move down.
+        const QByteArrayList texts{"one", "two", "three"};
+        const qint16 kinds[] = {1, 2, 1};
+        const qint16 counts[] = {2, 7, 8};
+        const char fills[] = {'p', 'q', 'r'};
+        for (int i = 1; i <= 3; ++i) {
+            const int from = i < k ? i : i + 1;
+            const QByteArray expected =
+                from <= 3 ? record(counts[i - 1], kinds[from - 1], texts[from - 1], fills[i - 1])
+                          : record(counts[i - 1], 0, {}, fills[i - 1]);
+            if (from > 3) {
+                // The record after the last one in use is past the end: it reads as zeros.
+                QByteArray zeroTail = expected;
+                zeroTail.replace(2, 252, QByteArray(252, '\0'));
+                QCOMPARE(recordAt(after, i), zeroTail);
+            } else {
+                QCOMPARE(recordAt(after, i), expected);
+            }
+        }
+        QByteArrayList got;
+        for (const LinkEntry& e : readLinkList(path_)) got << e.Text;
+        QCOMPARE(got, shown);
+    }
+
+    void deleteLinkKeepsStaleRecordBeyondCount() {
+        // Record 4 lies beyond the count: it moves into record 3, and record 4 keeps its
+        // content, no longer shown.
+        writeBytes(path_, record(3, 1, "one") + record(0, 1, "two") + record(0, 1, "three") +
+                              record(0, 2, "stale"));
+        QVERIFY(kavrix::deleteLink(path_, 2));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(recordAt(after, 3), record(0, 2, "stale"));
+        QCOMPARE(recordAt(after, 4), record(0, 2, "stale"));
+        QCOMPARE(readLinkList(path_), (Entries{{1, 1, "one"}, {2, 1, "three"}}));
+    }
+
+    void deleteOnlyLink() {
+        QCOMPARE(appendLink(path_, EmailLinkKind, "only@example.com"), 1);
+        QVERIFY(kavrix::deleteLink(path_, 1));
+        qint16 count = -1;
+        bool exists = false;
+        QVERIFY(readLinkList(path_, &count, &exists).empty());
+        QCOMPARE(count, qint16(0));
+        QVERIFY(exists);  // the list stays, with count 0
+        // The next link goes to record 1 again.
+        QCOMPARE(appendLink(path_, WebLinkKind, "again.example.com"), 1);
+        QCOMPARE(readLinkList(path_), (Entries{{1, 1, "again.example.com"}}));
+    }
+
+    void deleteOutsideTheListDoesNothing_data() {
+        QTest::addColumn<int>("k");
+        QTest::newRow("no link selected") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past the count") << 3;
+        QTest::newRow("far past") << 32767;
+    }
+    void deleteOutsideTheListDoesNothing() {
+        QFETCH(int, k);
+        const QByteArray before = record(2, 1, "one") + record(0, 2, "two") + record(0, 1, "old");
+        writeBytes(path_, before);
+        QVERIFY(!kavrix::deleteLink(path_, k));
+        QCOMPARE(fileBytes(path_), before);
+    }
+
+    void deleteFromMissingListDoesNothing() {
+        QVERIFY(!kavrix::deleteLink(path_, 1));
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void damagedLists_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArrayList>("shown");
+        QTest::newRow("empty file") << QByteArray() << 0 << QByteArrayList{};
+        QTest::newRow("count beyond the records present")
+            << record(32767, 1, "one") + record(0, 2, "two") << 32767
+            << QByteArrayList{"one", "two"};
+        QTest::newRow("negative count") << record(-5, 1, "one") << -5 << QByteArrayList{};
+        QTest::newRow("kinds other than 1 and 2 are not shown")
+            << record(4, 0, "zero") + record(0, 3, "three") + record(0, -1, "minus") +
+                   record(0, 2, "mail")
+            << 4 << QByteArrayList{"mail"};
+        QTest::newRow("partial last record")
+            << record(2, 1, "one") + record(0, 1, "two").left(30) << 2
+            << QByteArrayList{"one", "two"};
+        QTest::newRow("stray bytes") << QByteArray("\x02\x00\x01\x00\xff\x08", 6) << 2
+                                     << QByteArrayList{QByteArray("\xf8\x01", 2)};
+    }
+    void damagedLists() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, count);
+        QFETCH(QByteArrayList, shown);
+        writeBytes(path_, bytes);
+        qint16 c = 0;
+        QByteArrayList got;
+        for (const LinkEntry& e : readLinkList(path_, &c)) got << e.Text;
+        QCOMPARE(int(c), count);
+        QCOMPARE(got, shown);
+        // The loader of bytes in memory agrees with the file reader.
+        got.clear();
+        for (const LinkEntry& e : linksFromBytes(bytes)) got << e.Text;
+        QCOMPARE(got, shown);
+    }
+
+    void addToDamagedLists_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("newCount");
+        QTest::newRow("negative count starts afresh") << record(-3, 1, "old") << 1;
+        QTest::newRow("full list refuses") << record(32767, 1, "old") << 0;
+    }
+    void addToDamagedLists() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, newCount);
+        writeBytes(path_, bytes);
+        QString error;
+        QCOMPARE(appendLink(path_, WebLinkKind, "new.example.com", &error), newCount);
+        if (newCount == 0) {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(fileBytes(path_), bytes);
+        } else {
+            QCOMPARE(readLinkList(path_), (Entries{{1, 1, "new.example.com"}}));
+        }
+    }
+
+    void notAFile() {
+        // A folder or a link named Links.log is not a link list: nothing read, nothing written
+        // through it.
+        QVERIFY(QDir().mkpath(path_));
+        bool exists = true;
+        QVERIFY(readLinkList(path_, nullptr, &exists).empty());
+        QVERIFY(!exists);
+        QCOMPARE(appendLink(path_, WebLinkKind, "x.example.com"), 0);
+        QVERIFY(QDir().rmdir(path_));
+
+        const QString target = dir_.filePath(QStringLiteral("elsewhere.log"));
+        writeBytes(target, record(1, 1, "elsewhere"));
+        QVERIFY(QFile::link(target, path_));
+        QVERIFY(readLinkList(path_, nullptr, &exists).empty());
+        QVERIFY(!exists);
+        QCOMPARE(appendLink(path_, WebLinkKind, "x.example.com"), 0);
+        QVERIFY(!kavrix::deleteLink(path_, 1));
+        QCOMPARE(fileBytes(target), record(1, 1, "elsewhere"));
+        QFile::remove(path_);
+        QFile::remove(target);
+    }
+
+    void readsTheExampleLibrarysLists() {
+        // The lists the example library writer makes read back as written.
+        const std::vector<example::ExampleLink> links = {
+            {example::WebLink, "https://www.example.com/a"},
+            {example::EmailLink, "alex@example.com"},
+            {example::WebLink, "https://www.example.com/b"}};
+        writeBytes(path_, example::packLinkList(links));
+        QCOMPARE(readLinkList(path_), (Entries{{1, 1, "https://www.example.com/a"},
+                                               {2, 2, "alex@example.com"},
+                                               {3, 1, "https://www.example.com/b"}}));
+        LinkRecord rec;
+        QVERIFY(readLinkRecord(path_, 2, rec));
+        QCOMPARE(rec.LinkText, QByteArray("alex@example.com"));
+        QVERIFY(!readLinkRecord(path_, 4, rec));
+        QVERIFY(!readLinkRecord(path_, 0, rec));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkList)
+#include "tst_link_list.moc"
