@@ -15,6 +15,7 @@ void notYet(const char* what) {
 void ShowMergePane() { notYet("Adding notes from another file"); }
 void ImportPastedText() { notYet("Importing pasted text"); }
 void ImportTabFile() { notYet("Importing a tab-delimited file"); }
+void ImportTabFileNamed(const QString&) { notYet("Importing a tab-delimited file"); }
 void ExportTabFile() { notYet("Exporting a tab-delimited file"); }
 void PrintCurrentNote() { notYet("Printing"); }
 void SetPasswordCommand() { notYet("Setting a password"); }

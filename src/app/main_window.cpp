@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <vector>
 
 #include "app/category_commands.h"
 #include "app/commands.h"
@@ -225,12 +226,10 @@ void MDIForm1::buildMenus() {
                 sub->setObjectName(name);
                 sub->menuAction()->setObjectName(name);
                 const bool imp = name == QLatin1String("MnuFileImport");
-                const std::initializer_list<MenuItem> subs =
-                    imp ? std::initializer_list<MenuItem>{{"MnuFileImportPaste", "&Paste Copied Text"},
-                                                          {"MnuFileImportTab",
-                                                           "&Import Tab Delimited File"}}
-                        : std::initializer_list<MenuItem>{
-                              {"MnuFileExportTab", "&Export Tab Delimited File"}};
+                const std::vector<MenuItem> subs =
+                    imp ? std::vector<MenuItem>{{"MnuFileImportPaste", "&Paste Copied Text"},
+                                                {"MnuFileImportTab", "&Import Tab Delimited File"}}
+                        : std::vector<MenuItem>{{"MnuFileExportTab", "&Export Tab Delimited File"}};
                 for (const MenuItem& s : subs) {
                     const QString sn = QString::fromLatin1(s.name);
                     QAction* a = sub->addAction(QString::fromUtf8(s.caption));

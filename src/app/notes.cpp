@@ -60,6 +60,8 @@ void reportFileError(const QString& what, const QString& error) {
 
 }  // namespace
 
+void ShowPanes() { showPanes(); }
+
 void SetCaption() {
     if (MDIForm1* w = mainForm()) w->setWindowTitle(QStringLiteral("Kavrix - ") + S().CurrentFileName);
 }
@@ -100,35 +102,41 @@ void CreateTempFile() {
     CreateNoteFile();
 }
 
+OpenResult ReadHeaderAndLoad() {
+    AppState& s = S();
+    NoteRecord header;
+    if (!readNoteHeader(s.CurrentFilePath, header)) return OpenResult::Failed;
+    if (header.RecordNumber != 0) {
+        s.LastRecord = header.RecordNumber;
+        if (!header.Title.isEmpty() && PasswordGate(header.Title)) return OpenResult::Gated;
+    } else if (!writeHeaderCount(s.CurrentFilePath, s.LastRecord)) {
+        return OpenResult::Failed;
+    }
+    const bool loaded = LoadNotes();
+    s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
+    LoadCategoryTree();
+    return loaded ? OpenResult::Loaded : OpenResult::NoNotes;
+}
+
 void OpenNoteFile() {
     AppState& s = S();
     MDIForm1* w = mainForm();
     if (s.CurrentFilePath.isEmpty()) return;
-    const bool opened = [&] {
-        DeriveNames(s);
-        s.LastRecord = 2;
-        s.CurrentRecord = 2;
-        SetCaption();
-        s.NoteDirty = 0;
-        s.MergePasswordMode = 0;
-        if (w) w->f1->showFullList();
-        NoteRecord header;
-        if (!readNoteHeader(s.CurrentFilePath, header)) return false;
-        if (header.RecordNumber != 0) {
-            s.LastRecord = header.RecordNumber;
-            if (!header.Title.isEmpty() && PasswordGate(header.Title)) return true;
-        } else if (!writeHeaderCount(s.CurrentFilePath, s.LastRecord)) {
-            return false;
-        }
-        if (!LoadNotes()) return false;
-        s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
-        LoadCategoryTree();
-        showPanes();
-        return true;
-    }();
-    if (!opened) {
-        CreateTempFile();
-        showPanes();
+    DeriveNames(s);
+    s.LastRecord = 2;
+    s.CurrentRecord = 2;
+    SetCaption();
+    s.NoteDirty = 0;
+    s.MergePasswordMode = 0;
+    if (w) w->f1->showFullList();
+    switch (ReadHeaderAndLoad()) {
+        case OpenResult::Gated: return;
+        case OpenResult::Loaded: showPanes(); return;
+        case OpenResult::Failed:
+        case OpenResult::NoNotes:
+            CreateTempFile();
+            showPanes();
+            return;
     }
 }
 

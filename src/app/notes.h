@@ -11,6 +11,12 @@ namespace kavrix {
 void CreateNoteFile();
 void CreateTempFile();
 void OpenNoteFile();
+// The part of opening shared by start-up and "&Open File": reads the header of the file named
+// by the globals (its count, its password), loads the notes and the category list.
+enum class OpenResult { Loaded, NoNotes, Gated, Failed };
+OpenResult ReadHeaderAndLoad();
+// Shows the panes and the main window.
+void ShowPanes();
 
 // Loading. LoadNotes returns false when the file could not be read or has no note to show
 // (its callers that open a file then fall back to the temporary file).

@@ -56,6 +56,9 @@ struct AppState {
     QString PicturePath;       // the picture shown in the editor
     qint16 SelectedLinkIndex = 0;
 
+    // The library-name dialog's caller: 0 for a new file, 1 for the tab-delimited import.
+    int ImportMode = 0;
+
     // Password prompt mode: 0 for the main window, 1 while opening a merge source.
     int MergePasswordMode = 0;
 };

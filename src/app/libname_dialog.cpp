@@ -1,0 +1,139 @@
+#include "libname_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/icons.h"
+#include "app/later_commands.h"
+#include "app/main_window.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "app/places.h"
+#include "app/prompt.h"
+#include "app/topmost.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+
+namespace kavrix {
+
+QString libraryNameProblem(const QString& name) {
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QStringLiteral("..")) || name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("A library name is a file name: it can not contain / or \\ or .., "
+                              "nor begin with a dot. Please use a different name.");
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("A library name can not contain control characters. "
+                                  "Please use a different name.");
+    // The note folder's name must fit the file system's limit of 255 bytes.
+    if ((name + QStringLiteral(" Library")).toUtf8().size() > 255)
+        return QStringLiteral("The library name is too long. Please use a shorter name.");
+    return {};
+}
+
+Libname::Libname(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Libname"));
+    setWindowTitle(QStringLiteral("Enter Library Name"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Banner = new QLabel(this);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setText(QStringLiteral("Create a new Kavrix file and folder library."));
+    Banner->setWordWrap(true);
+    Banner->setMargin(12);
+    Banner->setAutoFillBackground(true);
+    QPalette bp = Banner->palette();
+    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    Banner->setPalette(bp);
+    QFont bf = Banner->font();
+    bf.setBold(true);
+    Banner->setFont(bf);
+    auto* pic = new QLabel(this);
+    pic->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
+    pic->setAutoFillBackground(true);
+    pic->setPalette(bp);
+    pic->setMargin(8);
+    auto* banner = new QHBoxLayout;
+    banner->setSpacing(0);
+    banner->addWidget(pic);
+    banner->addWidget(Banner, 1);
+
+    Label1 = new QLabel(QStringLiteral("Library Name"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label1->setBuddy(Text1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(Text1, 1);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 12);
+    lay->addLayout(banner);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 0);
+    body->addLayout(row);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    lay->addLayout(body);
+    setFixedWidth(380);
+
+    connect(OKButton, &QPushButton::clicked, this, &Libname::okClicked);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void Libname::okClicked() {
+    AppState& s = state();
+    const QString name = QString::fromUtf8(trimBlanks(Text1->text().toUtf8()));
+    if (name.isEmpty()) {
+        prompt().message(this, QStringLiteral("Please enter a library name."),
+                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    if (const QString problem = libraryNameProblem(name); !problem.isEmpty()) {
+        prompt().message(this, problem, QStringLiteral("Error"), PromptButtons::Ok,
+                         PromptIcon::Warning);
+        return;
+    }
+    QDir::setCurrent(programFolder());
+    const QString folder = s.ImportMode ? userFilesFolder() + QLatin1Char('/') : s.LibraryRoot;
+    if (QFileInfo::exists(folder + name + QStringLiteral(".kvx"))) {
+        prompt().message(this, QStringLiteral("There is a duplicate file. Please use a different name."),
+                         QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    if (s.ImportMode) {
+        ImportTabFileNamed(name);
+    } else {
+        s.CurrentFileName = name + QStringLiteral(".kvx");
+        s.NoteFolderName = name + QStringLiteral(" Library");
+        if (MDIForm1* w = mainForm()) w->f1->showFullList();
+        CreateNoteFile();
+    }
+    close();
+}
+
+void ShowLibname() {
+    auto* dlg = new Libname(mainForm());
+    dlg->setModal(false);
+    dlg->show();
+    MakeTopmost(dlg);
+    dlg->Text1->setFocus();
+}
+
+}  // namespace kavrix

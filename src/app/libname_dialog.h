@@ -1,0 +1,31 @@
+#pragma once
+// The library-name dialog Libname: asks for the name of a new note file (or of the file a
+// tab-delimited import creates) and refuses names that can not be a plain file name.
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kavrix {
+
+class Libname : public QDialog {
+    Q_OBJECT
+public:
+    explicit Libname(QWidget* parent = nullptr);
+    QLabel* Banner;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    void okClicked();
+};
+
+// Why `name` can not be a library name (a file name, not a path), or an empty text when it can.
+QString libraryNameProblem(const QString& name);
+
+// Shows the dialog without waiting for it, above other windows.
+void ShowLibname();
+
+}  // namespace kavrix

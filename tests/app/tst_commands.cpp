@@ -1,0 +1,192 @@
+// The main toolbar and menu bar: positions, keys, tool tips and captions, and the commands of
+// the Help menu and the search box.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/commands.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/panes.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/app_state.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetState(); }
+
+    void toolbarPositions() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QStringList keys, tips;
+        for (QAction* a : w.asxToolbar1->actions()) {
+            if (a->isSeparator()) {
+                keys << "|";
+                continue;
+            }
+            if (QWidget* widget = w.asxToolbar1->widgetForAction(a)) {
+                if (widget == w.Label2 || widget == w.Text4) {
+                    keys << widget->objectName();
+                    continue;
+                }
+            }
+            keys << a->data().toString();
+            tips << a->toolTip();
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->data().toString()));
+        }
+        QCOMPARE(keys, QStringList({"open", "|", "add", "save", "delete", "|", "cat", "|", "copy",
+                                    "paste", "|", "Label2", "Text4", "find", "reset", "|", "print",
+                                    "|", "docs", "links", "tools"}));
+        QCOMPARE(tips, QStringList({"Open Kavrix file", "Add new note", "Save current note",
+                                    "Delete current note", "Open category manager", "Copy",
+                                    "Paste", "Search all notes", "Reset to original list",
+                                    "Print", "Attach files", "Attach links", "Kavrix Tools"}));
+        QCOMPARE(w.Label2->text(), QString("Search"));
+    }
+
+    void menuCaptions() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QStringList menus;
+        for (QAction* a : w.menuBar()->actions()) menus << a->text();
+        QCOMPARE(menus, QStringList({"&File", "&Edit", "&Security", "&Options", "&Help"}));
+        const QList<QPair<QString, QString>> items = {
+            {"MnuFileNew", "&New File"},
+            {"MnuFileOpen", "&Open File"},
+            {"MnuFileSaveAs", "&Save File As"},
+            {"MnuFileInsert", "&Add Notes From Another Kavrix File"},
+            {"MnuFileImportPaste", "&Paste Copied Text"},
+            {"MnuFileImportTab", "&Import Tab Delimited File"},
+            {"MnuFileExportTab", "&Export Tab Delimited File"},
+            {"MnuFilePrint", "&Print Current Record"},
+            {"MnuFileExit", "E&xit"},
+            {"MnuEditCat", "&Category Manager"},
+            {"MnuEditAdd", "&Add Note"},
+            {"MnuEditSave", "&Save Note"},
+            {"MnuEditDelete", "&Delete Note"},
+            {"MnuEditCopy", "&Copy"},
+            {"MnuEditPaste", "&Paste"},
+            {"MnuEditSearch", "&Search"},
+            {"MnuEditReset", "&Reset Search"},
+            {"MnuOptionsPassword", "&Set Password"},
+            {"MnuOptionsTools", "&Tools"},
+            {"MnuOptions2Default", "&Default Startup Size"},
+            {"MnuOptionsView", "&Change Appearance"},
+            {"MnuHelpNotes", "&Help With Kavrix"},
+            {"MnuHelpExample", "&Open Example File"},
+            {"MnuHelpUpdates", "&Check for Updates"},
+            {"MnuHelpUninstall", "&Uninstall Instructions"},
+            {"MnuHelpLicense", "&View License Agreement"},
+            {"MnuHelpDalvern", "&Visit www.example.com"},
+            {"MnuHelpAbout", "&About Kavrix"},
+        };
+        for (const auto& [name, caption] : items) {
+            QAction* a = w.menuAction(name);
+            QVERIFY2(a, qPrintable(name));
+            QCOMPARE(a->text(), caption);
+        }
+    }
+
+    void helpOpensTopicAndMinimises_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("help") << "MnuHelpNotes" << "kavrix.html";
+        QTest::newRow("uninstall") << "MnuHelpUninstall" << "uninstalling.html";
+        QTest::newRow("license") << "MnuHelpLicense" << "copyright.html";
+    }
+    void helpOpensTopicAndMinimises() {
+        QFETCH(QString, item);
+        QFETCH(QString, page);
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction(item)->trigger();
+        HelpWindow* h = helpWindow();
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->browser->source().fileName(), page);
+        QVERIFY(!h->browser->toPlainText().trimmed().isEmpty());
+        QVERIFY(w.windowState() & Qt::WindowMinimized);
+        h->hide();
+    }
+
+    void aboutShowsVersionAndClosesOnClick() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuHelpAbout")->trigger();
+        auto* about = w.findChild<AboutWindow*>();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->Label2->text(), QString("Version 1.2.1"));
+        QCOMPARE(about->Label1->text(), QString("Kavrix"));
+        QVERIFY(!about->Image1->pixmap().isNull());
+        QPointer<AboutWindow> guard(about);
+        QTest::mouseClick(about->Image1, Qt::LeftButton);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+
+    void updatesWithoutUpdaterExplain() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuHelpUpdates")->trigger();
+        QVERIFY(prompt.lastText().contains("package manager"));
+    }
+
+    void webSiteOpensOnlyTheWebAddress() {
+        TestEnv env;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuHelpDalvern")->trigger();
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened.first().host(), QString("www.example.com"));
+        QVERIFY(w.windowState() & Qt::WindowMinimized);
+    }
+
+    void openExampleFile() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuHelpExample")->trigger();
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
+        QVERIFY(w.f1->Combo1->listCount() > 3);
+    }
+
+    void openExampleFileWhenRemovedCreatesIt() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QFile::remove(env.library() + "Example.kvx");
+        w.menuAction("MnuHelpExample")->trigger();
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
+        QVERIFY(QFile::exists(env.library() + "Example.kvx"));
+        QCOMPARE(w.f1->Combo1->listCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,242 @@
+// The File menu's commands that change the open file: new, open and save as.
+
+#include <QAction>
+#include <QTest>
+
+#include "app/file_commands.h"
+#include "app/libname_dialog.h"
+#include "app/main_window.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "categories/category_file.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/app_state.h"
+#include "store/note_file.h"
+#include "store/note_table.h"
+#include "test_env.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+QStringList listed(MDIForm1& w) {
+    QStringList out;
+    auto* m = w.f1->Combo1->list()->model();
+    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    return out;
+}
+Libname* openLibname(MDIForm1& w) {
+    w.menuAction("MnuFileNew")->trigger();
+    return w.findChild<Libname*>();
+}
+}  // namespace
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetState(); }
+
+    void newFileCreatesFileFolderAndStarterNote() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        Libname* dlg = openLibname(w);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->windowTitle(), QString("Enter Library Name"));
+        QCOMPARE(dlg->Banner->text(), QString("Create a new Kavrix file and folder library."));
+        QCOMPARE(dlg->Label1->text(), QString("Library Name"));
+        dlg->Text1->setText("  Work ");
+        QPointer<Libname> guard(dlg);
+        dlg->OKButton->click();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(QFile::exists(env.library() + "Work.kvx"));
+        QVERIFY(QFileInfo(env.library() + "Work Library").isDir());
+        qint16 count = 0;
+        QCOMPARE(readCategoryNames(env.library() + "Work Library/category.log", &count),
+                 QStringList({"All Records"}));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
+        QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
+        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("Enter notes here."));
+    }
+
+    void libnameRefusals_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("blank") << "   " << "Please enter a library name." << "Error";
+        QTest::newRow("duplicate") << "Example" << "There is a duplicate file. Please use a different name."
+                                   << "Duplicate File";
+        QTest::newRow("path") << "../Escape" << "" << "Error";
+        QTest::newRow("separator") << "sub/name" << "" << "Error";
+        QTest::newRow("leading dot") << ".hidden" << "" << "Error";
+        QTest::newRow("control character") << QString("bad\x01name") << "" << "Error";
+    }
+    void libnameRefusals() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        const QStringList before = QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList docsBefore = QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        Libname* dlg = openLibname(w);
+        dlg->Text1->setText(name);
+        dlg->OKButton->click();
+        QCOMPARE(prompt.messages.size(), 1);
+        if (!message.isEmpty()) QCOMPARE(prompt.lastText(), message);
+        QCOMPARE(prompt.lastTitle(), title);
+        QVERIFY(dlg->isVisible());  // the dialog stays open for a correction
+        QCOMPARE(QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), docsBefore);
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        dlg->CancelButton->click();
+    }
+
+    void openCancelledChangesNothing() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(prompt.fileDialogTitles, QStringList({"Open"}));
+        QCOMPARE(prompt.fileDialogDirs, QStringList({env.library()}));
+        QCOMPARE(prompt.fileDialogFilters, QStringList({"Kavrix files (*.kvx)|*.kvx"}));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+    }
+
+    void openWithUnsavedTempEdits_data() {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("tempSaved");
+        QTest::newRow("yes saves, then save as") << PromptAnswer::Yes << "Kavrix - Copy.kvx" << true;
+        QTest::newRow("no opens the chosen file") << PromptAnswer::No << "Kavrix - Other.kvx" << false;
+        QTest::newRow("cancel changes nothing") << PromptAnswer::Cancel << "Kavrix - Temp.kvx" << false;
+    }
+    void openWithUnsavedTempEdits() {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(QString, caption);
+        QFETCH(bool, tempSaved);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
+        w.orvanes->Text2->setPlainText("typed in temp");
+        QCOMPARE(state().NoteDirty, qint16(1));
+        prompt.answers = {answer};
+        prompt.fileNames = {answer == PromptAnswer::Yes ? env.library() + "Copy.kvx" : other};
+        w.toolbarAction("open")->trigger();
+        QCOMPARE(prompt.messages.first().text,
+                 QString("The Temp file will not be saved. Do you want to save this file?"));
+        QCOMPARE(prompt.messages.first().title, QString("Warning!"));
+        QCOMPARE(w.windowTitle(), caption);
+        NoteRows rows;
+        readNoteRows(env.library() + "Temp.kvx", 2, rows, nullptr);
+        QCOMPARE(rows.row(1).Body == "typed in temp", tempSaved);
+        if (answer == PromptAnswer::Yes) {
+            QVERIFY(QFile::exists(env.library() + "Copy.kvx"));
+            QCOMPARE(prompt.fileDialogTitles, QStringList({"Save As"}));
+        }
+    }
+
+    void openFileWithAllNotesDeletedShowsEmptyList() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "g"}});
+        prompt.fileNames = {f};
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Empty.kvx"));
+        QCOMPARE(listed(w), QStringList());
+        QCOMPARE(state().CurrentRecord, qint16(0));
+    }
+
+    void saveAsCopiesFileAndFolder() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        const QString f = writeNoteFile(env.documents() + "/Src.kvx", {{"one", "1", "", "20050109"}});
+        QDir().mkpath(env.documents() + "/Src Library/20050109");
+        QFile att(env.documents() + "/Src Library/20050109/a.txt");
+        QVERIFY(att.open(QIODevice::WriteOnly));
+        att.write("attached");
+        att.close();
+        qint16 count = 0;
+        appendCategory(env.documents() + "/Src Library/category.log", "All Records", count);
+        w.load(f);
+        prompt.fileNames = {env.library() + "Copy"};  // no extension typed
+        w.menuAction("MnuFileSaveAs")->trigger();
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Copy.kvx"));
+        QVERIFY(QFile::exists(env.library() + "Copy.kvx"));
+        QVERIFY(QFile::exists(env.library() + "Copy Library/category.log"));
+        QVERIFY(QFile::exists(env.library() + "Copy Library/20050109/a.txt"));
+        QVERIFY(QFile::exists(f));
+        QVERIFY(!QFile::exists(env.library() + "Copy.kvx.partial"));
+        // Later saves go to the copy; the original stays as it was.
+        w.orvanes->Text2->setPlainText("changed");
+        SaveNote();
+        NoteRows rows;
+        readNoteRows(env.library() + "Copy.kvx", 2, rows, nullptr);
+        QCOMPARE(rows.row(1).Body, QByteArray("changed"));
+        readNoteRows(f, 2, rows, nullptr);
+        QCOMPARE(rows.row(1).Body, QByteArray("1"));
+    }
+
+    void saveAsToExistingFileRefuses() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        prompt.fileNames = {env.library() + "Example.kvx"};
+        w.menuAction("MnuFileSaveAs")->trigger();
+        QCOMPARE(prompt.lastText(), QString("There is a duplicate file. Please save as a different name."));
+        QCOMPARE(prompt.lastTitle(), QString("Duplicate File"));
+        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+    }
+
+    void saveAsFailureLeavesNothingAndKeepsTheOriginal() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        QDir().mkpath(env.path("ro"));
+        QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(env.path("ro")).isWritable()) QSKIP("running with rights that write anywhere");
+        prompt.fileNames = {env.path("ro/Copy.kvx")};
+        w.menuAction("MnuFileSaveAs")->trigger();
+        QCOMPARE(prompt.lastTitle(), QString("Error"));
+        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(QDir(env.path("ro")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void libraryNameRule_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("plain") << "Work" << true;
+        QTest::newRow("spaces and unicode") << "Zoë's notes 2026" << true;
+        QTest::newRow("dots inside") << "v1.2 notes" << true;
+        QTest::newRow("double dot") << "a..b" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("leading dot") << ".x" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("too long") << QString(250, 'x') << false;
+    }
+    void libraryNameRule() {
+        QFETCH(QString, name);
+        QFETCH(bool, ok);
+        QCOMPARE(libraryNameProblem(name).isEmpty(), ok);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_file_commands.moc"
