@@ -1,0 +1,302 @@
+// The index as the editor shows it: which trees a note's folder gives, their nodes, keys and
+// pictures, the main toolbar's "docs" and "links", the folder made by the area commands (one
+// per note, even within one second), and folders recorded missing or with hostile names.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/attachment_commands.h"
+#include "app/notes.h"
+#include "attachment_fixture.h"
+#include "store/app_state.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+using LinkList = QList<QPair<qint16, QByteArray>>;
+Q_DECLARE_METATYPE(LinkList)
+
+namespace {
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below `dir` with its bytes, to show that nothing there changed.
+QMap<QString, QByteArray> snapshot(const QString& dir) {
+    QMap<QString, QByteArray> out;
+    QDir d(dir);
+    for (const QFileInfo& fi : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        out.insert(fi.fileName(), fi.isDir() ? QByteArray("<dir>") : bytesOf(fi.filePath()));
+    return out;
+}
+}  // namespace
+
+class TestAttachmentTrees : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noteWithoutFolder() {
+        AttachmentFixture f({{"Alpha", "no attachments"}});
+        f.load();
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 f.o()->TreeView1, f.o()->TreeView2, f.o()->Label1, f.o()->Label3,
+                 f.o()->asxToolbar2, f.o()->asxToolbar3, f.o()->Image1})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(f.available("docs"));
+        QVERIFY(f.available("links"));
+        QCOMPARE(f.o()->TreeView1->toolTip(), QStringLiteral("Double-click to open"));
+        QCOMPARE(f.o()->TreeView2->toolTip(), QStringLiteral("Double-click to open"));
+    }
+
+    void treesForFolderContents_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<LinkList>("links");
+        QTest::addColumn<QStringList>("fileNodes");
+        QTest::addColumn<QStringList>("fileKeys");
+        QTest::addColumn<QStringList>("filePictures");
+        QTest::addColumn<QStringList>("linkNodes");
+        QTest::addColumn<QStringList>("linkPictures");
+
+        QTest::newRow("only Links.log with two web links")
+            << QStringList{} << LinkList{{1, "https://www.example.com/a"}, {1, "www.example.org"}}
+            << QStringList{} << QStringList{} << QStringList{}
+            << QStringList{"https://www.example.com/a", "www.example.org"}
+            << QStringList{"web", "web"};
+        QTest::newRow("pictures by ending, sorted by name")
+            << QStringList{"scan.Jpg", "report.XLS", "notes"} << LinkList{}
+            << QStringList{"notes", "report.XLS", "scan.Jpg"} << QStringList{"r1-1", "r1-2", "r1-3"}
+            << QStringList{"other", "xls", "picture"} << QStringList{} << QStringList{};
+        QTest::newRow("every picture")
+            << QStringList{"a.doc", "b.rtf", "c.txt", "d.pdf", "e.gif", "f.jpeg"} << LinkList{}
+            << QStringList{"a.doc", "b.rtf", "c.txt", "d.pdf", "e.gif", "f.jpeg"}
+            << QStringList{"r1-1", "r1-2", "r1-3", "r1-4", "r1-5", "r1-6"}
+            << QStringList{"doc", "rtf", "txt", "pdf", "picture", "other"} << QStringList{}
+            << QStringList{};
+        // The link list takes its place in the listing, so the keys skip its number.
+        QTest::newRow("files and links")
+            << QStringList{"a.txt", "z.pdf"}
+            << LinkList{{2, "alex@example.com"}, {1, "https://www.example.com"}}
+            << QStringList{"a.txt", "z.pdf"} << QStringList{"r1-1", "r1-3"}
+            << QStringList{"txt", "pdf"}
+            << QStringList{"alex@example.com", "https://www.example.com"}
+            << QStringList{"email", "web"};
+    }
+    void treesForFolderContents() {
+        QFETCH(QStringList, files);
+        QFETCH(LinkList, links);
+        QFETCH(QStringList, fileNodes);
+        QFETCH(QStringList, fileKeys);
+        QFETCH(QStringList, filePictures);
+        QFETCH(QStringList, linkNodes);
+        QFETCH(QStringList, linkPictures);
+        AttachmentFixture f({{"Alpha", "body", {}, "19200534512"}});
+        FolderContent content;
+        for (const QString& name : files) content.files.insert(name, "content");
+        content.links = links;
+        f.makeFolder("19200534512", content);
+        f.load();
+        Orvanes* o = f.o();
+        QCOMPARE(o->TreeView1->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(o->asxToolbar2->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(o->Label1->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(f.nodeTexts(o->TreeView1), fileNodes);
+        QCOMPARE(f.nodeKeys(o->TreeView1), fileKeys);
+        QCOMPARE(f.nodePictures(o->TreeView1), filePictures);
+        QCOMPARE(o->TreeView2->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(o->asxToolbar3->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(o->Label3->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(f.nodeTexts(o->TreeView2), linkNodes);
+        QCOMPARE(f.nodePictures(o->TreeView2), linkPictures);
+        QStringList linkKeys;
+        for (int i = 1; i <= linkNodes.size(); ++i) linkKeys << QStringLiteral("r1-%1").arg(i);
+        QCOMPARE(f.nodeKeys(o->TreeView2), linkKeys);
+        QCOMPARE(f.available("docs"), fileNodes.isEmpty());
+        QCOMPARE(f.available("links"), linkNodes.isEmpty());
+        QCOMPARE(o->Line3->isHidden(), fileNodes.isEmpty() && linkNodes.isEmpty());
+    }
+
+    void linkListWithNoLinksLeft() {
+        AttachmentFixture f({{"Alpha", "body", {}, "123"}});
+        const QString dir = f.makeFolder("123", {{}, {{1, "www.example.com"}}});
+        QVERIFY(deleteLink(dir + "/Links.log", 1));
+        f.load();
+        QVERIFY(f.o()->TreeView2->isHidden());
+        QVERIFY(f.o()->TreeView1->isHidden());  // Links.log alone is no file to show
+        QVERIFY(f.available("links"));
+        QVERIFY(f.available("docs"));
+    }
+
+    void userFileNamedLinksLogIsNeverListed() {
+        // A file of the user's that happens to be named Links.log is taken for the link list.
+        AttachmentFixture f({{"Alpha", "body", {}, "123"}});
+        f.makeFolder("123", {{{"Links.log", QByteArray(600, '\0')}, {"m.txt", "m"}}});
+        f.load();
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"m.txt"});
+        QCOMPARE(f.nodeKeys(f.o()->TreeView1), QStringList{"r1-2"});
+        QVERIFY(f.o()->TreeView2->isHidden());
+    }
+
+    void missingFolderShowsNothingOfAnotherNote() {
+        AttachmentFixture f({{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
+        f.makeFolder("111", {{{"alpha.txt", "a"}}, {{1, "alpha.example.com"}}});
+        f.load();
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"alpha.txt"});
+        f.pick(1);
+        QCOMPARE(state().CurrentRecord, qint16(3));
+        QVERIFY(f.o()->TreeView1->isHidden());
+        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+        QVERIFY(f.o()->TreeView2->isHidden());
+        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
+        QVERIFY(f.available("docs"));
+        QVERIFY(f.available("links"));
+        QVERIFY(ListedAttachmentFolder().isEmpty());
+        // Opening the files area makes the recorded folder again, under its own name.
+        OpenFilesArea();
+        QVERIFY(QFileInfo(f.noteFolder + "222").isDir());
+        QCOMPARE(f.folders(), (QStringList{"111", "222"}));
+        QCOMPARE(f.attachFolderOf(3), QByteArray("222"));
+        QVERIFY(!f.o()->TreeView1->isHidden());
+        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+    }
+
+    void hostileFolderNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("climbs out") << "../Outside";
+        QTest::newRow("absolute") << "<outside>";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("inner climb") << "x/../../Outside";
+        QTest::newRow("backslashes") << "..\\Outside";
+    }
+    void hostileFolderNames() {
+        QFETCH(QString, name);
+        AttachmentFixture f({{"Alpha", "first"}, {"Beta", "hostile", {}, {}}});
+        const QString outside = f.env.library() + "Outside";
+        if (name == "<outside>") name = outside;
+        // Beta's record names a folder outside the note folder.
+        writeNoteFile(f.path, {{"Alpha", "first"}, {"Beta", "hostile", {}, name.toUtf8()}});
+        f.makeFolder(outside, {{{"secret.txt", "do not touch"}, {"photo.bmp", pictureBytes("BMP")}},
+                              {{1, "outside.example.com"}}});
+        QFile::copy(outside + "/Links.log", f.env.library() + "Links.log");
+        const auto outsideBefore = snapshot(outside);
+        const auto libraryBefore = snapshot(f.env.library());
+        UrlCatcher urls;
+        f.load();
+        f.pick(1);
+        QCOMPARE(state().CurrentRecord, qint16(3));
+        QVERIFY(f.o()->TreeView1->isHidden());
+        QVERIFY(f.o()->TreeView2->isHidden());
+        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
+        state().SelectedFileName = "secret.txt";
+        state().SelectedLinkIndex = 1;
+        FilesToolbarClick("delete");
+        LinksToolbarClick("delete");
+        OpenSelectedFile();
+        OpenSelectedLink();
+        PreviewSelectedFile();
+        QVERIFY(f.o()->Image1->isHidden());
+        QVERIFY(urls.urls.isEmpty());
+
+        // The name counts as no folder: the area commands give the note a folder of its own.
+        OpenLinksArea();
+        QCOMPARE(f.folders(), QStringList{"19200534512"});
+        QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512"));
+        QCOMPARE(f.hasAttachFolderOf(3), qint16(1));
+        QVERIFY(!f.o()->TreeView2->isHidden());
+        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
+        QCOMPARE(snapshot(outside), outsideBefore);
+        auto libraryAfter = snapshot(f.env.library());
+        QCOMPARE(libraryAfter.keys(), libraryBefore.keys());
+        QCOMPARE(libraryAfter.value("Links.log"), libraryBefore.value("Links.log"));
+    }
+
+    void openLinksAreaMakesTheFolder() {
+        AttachmentFixture f({{"Alpha", "no folder yet"}});
+        f.load();
+        QVERIFY(f.folders().isEmpty());
+        f.w.toolbarAction("links")->trigger();
+        QCOMPARE(f.folders(), QStringList{"19200534512"});
+        QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
+        QCOMPARE(f.hasAttachFolderOf(2), qint16(1));
+        QCOMPARE(state().NoteTable.row(1).AttachFolder, QByteArray("19200534512"));
+        QCOMPARE(state().NoteTable.row(1).HasAttachFolder, qint16(1));
+        // An empty links area with its toolbar, which adds the first link.
+        QVERIFY(!f.o()->TreeView2->isHidden());
+        QVERIFY(!f.o()->asxToolbar3->isHidden());
+        QVERIFY(!f.o()->Label3->isHidden());
+        QVERIFY(f.o()->TreeView1->isHidden());
+        QVERIFY(f.available("links"));
+        QVERIFY(f.available("docs"));
+        // The folder is made once.
+        f.w.toolbarAction("docs")->trigger();
+        QCOMPARE(f.folders(), QStringList{"19200534512"});
+        QVERIFY(!f.o()->TreeView1->isHidden());
+        QVERIFY(!f.o()->asxToolbar2->isHidden());
+        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+    }
+
+    void twoNotesWithinOneSecondGetTheirOwnFolders() {
+        AttachmentFixture f({{"Alpha", "one"}, {"Beta", "two"}});
+        f.load();
+        OpenLinksArea();
+        f.pick(1);
+        OpenFilesArea();
+        QCOMPARE(f.folders(), (QStringList{"19200534512", "19200534512-2"}));
+        QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
+        QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512-2"));
+        // A link given to one is not shown with the other.
+        f.pick(0);
+        OpenLinksArea();
+        QLineEdit box;
+        box.setText("alpha.example.com");
+        QVERIFY(AddLink(1, &box));
+        f.pick(1);
+        QVERIFY(f.o()->TreeView2->isHidden());
+        QVERIFY(!QFile::exists(f.noteFolder + "19200534512-2/Links.log"));
+    }
+
+    void noNoteShownMakesNoFolder() {
+        AttachmentFixture f({{"Alpha", "one"}});
+        f.load();
+        state().CurrentRecord = 0;
+        OpenFilesArea();
+        OpenLinksArea();
+        QVERIFY(f.folders().isEmpty());
+        QVERIFY(f.attachFolderOf(2).isEmpty());
+        // A row that does not hold the shown record is no note either.
+        state().CurrentRecord = 9;
+        OpenFilesArea();
+        QVERIFY(f.folders().isEmpty());
+    }
+
+    void noteJustAddedRecordsItsFolderInItsOwnRow() {
+        AttachmentFixture f({{"Beta", "one"}, {"Gamma", "two"}});
+        f.load();
+        AddNote();
+        QVERIFY(state().AddingNote);
+        OpenLinksArea();
+        QVERIFY(!state().AddingNote);
+        QCOMPARE(state().CurrentRow, qint16(3));
+        QCOMPARE(state().NoteTable.row(3).AttachFolder, QByteArray("19200534512"));
+        QCOMPARE(f.attachFolderOf(4), QByteArray("19200534512"));
+        QVERIFY(f.attachFolderOf(2).isEmpty());
+        QVERIFY(f.attachFolderOf(3).isEmpty());
+        QLineEdit box;
+        box.setText("new.example.com");
+        QVERIFY(AddLink(1, &box));
+        // Saved with a title, reloaded and shown again, the note lists its link.
+        f.o()->Text1->setText("Alpha");
+        f.o()->Text1->setModified(true);
+        state().NoteDirty = 1;
+        SaveNote();
+        f.pick(0);
+        QCOMPARE(state().CurrentRecord, qint16(4));
+        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"new.example.com"});
+    }
+};
+
+QTEST_MAIN(TestAttachmentTrees)
+#include "tst_attachment_trees.moc"
