@@ -1,59 +1,199 @@
 #include "category_file.h"
 
+#include <QFileInfo>
+
 #include "store/codec.h"
 #include "store/record_file.h"
 
-#include <QFileInfo>
-
 namespace kavrix {
 
-CategoryRecord unpackCategoryRecord(const QByteArray& rawIn) {
-    QByteArray raw = rawIn;
-    if (raw.size() < CategoryRecordLength) raw.append(CategoryRecordLength - raw.size(), '\0');
-    CategoryRecord r;
-    r.Name = readTextField(raw.constData(), CategoryNameWidth);
-    r.Count = readInt16(raw.constData() + CategoryNameWidth);
+namespace {
+
+QByteArray fullRecord(const QByteArray& raw) {
+    if (raw.size() >= CategoryRecordLength) return raw.left(CategoryRecordLength);
+    QByteArray r = raw;
+    r.append(CategoryRecordLength - raw.size(), '\0');
     return r;
 }
 
-void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count) {
-    if (raw.size() < CategoryRecordLength) raw.append(CategoryRecordLength - raw.size(), '\0');
-    writeTextField(raw.data(), CategoryNameWidth, name);
-    writeInt16(raw.data() + CategoryNameWidth, count);
+// The stored (encoded, padded) name field of a raw record.
+QByteArray nameField(const QByteArray& raw) {
+    return fullRecord(raw).left(CategoryNameWidth);
 }
 
-bool appendCategory(const QString& path, const QByteArray& name, qint16& count) {
+void setNameField(QByteArray& raw, const QByteArray& field) {
+    raw = fullRecord(raw);
+    raw.replace(0, CategoryNameWidth, field.left(CategoryNameWidth));
+}
+
+void setCount(QByteArray& raw, qint16 count) {
+    raw = fullRecord(raw);
+    writeInt16(raw.data() + CategoryCountOffset, count);
+}
+
+bool fail(QString* error, const QString& text) {
+    if (error) *error = text;
+    return false;
+}
+
+// Number of categories in use as the list can be trusted: record 1's count, cut to the whole
+// records present; 0 when record 1 is not a valid header.
+int usableCount(qint16 stored, qint64 fileSize) {
+    const qint64 whole = fileSize / CategoryRecordLength;
+    if (whole < 1 || stored < 1) return 0;
+    return int(qMin<qint64>(stored, whole));
+}
+
+}  // namespace
+
+CategoryRecord unpackCategoryRecord(const QByteArray& rawIn) {
+    const QByteArray raw = fullRecord(rawIn);
+    CategoryRecord r;
+    r.Name = trimBlanks(readTextField(raw.constData(), CategoryNameWidth));
+    r.Count = readInt16(raw.constData() + CategoryCountOffset);
+    return r;
+}
+
+QByteArray categoryListName(const QByteArray& name) {
+    return trimBlanks(cutUtf8(trimBlanks(name), CategoryNameWidth));
+}
+
+void setCategoryName(QByteArray& raw, const QByteArray& name) {
+    raw = fullRecord(raw);
+    writeTextField(raw.data(), CategoryNameWidth, categoryListName(name));
+}
+
+void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count) {
+    setCategoryName(raw, name);
+    setCount(raw, count);
+}
+
+CategoryList parseCategoryList(const char* data, qint64 size) {
+    CategoryList list;
+    if (!data || size < 2 + CategoryCountOffset) return list;
+    list.StoredCount = readInt16(data + CategoryCountOffset);
+    const int n = usableCount(list.StoredCount, size);
+    if (n < 1) return list;
+    list.Valid = true;
+    list.Names.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const char* rec = data + qint64(i) * CategoryRecordLength;
+        list.Names << trimBlanks(readTextField(rec, CategoryNameWidth));
+    }
+    return list;
+}
+
+CategoryList readCategoryList(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     RecordFile f(path, CategoryRecordLength);
-    if (!f.open()) return false;
+    if (!f.openReadOnly()) return {};
+    QByteArray head;
+    if (!f.readRecord(1, head)) return {};
+    const qint64 size = f.fileSize();
+    // Only the records in use are read, however large the file claims to be.
+    const int n = usableCount(readInt16(head.constData() + CategoryCountOffset), size);
+    QByteArray bytes = head.left(qMin<qint64>(size, CategoryRecordLength));
+    for (int i = 2; i <= n; ++i) {
+        QByteArray rec;
+        if (!f.readRecord(i, rec)) return {};
+        bytes += rec;
+    }
+    return parseCategoryList(bytes.constData(), bytes.size());
+}
+
+QStringList readCategoryNames(const QString& path, qint16* countOut) {
+    const CategoryList list = readCategoryList(path);
+    if (countOut) *countOut = list.StoredCount;
+    QStringList names;
+    for (const QByteArray& n : list.Names) names << QString::fromUtf8(n);
+    return names;
+}
+
+bool appendCategory(const QString& path, const QByteArray& name, qint16& count, QString* error) {
+    if (count < 0 || count >= MaxCategoryCount)
+        return fail(error, QStringLiteral("The category list is full."));
+    RecordFile f(path, CategoryRecordLength);
+    if (!f.open()) return fail(error, f.errorString());
     const qint16 newCount = qint16(count + 1);
     RecordBatch batch(f);
-    QByteArray rec = batch.read(newCount);
-    const qint16 keep = unpackCategoryRecord(rec).Count;
-    packCategoryRecord(rec, name, newCount == 1 ? newCount : keep);
-    batch.write(newCount, rec);
-    if (newCount != 1) {
-        QByteArray head = batch.read(1);
-        writeInt16(head.data() + CategoryNameWidth, newCount);
+    QByteArray head = batch.read(1);
+    if (newCount == 1) {
+        packCategoryRecord(head, name, 1);
         batch.write(1, head);
+    } else {
+        // A header that can not be trusted (missing, short or damaged file) gets its name back
+        // together with the count, so that the list reads as a list again.
+        if (usableCount(readInt16(fullRecord(head).constData() + CategoryCountOffset),
+                        f.fileSize()) < 1)
+            setCategoryName(head, AllRecordsName);
+        setCount(head, newCount);
+        batch.write(1, head);
+        QByteArray rec = batch.read(newCount);
+        setCategoryName(rec, name);
+        batch.write(newCount, rec);
     }
-    if (!batch.commit()) return false;
+    if (!batch.commit()) return fail(error, batch.errorString());
     count = newCount;
     return true;
 }
 
-QStringList readCategoryNames(const QString& path, qint16* countOut) {
-    QStringList names;
-    RecordFile f(path, CategoryRecordLength);
-    if (!QFileInfo(path).isFile() || !f.openReadOnly()) {
-        if (countOut) *countOut = 0;
-        return names;
+namespace {
+
+// Moves the names of records k+1..last up by one, as stored (record `last` is left as is).
+void shiftNamesUp(RecordBatch& batch, int k, int last) {
+    for (int i = k; i < last; ++i) {
+        QByteArray rec = batch.read(i);
+        setNameField(rec, nameField(batch.read(i + 1)));
+        batch.write(i, rec);
     }
-    const qint16 count = unpackCategoryRecord(f.read(1)).Count;
-    if (countOut) *countOut = count;
-    const int present = f.recordsPresent();
-    const int n = qMin<int>(count, present);
-    for (int i = 1; i <= n; ++i) names << QString::fromUtf8(unpackCategoryRecord(f.read(i)).Name);
-    return names;
+}
+
+// Opens the list for a change of record k; `count` receives the count in use.
+bool openForChange(RecordFile& f, int k, int& count, QString* error) {
+    if (!f.open()) return fail(error, f.errorString());
+    QByteArray head;
+    if (!f.readRecord(1, head)) return fail(error, f.errorString());
+    count = usableCount(readInt16(head.constData() + CategoryCountOffset), f.fileSize());
+    if (count < 1) return fail(error, QStringLiteral("The category list is damaged."));
+    if (k < 2 || k > count) return fail(error, QStringLiteral("No such category."));
+    return true;
+}
+
+}  // namespace
+
+bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("There is no category list."));
+    RecordFile f(path, CategoryRecordLength);
+    int count = 0;
+    if (!openForChange(f, k, count, error)) return false;
+    RecordBatch batch(f);
+    shiftNamesUp(batch, k, count);
+    QByteArray head = batch.read(1);
+    setCount(head, qint16(count - 1));
+    batch.write(1, head);
+    if (!batch.commit()) return fail(error, batch.errorString());
+    if (newCount) *newCount = qint16(count - 1);
+    return true;
+}
+
+bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedName,
+                       const QByteArray& newName, qint16* newCount, QString* error) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("There is no category list."));
+    RecordFile f(path, CategoryRecordLength);
+    int count = 0;
+    if (!openForChange(f, k, count, error)) return false;
+    if (unpackCategoryRecord(f.read(k)).Name != expectedName)
+        return fail(error, QStringLiteral("The category list has changed."));
+    RecordBatch batch(f);
+    shiftNamesUp(batch, k, count);
+    QByteArray last = batch.read(count);
+    setCategoryName(last, newName);
+    batch.write(count, last);
+    if (!batch.commit()) return fail(error, batch.errorString());
+    if (newCount) *newCount = qint16(count);
+    return true;
 }
 
 }  // namespace kavrix

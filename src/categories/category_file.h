@@ -1,8 +1,17 @@
 #pragma once
-// category.log: the category list of a note file, records of 35 bytes. Record 1 is at once
-// the header (its count is the number of categories) and the first category, "All Records".
+// category.log: the category list of a note file, records of 35 bytes numbered from 1.
+//
+//   offset  0, 30 bytes  name, encoded, blank-padded (a longer name keeps its first 30 bytes,
+//                        never half a UTF-8 character)
+//   offset 30,  2 bytes  count, signed little-endian; only record 1's is read: the number of
+//                        categories (= the last record in use). Other records keep what they held.
+//   offset 32,  3 bytes  unused, kept as found
+//
+// Record 1 is at once the header and the first category, "All Records". Records after the
+// count may hold old entries left by removals; they are ignored and reused when the list grows.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +19,10 @@ namespace kavrix {
 
 constexpr int CategoryRecordLength = 35;
 constexpr int CategoryNameWidth = 30;
+constexpr int CategoryCountOffset = 30;
+constexpr qint16 MaxCategoryCount = 32767;
+
+inline constexpr char AllRecordsName[] = "All Records";
 
 struct CategoryRecord {
     QByteArray Name;  // decoded UTF-8, trimmed
@@ -19,13 +32,48 @@ struct CategoryRecord {
 CategoryRecord unpackCategoryRecord(const QByteArray& raw);
 // Writes name and count into a raw record, leaving its unused bytes as they were.
 void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count);
+// Writes only the name field of a raw record (the count and unused bytes stay).
+void setCategoryName(QByteArray& raw, const QByteArray& name);
+// The name as the list stores it: blanks trimmed, cut at 30 bytes on a character boundary.
+QByteArray categoryListName(const QByteArray& name);
 
-// Appends `name` as record count+1 and writes the new count into record 1.
-// `count` is the caller's CategoryCount, raised by one on success.
-bool appendCategory(const QString& path, const QByteArray& name, qint16& count);
+// The list as read from the bytes of a category.log.
+struct CategoryList {
+    qint16 StoredCount = 0;   // record 1's count field as stored (0 when there is no record 1)
+    bool Valid = false;       // a whole record 1 with a count of at least 1
+    QList<QByteArray> Names;  // records 1..count that the file holds whole; empty when not Valid
+};
+
+// Reads a list from raw bytes. A count beyond the records present is cut to them; a short
+// file, a count below 1 or a trailing partial record never yields more than the file holds.
+CategoryList parseCategoryList(const char* data, qint64 size);
+// Reads the list at `path` (only record 1 and the records in use). Missing or unreadable
+// files give an invalid, empty list.
+CategoryList readCategoryList(const QString& path);
 
 // Reads the names of records 1..count; `count` receives the stored count. A missing, short
 // or damaged list gives what can be read, never more records than the file holds.
 QStringList readCategoryNames(const QString& path, qint16* count);
+
+// Appends `name` as record count+1 and writes the new count into record 1, as one atomic
+// write. `count` is the caller's CategoryCount, raised by one on success. With count 0 this
+// starts a new list: record 1 gets the name and count 1, whatever the file held. A file whose
+// record 1 is not a valid header gets "All Records" back as record 1's name, so the list
+// stays usable. False, with `count` unchanged, when the file can not be written or the
+// list is full.
+bool appendCategory(const QString& path, const QByteArray& name, qint16& count,
+                    QString* error = nullptr);
+
+// Removes record k (2 <= k <= count) from the list: the names of records k+1..count move up
+// by one (names only, as stored), record 1's count goes down by one, and the old last record
+// keeps its bytes. One atomic write. `newCount` receives the count afterwards. False when k
+// is out of range, the list is not valid or the write fails; the file is then unchanged.
+bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error = nullptr);
+
+// Renaming: record k leaves its place and `newName` is appended as the last category, which
+// is removing k and appending the name, done as one atomic write. Only when record k still
+// holds `expectedName`. `newCount` receives the count afterwards.
+bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedName,
+                       const QByteArray& newName, qint16* newCount, QString* error = nullptr);
 
 }  // namespace kavrix

@@ -1,5 +1,6 @@
 #pragma once
-// The category pane F2: the category list as a one-level tree that filters the note list.
+// The category trees: the category pane F2 with TreeView3, which filters the note list, and
+// the tree class that the pane and the category manager share.
 
 #include <QIcon>
 #include <QTreeWidget>
@@ -7,19 +8,44 @@
 
 namespace kavrix {
 
+// Data role of a category node that holds its key, "r1-" + record number.
+constexpr int CategoryKeyRole = Qt::UserRole;
+
+// A one-level category tree. A node is chosen by a left click, by moving to it with the
+// keyboard, or with Enter; a right mouse press on a node asks for its pop-up menu.
+class CategoryTree : public QTreeWidget {
+    Q_OBJECT
+  public:
+    explicit CategoryTree(QWidget* parent = nullptr);
+    // Rebuilds the tree: one root node per name in list order, keyed "r1-" + record number,
+    // each with the same picture. Nothing stays selected.
+    void setCategories(const QStringList& names, const QIcon& icon);
+    // The node's index, which is its record number in category.log (from 1); 0 for none.
+    int nodeIndex(const QTreeWidgetItem* item) const;
+
+  signals:
+    void nodeChosen(QTreeWidgetItem* item);
+    // The right mouse button went down at `globalPos`, over `item` (nullptr over no node).
+    void popupRequested(QTreeWidgetItem* item, const QPoint& globalPos);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
 class F2 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F2(QWidget* parent = nullptr);
-    QTreeWidget* TreeView3;
+    QTreeWidget* TreeView3;  // a CategoryTree
     // Rebuilds the tree: one root node per name, keys "r1-" + record number.
     void setCategories(const QStringList& names, const QIcon& icon = {});
 
-signals:
-    // A node was clicked: its index (= record number, from 1) and its trimmed text.
+  signals:
+    // A node was chosen: its index (= record number, from 1) and its trimmed text.
     void nodeClicked(int index, const QString& text);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
 };
 

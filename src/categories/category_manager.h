@@ -1,0 +1,155 @@
+#pragma once
+// The category manager CategoryMgr ("Categories Control Panel") and its rename window Rename.
+//
+// The windows keep their own selection and queue; the work on files and on the main window's
+// lists is done by the program's category commands, which listen to the signals below. Delete
+// and rename always name the category that is selected in this window's tree, with the name
+// that node shows, so they never act on a category the user does not see selected.
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "categories/category_pane.h"
+#include "categories/manager_list_model.h"
+#include "categories/note_categories.h"
+
+namespace kavrix {
+
+// A label or picture that acts on a left click.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void clicked();
+    void pressed();
+    void released();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class Rename : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Rename(QWidget* parent = nullptr);
+    QLineEdit* Text1;
+    QPushButton* Command1;  // "OK"
+    QPushButton* Command2;  // "Cancel"
+
+    // The category this window renames: its record number and its name when opened.
+    int CategoryIndex = 0;
+    QString RenameOldName;
+
+  signals:
+    void okClicked();
+};
+
+class CategoryMgr : public QDialog {
+    Q_OBJECT
+  public:
+    explicit CategoryMgr(QWidget* parent = nullptr);
+    ~CategoryMgr() override;
+
+    QWidget* Picture1;
+    QLabel* Banner;
+    QLabel* Label4;
+    QGroupBox* Frame1;
+    CategoryTree* TreeView1;
+    QToolButton* Command4;
+    QLineEdit* Text1;
+    ClickLabel* Image3;
+    ClickLabel* Label1;
+    ClickLabel* Image4;
+    ClickLabel* Label2;
+    QGroupBox* Frame2;
+    QLabel* Label3;
+    QToolButton* Command3;
+    QListWidget* List2;
+    QTreeView* ListView1;
+    QPushButton* Command2;  // "Save"
+    QPushButton* Command1;  // "Close"
+    QMenu* MnuPopUp;
+    QAction* MnuPopUpRename;
+
+    struct Pictures {
+        QIcon banner, tree, create, remove, confirm, queue;
+    };
+    void setPictures(const Pictures& p);
+
+    // The note file whose notes and categories the window shows.
+    QString FilePath;
+
+    // LoadManagerTree's view: rebuilds the tree and drops the category selection (Text1
+    // emptied and disabled, no category to assign, "Assign Record"). A rename window still
+    // open is closed, since the category it was opened for may have moved.
+    void setCategories(const QStringList& names);
+    // FillManagerList's view: ListView1 and ManagerRows from the table, the queue emptied.
+    void setNotes(const NoteRows& table);
+    // The notes changed elsewhere: ListView1 follows, and queued entries whose note no longer
+    // has the title it was queued under are dropped.
+    void refreshNotes(const NoteRows& table);
+
+    // The category selected in TreeView1: its record number (0 = none) and its text.
+    int selectedCategoryIndex() const;
+    QString selectedCategoryName() const;
+    // The category that Command3 queues (Label3); empty = none.
+    QString assignCategory() const { return assign_; }
+    // The note last clicked in ListView1 since the window opened: 0 and empty before.
+    qint16 SelectedRecordNumber = 0;
+    QByteArray SelectedRecordTitle;
+
+    const QList<CategoryAssignment>& pendingAssignments() const { return pending_; }
+    // Empties the queue and List2.
+    void clearQueue();
+    // After saving: no category to assign, "Assign Record"; the tree keeps its selection.
+    void endAssignment();
+    // After a creation: Image3 without border, Text1 emptied and disabled.
+    void endCreation();
+    // After a deletion: Text1 emptied and disabled, Frame2's caption and Label3 empty.
+    void endDeletion();
+
+    Rename* renameWindow() const { return rename_; }
+    void closeRenameWindow();
+
+    // Window actions, as their controls run them.
+    void startCreation();                 // Label1 / Image3
+    void deleteSelected();                // Label2 / Image4
+    void queueAssignment();               // Command3
+    void openRenameWindow();              // MnuPopUpRename
+    void selectNote(const QModelIndex&);  // ListView1
+
+  signals:
+    void createRequested(const QString& name);
+    void deleteRequested(int index, const QString& name);
+    void saveRequested();
+    void renameRequested(int index, const QString& oldName, const QString& newName);
+    // A refusal to tell the user, titled "Error".
+    void refused(const QString& text);
+    void renameWindowShown(QWidget* window);
+
+  private:
+    void buildBanner();
+    void buildCategoryFrame();
+    void buildAssignFrame();
+    void selectCategory(QTreeWidgetItem* item);
+    void showAssignCategory(const QString& t);
+    void rebuildList2();
+
+    ManagerListModel* model_;
+    QList<CategoryAssignment> pending_;
+    QString assign_;
+    QIcon treeIcon_;
+    QPointer<Rename> rename_;
+};
+
+}  // namespace kavrix

@@ -1,0 +1,107 @@
+#include "note_categories.h"
+
+#include <QFileInfo>
+#include <map>
+
+#include "store/codec.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
+
+namespace kavrix {
+
+namespace {
+
+QByteArray fullRecord(const QByteArray& raw) {
+    if (raw.size() >= RecordLength) return raw;
+    QByteArray r = raw;
+    r.append(RecordLength - raw.size(), '\0');
+    return r;
+}
+
+NoteFileResult failed(const QString& e) {
+    return NoteFileResult::failure(e);
+}
+
+// Records 2..lastRecord that the file holds at least in part.
+int lastNoteRecord(const RecordFile& f, qint16 lastRecord) {
+    return qMin<int>(lastRecord, f.recordsPresent());
+}
+
+}  // namespace
+
+void setCategoryField(QByteArray& raw, const QByteArray& plain) {
+    raw = fullRecord(raw);
+    writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain);
+}
+
+QByteArray categoryOf(const QByteArray& raw) {
+    const QByteArray r = fullRecord(raw);
+    return trimBlanks(readTextField(r.constData() + noteoff::Category, CategoryWidth));
+}
+
+NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
+                                    const QList<CategoryAssignment>& assignments,
+                                    QList<qint16>* written) {
+    if (written) written->clear();
+    if (assignments.isEmpty()) return {};
+    if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
+    RecordFile f(path, RecordLength);
+    if (!f.open()) return failed(f.errorString());
+    const int last = lastNoteRecord(f, lastRecord);
+    // Each record read once: as stored, and as it will be written.
+    std::map<int, std::pair<QByteArray, QByteArray>> records;
+    for (const CategoryAssignment& a : assignments) {
+        if (a.Record < 2 || a.Record > last) continue;
+        auto it = records.find(a.Record);
+        if (it == records.end()) {
+            QByteArray raw;
+            if (!f.readRecord(a.Record, raw)) return failed(f.errorString());
+            raw = fullRecord(raw);
+            it = records.emplace(a.Record, std::make_pair(raw, raw)).first;
+        }
+        QByteArray& rec = it->second.second;
+        const QByteArray title =
+            trimBlanks(readTextField(rec.constData() + noteoff::Title, TitleWidth));
+        if (title != trimBlanks(a.Title)) continue;
+        setCategoryField(rec, a.Category);
+    }
+    RecordBatch batch(f);
+    QList<qint16> done;
+    for (const auto& [n, rec] : records) {
+        if (rec.first == rec.second) continue;
+        batch.write(n, rec.second);
+        done << qint16(n);
+    }
+    if (!batch.commit()) return failed(batch.errorString());
+    if (written) *written = done;
+    return {};
+}
+
+NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
+                                   const QByteArray& oldName, const QByteArray& newName,
+                                   QList<qint16>* changed) {
+    if (changed) changed->clear();
+    if (lastRecord < 2) return {};
+    if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
+    RecordFile f(path, RecordLength);
+    if (!f.open()) return failed(f.errorString());
+    const QByteArray from = trimBlanks(oldName);
+    const QByteArray to = cutUtf8(trimBlanks(newName), CategoryWidth);
+    if (from == to) return {};
+    const int last = lastNoteRecord(f, lastRecord);
+    RecordBatch batch(f);
+    QList<qint16> done;
+    for (int n = 2; n <= last; ++n) {
+        QByteArray raw;
+        if (!f.readRecord(n, raw)) return failed(f.errorString());
+        if (categoryOf(raw) != from) continue;
+        setCategoryField(raw, to);
+        batch.write(n, raw);
+        done << qint16(n);
+    }
+    if (!batch.commit()) return failed(batch.errorString());
+    if (changed) *changed = done;
+    return {};
+}
+
+}  // namespace kavrix

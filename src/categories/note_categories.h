@@ -1,0 +1,42 @@
+#pragma once
+// Rewrites of the Category field of note records: assigning categories to notes, and giving
+// the notes of one category another name (or none). Only the 60-byte Category field changes;
+// every other byte of a record stays as stored. Each call is one atomic write.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "store/note_file.h"
+
+namespace kavrix {
+
+// Writes `plain` into the Category field of a raw note record (trimmed, encoded, cut at 60
+// bytes on a character boundary, blank-filled).
+void setCategoryField(QByteArray& raw, const QByteArray& plain);
+// The Category field of a raw note record, decoded and trimmed.
+QByteArray categoryOf(const QByteArray& raw);
+
+// One queued assignment: the note by its record number and the title it had when queued.
+struct CategoryAssignment {
+    qint16 Record = 0;
+    QByteArray Title;
+    QByteArray Category;
+};
+
+// Writes the assignments in order, so that a later one for the same note wins. An entry is
+// skipped when its record is not a note of the file (below 2, above `lastRecord` or beyond the
+// file's end) or no longer holds its title (the notes moved since it was queued). `written`
+// receives the record numbers written, in ascending order.
+NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
+                                    const QList<CategoryAssignment>& assignments,
+                                    QList<qint16>* written = nullptr);
+
+// Every note of records 2..lastRecord whose category is exactly `oldName` (letter case
+// included) gets `newName`; an empty `newName` clears it. `changed` receives the record
+// numbers written, in ascending order.
+NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
+                                   const QByteArray& oldName, const QByteArray& newName,
+                                   QList<qint16>* changed = nullptr);
+
+}  // namespace kavrix

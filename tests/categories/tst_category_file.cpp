@@ -1,0 +1,427 @@
+// category.log on its bytes: the record layout, the 30-byte name cut, removing and moving a
+// category, and what damaged lists read as. Also the rewrites of the notes' Category field,
+// which must be atomic, and the filter's matching rule.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "categories/category_file.h"
+#include "categories/category_filter.h"
+#include "categories/note_categories.h"
+#include "note_fixtures.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A category record written out by hand: each name byte shifted up by 7, blanks to 30 bytes,
+// the count little-endian, then three more bytes.
+QByteArray rec(const QByteArray& name, qint16 count = 0,
+               const QByteArray& tail = QByteArray(3, 0)) {
+    QByteArray r;
+    for (char c : name) r += char(quint8(c) + 7);
+    r += QByteArray(30 - r.size(), ' ');
+    r += char(quint16(count) & 0xFF);
+    r += char(quint16(count) >> 8);
+    r += tail;
+    return r;
+}
+
+QByteArray recordOf(const QByteArray& file, int n, int len) {
+    return file.mid((n - 1) * len, len);
+}
+
+QList<QByteArray> names(const QString& path) {
+    return readCategoryList(path).Names;
+}
+
+struct SimulatedCrash {};
+
+}  // namespace
+
+class TestCategoryFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString path_;
+
+  private slots:
+    void init() {
+        path_ = dir_.filePath(QStringLiteral("category.log"));
+        QFile::remove(path_);
+    }
+
+    // ---- Layout ----
+
+    void newListIsOneRecordOfAllRecords() {
+        qint16 count = 0;
+        QVERIFY(appendCategory(path_, "All Records", count));
+        QCOMPARE(count, qint16(1));
+        QCOMPARE(fileBytes(path_), rec("All Records", 1));
+        QVERIFY(appendCategory(path_, "Work", count));
+        QVERIFY(appendCategory(path_, "Home", count));
+        QCOMPARE(count, qint16(3));
+        // Only record 1 carries the count; the others keep the zeros they were made of.
+        QCOMPARE(fileBytes(path_), rec("All Records", 3) + rec("Work") + rec("Home"));
+        QCOMPARE(readCategoryNames(path_, &count), (QStringList{"All Records", "Work", "Home"}));
+        QCOMPARE(count, qint16(3));
+    }
+
+    void newListOverAnOldOneKeepsTheOldRecords() {
+        const QByteArray old = rec("Old head", 3, "abc") + rec("B", 7, "xyz") + rec("C");
+        QVERIFY(writeBytes(path_, old));
+        qint16 count = 0;
+        QVERIFY(appendCategory(path_, "All Records", count));
+        QCOMPARE(fileBytes(path_), rec("All Records", 1, "abc") + old.mid(35));
+        QCOMPARE(names(path_), (QList<QByteArray>{"All Records"}));
+        // The next category reuses record 2 and leaves its count and unused bytes alone.
+        QVERIFY(appendCategory(path_, "New", count));
+        QCOMPARE(recordOf(fileBytes(path_), 2, 35), rec("New", 7, "xyz"));
+    }
+
+    void nameCut_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray a28(28, 'a'), a29(29, 'a');
+        QTest::newRow("35 letters keep 30") << QByteArray(35, 'x') << QByteArray(30, 'x');
+        QTest::newRow("exactly 30") << QByteArray(30, 'y') << QByteArray(30, 'y');
+        QTest::newRow("2-byte letter across the cut") << a29 + "é" << a29;
+        QTest::newRow("2-byte letter ending at 30") << a28 + "é" << a28 + "é";
+        QTest::newRow("3-byte sign across the cut") << a28 + "€" << a28;
+        QTest::newRow("4-byte sign across the cut")
+            << QByteArray(27, 'a') + "😀" << QByteArray(27, 'a');
+        QTest::newRow("blank at the cut") << a29 + " bcd" << a29;
+        QTest::newRow("surrounding blanks") << QByteArray("  Work  ") << QByteArray("Work");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void nameCut() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, stored);
+        qint16 count = 0;
+        QVERIFY(appendCategory(path_, "All Records", count));
+        QVERIFY(appendCategory(path_, name, count));
+        QCOMPARE(recordOf(fileBytes(path_), 2, 35), rec(stored));
+        QCOMPARE(names(path_).value(1), stored);
+        QVERIFY(QString::fromUtf8(names(path_).value(1)).toUtf8() == stored);  // whole letters
+    }
+
+    // ---- Removing and moving ----
+
+    void removeThirdOfFive() {
+        // Counts and unused bytes of the other records are marked to show they stay put.
+        const QByteArray before = rec("All Records", 5, "hd1") + rec("B", 102, "u2.") +
+                                  rec("C", 103, "u3.") + rec("D", 104, "u4.") +
+                                  rec("E", 105, "u5.");
+        QVERIFY(writeBytes(path_, before));
+        qint16 count = 0;
+        QVERIFY(removeCategoryRecord(path_, 3, &count));
+        QCOMPARE(count, qint16(4));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(recordOf(after, 1, 35), rec("All Records", 4, "hd1"));
+        QCOMPARE(recordOf(after, 2, 35), rec("B", 102, "u2."));
+        QCOMPARE(recordOf(after, 3, 35), rec("D", 103, "u3."));
+        QCOMPARE(recordOf(after, 4, 35), rec("E", 104, "u4."));
+        QCOMPARE(recordOf(after, 5, 35), recordOf(before, 5, 35));  // no longer counted
+        QCOMPARE(names(path_), (QList<QByteArray>{"All Records", "B", "D", "E"}));
+    }
+
+    void removeTheLast() {
+        QVERIFY(writeBytes(path_, rec("All Records", 3) + rec("B") + rec("C")));
+        QVERIFY(removeCategoryRecord(path_, 3, nullptr));
+        QCOMPARE(fileBytes(path_), rec("All Records", 2) + rec("B") + rec("C"));
+    }
+
+    void removeRefused_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("k");
+        const QByteArray three = rec("All Records", 3) + rec("B") + rec("C");
+        QTest::newRow("All Records") << three << 1;
+        QTest::newRow("record 0") << three << 0;
+        QTest::newRow("past the count") << three << 4;
+        QTest::newRow("past the records present") << rec("All Records", 9) + rec("B") << 3;
+        QTest::newRow("damaged header") << rec("All Records", 0) + rec("B") << 2;
+        QTest::newRow("short file") << QByteArray("abc") << 2;
+    }
+    void removeRefused() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, k);
+        QVERIFY(writeBytes(path_, file));
+        QVERIFY(!removeCategoryRecord(path_, k, nullptr));
+        QCOMPARE(fileBytes(path_), file);
+    }
+
+    void removeWithoutAFile() {
+        QVERIFY(!removeCategoryRecord(path_, 2, nullptr));
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void moveSecondOfFourToTheEnd() {
+        QVERIFY(
+            writeBytes(path_, rec("All Records", 4) + rec("A", 0, "aaa") + rec("B") + rec("C")));
+        qint16 count = 0;
+        QVERIFY(moveCategoryToEnd(path_, 2, "A", "Renamed", &count));
+        QCOMPARE(count, qint16(4));
+        QCOMPARE(fileBytes(path_),
+                 rec("All Records", 4) + rec("B", 0, "aaa") + rec("C") + rec("Renamed"));
+    }
+
+    void moveRefusedWhenTheListChanged() {
+        const QByteArray file = rec("All Records", 3) + rec("A") + rec("B");
+        QVERIFY(writeBytes(path_, file));
+        QVERIFY(!moveCategoryToEnd(path_, 2, "B", "X", nullptr));
+        QVERIFY(!moveCategoryToEnd(path_, 1, "All Records", "X", nullptr));
+        QCOMPARE(fileBytes(path_), file);
+    }
+
+    // ---- Damaged lists ----
+
+    void damagedLists_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        const QByteArray three = rec("All Records", 3) + rec("B") + rec("C");
+        QTest::newRow("empty") << QByteArray() << false << QList<QByteArray>{};
+        QTest::newRow("20 bytes") << QByteArray(20, 'x') << false << QList<QByteArray>{};
+        QTest::newRow("34 bytes with a count")
+            << rec("All Records", 1).left(34) << false << QList<QByteArray>{};
+        QTest::newRow("count 0") << rec("All Records", 0) + rec("B") << false
+                                 << QList<QByteArray>{};
+        QTest::newRow("negative count")
+            << rec("All Records", -3) + rec("B") << false << QList<QByteArray>{};
+        QTest::newRow("count past the end") << rec("All Records", 9) + rec("B") + rec("C") << true
+                                            << QList<QByteArray>{"All Records", "B", "C"};
+        QTest::newRow("count 32767 in 2 records") << rec("All Records", 32767) + rec("B") << true
+                                                  << QList<QByteArray>{"All Records", "B"};
+        QTest::newRow("partial last record")
+            << three.left(35 + 20) << true << QList<QByteArray>{"All Records"};
+        QTest::newRow("zero-filled") << QByteArray(350, '\0') << false << QList<QByteArray>{};
+        QTest::newRow("sound") << three << true << QList<QByteArray>{"All Records", "B", "C"};
+    }
+    void damagedLists() {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, valid);
+        QFETCH(QList<QByteArray>, expected);
+        QVERIFY(writeBytes(path_, file));
+        const CategoryList l = readCategoryList(path_);
+        QCOMPARE(l.Valid, valid);
+        QCOMPARE(l.Names, expected);
+        const CategoryList p = parseCategoryList(file.constData(), file.size());
+        QCOMPARE(p.Names, expected);
+    }
+
+    void missingListReadsEmptyAndIsNotCreated() {
+        QVERIFY(!readCategoryList(path_).Valid);
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void appendingToADamagedListRestoresItsHeader_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("shown");  // CategoryCount as the pane showed the list
+        QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::newRow("missing") << QByteArray() << 1 << QList<QByteArray>{"All Records", "Work"};
+        QTest::newRow("count 0") << rec("", 0) + rec("Old") << 1
+                                 << QList<QByteArray>{"All Records", "Work"};
+        QTest::newRow("garbage") << QByteArray(10, '\x93') << 1
+                                 << QList<QByteArray>{"All Records", "Work"};
+        QTest::newRow("count past the end") << rec("All Records", 9) + rec("B") << 2
+                                            << QList<QByteArray>{"All Records", "B", "Work"};
+    }
+    void appendingToADamagedListRestoresItsHeader() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, shown);
+        QFETCH(QList<QByteArray>, expected);
+        if (!file.isEmpty()) QVERIFY(writeBytes(path_, file));
+        qint16 count = qint16(shown);
+        QVERIFY(appendCategory(path_, "Work", count));
+        QCOMPARE(count, qint16(expected.size()));
+        QCOMPARE(names(path_), expected);
+    }
+
+    void appendToAFullList() {
+        qint16 count = MaxCategoryCount;
+        QVERIFY(!appendCategory(path_, "One too many", count));
+        QCOMPARE(count, MaxCategoryCount);
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void appendWithoutAFolder() {
+        qint16 count = 0;
+        QVERIFY(!appendCategory(dir_.filePath("gone/category.log"), "All Records", count));
+        QCOMPARE(count, qint16(0));
+    }
+
+    // ---- The notes' Category field ----
+
+    void replaceChangesOnlyExactMatches() {
+        const QString notes = dir_.filePath("notes.kvx");
+        writeNoteFile(notes, {{"a", "1", "Work"},
+                              {"b", "2", "work"},
+                              {"c", "3", "Homework"},
+                              {"d", "4", "Work", "folder-d"},
+                              {"e", "5", ""}});
+        const QByteArray before = fileBytes(notes);
+        QList<qint16> changed;
+        QVERIFY(bool(replaceNoteCategory(notes, 6, "Work", "Job", &changed)));
+        QCOMPARE(changed, (QList<qint16>{2, 5}));
+        const QByteArray after = fileBytes(notes);
+        QCOMPARE(after.size(), before.size());
+        for (int n = 1; n <= 6; ++n) {
+            const QByteArray b = recordOf(before, n, RecordLength),
+                             a = recordOf(after, n, RecordLength);
+            // Nothing but the Category field moves.
+            QCOMPARE(a.left(noteoff::Category), b.left(noteoff::Category));
+            QCOMPARE(a.mid(noteoff::Category + CategoryWidth),
+                     b.mid(noteoff::Category + CategoryWidth));
+            const QByteArray expected =
+                unpackNoteRecord(b).Category == "Work" ? "Job" : unpackNoteRecord(b).Category;
+            QCOMPARE(unpackNoteRecord(a).Category, expected);
+        }
+        // Clearing: the field becomes blanks, as a note without category has it.
+        QVERIFY(bool(replaceNoteCategory(notes, 6, "Job", {}, &changed)));
+        QCOMPARE(changed, (QList<qint16>{2, 5}));
+        QCOMPARE(recordOf(fileBytes(notes), 2, RecordLength).mid(noteoff::Category, CategoryWidth),
+                 QByteArray(CategoryWidth, ' '));
+    }
+
+    void replaceStopsAtLastRecord() {
+        const QString notes = dir_.filePath("notes.kvx");
+        // Record 4 lies past the header's count: left by a deletion, not part of the file.
+        writeNoteFile(notes, 3, {{"a", "", "Work"}, {"b", "", "Work"}, {"old", "", "Work"}});
+        QList<qint16> changed;
+        QVERIFY(bool(replaceNoteCategory(notes, 3, "Work", "Job", &changed)));
+        QCOMPARE(changed, (QList<qint16>{2, 3}));
+        QFile f(notes);
+        QCOMPARE(f.size(), qint64(4) * RecordLength);
+    }
+
+    void replaceKeepsLongNamesToTheFieldWidth() {
+        const QString notes = dir_.filePath("notes.kvx");
+        writeNoteFile(notes, {{"a", "", "Short"}});
+        const QByteArray name45(45, 'n');
+        QVERIFY(bool(replaceNoteCategory(notes, 2, "Short", name45)));
+        QCOMPARE(unpackNoteRecord(recordOf(fileBytes(notes), 2, RecordLength)).Category, name45);
+        QVERIFY(bool(replaceNoteCategory(notes, 2, name45, QByteArray(59, 'm') + "é")));
+        QCOMPARE(unpackNoteRecord(recordOf(fileBytes(notes), 2, RecordLength)).Category,
+                 QByteArray(59, 'm'));
+    }
+
+    void assignments() {
+        const QString notes = dir_.filePath("notes.kvx");
+        writeNoteFile(notes, {{"a", "", ""}, {"b", "", "Old"}, {"c", "", ""}});
+        const QByteArray before = fileBytes(notes);
+        QList<qint16> written;
+        QVERIFY(bool(assignNoteCategories(notes, 4,
+                                          {{3, "b", "First"},
+                                           {0, "", "Nowhere"},     // no note was clicked
+                                           {1, "", "Header"},      // the header is no note
+                                           {9, "x", "Past"},       // past the last record
+                                           {2, "not a", "Moved"},  // another note is there now
+                                           {3, "b", "Second"},     // the later entry wins
+                                           {4, "c", "  Third  "}},
+                                          &written)));
+        QCOMPARE(written, (QList<qint16>{3, 4}));
+        const QByteArray after = fileBytes(notes);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(recordOf(after, 1, RecordLength), recordOf(before, 1, RecordLength));
+        QCOMPARE(recordOf(after, 2, RecordLength), recordOf(before, 2, RecordLength));
+        QCOMPARE(unpackNoteRecord(recordOf(after, 3, RecordLength)).Category, QByteArray("Second"));
+        QCOMPARE(unpackNoteRecord(recordOf(after, 4, RecordLength)).Category, QByteArray("Third"));
+    }
+
+    // A crash at any step of a rename of three notes leaves all three renamed or none.
+    void replaceIsAtomic() {
+        const QString notes = dir_.filePath("atomic.kvx");
+        writeNoteFile(notes,
+                      {{"a", "", "Work"}, {"b", "", "Home"}, {"c", "", "Work"}, {"d", "", "Work"}});
+        const QByteArray before = fileBytes(notes);
+        QVERIFY(bool(replaceNoteCategory(notes, 5, "Work", "Job")));
+        const QByteArray after = fileBytes(notes);
+        QVERIFY(writeBytes(notes, before));
+        int crashes = 0;
+        for (int k = 1;; ++k) {
+            QVERIFY(writeBytes(notes, before));
+            testing::setRecordFileStepHook([k](int s) {
+                if (s == k) throw SimulatedCrash{};
+            });
+            bool crashed = false;
+            try {
+                replaceNoteCategory(notes, 5, "Work", "Job");
+            } catch (const SimulatedCrash&) {
+                crashed = true;
+            }
+            testing::setRecordFileStepHook({});
+            if (!crashed) break;
+            ++crashes;
+            RecordFile f(notes, RecordLength);
+            QVERIFY(f.open());  // undoes what the crash left half done
+            f.close();
+            const QByteArray now = fileBytes(notes);
+            QVERIFY2(now == before || now == after, qPrintable(QString("crash at step %1").arg(k)));
+        }
+        QVERIFY(crashes > 3);
+    }
+
+    // ---- The filter's rule ----
+
+    void matching_data() {
+        QTest::addColumn<QByteArray>("category");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("other case") << QByteArray("Work") << "work" << true;
+        QTest::newRow("inside a word") << QByteArray("Homework") << "work" << true;
+        QTest::newRow("first word") << QByteArray("work list") << "work" << true;
+        QTest::newRow("upper-case key") << QByteArray("homework") << "WORK" << true;
+        QTest::newRow("not a substring") << QByteArray("Wrk") << "work" << false;
+        QTest::newRow("key longer") << QByteArray("Wor") << "work" << false;
+        QTest::newRow("no category") << QByteArray() << "work" << false;
+        QTest::newRow("blanks around") << QByteArray("  Work  ") << "work" << true;
+        QTest::newRow("non-ASCII case") << QByteArray("ÄRGER im Büro") << "ärger" << true;
+        QTest::newRow("empty key lists all") << QByteArray("Home") << "" << true;
+    }
+    void matching() {
+        QFETCH(QByteArray, category);
+        QFETCH(QString, key);
+        QFETCH(bool, listed);
+        QCOMPARE(categoryMatches(category, key), listed);
+    }
+
+    void filterKeepsTheTableOrder() {
+        NoteRows t;
+        const QList<QPair<QByteArray, QByteArray>> notes = {{"Alpha", "Work"},
+                                                            {"Beta", "Home"},
+                                                            {"Gamma", "Homework"},
+                                                            {"Delta", "work list"},
+                                                            {"Eps", ""}};
+        for (int i = 0; i < notes.size(); ++i) {
+            NoteRow r;
+            r.Record = qint16(i + 2);
+            r.Title = notes[i].first;
+            r.Category = notes[i].second;
+            t.rows.push_back(r);
+        }
+        const FilterRows f = filterByCategory(t, "work");
+        QCOMPARE(f.count(), 3);
+        QCOMPARE(f.row(1).NoteRow, 1);
+        QCOMPARE(f.row(2).NoteRow, 3);
+        QCOMPARE(f.row(3).NoteRow, 4);
+        QCOMPARE(f.row(3).Title, QByteArray("Delta"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCategoryFile)
+#include "tst_category_file.moc"
