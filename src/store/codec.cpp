@@ -4,21 +4,35 @@
 
 namespace kavrix {
 
+namespace {
+constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr quint64 High = 0x8080808080808080ULL;
+constexpr quint64 Repeat = 0x0101010101010101ULL;
+
+// Adds `amount` to each byte, modulo 256, eight bytes at a time (the carry out of each byte's
+// low seven bits is kept from the next byte, the top bit is added without carry).
+void addToBytes(const char* in, char* out, qsizetype n, unsigned char amount) {
+    const quint64 add = Repeat * amount;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 x;
+        std::memcpy(&x, in + i, 8);
+        x = ((x & Low7) + (add & Low7)) ^ ((x ^ add) & High);
+        std::memcpy(out + i, &x, 8);
+    }
+    for (; i < n; ++i) out[i] = char(static_cast<unsigned char>(in[i]) + amount);
+}
+}  // namespace
+
 QByteArray EncodeText(const QByteArray& plain) {
     QByteArray out(plain.size(), Qt::Uninitialized);
-    const auto* in = reinterpret_cast<const unsigned char*>(plain.constData());
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    for (qsizetype i = 0; i < plain.size(); ++i)
-        dst[i] = static_cast<unsigned char>(in[i] + CodecShift);
+    addToBytes(plain.constData(), out.data(), plain.size(), CodecShift);
     return out;
 }
 
 QByteArray DecodeText(const QByteArray& encoded) {
     QByteArray out(encoded.size(), Qt::Uninitialized);
-    const auto* in = reinterpret_cast<const unsigned char*>(encoded.constData());
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    for (qsizetype i = 0; i < encoded.size(); ++i)
-        dst[i] = static_cast<unsigned char>(in[i] - CodecShift);
+    addToBytes(encoded.constData(), out.data(), encoded.size(), (256 - CodecShift) & 0xFF);
     return out;
 }
 
@@ -29,20 +43,37 @@ QByteArray trimBlanks(const QByteArray& text) {
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
-QByteArray trimFill(const char* data, int size) {
+namespace {
+// The part of a stored field that is not fill: [*begin, *end).
+void fillBounds(const char* data, int size, int* begin, int* end) {
     const auto isFill = [](char c) { return c == ' ' || c == '\0'; };
     int b = 0, e = size;
-    // Most of a field is usually fill: skip it from the end a word at a time. A word is all
-    // fill when every byte is 0x00 or 0x20, the only bytes that OR with 0x20 to 0x20.
-    constexpr quint64 blanks = 0x2020202020202020ULL;
-    while (e >= 8) {
-        quint64 w;
-        std::memcpy(&w, data + e - 8, 8);
-        if ((w | blanks) != blanks) break;
-        e -= 8;
+    // Most of a field is usually fill: skip it from the end in blocks of 64 bytes (as vectors,
+    // which the compiler maps to the processor's). A byte is fill when it is 0x00 or 0x20, the
+    // only bytes with no bit but 0x20 set.
+    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+    const auto load = [data](int at) {
+        Bytes16 v;
+        std::memcpy(&v, data + at, 16);
+        return v;
+    };
+    while (e >= 64) {
+        const Bytes16 any = (load(e - 64) | load(e - 48) | load(e - 32) | load(e - 16)) & 0xDF;
+        quint64 halves[2];
+        std::memcpy(halves, &any, 16);
+        if (halves[0] | halves[1]) break;
+        e -= 64;
     }
     while (e > 0 && isFill(data[e - 1])) --e;
     while (b < e && isFill(data[b])) ++b;
+    *begin = b;
+    *end = e;
+}
+}  // namespace
+
+QByteArray trimFill(const char* data, int size) {
+    int b, e;
+    fillBounds(data, size, &b, &e);
     return QByteArray(data + b, e - b);
 }
 

@@ -4,7 +4,6 @@
 #include "note_record.h"
 #include "record_file.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -29,19 +28,46 @@ void fillRow(NoteRow& r, const char* p) {
 }
 }  // namespace
 
-void SortNoteTable(NoteRows& table, int low, int high) {
-    // Rows outside the table are not there to sort.
-    low = qMax(low, 1);
-    high = qMin(high, table.count());
+namespace {
+// What the sort moves instead of whole rows: the title's first sixteen bytes as two
+// big-endian numbers (zero-padded), which order most pairs without looking at the titles,
+// and the row.
+struct SortKey {
+    quint64 hi, lo;
+    const QByteArray* title;
+    int row;
+};
+
+quint64 bigEndian(const char* p, qsizetype n) {
+    unsigned char b[8] = {};
+    std::memcpy(b, p, size_t(qBound(qsizetype(0), n, qsizetype(8))));
+    quint64 v = 0;
+    for (unsigned char c : b) v = (v << 8) | c;
+    return v;
+}
+
+SortKey keyOf(const NoteRow& r, int row) {
+    const char* t = r.Title.constData();
+    const qsizetype n = r.Title.size();
+    return {bigEndian(t, n), n > 8 ? bigEndian(t + 8, n - 8) : 0, &r.Title, row};
+}
+
+// Byte order of the titles; the prefixes decide whenever they differ.
+bool less(const SortKey& a, const SortKey& b) {
+    if (a.hi != b.hi) return a.hi < b.hi;
+    if (a.lo != b.lo) return a.lo < b.lo;
+    return *a.title < *b.title;
+}
+
+void sortKeys(std::vector<SortKey>& keys, int low, int high) {
     while (low < high) {
-        const int m = roundHalfEven(low + high);
-        const QByteArray pivot = table.row(m).Title;
+        const SortKey pivot = keys[size_t(roundHalfEven(low + high))];
         int i = low, j = high;
         do {
-            while (table.row(i).Title < pivot) ++i;
-            while (table.row(j).Title > pivot) --j;
+            while (less(keys[size_t(i)], pivot)) ++i;
+            while (less(pivot, keys[size_t(j)])) --j;
             if (i <= j) {
-                std::swap(table.row(i), table.row(j));
+                std::swap(keys[size_t(i)], keys[size_t(j)]);
                 ++i;
                 --j;
             }
@@ -49,70 +75,60 @@ void SortNoteTable(NoteRows& table, int low, int high) {
         // Recurse into the smaller side and loop on the larger one to bound the stack depth;
         // the resulting order is the same as sorting low..j then i..high.
         if (j - low < high - i) {
-            if (low < j) SortNoteTable(table, low, j);
+            if (low < j) sortKeys(keys, low, j);
             low = i;
         } else {
-            if (i < high) SortNoteTable(table, i, high);
+            if (i < high) sortKeys(keys, i, high);
             high = j;
         }
     }
 }
+}  // namespace
+
+void SortNoteTable(NoteRows& table, int low, int high) {
+    // Rows outside the table are not there to sort.
+    low = qMax(low, 1);
+    high = qMin(high, table.count());
+    if (low >= high) return;
+    // The quicksort runs on small keys (the same comparisons and swaps as on the rows, so the
+    // same order), then the rows are moved once into their places.
+    std::vector<SortKey> keys;
+    keys.reserve(size_t(high + 1));
+    keys.resize(size_t(low));  // keys are indexed by row number
+    for (int r = low; r <= high; ++r) keys.push_back(keyOf(table.row(r), r));
+    sortKeys(keys, low, high);
+    std::vector<NoteRow> sorted;
+    sorted.reserve(size_t(high - low + 1));
+    for (int r = low; r <= high; ++r) sorted.push_back(std::move(table.row(keys[size_t(r)].row)));
+    if (low == 1 && high == table.count())
+        table.rows.swap(sorted);
+    else
+        std::move(sorted.begin(), sorted.end(), table.rows.begin() + (low - 1));
+}
 
 namespace {
-// Records mapped at a time: the whole file is never mapped at once, so a large file costs
-// little resident memory beyond the table itself.
-constexpr int WindowRecords = 512;
+// Records read at a time into one buffer that stays in the processor's cache while its
+// records are decoded: as fast as reading the file at all, and the memory it needs does not
+// grow with the file.
+constexpr int WindowRecords = 32;
 
-// The bytes of records [first, first + count) of the file, zeros past its end. Mapped when
-// possible, read otherwise.
-class RecordWindow {
-  public:
-    RecordWindow(int fd, qint64 fileSize, int first, int count) {
-        const qint64 start = qint64(first - 1) * RecordLength;
-        const qint64 wanted = qint64(count) * RecordLength;
-        const qint64 present = qBound<qint64>(0, fileSize - start, wanted);
-        if (present == wanted) {
-            static const qint64 page = ::sysconf(_SC_PAGESIZE);
-            const qint64 mapStart = start / page * page;
-            mapLength_ = size_t(start + wanted - mapStart);
-            map_ = ::mmap(nullptr, mapLength_, PROT_READ, MAP_PRIVATE, fd, off_t(mapStart));
-            if (map_ != MAP_FAILED) {
-                ::madvise(map_, mapLength_, MADV_SEQUENTIAL);
-                data_ = static_cast<const char*>(map_) + (start - mapStart);
-                return;
-            }
-            map_ = nullptr;
-        }
-        // A short window at the end of the file, or a file that can not be mapped.
-        buffer_ = QByteArray(wanted, '\0');
-        qint64 done = 0;
-        while (done < present) {
-            const ssize_t n =
-                ::pread(fd, buffer_.data() + done, size_t(present - done), off_t(start + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok_ = n == 0;  // a file cut short meanwhile reads as zeros
-                break;
-            }
-            done += n;
-        }
-        data_ = buffer_.constData();
+// Reads records [first, first + count) into buf, zeros past the end of the file.
+bool readWindow(int fd, int first, int count, QByteArray& buf) {
+    const qint64 start = qint64(first - 1) * RecordLength;
+    const qint64 wanted = qint64(count) * RecordLength;
+    buf.resize(wanted);
+    qint64 done = 0;
+    while (done < wanted) {
+        const ssize_t n =
+            ::pread(fd, buf.data() + done, size_t(wanted - done), off_t(start + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += n;
     }
-    ~RecordWindow() {
-        if (map_) ::munmap(map_, mapLength_);
-    }
-    RecordWindow(const RecordWindow&) = delete;
-    RecordWindow& operator=(const RecordWindow&) = delete;
-    bool ok() const { return ok_; }
-    const char* record(int k) const { return data_ + qint64(k) * RecordLength; }
-
-  private:
-    void* map_ = nullptr;
-    size_t mapLength_ = 0;
-    QByteArray buffer_;
-    const char* data_ = nullptr;
-    bool ok_ = true;
-};
+    std::memset(buf.data() + done, 0, size_t(wanted - done));
+    return true;
+}
 }  // namespace
 
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
@@ -128,15 +144,16 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
     table.rows.resize(size_t(notes));
     for (int i = 1; i <= notes; ++i) table.row(i).Record = qint16(i + 1);
     // Row i is record i + 1. Records wholly beyond the end stay empty notes.
+    QByteArray buf;
     for (int row = 1; row <= notes && qint64(row) * RecordLength < size; row += WindowRecords) {
         const int count = qMin(WindowRecords, notes - row + 1);
-        const RecordWindow window(f.handle(), size, row + 1, count);
-        if (!window.ok()) {
+        if (!readWindow(f.handle(), row + 1, count, buf)) {
             if (error) *error = QStringLiteral("Could not read %1: %2").arg(path, strerror(errno));
             table.rows.clear();
             return false;
         }
-        for (int k = 0; k < count; ++k) fillRow(table.row(row + k), window.record(k));
+        for (int k = 0; k < count; ++k)
+            fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength);
     }
     return true;
 }

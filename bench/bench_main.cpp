@@ -1,0 +1,200 @@
+// kavrix-bench: loading, sorting and listing the largest note file, each figure beside a
+// reference measured in the same run (reading the file once), and the peak resident memory
+// beside the file's size.
+//
+//   kavrix-bench [--file FILE] [--delete]
+//
+// The file is generated when it is missing. With --delete it measures instead deleting the
+// first note of a copy of the file (a journalled rewrite of all of it).
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "note_generator.h"
+#include "store/note_file.h"
+#include "store/note_list_model.h"
+#include "store/note_table.h"
+
+using namespace kavrix;
+
+namespace {
+constexpr int Repeats = 7;
+constexpr int ScreenRows = 40;  // rows of the note list a window shows at once
+
+// Wall-clock and this thread's processor time of one run, in milliseconds. On a busy machine
+// the processor time still shows the work itself.
+struct Time {
+    double wall = std::numeric_limits<double>::max();
+    double cpu = std::numeric_limits<double>::max();
+    void keepBest(const Time& t) {
+        wall = std::min(wall, t.wall);
+        cpu = std::min(cpu, t.cpu);
+    }
+};
+
+double threadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+Time timeOnce(const std::function<void()>& f) {
+    QElapsedTimer t;
+    const double cpu0 = threadCpuMs();
+    t.start();
+    f();
+    return {double(t.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0};
+}
+
+// Reads the whole file once through a 1 MB buffer, as any program reading it must.
+quint64 rawRead(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    std::vector<char> buf(1 << 20);
+    quint64 sink = 0;
+    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
+        sink += uchar(buf[size_t(n) - 1]);
+    ::close(fd);
+    return sink;
+}
+
+double statusMb(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+// Starts the peak resident memory afresh from the current figure.
+void resetPeakMemory() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+void header() {
+    std::printf("  %-36s %10s %10s   %s\n", "", "wall ms", "cpu ms", "cpu time against");
+}
+
+void row(const char* what, const Time& t, const QString& beside = {}) {
+    std::printf("  %-36s %10.1f %10.1f   %s\n", what, t.wall, t.cpu, qPrintable(beside));
+}
+
+QString ratio(double value, double reference, const char* of, double goal) {
+    const double r = value / reference;
+    QString s = QStringLiteral("%1x %2").arg(r, 0, 'f', 2).arg(QString::fromLatin1(of));
+    if (goal > 0)
+        s += QStringLiteral("  (goal <= %1x: %2)").arg(goal).arg(r <= goal ? "met" : "MISSED");
+    return s;
+}
+
+int measureLoad(const QString& path, double fileMb) {
+    rawRead(path);  // the file in the page cache for every measurement alike
+    quint64 sink = 0;
+    NoteRows table;
+    NoteListModel model(&table);
+    Time raw, load, sort, list, total;
+    // Interleaved, so that a busy machine weighs on the reference and the rest alike.
+    for (int i = 0; i < Repeats; ++i) {
+        raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        const Time l = timeOnce([&] { readNoteRows(path, bench::BenchNotes + 1, table, nullptr); });
+        const Time s = timeOnce([&] { SortNoteTable(table, 1, table.count()); });
+        const Time m = timeOnce([&] {
+            model.reset(table.count());
+            for (int r = 0; r < ScreenRows && r < model.rowCount(); ++r)
+                sink += quint64(model.data(model.index(r), Qt::DisplayRole).toString().size());
+        });
+        load.keepBest(l);
+        sort.keepBest(s);
+        list.keepBest(m);
+        total.keepBest({l.wall + s.wall + m.wall, l.cpu + s.cpu + m.cpu});
+    }
+    if (table.count() != bench::BenchNotes) {
+        std::fprintf(stderr, "kavrix-bench: loaded %d notes, expected %d\n", table.count(),
+                     bench::BenchNotes);
+        return 1;
+    }
+    const double peak = statusMb("VmHWM:");
+
+    std::printf("kavrix-bench: %d notes, %.1f MB, page-cached; best of %d runs (checksum %llu)\n",
+                table.count(), fileMb, Repeats, static_cast<unsigned long long>(sink % 10));
+    header();
+    row("raw read of the file (reference)", raw);
+    row("readNoteRows", load, ratio(load.cpu, raw.cpu, "raw read", 0));
+    row("SortNoteTable", sort, ratio(sort.cpu, raw.cpu, "raw read", 0));
+    row("list model: reset + first screenful", list, ratio(list.cpu, raw.cpu, "raw read", 0));
+    row("load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 3));
+    std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory (VmHWM)", peak,
+                qPrintable(ratio(peak, fileMb, "file size", 1.5)));
+    return 0;
+}
+
+int measureDelete(const QString& path, double fileMb) {
+    const QString copy = path + QStringLiteral(".delete-copy");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy)) {
+        std::fprintf(stderr, "kavrix-bench: could not copy %s\n", qPrintable(path));
+        return 1;
+    }
+    rawRead(copy);
+    quint64 sink = 0;
+    Time raw;
+    for (int i = 0; i < Repeats; ++i) raw.keepBest(timeOnce([&] { sink += rawRead(copy); }));
+    resetPeakMemory();
+    const double before = statusMb("VmHWM:");
+    NoteFileResult r;
+    const Time del =
+        timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1), 2); });
+    const double peak = statusMb("VmHWM:");
+    QFile::remove(copy);
+    if (!r) {
+        std::fprintf(stderr, "kavrix-bench: delete failed: %s\n", qPrintable(r.error));
+        return 1;
+    }
+    std::printf("kavrix-bench: deleting the first of %d notes, %.1f MB (checksum %llu)\n",
+                bench::BenchNotes, fileMb, static_cast<unsigned long long>(sink % 10));
+    header();
+    row("raw read of the file (reference)", raw);
+    row("deleteNoteRecord, journalled, synced", del, ratio(del.cpu, raw.cpu, "raw read", 0));
+    std::printf("  %-36s %10.1f MB\n", "peak resident memory before it", before);
+    std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory during it", peak,
+                qPrintable(ratio(peak, fileMb, "file size", 0)));
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString path = QStringLiteral(KAVRIX_BENCH_FILE);
+    bool del = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--file" && i + 1 < argc) {
+            path = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--delete") {
+            del = true;
+        } else {
+            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete]\n");
+            return 1;
+        }
+    }
+    if (!bench::isGeneratedNoteFile(path)) {
+        std::printf("kavrix-bench: writing %s\n", qPrintable(path));
+        std::fflush(stdout);
+        QString error;
+        if (!bench::generateNoteFile(path, &error)) {
+            std::fprintf(stderr, "kavrix-bench: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+    const double fileMb = double(QFile(path).size()) / (1024 * 1024);
+    return del ? measureDelete(path, fileMb) : measureLoad(path, fileMb);
+}
