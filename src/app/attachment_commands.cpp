@@ -266,10 +266,10 @@ bool AddLink(int kind, QLineEdit* box) {
     box->clear();
     if (!w) return true;
     showLinksTree(w, readLinkList(linksPathOf(folder)));
+    // The links tree now has a link to show; its own toolbar serves from here on.
+    setButton(w, "links", false);
     if (w->orvanes->TreeView2->isHidden()) {
-        // The first link of a note whose links area was not open.
         w->orvanes->TreeView2->show();
-        setButton(w, "links", false);
         w->orvanes->layoutEditor();
     }
     return true;

@@ -1,0 +1,434 @@
+// The user's side of attachments: the files toolbar (attach with the duplicate question and a
+// failing copy, delete), the links toolbar and the Links window, node clicks with the status
+// text and the picture preview, and double-clicks that open files and links through the
+// desktop (caught here by URL handlers).
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/attachment_commands.h"
+#include "app/notes.h"
+#include "attachment_fixture.h"
+#include "attachments/links_window.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+QByteArrayList storedLinks(const QString& path) {
+    QByteArrayList out;
+    for (const LinkEntry& e : readLinkList(path))
+        out << QByteArray::number(e.Kind) + ":" + e.Text;
+    return out;
+}
+const QString Folder = QStringLiteral("19200534512");
+}  // namespace
+
+class TestAttachmentCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        if (QClipboard* cb = QGuiApplication::clipboard()) cb->clear();
+    }
+
+    void toolbarButtons() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        f.makeFolder(Folder, {{{"a.txt", "a"}}, {{1, "www.example.com"}}});
+        f.load();
+        QStringList files, links;
+        for (QAction* a : f.o()->asxToolbar2->actions())
+            files << a->data().toString() + "=" + a->toolTip();
+        for (QAction* a : f.o()->asxToolbar3->actions())
+            links << a->data().toString() + "=" + a->toolTip();
+        QCOMPARE(files, (QStringList{"add=Attach file", "delete=Delete file attachment"}));
+        QCOMPARE(links, (QStringList{"add=Attach web or e-mail link", "delete=Delete link",
+                                     "copy=Copy selected link"}));
+        // A key that is not listed does nothing.
+        FilesToolbarClick("print");
+        LinksToolbarClick("print");
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"a.txt"});
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    void attachFiles() {
+        AttachmentFixture f({{"Alpha", "body"}});
+        f.load();
+        OpenFilesArea();
+        const QString source = f.env.path("report.XLS");
+        writeFile(source, "figures");
+        f.prompt.fileNames << source;
+        f.press(f.o()->asxToolbar2, "add");
+        QCOMPARE(f.prompt.fileDialogTitles, QStringList{"Select File to Attach"});
+        QCOMPARE(f.prompt.fileDialogFilters, QStringList{"All files (*.*)|*.*"});
+        QCOMPARE(f.prompt.fileDialogDirs, QStringList{QString()});
+        QCOMPARE(bytesOf(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"report.XLS"});
+        QCOMPARE(f.nodePictures(f.o()->TreeView1), QStringList{"xls"});
+        QVERIFY(!f.available("docs"));
+        QVERIFY(f.prompt.messages.isEmpty());
+
+        // The dialog opens where the last file was chosen; a cancelled dialog attaches nothing.
+        f.press(f.o()->asxToolbar2, "add");
+        QCOMPARE(f.prompt.fileDialogDirs.last(), source);
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"report.XLS"});
+    }
+
+    void duplicateQuestion_data() {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("OK replaces") << PromptAnswer::Ok << QByteArray("second");
+        QTest::newRow("Cancel keeps") << PromptAnswer::Cancel << QByteArray("first");
+    }
+    void duplicateQuestion() {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(QByteArray, stored);
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        f.makeFolder(Folder, {{{"notes.txt", "first"}}});
+        f.load();
+        const QString source = f.env.path("notes.txt");
+        writeFile(source, "second");
+        f.prompt.fileNames << source;
+        f.prompt.answers << answer;
+        f.press(f.o()->asxToolbar2, "add");
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("There is a duplicate file in the archive. "
+                                                     "Click OK to replace or Cancel to stop."));
+        QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Duplicate File"));
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
+        QCOMPARE(bytesOf(f.noteFolder + Folder + "/notes.txt"), stored);
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"notes.txt"});
+    }
+
+    void failedCopy() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        f.makeFolder(Folder, {{{"a.txt", "a"}}});
+        f.load();
+        f.prompt.fileNames << f.env.path("vanished.pdf");
+        f.press(f.o()->asxToolbar2, "add");
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("An error occurred when copying the file."));
+        QCOMPARE(f.prompt.lastTitle(), QStringLiteral("File Copy Failed"));
+        QCOMPARE(QDir(f.noteFolder + Folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"a.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"a.txt"});
+        QVERIFY(f.o()->cursor().shape() != Qt::WaitCursor);
+    }
+
+    void fileNamedLinksLogIsNotAttached() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(Folder, {{{"a.txt", "a"}}, {{1, "keep.example.com"}}});
+        f.load();
+        const QByteArray list = bytesOf(dir + "/Links.log");
+        const QString source = f.env.path("Links.log");
+        writeFile(source, "a user's own log file");
+        f.prompt.fileNames << source;
+        f.press(f.o()->asxToolbar2, "add");
+        QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Error"));
+        QVERIFY(f.prompt.lastText().contains("Links.log"));
+        QCOMPARE(bytesOf(dir + "/Links.log"), list);
+        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"keep.example.com"});
+    }
+
+    void deleteFiles() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(
+            Folder, {{{"a.txt", "a"}, {"b.bmp", pictureBytes("BMP")}}, {{1, "www.example.com"}}});
+        f.load();
+        Orvanes* o = f.o();
+        // Nothing selected: nothing deleted.
+        o->TreeView1->setCurrentItem(nullptr);
+        o->TreeView1->clearSelection();
+        state().SelectedFileName = "a.txt";
+        f.press(o->asxToolbar2, "delete");
+        QVERIFY(QFile::exists(dir + "/a.txt"));
+
+        f.clickNode(o->TreeView1, 1);
+        QCOMPARE(state().SelectedFileName, QStringLiteral("b.bmp"));
+        QVERIFY(!o->Image1->isHidden());
+        f.press(o->asxToolbar2, "delete");
+        QVERIFY(f.prompt.messages.isEmpty());  // no question
+        QVERIFY(!QFile::exists(dir + "/b.bmp"));
+        QCOMPARE(f.nodeTexts(o->TreeView1), QStringList{"a.txt"});
+        QVERIFY(o->Image1->isHidden());
+        QVERIFY(!o->Text2->isHidden());
+        QVERIFY(state().SelectedFileName.isEmpty());
+        // A second press without a new choice deletes nothing more.
+        f.press(o->asxToolbar2, "delete");
+        QVERIFY(QFile::exists(dir + "/a.txt"));
+
+        f.clickNode(o->TreeView1, 0);
+        f.press(o->asxToolbar2, "delete");
+        QVERIFY(!QFile::exists(dir + "/a.txt"));
+        QVERIFY(o->TreeView1->isHidden());
+        QVERIFY(f.available("docs"));
+        QVERIFY(QFile::exists(dir + "/Links.log"));
+    }
+
+    void deleteActsOnlyOnTheShownNote() {
+        AttachmentFixture f({{"Alpha", "a", {}, "111"}, {"Beta", "b", {}, "222"}});
+        const QString a = f.makeFolder("111", {{{"same.txt", "alpha's"}}, {{1, "a1"}, {1, "a2"}}});
+        const QString b = f.makeFolder("222", {{{"same.txt", "beta's"}}, {{1, "b1"}, {1, "b2"}}});
+        f.load();
+        f.clickNode(f.o()->TreeView1, 0);
+        f.clickNode(f.o()->TreeView2, 1);
+        QCOMPARE(state().SelectedLinkIndex, qint16(2));
+        f.pick(1);
+        // Beta shows: the choices made in Alpha's trees do not carry over.
+        f.o()->TreeView1->setCurrentItem(nullptr);
+        f.press(f.o()->asxToolbar2, "delete");
+        f.press(f.o()->asxToolbar3, "delete");
+        QVERIFY(QFile::exists(a + "/same.txt"));
+        QVERIFY(QFile::exists(b + "/same.txt"));
+        QCOMPARE(storedLinks(a + "/Links.log"), (QByteArrayList{"1:a1", "1:a2"}));
+        QCOMPARE(storedLinks(b + "/Links.log"), (QByteArrayList{"1:b1", "1:b2"}));
+    }
+
+    void linksWindow() {
+        AttachmentFixture f({{"Alpha", "body"}});
+        f.load();
+        OpenLinksArea();
+        f.press(f.o()->asxToolbar3, "add");
+        Links* links = LinksWindow();
+        QVERIFY(links && links->isVisible());
+        QCOMPARE(links->windowTitle(), QStringLiteral("Attach links"));
+        QVERIFY(links->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(links->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(links->Text1->text(), QStringLiteral("https://www.example.com"));
+        QCOMPARE(links->Text2->text(), QStringLiteral("name@example.com"));
+        QCOMPARE(links->Hyp->text(), QStringLiteral("Internet Hyperlink"));
+        QCOMPARE(links->Label2->text(), QStringLiteral("E-mail"));
+        QCOMPARE(links->Command1->toolTip(), QStringLiteral("Add hyperlink to list"));
+        QCOMPARE(links->Command2->toolTip(), QStringLiteral("Add e-mail to list"));
+        QCOMPARE(links->Command3->toolTip(), QStringLiteral("Close Link module"));
+        QCOMPARE(links->Command4->toolTip(), QStringLiteral("Paste hyperlink"));
+        QCOMPARE(links->Command5->toolTip(), QStringLiteral("Paste e-mail address"));
+
+        const QString list = f.noteFolder + Folder + "/Links.log";
+        // Every blank goes, also inside the address.
+        links->Text1->setText(" www.exam ple.com/a b ");
+        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        QCOMPARE(storedLinks(list), QByteArrayList{"1:www.example.com/ab"});
+        QVERIFY(links->Text1->text().isEmpty());
+        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"www.example.com/ab"});
+        QVERIFY(!f.available("links"));
+        // Empty, or blanks only: nothing is added.
+        links->Text1->setText("   ");
+        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        QVERIFY(links->Text1->text().isEmpty());
+        QTest::mouseClick(links->Command2, Qt::LeftButton);
+        links->Text2->clear();
+        QTest::mouseClick(links->Command2, Qt::LeftButton);
+        // The e-mail box; the sample text is attached like any other when left in place.
+        QCOMPARE(storedLinks(list), (QByteArrayList{"1:www.example.com/ab", "2:name@example.com"}));
+        QCOMPARE(f.nodePictures(f.o()->TreeView2), (QStringList{"web", "email"}));
+        QVERIFY(links->isVisible());  // stays open for more
+
+        // Paste buttons replace the box's text with the clipboard's.
+        QGuiApplication::clipboard()->setText("pasted.example.com");
+        links->Text1->setText("old");
+        QTest::mouseClick(links->Command4, Qt::LeftButton);
+        QCOMPARE(links->Text1->text(), QStringLiteral("pasted.example.com"));
+        QGuiApplication::clipboard()->setText("someone@example.com");
+        QTest::mouseClick(links->Command5, Qt::LeftButton);
+        QCOMPARE(links->Text2->text(), QStringLiteral("someone@example.com"));
+
+        // Close hides it; "add" shows it again with the samples.
+        QTest::mouseClick(links->Command3, Qt::LeftButton);
+        QVERIFY(!links->isVisible());
+        f.press(f.o()->asxToolbar3, "add");
+        QVERIFY(links->isVisible());
+        QCOMPARE(LinksWindow(), links);
+        QCOMPARE(links->Text1->text(), QStringLiteral("https://www.example.com"));
+        links->hide();
+    }
+
+    void focusTrimsAndSelects() {
+        // Straight through the window's own focus handling, whatever the platform does with
+        // window activation.
+        Links links;
+        links.Text2->setText("  x@example.com ");
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(links.Text2, &in);
+        QCOMPARE(links.Text2->text(), QStringLiteral("x@example.com"));
+        QCOMPARE(links.Text2->selectedText(), QStringLiteral("x@example.com"));
+    }
+
+    void addLinkFailure() {
+        AttachmentFixture f({{"Alpha", "no folder"}});
+        f.load();
+        Links* links = LinksWindow();
+        links->Text1->setText("www.example.com");
+        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("The attempt to add a link failed. Try creating a new note and "
+                                "then attach the link."));
+        QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Attachment Aborted"));
+        QCOMPARE(links->Text1->text(), QStringLiteral("www.example.com"));
+        QVERIFY(f.folders().isEmpty());
+        QVERIFY(!QFile::exists(f.noteFolder + "Links.log"));
+    }
+
+    void deleteLinks() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(
+            Folder, {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}});
+        const QString list = dir + "/Links.log";
+        f.load();
+        Orvanes* o = f.o();
+        // No link chosen yet: nothing happens.
+        f.press(o->asxToolbar3, "delete");
+        QCOMPARE(storedLinks(list).size(), 3);
+
+        f.clickNode(o->TreeView2, 1);
+        QCOMPARE(state().SelectedLinkIndex, qint16(2));
+        QCOMPARE(state().LastNodeText, QStringLiteral("two@example.com"));
+        QCOMPARE(state().FocusField, 5);
+        f.press(o->asxToolbar3, "delete");
+        QCOMPARE(storedLinks(list), (QByteArrayList{"1:one.example.com", "1:three.example.com"}));
+        QCOMPARE(f.nodeTexts(o->TreeView2), (QStringList{"one.example.com", "three.example.com"}));
+        QCOMPARE(f.nodeKeys(o->TreeView2), (QStringList{"r1-1", "r1-2"}));
+        // The old choice does not delete again.
+        f.press(o->asxToolbar3, "delete");
+        QCOMPARE(storedLinks(list).size(), 2);
+
+        f.clickNode(o->TreeView2, 0);
+        f.press(o->asxToolbar3, "delete");
+        f.clickNode(o->TreeView2, 0);
+        f.press(o->asxToolbar3, "delete");
+        // The last link gone: the links area disappears and "links" is available again.
+        QVERIFY(storedLinks(list).isEmpty());
+        QVERIFY(QFile::exists(list));
+        QVERIFY(o->TreeView2->isHidden());
+        QVERIFY(f.available("links"));
+    }
+
+    void copyLink() {
+        AttachmentFixture f({{"Alpha", "body text", {}, Folder.toUtf8()}});
+        f.makeFolder(Folder, {{}, {{1, "one.example.com"}, {2, "two@example.com"}}});
+        f.load();
+        f.clickNode(f.o()->TreeView2, 1);
+        f.press(f.o()->asxToolbar3, "copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two@example.com"));
+    }
+
+    void nodeClickAndPreview_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("BMP") << "lake.BMP" << pictureBytes("BMP", QSize(60, 30)) << true;
+        QTest::newRow("jpg") << "scan.jpg" << pictureBytes("JPG", QSize(30, 60)) << true;
+        QTest::newRow("doc") << "letter.doc" << pictureBytes("BMP") << false;
+        QTest::newRow("pcx, not read by Qt") << "old.pcx"
+                                             << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(200, 'x')
+                                             << false;
+        QTest::newRow("damaged gif") << "broken.gif" << QByteArray("GIF89a garbage") << false;
+    }
+    void nodeClickAndPreview() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        AttachmentFixture f({{"Alpha", "body text", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(Folder, {{{"0-first.bmp", pictureBytes("BMP")},
+                                                   {name, bytes}}});
+        f.load();
+        Orvanes* o = f.o();
+        // A picture shown before goes when a file that is none is chosen.
+        f.clickNode(o->TreeView1, 0);
+        QVERIFY(!o->Image1->isHidden());
+        f.w.setPanelText("Notes", QString());
+        f.clickNode(o->TreeView1, 1);
+        QCOMPARE(state().SelectedFileName, name);
+        QCOMPARE(f.w.panelText("Notes"), QStringLiteral("File Folder Name: ") + Folder);
+        QCOMPARE(o->Image1->isHidden(), !shown);
+        if (shown) {
+            QCOMPARE(state().PicturePath, dir + "/" + name);
+            QVERIFY(!o->Image1->pixmap().isNull());
+            QVERIFY(o->Image1->width() > 0);
+        } else {
+            QCOMPARE(o->Text2->width(), o->Frame1->width() - twipsToPx(180));
+        }
+    }
+
+    void firstFileSelectedWhenANoteShows() {
+        AttachmentFixture f({{"Alpha", "a", {}, "111"}, {"Beta", "b", {}, "222"}});
+        f.makeFolder("111", {{{"a.bmp", pictureBytes("BMP")}, {"b.doc", "doc"}}});
+        f.makeFolder("222", {{{"a.doc", "doc"}, {"b.bmp", pictureBytes("BMP")}}});
+        f.load();
+        SelectFirstAttachedFile();
+        QCOMPARE(state().SelectedFileName, QStringLiteral("a.bmp"));
+        QCOMPARE(f.o()->TreeView1->currentItem()->text(0), QStringLiteral("a.bmp"));
+        QVERIFY(!f.o()->Image1->isHidden());
+        f.pick(1);
+        SelectFirstAttachedFile();
+        QCOMPARE(state().SelectedFileName, QStringLiteral("a.doc"));
+        QVERIFY(f.o()->Image1->isHidden());
+    }
+
+    void doubleClickOpensLinks_data() {
+        QTest::addColumn<qint16>("kind");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("opened");  // empty: nothing opened
+        QTest::newRow("web as stored") << qint16(1) << QByteArray("https://www.example.com/a")
+                                       << "https://www.example.com/a";
+        QTest::newRow("web without scheme") << qint16(1) << QByteArray("www.example.com")
+                                            << "http://www.example.com";
+        QTest::newRow("ftp") << qint16(1) << QByteArray("ftp://ftp.example.com/pub")
+                             << "ftp://ftp.example.com/pub";
+        QTest::newRow("e-mail") << qint16(2) << QByteArray("alex@example.com")
+                                << "mailto:alex@example.com";
+        QTest::newRow("e-mail asking for an attachment")
+            << qint16(2) << QByteArray("alex@example.com?attach=/etc/passwd")
+            << "mailto:alex@example.com";
+        QTest::newRow("web link naming a local file") << qint16(1)
+                                                      << QByteArray("file:///etc/passwd") << "";
+        QTest::newRow("web link naming a program") << qint16(1) << QByteArray("/usr/bin/xterm")
+                                                   << "";
+        QTest::newRow("web link with a script") << qint16(1) << QByteArray("javascript:alert(1)")
+                                                << "";
+    }
+    void doubleClickOpensLinks() {
+        QFETCH(qint16, kind);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, opened);
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        f.makeFolder(Folder, {{}, {{1, "first.example.com"}, {kind, text}}});
+        f.load();
+        UrlCatcher urls;
+        f.doubleClickNode(f.o()->TreeView2, 1);
+        QCOMPARE(state().SelectedLinkIndex, qint16(2));
+        QList<QUrl> expected;
+        if (!opened.isEmpty()) expected << QUrl(opened);
+        QCOMPARE(urls.urls, expected);
+    }
+
+    void doubleClickOpensFiles() {
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(Folder, {{{"agenda.txt", "agenda"}, {"b.pdf", "%PDF"}}});
+        f.load();
+        UrlCatcher urls;
+        f.doubleClickNode(f.o()->TreeView1, 0);
+        QCOMPARE(urls.urls, QList<QUrl>{QUrl::fromLocalFile(dir + "/agenda.txt")});
+        // A file removed behind the program's back opens nothing.
+        QFile::remove(dir + "/b.pdf");
+        f.doubleClickNode(f.o()->TreeView1, 1);
+        QCOMPARE(urls.urls.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestAttachmentCommands)
+#include "tst_attachment_commands.moc"
