@@ -1,0 +1,95 @@
+#include "category_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "app/panes.h"
+#include "categories/category_file.h"
+#include "categories/category_pane.h"
+#include "store/record_file.h"
+
+namespace kavrix::test {
+
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList rowsOf(const QAbstractItemModel* m) {
+    QStringList out;
+    for (int i = 0; m && i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    return out;
+}
+}  // namespace
+
+CategoryFixture::CategoryFixture(const QList<FixtureNote>& notes,
+                                 const QList<QByteArray>& categories, bool writeList) {
+    QDir().mkpath(env.library() + "Work Library");
+    path = env.library() + "Work.kvx";
+    listPath = env.library() + "Work Library/category.log";
+    writeNoteFile(path, notes);
+    if (writeList) {
+        qint16 count = 0;
+        appendCategory(listPath, AllRecordsName, count);
+        for (const QByteArray& c : categories) appendCategory(listPath, c, count);
+    }
+    w.load(path);
+}
+
+QStringList CategoryFixture::fullList() const {
+    return rowsOf(w.f1->Combo1->list()->model());
+}
+QStringList CategoryFixture::filteredList() const {
+    return rowsOf(w.f1->List1->model());
+}
+
+QStringList CategoryFixture::nodes(const QTreeWidget* tree) {
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+QStringList CategoryFixture::paneNodes() const {
+    return nodes(w.f2->TreeView3);
+}
+
+QByteArray CategoryFixture::fileBytes() const {
+    return readAll(path);
+}
+QByteArray CategoryFixture::listBytes() const {
+    return readAll(listPath);
+}
+
+NoteRecord CategoryFixture::record(int n) const {
+    RecordFile f(path, RecordLength);
+    f.openReadOnly();
+    return unpackNoteRecord(f.read(n));
+}
+
+bool clickNode(QTreeWidget* tree, const QString& text, Qt::MouseButton button) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    tree->scrollToItem(found.first());
+    const QRect r = tree->visualItemRect(found.first());
+    if (!r.isValid()) return false;
+    QTest::mouseClick(tree->viewport(), button, {}, r.center());
+    return true;
+}
+
+bool clickRow(QTreeView* view, const QString& text) {
+    const QAbstractItemModel* m = view->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        const QModelIndex idx = m->index(i, 0);
+        if (idx.data().toString() != text) continue;
+        view->scrollTo(idx);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(idx).center());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kavrix::test

@@ -1,0 +1,483 @@
+// The category manager through its real controls: opening, creating, deleting, renaming,
+// queuing and saving assignments, closing, and the refusals.
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "app/category_commands.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "categories/category_file.h"
+#include "categories/category_manager.h"
+#include "categories/category_pane.h"
+#include "category_fixture.h"
+#include "store/app_state.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+// Sorted: Alpha (record 3), Beta (5), Delta (4), Gamma (2).
+const QList<FixtureNote> Notes = {{"Gamma", "g", "Work"},
+                                  {"Alpha", "a", "Work"},
+                                  {"Delta", "d", "Homework"},
+                                  {"Beta", "b", "Work"}};
+const QList<QByteArray> Categories = {"Work", "Home", "Travel"};
+
+// Column `c` of ListView1, row by row.
+QStringList column(CategoryMgr* m, int c) {
+    QStringList out;
+    const QAbstractItemModel* model = m->ListView1->model();
+    for (int i = 0; i < model->rowCount(); ++i) out << model->index(i, c).data().toString();
+    return out;
+}
+
+QStringList queued(CategoryMgr* m) {
+    QStringList out;
+    for (int i = 0; i < m->List2->count(); ++i) out << m->List2->item(i)->text();
+    return out;
+}
+
+CategoryMgr* openManager() {
+    OpenCategoryManager();
+    return categoryManager();
+}
+
+void closeManager(CategoryMgr* m) {
+    QTest::mouseClick(m->Command1, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens the rename window for the category through a right-click and the pop-up menu.
+Rename* openRename(CategoryMgr* m, const QString& category) {
+    if (!clickNode(m->TreeView1, category, Qt::RightButton)) return nullptr;
+    if (!m->MnuPopUp->isVisible()) return nullptr;
+    m->MnuPopUpRename->trigger();
+    m->MnuPopUp->hide();
+    return m->renameWindow();
+}
+
+void queue(CategoryMgr* m, const QString& note, const QString& category) {
+    QVERIFY(clickRow(m->ListView1, note));
+    QVERIFY(clickNode(m->TreeView1, category));
+    QTest::mouseClick(m->Command3, Qt::LeftButton);
+}
+}  // namespace
+
+class TestCategoryManager : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { resetState(); }
+
+    void opensWithItsControls() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(m);
+        QVERIFY(m->isVisible());
+        QVERIFY(!m->isModal());
+        QVERIFY(m->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(m->windowTitle(), QString("Categories Control Panel"));
+        QCOMPARE(m->Label4->text(),
+                 QString("Use the control panel to add, delete, or rename categories and to assign "
+                         "records. Right-click on a selected category to rename. "));
+        QCOMPARE(m->Frame1->title(), QString("Select Category"));
+        QCOMPARE(m->Frame2->title(), QString("Assign Record"));
+        QCOMPARE(m->Label1->text(), QString("Create new category"));
+        QCOMPARE(m->Label2->text(), QString("Delete selected category"));
+        QCOMPARE(m->TreeView1->toolTip(), QString("Right-click to rename a category"));
+        QCOMPARE(m->Command2->text(), QString("Save"));
+        QCOMPARE(m->Command1->text(), QString("Close"));
+        QCOMPARE(m->MnuPopUpRename->text(), QString("Rename Category"));
+        QVERIFY(!m->Text1->isEnabled());
+        QCOMPARE(m->Text1->text(), QString());
+        QCOMPARE(m->Text1->maxLength(), 60);
+        QVERIFY(!m->List2->isEnabled());
+        QCOMPARE(m->List2->count(), 0);
+        QCOMPARE(m->Label3->text(), QString());
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1),
+                 (QStringList{"All Records", "Work", "Home", "Travel"}));
+        QCOMPARE(m->TreeView1->topLevelItem(3)->data(0, CategoryKeyRole).toString(),
+                 QString("r1-4"));
+        QVERIFY(!m->TreeView1->topLevelItem(0)->icon(0).isNull());
+        const QAbstractItemModel* model = m->ListView1->model();
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Subject"));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Category"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Index"));
+        QCOMPARE(column(m, 0), (QStringList{"Alpha", "Beta", "Delta", "Gamma"}));
+        QCOMPARE(column(m, 1), (QStringList{"Work", "Work", "Homework", "Work"}));
+        QCOMPARE(column(m, 2), (QStringList{"1", "2", "3", "4"}));
+        // A second "cat" brings the same window forward.
+        QCOMPARE(openManager(), m);
+        closeManager(m);
+        QVERIFY(!categoryManager());
+    }
+
+    void selectingACategory() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Home"));
+        QCOMPARE(m->Text1->text(), QString("Home"));
+        QVERIFY(!m->Text1->isEnabled());
+        QCOMPARE(m->Frame2->title(), QString("Assign records to Home"));
+        QCOMPARE(m->Label3->text(), QString("Home"));
+        QCOMPARE(state().SelectedCategoryIndex, qint16(3));
+        QCOMPARE(state().AssignCategory, QString("Home"));
+    }
+
+    void creating_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("a name") << "  Recipes "
+                                << "Recipes";
+        QTest::newRow("nothing") << ""
+                                 << "";
+        QTest::newRow("longer than 30") << QString(40, 'L') << QString(30, 'L');
+    }
+    void creating() {
+        QFETCH(QString, typed);
+        QFETCH(QString, added);
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QTest::mouseClick(m->Label1, Qt::LeftButton);
+        QVERIFY(m->Text1->isEnabled());
+        QVERIFY(m->Text1->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(m->Image3->frameShape(), QFrame::Box);
+        QTest::keyClicks(m->Text1, typed);
+        QTest::mouseClick(m->Command4, Qt::LeftButton);
+        const QStringList expected{"All Records", "Work", "Home", "Travel", added};
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected);
+        QCOMPARE(f.paneNodes(), expected);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
+        QCOMPARE(m->Text1->text(), QString());
+        QVERIFY(!m->Text1->isEnabled());
+        QCOMPARE(m->Image3->frameShape(), QFrame::NoFrame);
+        QCOMPARE(state().SelectedCategoryIndex, qint16(0));
+    }
+
+    void deletingACategoryCarriedByThreeNotes() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Work"));
+        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        QCOMPARE(f.prompt.messages.size(), 0);
+        const QStringList rest{"All Records", "Home", "Travel"};
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1), rest);
+        QCOMPARE(f.paneNodes(), rest);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr), rest);
+        // The three notes lose it; "Homework" only contains the name and keeps its own.
+        QCOMPARE(f.categoryOf(2), QByteArray());
+        QCOMPARE(f.categoryOf(3), QByteArray());
+        QCOMPARE(f.categoryOf(5), QByteArray());
+        QCOMPARE(f.categoryOf(4), QByteArray("Homework"));
+        QCOMPARE(f.record(3).Title, QByteArray("Alpha"));
+        QCOMPARE(f.record(3).Body, QByteArray("a"));
+        QCOMPARE(column(m, 1), (QStringList{"", "", "Homework", ""}));
+        QCOMPARE(state().NoteTable.row(1).Category, QByteArray());
+        QCOMPARE(m->Text1->text(), QString());
+        QVERIFY(!m->Text1->isEnabled());
+        QCOMPARE(m->Frame2->title(), QString());
+        QCOMPARE(m->Label3->text(), QString());
+        QCOMPARE(state().SelectedCategoryIndex, qint16(0));
+    }
+
+    void deletingWithThePicture() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Travel"));
+        QTest::mousePress(m->Image4, Qt::LeftButton);
+        QCOMPARE(m->Image4->frameShape(), QFrame::Box);
+        QTest::mouseRelease(m->Image4, Qt::LeftButton);
+        QCOMPARE(m->Image4->frameShape(), QFrame::NoFrame);
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1),
+                 (QStringList{"All Records", "Work", "Home"}));
+    }
+
+    // Each refusal tells the user and changes no file.
+    void refusals_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("category");  // clicked first in TreeView1, if any
+        QTest::addColumn<QString>("note");      // clicked first in ListView1, if any
+        QTest::addColumn<QString>("message");
+        const QString select = "Please select a category.";
+        const QString cannot = "You cannot delete this default category.";
+        QTest::newRow("delete, nothing selected") << "delete"
+                                                  << ""
+                                                  << "" << select;
+        QTest::newRow("delete All Records") << "delete"
+                                            << "All Records"
+                                            << "" << cannot;
+        QTest::newRow("rename, nothing selected") << "rename"
+                                                  << ""
+                                                  << "" << select;
+        QTest::newRow("rename All Records") << "rename"
+                                            << "All Records"
+                                            << "" << cannot;
+        QTest::newRow("queue, no category") << "queue"
+                                            << ""
+                                            << "Alpha" << select;
+        QTest::newRow("queue, no note") << "queue"
+                                        << "Home"
+                                        << ""
+                                        << "Please select a record";
+    }
+    void refusals() {
+        QFETCH(QString, action);
+        QFETCH(QString, category);
+        QFETCH(QString, note);
+        QFETCH(QString, message);
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        const QByteArray notes = f.fileBytes(), list = f.listBytes();
+        if (!note.isEmpty()) QVERIFY(clickRow(m->ListView1, note));
+        if (!category.isEmpty()) QVERIFY(clickNode(m->TreeView1, category));
+        if (action == "delete") QTest::mouseClick(m->Label2, Qt::LeftButton);
+        if (action == "rename") {
+            m->MnuPopUpRename->trigger();
+            QVERIFY(!m->renameWindow());
+        }
+        if (action == "queue") {
+            QTest::mouseClick(m->Command3, Qt::LeftButton);
+            QCOMPARE(m->List2->count(), 0);
+            QTest::mouseClick(m->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), message);
+        QCOMPARE(f.prompt.lastTitle(), QString("Error"));
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
+        QCOMPARE(f.fileBytes(), notes);
+        QCOMPARE(f.listBytes(), list);
+    }
+
+    // "Create new category" empties Text1, but a deletion still names the category that the
+    // tree shows selected, not the text typed since.
+    void deleteActsOnTheSelectedNodeNotOnTyping() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Travel"));
+        QTest::mouseClick(m->Label1, Qt::LeftButton);
+        QTest::keyClicks(m->Text1, "Work");
+        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "Home"}));
+        QCOMPARE(f.categoryOf(3), QByteArray("Work"));
+    }
+
+    // The index of a selection does not outlive the window that showed it.
+    void reopenedManagerHasNoSelection() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Home"));
+        QVERIFY(clickRow(m->ListView1, "Alpha"));
+        closeManager(m);
+        m = openManager();
+        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        QCOMPARE(f.prompt.lastText(), QString("Please select a category."));
+        QVERIFY(clickNode(m->TreeView1, "Home"));
+        QTest::mouseClick(m->Command3, Qt::LeftButton);
+        QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
+        QCOMPARE(readCategoryNames(f.listPath, nullptr).size(), 4);
+    }
+
+    void renamingTheSecondOfFour() {
+        CategoryFixture f({{"n1", "", "Work"},
+                           {"n2", "", "work"},
+                           {"n3", "", "Homework"},
+                           {"n4", "", "Work"},
+                           {"n5", "", "Home"}},
+                          Categories);
+        CategoryMgr* m = openManager();
+        Rename* r = openRename(m, "Work");
+        QVERIFY(r);
+        QVERIFY(r->isVisible());
+        QCOMPARE(r->windowTitle(), QString("Rename Category"));
+        QVERIFY(r->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(r->Text1->text(), QString("Work"));
+        QCOMPARE(r->Command1->text(), QString("OK"));
+        QCOMPARE(r->Command2->text(), QString("Cancel"));
+        r->Text1->setText(" Job ");
+        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m->renameWindow());
+        const QStringList expected{"All Records", "Home", "Travel", "Job"};
+        QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected);
+        QCOMPARE(f.paneNodes(), expected);
+        // Exactly the old name, letter case included.
+        QCOMPARE(f.categoryOf(2), QByteArray("Job"));
+        QCOMPARE(f.categoryOf(3), QByteArray("work"));
+        QCOMPARE(f.categoryOf(4), QByteArray("Homework"));
+        QCOMPARE(f.categoryOf(5), QByteArray("Job"));
+        QCOMPARE(f.categoryOf(6), QByteArray("Home"));
+        QCOMPARE(column(m, 1), (QStringList{"Job", "work", "Homework", "Job", "Home"}));
+        QCOMPARE(f.fullList(), (QStringList{"n1", "n2", "n3", "n4", "n5"}));
+    }
+
+    void renamingToALongName() {
+        CategoryFixture f({{"a", "", "Work"}, {"b", "", "Home"}}, Categories);
+        CategoryMgr* m = openManager();
+        Rename* r = openRename(m, "Work");
+        QVERIFY(r);
+        const QString name45 = "Projects for the autumn and winter of the year";
+        r->Text1->setText(name45);
+        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        const QString cut = name45.left(30);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr).last(), cut);
+        QCOMPARE(f.categoryOf(2), name45.toUtf8());
+        // The shortened name still finds the note, the filter matching substrings.
+        QVERIFY(clickNode(f.w.f2->TreeView3, cut));
+        QCOMPARE(f.filteredList(), QStringList{"a"});
+    }
+
+    void renameWindowOnlyRenamesWhatIsSelected() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QPointer<Rename> r = openRename(m, "Home");
+        QVERIFY(r);
+        // Choosing another category while the window is open closes it.
+        QVERIFY(clickNode(m->TreeView1, "Travel"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!r || !r->isVisible());
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "Home", "Travel"}));
+        // So does Cancel, changing nothing.
+        r = openRename(m, "Home");
+        QVERIFY(r);
+        QTest::mouseClick(r->Command2, Qt::LeftButton);
+        QVERIFY(!r || !r->isVisible());
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "Home", "Travel"}));
+    }
+
+    void rightClickSelectsTheNode() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        QVERIFY(clickNode(m->TreeView1, "Travel", Qt::RightButton));
+        QVERIFY(m->MnuPopUp->isVisible());
+        m->MnuPopUp->hide();
+        QCOMPARE(m->Text1->text(), QString("Travel"));
+        QCOMPARE(m->Label3->text(), QString("Travel"));
+        QCOMPARE(state().SelectedCategoryIndex, qint16(4));
+    }
+
+    void queuingTheSameNoteTwice() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        queue(m, "Delta", "Home");
+        queue(m, "Delta", "Travel");
+        QCOMPARE(queued(m), (QStringList{"Delta", "Delta"}));
+        QCOMPARE(f.categoryOf(4), QByteArray("Homework"));  // nothing written yet
+        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QCOMPARE(f.prompt.messages.size(), 0);
+        QCOMPARE(f.categoryOf(4), QByteArray("Travel"));
+        QCOMPARE(queued(m), QStringList{});
+        QCOMPARE(m->Label3->text(), QString());
+        QCOMPARE(m->Frame2->title(), QString("Assign Record"));
+        QCOMPARE(column(m, 1), (QStringList{"Work", "Work", "Travel", "Work"}));
+        QCOMPARE(state().NoteTable.row(3).Category, QByteArray("Travel"));
+        // The category stays selected in the tree, but a new assignment needs a new click.
+        QCOMPARE(m->Text1->text(), QString("Travel"));
+        QVERIFY(clickRow(m->ListView1, "Alpha"));
+        QTest::mouseClick(m->Command3, Qt::LeftButton);
+        QCOMPARE(f.prompt.lastText(), QString("Please select a category."));
+    }
+
+    void closingWithoutSavingWritesNothing() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        const QByteArray before = f.fileBytes();
+        queue(m, "Alpha", "Home");
+        queue(m, "Beta", "Travel");
+        closeManager(m);
+        QCOMPARE(f.fileBytes(), before);
+        m = openManager();
+        QCOMPARE(m->List2->count(), 0);
+        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QCOMPARE(f.fileBytes(), before);
+    }
+
+    void savingReappliesTheFilter() {
+        CategoryFixture f(Notes, Categories);
+        QVERIFY(clickNode(f.w.f2->TreeView3, "Home"));
+        QCOMPARE(f.filteredList(), QStringList{"Delta"});
+        CategoryMgr* m = openManager();
+        queue(m, "Alpha", "Home");
+        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QVERIFY(f.w.f1->filteredListShowing());
+        QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Delta"}));
+        QCOMPARE(f.w.panelText("Notes"), QString("There are 2 records in the Home category"));
+    }
+
+    // Edits in the editor are saved, not dropped, when saving assignments reloads the list.
+    void savingKeepsEditsInTheEditor() {
+        CategoryFixture f(Notes, Categories);
+        f.w.orvanes->Text2->setFocus();
+        QTest::keyClick(f.w.orvanes->Text2, Qt::Key_End);
+        QTest::keyClicks(f.w.orvanes->Text2, " typed");
+        CategoryMgr* m = openManager();
+        queue(m, "Beta", "Home");
+        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QCOMPARE(f.record(3).Body, QByteArray("a typed"));
+        QCOMPARE(f.categoryOf(5), QByteArray("Home"));
+        closeManager(m);
+        QCOMPARE(state().NoteDirty, qint16(0));
+    }
+
+    // A note deleted while the manager is open moves the later notes down: an assignment
+    // queued for one of them must not land on its neighbour.
+    void queuedNoteMovedByADeletionIsDropped() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        queue(m, "Beta", "Travel");       // record 5
+        queue(m, "Alpha", "Home");        // record 3
+        f.w.f1->Combo1->setListIndex(2);  // Delta, record 4
+        DeleteNote();
+        QCOMPARE(queued(m), QStringList{"Alpha"});
+        QCOMPARE(column(m, 0), (QStringList{"Alpha", "Beta", "Gamma"}));
+        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QCOMPARE(f.record(3).Category, QByteArray("Home"));
+        QCOMPARE(f.record(4).Title, QByteArray("Beta"));
+        QCOMPARE(f.record(4).Category, QByteArray("Work"));
+    }
+
+    void fileWithoutNotes() {
+        CategoryFixture f({{"Only", "", "Home"}}, Categories);
+        DeleteNote();
+        const QByteArray notes = f.fileBytes();
+        CategoryMgr* m = openManager();
+        QCOMPARE(m->ListView1->model()->rowCount(), 0);
+        QVERIFY(clickNode(m->TreeView1, "Home"));
+        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        QPointer<Rename> r = openRename(m, "Work");
+        QVERIFY(r);
+        r->Text1->setText("Job");
+        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!r);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Travel", "Job"}));
+        QCOMPARE(f.fileBytes(), notes);
+    }
+
+    void followsTheOpenFile() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager();
+        queue(m, "Alpha", "Home");
+        // Another file becomes the open file: the manager shows its categories and notes.
+        const QString other = f.env.library() + "Other.kvx";
+        writeNoteFile(other, {{"Zed", "", ""}});
+        QDir().mkpath(f.env.library() + "Other Library");
+        qint16 count = 0;
+        appendCategory(f.env.library() + "Other Library/category.log", AllRecordsName, count);
+        appendCategory(f.env.library() + "Other Library/category.log", "Misc", count);
+        state().CurrentFilePath = other;
+        state().CurrentFileName = "Other.kvx";
+        OpenNoteFile();
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1), (QStringList{"All Records", "Misc"}));
+        QCOMPARE(column(m, 0), QStringList{"Zed"});
+        QCOMPARE(queued(m), QStringList{});
+    }
+};
+
+QTEST_MAIN(TestCategoryManager)
+#include "tst_category_manager.moc"
