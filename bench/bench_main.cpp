@@ -102,10 +102,17 @@ int measureLoad(const QString& path, double fileMb) {
     quint64 sink = 0;
     NoteRows table;
     NoteListModel model(&table);
-    Time raw, load, sort, list, total;
+    Time raw, first, reload, sort, list, total;
     // Interleaved, so that a busy machine weighs on the reference and the rest alike.
     for (int i = 0; i < Repeats; ++i) {
         raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        // Opening a file: a table of its own.
+        {
+            NoteRows fresh;
+            first.keepBest(
+                timeOnce([&] { readNoteRows(path, bench::BenchNotes + 1, fresh, nullptr); }));
+        }
+        // Reloading it, as every save that changes a title does: the table is refilled.
         const Time l = timeOnce([&] { readNoteRows(path, bench::BenchNotes + 1, table, nullptr); });
         const Time s = timeOnce([&] { SortNoteTable(table, 1, table.count()); });
         const Time m = timeOnce([&] {
@@ -113,7 +120,7 @@ int measureLoad(const QString& path, double fileMb) {
             for (int r = 0; r < ScreenRows && r < model.rowCount(); ++r)
                 sink += quint64(model.data(model.index(r), Qt::DisplayRole).toString().size());
         });
-        load.keepBest(l);
+        reload.keepBest(l);
         sort.keepBest(s);
         list.keepBest(m);
         total.keepBest({l.wall + s.wall + m.wall, l.cpu + s.cpu + m.cpu});
@@ -129,10 +136,13 @@ int measureLoad(const QString& path, double fileMb) {
                 table.count(), fileMb, Repeats, static_cast<unsigned long long>(sink % 10));
     header();
     row("raw read of the file (reference)", raw);
-    row("readNoteRows", load, ratio(load.cpu, raw.cpu, "raw read", 0));
+    row("readNoteRows, first load", first, ratio(first.cpu, raw.cpu, "raw read", 0));
+    row("readNoteRows, reload", reload, ratio(reload.cpu, raw.cpu, "raw read", 0));
     row("SortNoteTable", sort, ratio(sort.cpu, raw.cpu, "raw read", 0));
     row("list model: reset + first screenful", list, ratio(list.cpu, raw.cpu, "raw read", 0));
-    row("load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 3));
+    const Time opened{first.wall + sort.wall + list.wall, first.cpu + sort.cpu + list.cpu};
+    row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 3));
+    row("reload: load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 3));
     std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory (VmHWM)", peak,
                 qPrintable(ratio(peak, fileMb, "file size", 1.5)));
     return 0;

@@ -5,20 +5,16 @@
 namespace kavrix {
 
 namespace {
-constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr quint64 High = 0x8080808080808080ULL;
-constexpr quint64 Repeat = 0x0101010101010101ULL;
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
 
-// Adds `amount` to each byte, modulo 256, eight bytes at a time (the carry out of each byte's
-// low seven bits is kept from the next byte, the top bit is added without carry).
+// Adds `amount` to each byte, modulo 256, sixteen bytes at a time.
 void addToBytes(const char* in, char* out, qsizetype n, unsigned char amount) {
-    const quint64 add = Repeat * amount;
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x;
-        std::memcpy(&x, in + i, 8);
-        x = ((x & Low7) + (add & Low7)) ^ ((x ^ add) & High);
-        std::memcpy(out + i, &x, 8);
+    for (; i + 16 <= n; i += 16) {
+        Bytes16 v;
+        std::memcpy(&v, in + i, 16);
+        v += amount;
+        std::memcpy(out + i, &v, 16);
     }
     for (; i < n; ++i) out[i] = char(static_cast<unsigned char>(in[i]) + amount);
 }
@@ -44,26 +40,43 @@ QByteArray trimBlanks(const QByteArray& text) {
 }
 
 namespace {
+// x86-64 processors with AVX2 scan the fill twice as wide; the others take the default build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_ADDRESS__)
+#define KAVRIX_WIDE_SCAN __attribute__((target_clones("avx2", "default")))
+#else
+#define KAVRIX_WIDE_SCAN
+#endif
+
 // The part of a stored field that is not fill: [*begin, *end).
-void fillBounds(const char* data, int size, int* begin, int* end) {
+KAVRIX_WIDE_SCAN void fillBounds(const char* data, int size, int* begin, int* end) {
     const auto isFill = [](char c) { return c == ' ' || c == '\0'; };
     int b = 0, e = size;
-    // Most of a field is usually fill: skip it from the end in blocks of 64 bytes (as vectors,
+    // Most of a field is usually fill: skip it from the end in blocks of 128 bytes (as vectors,
     // which the compiler maps to the processor's). A byte is fill when it is 0x00 or 0x20, the
     // only bytes with no bit but 0x20 set.
-    typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-    const auto load = [data](int at) {
-        Bytes16 v;
-        std::memcpy(&v, data + at, 16);
-        return v;
-    };
-    while (e >= 64) {
-        const Bytes16 any = (load(e - 64) | load(e - 48) | load(e - 32) | load(e - 16)) & 0xDF;
-        quint64 halves[2];
-        std::memcpy(halves, &any, 16);
-        if (halves[0] | halves[1]) break;
-        e -= 64;
+    typedef unsigned char Bytes32 __attribute__((vector_size(32)));
+    while (e >= 128) {
+        Bytes32 v0, v1, v2, v3;
+        std::memcpy(&v0, data + e - 128, 32);
+        std::memcpy(&v1, data + e - 96, 32);
+        std::memcpy(&v2, data + e - 64, 32);
+        std::memcpy(&v3, data + e - 32, 32);
+        const Bytes32 any = (v0 | v1 | v2 | v3) & 0xDF;
+        quint64 words[4];
+        std::memcpy(words, &any, 32);
+        if (words[0] | words[1] | words[2] | words[3]) break;
+        e -= 128;
     }
+    // Then narrower steps up to the text's last byte.
+    constexpr quint64 notFill = ~0x2020202020202020ULL;
+    const auto word = [data](int at) {
+        quint64 w;
+        std::memcpy(&w, data + at, 8);
+        return w;
+    };
+    while (e >= 32 && !((word(e - 32) | word(e - 24) | word(e - 16) | word(e - 8)) & notFill))
+        e -= 32;
+    while (e >= 8 && !(word(e - 8) & notFill)) e -= 8;
     while (e > 0 && isFill(data[e - 1])) --e;
     while (b < e && isFill(data[b])) ++b;
     *begin = b;
@@ -108,7 +121,25 @@ void writeTextField(char* field, int width, const QByteArray& plain) {
 }
 
 QByteArray readTextField(const char* field, int width) {
-    return DecodeText(trimFill(field, width));
+    QByteArray out;
+    readTextFieldInto(out, field, width);
+    return out;
+}
+
+void readTextFieldInto(QByteArray& out, const char* field, int width) {
+    int b, e;
+    fillBounds(field, width, &b, &e);
+    const int n = e - b;
+    if (n == 0) {
+        out = QByteArray();
+        return;
+    }
+    // A buffer much larger than the text would hold memory for nothing.
+    if (out.isDetached() && out.capacity() >= n && out.capacity() <= 2 * n + 64)
+        out.resize(n);
+    else
+        out = QByteArray(n, Qt::Uninitialized);
+    addToBytes(field + b, out.data(), n, (256 - CodecShift) & 0xFF);
 }
 
 void writePlainField(char* field, int width, const QByteArray& plain) {

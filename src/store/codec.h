@@ -31,6 +31,9 @@ int utf8CutLength(const char* text, int size, int maxBytes);
 void writeTextField(char* field, int width, const QByteArray& plain);
 // Reads an encoded text field: trims fill from both ends, then decodes.
 QByteArray readTextField(const char* field, int width);
+// The same into `out`, reusing its buffer when it is not shared and about the right size
+// (a loader refilling a table saves an allocation per field).
+void readTextFieldInto(QByteArray& out, const char* field, int width);
 // Plain (not encoded) fields, such as the attachment folder name.
 void writePlainField(char* field, int width, const QByteArray& plain);
 QByteArray readPlainField(const char* field, int width);

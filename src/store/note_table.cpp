@@ -5,6 +5,7 @@
 #include "record_file.h"
 
 #include <unistd.h>
+#include <QtEndian>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -19,10 +20,16 @@ int roundHalfEven(int sum) {
     return (q % 2 == 0) ? q : q + 1;
 }
 
-void fillRow(NoteRow& r, const char* p) {
-    r.Title = readTextField(p + noteoff::Title, TitleWidth);
-    r.Body = readTextField(p + noteoff::Body, BodyWidth);
-    r.Category = readTextField(p + noteoff::Category, CategoryWidth);
+// Fills row r from a raw record, reusing the buffers of `spare` (a row of the previous load).
+void fillRow(NoteRow& r, const char* p, NoteRow* spare) {
+    if (spare) {
+        r.Title = std::move(spare->Title);
+        r.Body = std::move(spare->Body);
+        r.Category = std::move(spare->Category);
+    }
+    readTextFieldInto(r.Title, p + noteoff::Title, TitleWidth);
+    readTextFieldInto(r.Body, p + noteoff::Body, BodyWidth);
+    readTextFieldInto(r.Category, p + noteoff::Category, CategoryWidth);
     r.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
     r.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
 }
@@ -30,42 +37,65 @@ void fillRow(NoteRow& r, const char* p) {
 
 namespace {
 // What the sort moves instead of whole rows: the title's first sixteen bytes as two
-// big-endian numbers (zero-padded), which order most pairs without looking at the titles,
-// and the row.
+// big-endian numbers (zero-padded), which order most pairs at once, the place of the whole
+// title in one block of all titles (close together, so ties are settled in the cache), and
+// the row.
 struct SortKey {
     quint64 hi, lo;
-    const QByteArray* title;
+    quint32 offset;
+    quint32 size;
     int row;
 };
 
 quint64 bigEndian(const char* p, qsizetype n) {
+    if (n >= 8) return qFromBigEndian<quint64>(p);
     unsigned char b[8] = {};
-    std::memcpy(b, p, size_t(qBound(qsizetype(0), n, qsizetype(8))));
-    quint64 v = 0;
-    for (unsigned char c : b) v = (v << 8) | c;
-    return v;
+    if (n > 0) std::memcpy(b, p, size_t(n));
+    return qFromBigEndian<quint64>(b);
 }
 
-SortKey keyOf(const NoteRow& r, int row) {
-    const char* t = r.Title.constData();
-    const qsizetype n = r.Title.size();
-    return {bigEndian(t, n), n > 8 ? bigEndian(t + 8, n - 8) : 0, &r.Title, row};
-}
+class TitleKeys {
+  public:
+    explicit TitleKeys(const NoteRows& table, int low, int high) {
+        qsizetype bytes = 0;
+        for (int r = low; r <= high; ++r) bytes += table.row(r).Title.size();
+        titles_.reserve(bytes);
+        keys_.reserve(size_t(high + 1));
+        keys_.resize(size_t(low));  // keys are indexed by row number
+        for (int r = low; r <= high; ++r) {
+            // Titles lie scattered among the bodies: ask for a few rows ahead early.
+            if (r + 8 <= high) __builtin_prefetch(table.row(r + 8).Title.constData());
+            const QByteArray& t = table.row(r).Title;
+            const qsizetype n = t.size();
+            keys_.push_back({bigEndian(t.constData(), n),
+                             n > 8 ? bigEndian(t.constData() + 8, n - 8) : 0,
+                             quint32(titles_.size()), quint32(n), r});
+            titles_.append(t);
+        }
+    }
+    std::vector<SortKey>& keys() { return keys_; }
 
-// Byte order of the titles; the prefixes decide whenever they differ.
-bool less(const SortKey& a, const SortKey& b) {
-    if (a.hi != b.hi) return a.hi < b.hi;
-    if (a.lo != b.lo) return a.lo < b.lo;
-    return *a.title < *b.title;
-}
+    // Byte order of the titles; the prefixes decide whenever they differ.
+    bool less(const SortKey& a, const SortKey& b) const {
+        if (a.hi != b.hi) return a.hi < b.hi;
+        if (a.lo != b.lo) return a.lo < b.lo;
+        const int c = std::memcmp(titles_.constData() + a.offset, titles_.constData() + b.offset,
+                                  qMin(a.size, b.size));
+        return c != 0 ? c < 0 : a.size < b.size;
+    }
 
-void sortKeys(std::vector<SortKey>& keys, int low, int high) {
+  private:
+    QByteArray titles_;
+    std::vector<SortKey> keys_;
+};
+
+void sortKeys(const TitleKeys& t, std::vector<SortKey>& keys, int low, int high) {
     while (low < high) {
         const SortKey pivot = keys[size_t(roundHalfEven(low + high))];
         int i = low, j = high;
         do {
-            while (less(keys[size_t(i)], pivot)) ++i;
-            while (less(pivot, keys[size_t(j)])) --j;
+            while (t.less(keys[size_t(i)], pivot)) ++i;
+            while (t.less(pivot, keys[size_t(j)])) --j;
             if (i <= j) {
                 std::swap(keys[size_t(i)], keys[size_t(j)]);
                 ++i;
@@ -75,10 +105,10 @@ void sortKeys(std::vector<SortKey>& keys, int low, int high) {
         // Recurse into the smaller side and loop on the larger one to bound the stack depth;
         // the resulting order is the same as sorting low..j then i..high.
         if (j - low < high - i) {
-            if (low < j) sortKeys(keys, low, j);
+            if (low < j) sortKeys(t, keys, low, j);
             low = i;
         } else {
-            if (i < high) sortKeys(keys, i, high);
+            if (i < high) sortKeys(t, keys, i, high);
             high = j;
         }
     }
@@ -92,11 +122,9 @@ void SortNoteTable(NoteRows& table, int low, int high) {
     if (low >= high) return;
     // The quicksort runs on small keys (the same comparisons and swaps as on the rows, so the
     // same order), then the rows are moved once into their places.
-    std::vector<SortKey> keys;
-    keys.reserve(size_t(high + 1));
-    keys.resize(size_t(low));  // keys are indexed by row number
-    for (int r = low; r <= high; ++r) keys.push_back(keyOf(table.row(r), r));
-    sortKeys(keys, low, high);
+    TitleKeys titles(table, low, high);
+    std::vector<SortKey>& keys = titles.keys();
+    sortKeys(titles, keys, low, high);
     std::vector<NoteRow> sorted;
     sorted.reserve(size_t(high - low + 1));
     for (int r = low; r <= high; ++r) sorted.push_back(std::move(table.row(keys[size_t(r)].row)));
@@ -132,13 +160,21 @@ bool readWindow(int fd, int first, int count, QByteArray& buf) {
 }  // namespace
 
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
-    table.rows.clear();
+    // The previous load's rows, by record number: a reload reuses their buffers.
+    std::vector<NoteRow> previous;
+    previous.swap(table.rows);
     // Record numbers are 16-bit: a count past that is not a note file's.
     const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
     RecordFile f(path, RecordLength);
     if (!f.openReadOnly()) {
         if (error) *error = f.errorString();
         return false;
+    }
+    std::vector<int> spareFor(size_t(notes) + 2, -1);
+    for (size_t k = 0; k < previous.size(); ++k) {
+        const int record = previous[k].Record;
+        if (record >= 2 && record <= notes + 1 && spareFor[size_t(record)] < 0)
+            spareFor[size_t(record)] = int(k);
     }
     const qint64 size = f.fileSize();
     table.rows.resize(size_t(notes));
@@ -152,8 +188,11 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
             table.rows.clear();
             return false;
         }
-        for (int k = 0; k < count; ++k)
-            fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength);
+        for (int k = 0; k < count; ++k) {
+            const int spare = spareFor[size_t(row + k + 1)];
+            fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength,
+                    spare >= 0 ? &previous[size_t(spare)] : nullptr);
+        }
     }
     return true;
 }
