@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
@@ -124,8 +125,9 @@ void MDIForm1::buildToolbar() {
     asxToolbar1->setObjectName(QStringLiteral("asxToolbar1"));
     asxToolbar1->setMovable(false);
     asxToolbar1->setFloatable(false);
-    asxToolbar1->setIconSize(QSize(22, 22));
+    asxToolbar1->setIconSize(QSize(20, 20));
     asxToolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    asxToolbar1->layout()->setSpacing(0);
     addToolBar(Qt::TopToolBarArea, asxToolbar1);
     for (const ToolButton& b : MainToolbar) {
         if (!b.key) {
@@ -136,12 +138,11 @@ void MDIForm1::buildToolbar() {
             // The blank position that holds the search label and box.
             Label2 = new QLabel(QStringLiteral("Search"), asxToolbar1);
             Label2->setObjectName(QStringLiteral("Label2"));
-            Label2->setContentsMargins(6, 0, 4, 0);
+            Label2->setContentsMargins(2, 0, 3, 0);
             Text4 = new QLineEdit(asxToolbar1);
             Text4->setObjectName(QStringLiteral("Text4"));
             Text4->setClearButtonEnabled(true);
-            Text4->setMinimumWidth(twipsToPx(1300) + 40);
-            Text4->setMaximumWidth(twipsToPx(1300) * 2);
+            Text4->setFixedWidth(twipsToPx(1300) + 8);
             asxToolbar1->addWidget(Label2);
             asxToolbar1->addWidget(Text4);
             connect(Text4, &QLineEdit::returnPressed, this, [] { SearchFromEnter(); });

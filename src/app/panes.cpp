@@ -62,6 +62,7 @@ F1::F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent) : QWidge
     connect(Combo1->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) {
                 Combo1->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
+                Combo1->edit()->setCursorPosition(0);
                 if (cur.isValid()) emit combo1Clicked();
             });
     connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
