@@ -8,21 +8,15 @@ file="$E2E_HOME/Documents/Journal.kvx"
 start_kavrix "$file"
 win="$(wait_window "Kavrix - Journal.kvx")"
 
-keys "$win" alt+e
-sleep 0.3
-keys "$win" a          # Edit > Add Note: the focus goes to the title box
+menu "$win" e a       # Edit > Add Note: the focus goes to the title box
 sleep 0.3
 type_text "$win" "Trip to the coast"
 keys "$win" Tab
 type_text "$win" "Pack the blue umbrella."
-keys "$win" alt+e
-sleep 0.3
-keys "$win" s          # "&Save Note" shares its letter with "&Search": the first is
-keys "$win" Return     # highlighted, Enter runs it
+# "&Save Note" shares its letter with "&Search": the first is highlighted, Enter runs it.
+menu "$win" e s Return
 sleep 0.5
-keys "$win" alt+f
-sleep 0.3
-keys "$win" x          # File > Exit
+menu "$win" f x        # File > Exit
 wait_exit
 
 "$CLI" list "$file" > "$E2E_HOME/list.txt" || fail "kavrix-cli could not read the file"

@@ -53,6 +53,22 @@ type_text() {
     xdotool type --delay 30 "$*"
 }
 
+visible_windows() { xdotool search --onlyvisible --pid "$KAVRIX_PID" 2>/dev/null | wc -l; }
+
+# Opens a menu with its Alt key and waits until its pop-up shows, then presses the item keys.
+menu() {
+    local id="$1" letter="$2"; shift 2
+    local before
+    before="$(visible_windows)"
+    keys "$id" "alt+$letter"
+    for _ in $(seq 1 50); do
+        (( $(visible_windows) > before )) && break
+        sleep 0.1
+    done
+    (( $(visible_windows) > before )) || fail "the menu alt+$letter did not open"
+    xdotool key --delay 60 "$@"
+}
+
 wait_exit() {
     for _ in $(seq 1 100); do
         kill -0 "$KAVRIX_PID" 2>/dev/null || { wait "$KAVRIX_PID" || true; KAVRIX_PID=""; return 0; }

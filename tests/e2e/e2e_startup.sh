@@ -10,9 +10,7 @@ win="$(wait_window "Kavrix - Temp.kvx")"
 [ -f "$LIBRARY/Temp.kvx" ] || fail "Temp.kvx was not created"
 grep -q '"Op1"=dword:00002210' "$SETTINGS" || fail "first-run width not stored"
 
-keys "$win" alt+f
-sleep 0.3
-keys "$win" x
+menu "$win" f x
 wait_exit
 [ ! -e "$LIBRARY/Temp.kvx" ] || fail "Temp.kvx is still there after File > Exit"
 grep -q "\"Op4\"=\"Temp.kvx\"" "$SETTINGS" || fail "the open file's name was not stored"
