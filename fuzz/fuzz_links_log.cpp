@@ -54,9 +54,9 @@ QByteArray record(qint16 count, qint16 kind, const QByteArray& text) {
 }
 
 void writeSeeds(const QString& dir) {
-    writeFile(dir + QStringLiteral("/three.log"),
-              record(3, 1, "https://www.example.com") + record(0, 2, "name@example.com") +
-                  record(0, 1, "www.example.org/a?b=c"));
+    writeFile(dir + QStringLiteral("/three.log"), record(3, 1, "https://www.example.com") +
+                                                      record(0, 2, "name@example.com") +
+                                                      record(0, 1, "www.example.org/a?b=c"));
     writeFile(dir + QStringLiteral("/emptied.log"), record(0, 1, "old.example.com"));
     writeFile(dir + QStringLiteral("/stale.log"),
               record(1, 2, "a@example.com?attach=/etc/passwd") + record(0, 1, "file:///etc"));
@@ -67,9 +67,9 @@ void checkOpenable(const LinkEntry& e) {
     const QUrl web = webLinkUrl(text);
     if (web.isValid()) {
         const QString s = web.scheme();
-        check(s == QLatin1String("http") || s == QLatin1String("https") ||
-                  s == QLatin1String("ftp"),
-              "web link opens with another scheme");
+        check(
+            s == QLatin1String("http") || s == QLatin1String("https") || s == QLatin1String("ftp"),
+            "web link opens with another scheme");
         check(!web.host().isEmpty(), "web link without a host");
     }
     const QUrl mail = emailLinkUrl(text);
@@ -105,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(e.Text.size() <= LinkTextWidth, "text longer than its field");
         last = e.Record;
         LinkRecord rec;
-        check(readLinkRecord(path, e.Record, rec) && rec.LinkKind == e.Kind &&
-                  rec.LinkText == e.Text,
-              "record read alone differs");
+        check(
+            readLinkRecord(path, e.Record, rec) && rec.LinkKind == e.Kind && rec.LinkText == e.Text,
+            "record read alone differs");
         checkOpenable(e);
     }
 

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QStyle>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "app/icons.h"
@@ -32,7 +34,7 @@ namespace {
 // What the attachment commands keep for one main window: the folder of the last listing (the
 // file-list box of the original design), the Links window and the last attached path.
 class AttachmentSession : public QObject {
-public:
+  public:
     explicit AttachmentSession(QObject* parent) : QObject(parent) {
         setObjectName(QStringLiteral("AttachmentSession"));
     }
@@ -45,7 +47,9 @@ public:
     QTreeWidgetItem* pressed2 = nullptr;
 };
 
-AppState& S() { return state(); }
+AppState& S() {
+    return state();
+}
 
 AttachmentSession* session() {
     MDIForm1* w = mainForm();
@@ -80,7 +84,9 @@ void setButton(MDIForm1* w, const char* key, bool available) {
     if (QAction* a = w->toolbarAction(QLatin1String(key))) a->setEnabled(available);
 }
 
-QIcon treePicture(const QString& name) { return kavrixIcon(name); }
+QIcon treePicture(const QString& name) {
+    return kavrixIcon(name);
+}
 
 // The node selected in a shown tree, or nullptr when the tree shows no selection.
 QTreeWidgetItem* selectedNode(QTreeWidget* tree) {
@@ -103,14 +109,15 @@ int chosenLink(Orvanes* o) {
     return item && k >= 1 && nodeNumber(item) == k ? k : 0;
 }
 
-void addToolButton(QToolBar* bar, const char* key, const char* tip,
-                   void (*click)(const QString&)) {
+void addToolButton(QToolBar* bar, const char* key, const char* tip, void (*click)(const QString&)) {
     const QString k = QLatin1String(key);
     QAction* a = bar->addAction(kavrixIcon(k), QString::fromUtf8(tip));
     a->setObjectName(k);
     a->setData(k);
     a->setToolTip(QString::fromUtf8(tip));
     QObject::connect(a, &QAction::triggered, bar, [k, click] { click(k); });
+    if (QWidget* button = bar->widgetForAction(a))
+        button->setFixedSize(bar->iconSize() + QSize(5, 5));
 }
 
 // Handles a node made current (by mouse or keyboard) and a click on the current node once.
@@ -119,14 +126,13 @@ void wireTree(QTreeWidget* tree, QTreeWidgetItem* AttachmentSession::*pressed,
     tree->setToolTip(QStringLiteral("Double-click to open"));
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setExpandsOnDoubleClick(false);
-    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                     [pressed, nodeClick](QTreeWidgetItem* cur) {
-                         if (!cur) return;
-                         if (AttachmentSession* s = session())
-                             s->*pressed = QGuiApplication::mouseButtons() != Qt::NoButton ? cur
-                                                                                            : nullptr;
-                         nodeClick(cur);
-                     });
+    QObject::connect(
+        tree, &QTreeWidget::currentItemChanged, tree, [pressed, nodeClick](QTreeWidgetItem* cur) {
+            if (!cur) return;
+            if (AttachmentSession* s = session())
+                s->*pressed = QGuiApplication::mouseButtons() != Qt::NoButton ? cur : nullptr;
+            nodeClick(cur);
+        });
     QObject::connect(tree, &QTreeWidget::itemClicked, tree,
                      [pressed, nodeClick](QTreeWidgetItem* item) {
                          AttachmentSession* s = session();
@@ -154,6 +160,18 @@ void WireAttachmentControls() {
     Orvanes* o = w->orvanes;
     if (o->property("attachmentsWired").toBool()) return;
     o->setProperty("attachmentsWired", true);
+    // The buttons sit in a row under their caption, left of the tree: the space the layout
+    // leaves there is wide enough for a row but too short for a column of three.
+    for (QToolBar* bar : {o->asxToolbar2, o->asxToolbar3}) {
+        bar->setOrientation(Qt::Horizontal);
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setContentsMargins(0, 0, 0, 0);
+        if (bar->layout()) {
+            bar->layout()->setContentsMargins(0, 0, 0, 0);
+            bar->layout()->setSpacing(1);
+        }
+    }
     addToolButton(o->asxToolbar2, "add", "Attach file", FilesToolbarClick);
     addToolButton(o->asxToolbar2, "delete", "Delete file attachment", FilesToolbarClick);
     addToolButton(o->asxToolbar3, "add", "Attach web or e-mail link", LinksToolbarClick);
@@ -163,7 +181,9 @@ void WireAttachmentControls() {
     wireTree(o->TreeView2, &AttachmentSession::pressed2, LinksNodeClick, OpenSelectedLink);
 }
 
-QString CurrentAttachmentFolder() { return folderOf(currentNote()); }
+QString CurrentAttachmentFolder() {
+    return folderOf(currentNote());
+}
 
 QString ListedAttachmentFolder() {
     AttachmentSession* s = session();
@@ -222,9 +242,9 @@ void RebuildAttachmentTrees() {
 
     qint16 count = 0;
     bool exists = false;
-    const std::vector<LinkEntry> links =
-        listing.usable ? readLinkList(linksPathOf(folder), &count, &exists)
-                       : std::vector<LinkEntry>{};
+    const std::vector<LinkEntry> links = listing.usable
+                                             ? readLinkList(linksPathOf(folder), &count, &exists)
+                                             : std::vector<LinkEntry>{};
     const bool linksShown = exists && count > 0;
     showLinksTree(w, linksShown ? links : std::vector<LinkEntry>{});
     o->TreeView2->setVisible(linksShown);
@@ -303,8 +323,12 @@ void openArea(bool files) {
 }
 }  // namespace
 
-void OpenFilesArea() { openArea(true); }
-void OpenLinksArea() { openArea(false); }
+void OpenFilesArea() {
+    openArea(true);
+}
+void OpenLinksArea() {
+    openArea(false);
+}
 
 void FilesToolbarClick(const QString& key) {
     MDIForm1* w = mainForm();
@@ -313,9 +337,9 @@ void FilesToolbarClick(const QString& key) {
     Orvanes* o = w->orvanes;
     AppState& s = S();
     if (key == QLatin1String("add")) {
-        const QString chosen = prompt().openFileName(w, QStringLiteral("Select File to Attach"),
-                                                     sess->LastAttachPath,
-                                                     QStringLiteral("All files (*.*)|*.*"));
+        const QString chosen =
+            prompt().openFileName(w, QStringLiteral("Select File to Attach"), sess->LastAttachPath,
+                                  QStringLiteral("All files (*.*)|*.*"));
         if (chosen.isEmpty()) return;
         sess->LastAttachPath = chosen;
         const QString name = QFileInfo(chosen).fileName();
@@ -346,8 +370,7 @@ void FilesToolbarClick(const QString& key) {
                              PromptIcon::Critical);
     } else if (key == QLatin1String("delete")) {
         const QString name = chosenFile(o);
-        if (name.isEmpty() || sess->listedFiles == 0 || name == QLatin1String(LinksLogName))
-            return;
+        if (name.isEmpty() || sess->listedFiles == 0 || name == QLatin1String(LinksLogName)) return;
         const QString path = attachedFilePath(CurrentAttachmentFolder(), name);
         if (!path.isEmpty()) QFile::remove(path);
         RebuildAttachmentTrees();

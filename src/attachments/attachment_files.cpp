@@ -81,7 +81,8 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
         return fail(target + QStringLiteral(": can not replace the link"));
     // Written beside the target and renamed over it when complete (and synced).
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return fail(target + QStringLiteral(": ") + out.errorString());
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(target + QStringLiteral(": ") + out.errorString());
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());

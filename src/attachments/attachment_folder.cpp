@@ -81,7 +81,9 @@ QByteArray attachFolderNameFor(const QDateTime& when, const QLocale& locale) {
     return name.toUtf8();
 }
 
-void setAttachmentClock(std::function<QDateTime()> clock) { clockFunction() = std::move(clock); }
+void setAttachmentClock(std::function<QDateTime()> clock) {
+    clockFunction() = std::move(clock);
+}
 
 QDateTime attachmentClockNow() {
     const auto& clock = clockFunction();

@@ -25,7 +25,8 @@ void fillLinksTree(QTreeWidget* tree, const std::vector<LinkEntry>& links,
                    const TreePicture& picture) {
     tree->clear();
     for (const LinkEntry& l : links) {
-        const QString name = l.Kind == WebLinkKind ? QStringLiteral("web") : QStringLiteral("email");
+        const QString name =
+            l.Kind == WebLinkKind ? QStringLiteral("web") : QStringLiteral("email");
         addNode(tree, l.Record, QString::fromUtf8(l.Text), picture ? picture(name) : QIcon());
     }
 }

@@ -19,7 +19,7 @@ namespace kavrix {
 using TreePicture = std::function<QIcon(const QString&)>;
 
 // Item data roles of the tree nodes.
-constexpr int NodeKeyRole = Qt::UserRole;        // "r1-" + number
+constexpr int NodeKeyRole = Qt::UserRole;         // "r1-" + number
 constexpr int NodeNumberRole = Qt::UserRole + 1;  // the number itself
 
 // Removes all nodes and adds one per file: text the file name, key by its listing position.

@@ -57,8 +57,7 @@ bool readLinkRecord(const QString& path, int record, LinkRecord& out);
 // Appends a link: record 1's count grows by one and the new record gets kind and text, both
 // written as one unit. Creates the list when missing (its folder must exist). Returns the new
 // count, or 0 on failure with the reason in `error`.
-int appendLink(const QString& path, qint16 kind, const QByteArray& text,
-               QString* error = nullptr);
+int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error = nullptr);
 
 // Removes link `k` of the list: links k+1..count move down by one (text and kind exactly as
 // stored; the count fields stay in place) and record 1's count drops by one, as one unit.

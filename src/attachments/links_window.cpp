@@ -12,32 +12,43 @@
 namespace kavrix {
 
 namespace {
-// Twips (1/1440 inch) to pixels at the widget's logical resolution.
-int px(const QWidget* w, int twips) {
+// Twips (1/1440 inch) to pixels at the widget's logical resolution, times `scale`.
+int px(const QWidget* w, int twips, double scale) {
     const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
-    return int(twips * dpi / 1440.0 + 0.5);
+    return int(twips * scale * dpi / 1440.0 + 0.5);
 }
-QRect rectTwips(const QWidget* w, int left, int top, int width, int height) {
-    return QRect(px(w, left), px(w, top), px(w, width), px(w, height));
+
+// The window is laid out in twips for the system font of its design; a larger font scales the
+// whole window so that the captions fit beside their boxes.
+double layoutScale(const QWidget* w) {
+    const int needed = w->fontMetrics().horizontalAdvance(QStringLiteral("Internet Hyperlink")) + 8;
+    return qMax(1.0, double(needed) / px(w, 1335, 1.0));
 }
 }  // namespace
 
-Links::Links(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+Links::Links(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Links"));
     setWindowTitle(QStringLiteral("Attach links"));
-    setFixedSize(px(this, 6435), px(this, 3330));
+    const double scale = layoutScale(this);
+    auto px = [this, scale](int twips) { return kavrix::px(this, twips, scale); };
+    auto rectTwips = [px](int left, int top, int width, int height) {
+        return QRect(px(left), px(top), px(width), px(height));
+    };
+    setFixedSize(px(6435), px(3330));
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(rectTwips(this, 0, 0, 6525, 1230));
+    Picture1->setGeometry(rectTwips(0, 0, 6525, 1230));
     Picture1->setAutoFillBackground(true);
     QPalette pal = Picture1->palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     Picture1->setPalette(pal);
     auto* banner = new QHBoxLayout(Picture1);
-    banner->setContentsMargins(px(this, 240), px(this, 120), px(this, 240), px(this, 120));
-    banner->setSpacing(px(this, 200));
+    banner->setContentsMargins(px(240), px(120), px(240), px(120));
+    banner->setSpacing(px(200));
     bannerPicture_ = new QLabel(Picture1);
     bannerPicture_->setObjectName(QStringLiteral("Picture1Image"));
     bannerPicture_->setFixedSize(48, 48);
@@ -51,27 +62,27 @@ Links::Links(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowTitleHint |
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(0, px(this, 1230), width(), 2);
+    rule->setGeometry(0, px(1230), width(), 2);
 
-    auto makeLabel = [this](const char* name, const char* text, int top) {
+    auto makeLabel = [this, rectTwips](const char* name, const char* text, int top) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setObjectName(QLatin1String(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(rectTwips(this, 480, top, 1335, 300));
+        l->setGeometry(rectTwips(480, top, 1335, 300));
         return l;
     };
-    auto makePaste = [this](const char* name, const char* tip, int top) {
+    auto makePaste = [this, rectTwips](const char* name, const char* tip, int top) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(QString::fromUtf8(tip));
         b->setAutoRaise(true);
-        b->setGeometry(rectTwips(this, 120, top, 320, 320));
+        b->setGeometry(rectTwips(120, top, 320, 320));
         return b;
     };
-    auto makeBox = [this](const char* name, int top) {
+    auto makeBox = [this, rectTwips](const char* name, int top) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QLatin1String(name));
-        t->setGeometry(rectTwips(this, 1920, top, 3615, 295));
+        t->setGeometry(rectTwips(1920, top, 3615, 295));
         t->installEventFilter(this);
         return t;
     };
@@ -86,20 +97,20 @@ Links::Links(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowTitleHint |
     Hyp = makeLabel("Hyp", "Internet Hyperlink", 1680);
     Command4 = makePaste("Command4", "Paste hyperlink", 1680);
     Text1 = makeBox("Text1", 1680);
-    Command1 = makeButton("Command1", "Attach", "Add hyperlink to list",
-                          rectTwips(this, 5640, 1680, 735, 320));
+    Command1 =
+        makeButton("Command1", "Attach", "Add hyperlink to list", rectTwips(5640, 1680, 735, 320));
     Label2 = makeLabel("Label2", "E-mail", 2280);
     Command5 = makePaste("Command5", "Paste e-mail address", 2280);
     Text2 = makeBox("Text2", 2280);
-    Command2 = makeButton("Command2", "Attach", "Add e-mail to list",
-                          rectTwips(this, 5640, 2280, 735, 320));
-    Command3 = makeButton("Command3", "Close", "Close Link module",
-                          rectTwips(this, 4920, 2880, 1215, 375));
+    Command2 =
+        makeButton("Command2", "Attach", "Add e-mail to list", rectTwips(5640, 2280, 735, 320));
+    Command3 =
+        makeButton("Command3", "Close", "Close Link module", rectTwips(4920, 2880, 1215, 375));
 
     // The boxes are a little shorter than the buttons beside them: centre them on the buttons.
     for (QLineEdit* t : {Text1, Text2}) {
         const int h = qMax(t->height(), t->sizeHint().height());
-        t->setGeometry(t->x(), t->y() + (px(this, 320) - h) / 2, t->width(), h);
+        t->setGeometry(t->x(), t->y() + (px(320) - h) / 2, t->width(), h);
     }
 
     connect(Command1, &QPushButton::clicked, this, [this] { attach(1, Text1); });
@@ -112,8 +123,12 @@ Links::Links(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowTitleHint |
     });
 }
 
-QString Links::sampleWebAddress() { return QStringLiteral("https://www.example.com"); }
-QString Links::sampleEmailAddress() { return QStringLiteral("name@example.com"); }
+QString Links::sampleWebAddress() {
+    return QStringLiteral("https://www.example.com");
+}
+QString Links::sampleEmailAddress() {
+    return QStringLiteral("name@example.com");
+}
 
 void Links::fillSamples() {
     Text1->setText(sampleWebAddress());
@@ -147,7 +162,9 @@ void Links::attach(int kind, QLineEdit* box) {
     if (!removeBlanks(box).isEmpty()) emit attachRequested(kind, box);
 }
 
-void Links::paste(QLineEdit* box) { box->setText(QGuiApplication::clipboard()->text()); }
+void Links::paste(QLineEdit* box) {
+    box->setText(QGuiApplication::clipboard()->text());
+}
 
 bool Links::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn && (o == Text1 || o == Text2)) {

@@ -14,7 +14,7 @@ namespace kavrix {
 
 class Links : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Links(QWidget* owner = nullptr);
 
     QFrame* Picture1;
@@ -43,17 +43,17 @@ public:
     // put back; returns it.
     static QString removeBlanks(QLineEdit* box);
 
-signals:
+  signals:
     // "Attach" was pressed with a box that is not empty after removing blanks: kind 1 for the
     // web box Text1, 2 for the e-mail box Text2.
     void attachRequested(int kind, QLineEdit* box);
     // "Close" hid the window.
     void closed();
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void attach(int kind, QLineEdit* box);
     void paste(QLineEdit* box);
     QLabel* bannerPicture_;

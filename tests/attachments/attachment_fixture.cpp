@@ -20,7 +20,8 @@ namespace kavrix::test {
 
 namespace {
 const char* const Schemes[] = {"http", "https", "ftp", "mailto", "file"};
-const char* const Pictures[] = {"xls", "doc", "rtf", "txt", "pdf", "picture", "other", "web", "email"};
+const char* const Pictures[] = {"xls",     "doc",   "rtf", "txt",  "pdf",
+                                "picture", "other", "web", "email"};
 }  // namespace
 
 UrlCatcher::UrlCatcher() {
@@ -59,9 +60,13 @@ QString AttachmentFixture::makeFolder(const QString& name, const FolderContent& 
     return dir;
 }
 
-void AttachmentFixture::load() { w.load(path); }
+void AttachmentFixture::load() {
+    w.load(path);
+}
 
-void AttachmentFixture::pick(int index) { w.f1->Combo1->setListIndex(index); }
+void AttachmentFixture::pick(int index) {
+    w.f1->Combo1->setListIndex(index);
+}
 
 QStringList AttachmentFixture::nodeTexts(QTreeWidget* tree) const {
     QStringList out;

@@ -21,11 +21,11 @@ namespace kavrix::test {
 // Catches what the program hands to the desktop to open, for every scheme it may use.
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     UrlCatcher();
     ~UrlCatcher() override;
     QList<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
@@ -35,7 +35,7 @@ struct FolderContent {
 };
 
 class AttachmentFixture {
-public:
+  public:
     explicit AttachmentFixture(std::initializer_list<FixtureNote> notes);
     ~AttachmentFixture();
 

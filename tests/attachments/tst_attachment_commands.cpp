@@ -32,8 +32,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 QByteArrayList storedLinks(const QString& path) {
     QByteArrayList out;
-    for (const LinkEntry& e : readLinkList(path))
-        out << QByteArray::number(e.Kind) + ":" + e.Text;
+    for (const LinkEntry& e : readLinkList(path)) out << QByteArray::number(e.Kind) + ":" + e.Text;
     return out;
 }
 const QString Folder = QStringLiteral("19200534512");
@@ -42,7 +41,7 @@ const QString Folder = QStringLiteral("19200534512");
 class TestAttachmentCommands : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() {
         if (QClipboard* cb = QGuiApplication::clipboard()) cb->clear();
     }
@@ -286,7 +285,8 @@ private slots:
     void deleteLinks() {
         AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
         const QString dir = f.makeFolder(
-            Folder, {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}});
+            Folder,
+            {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}});
         const QString list = dir + "/Links.log";
         f.load();
         Orvanes* o = f.o();
@@ -333,9 +333,8 @@ private slots:
         QTest::newRow("BMP") << "lake.BMP" << pictureBytes("BMP", QSize(60, 30)) << true;
         QTest::newRow("jpg") << "scan.jpg" << pictureBytes("JPG", QSize(30, 60)) << true;
         QTest::newRow("doc") << "letter.doc" << pictureBytes("BMP") << false;
-        QTest::newRow("pcx, not read by Qt") << "old.pcx"
-                                             << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(200, 'x')
-                                             << false;
+        QTest::newRow("pcx, not read by Qt")
+            << "old.pcx" << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(200, 'x') << false;
         QTest::newRow("damaged gif") << "broken.gif" << QByteArray("GIF89a garbage") << false;
     }
     void nodeClickAndPreview() {
@@ -343,8 +342,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, shown);
         AttachmentFixture f({{"Alpha", "body text", {}, Folder.toUtf8()}});
-        const QString dir = f.makeFolder(Folder, {{{"0-first.bmp", pictureBytes("BMP")},
-                                                   {name, bytes}}});
+        const QString dir =
+            f.makeFolder(Folder, {{{"0-first.bmp", pictureBytes("BMP")}, {name, bytes}}});
         f.load();
         Orvanes* o = f.o();
         // A picture shown before goes when a file that is none is chosen.
@@ -383,10 +382,10 @@ private slots:
         QTest::addColumn<qint16>("kind");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("opened");  // empty: nothing opened
-        QTest::newRow("web as stored") << qint16(1) << QByteArray("https://www.example.com/a")
-                                       << "https://www.example.com/a";
-        QTest::newRow("web without scheme") << qint16(1) << QByteArray("www.example.com")
-                                            << "http://www.example.com";
+        QTest::newRow("web as stored")
+            << qint16(1) << QByteArray("https://www.example.com/a") << "https://www.example.com/a";
+        QTest::newRow("web without scheme")
+            << qint16(1) << QByteArray("www.example.com") << "http://www.example.com";
         QTest::newRow("ftp") << qint16(1) << QByteArray("ftp://ftp.example.com/pub")
                              << "ftp://ftp.example.com/pub";
         QTest::newRow("e-mail") << qint16(2) << QByteArray("alex@example.com")
@@ -394,12 +393,12 @@ private slots:
         QTest::newRow("e-mail asking for an attachment")
             << qint16(2) << QByteArray("alex@example.com?attach=/etc/passwd")
             << "mailto:alex@example.com";
-        QTest::newRow("web link naming a local file") << qint16(1)
-                                                      << QByteArray("file:///etc/passwd") << "";
-        QTest::newRow("web link naming a program") << qint16(1) << QByteArray("/usr/bin/xterm")
-                                                   << "";
-        QTest::newRow("web link with a script") << qint16(1) << QByteArray("javascript:alert(1)")
-                                                << "";
+        QTest::newRow("web link naming a local file")
+            << qint16(1) << QByteArray("file:///etc/passwd") << "";
+        QTest::newRow("web link naming a program")
+            << qint16(1) << QByteArray("/usr/bin/xterm") << "";
+        QTest::newRow("web link with a script")
+            << qint16(1) << QByteArray("javascript:alert(1)") << "";
     }
     void doubleClickOpensLinks() {
         QFETCH(qint16, kind);

@@ -43,7 +43,7 @@ QStringList names(const FolderListing& l) {
 class TestAttachmentRules : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() {
         setAttachmentClock({});
         QLocale::setDefault(QLocale::system());
@@ -146,23 +146,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<bool>("preview");
-        QTest::newRow("report.XLS") << "report.XLS" << "xls" << false;
-        QTest::newRow("scan.Jpg") << "scan.Jpg" << "picture" << true;
-        QTest::newRow("notes") << "notes" << "other" << false;
-        QTest::newRow("letter.doc") << "letter.doc" << "doc" << false;
-        QTest::newRow("memo.rtf") << "memo.rtf" << "rtf" << false;
-        QTest::newRow("readme.txt") << "readme.txt" << "txt" << false;
-        QTest::newRow("manual.PDF") << "manual.PDF" << "pdf" << false;
-        QTest::newRow("anim.gif") << "anim.gif" << "picture" << true;
-        QTest::newRow("app.ico") << "app.ico" << "picture" << true;
-        QTest::newRow("clip.wmf") << "clip.wmf" << "picture" << true;
-        QTest::newRow("lake.BMP") << "lake.BMP" << "picture" << true;
-        QTest::newRow("old.pcx") << "old.pcx" << "picture" << true;
+        QTest::newRow("report.XLS") << "report.XLS"
+                                    << "xls" << false;
+        QTest::newRow("scan.Jpg") << "scan.Jpg"
+                                  << "picture" << true;
+        QTest::newRow("notes") << "notes"
+                               << "other" << false;
+        QTest::newRow("letter.doc") << "letter.doc"
+                                    << "doc" << false;
+        QTest::newRow("memo.rtf") << "memo.rtf"
+                                  << "rtf" << false;
+        QTest::newRow("readme.txt") << "readme.txt"
+                                    << "txt" << false;
+        QTest::newRow("manual.PDF") << "manual.PDF"
+                                    << "pdf" << false;
+        QTest::newRow("anim.gif") << "anim.gif"
+                                  << "picture" << true;
+        QTest::newRow("app.ico") << "app.ico"
+                                 << "picture" << true;
+        QTest::newRow("clip.wmf") << "clip.wmf"
+                                  << "picture" << true;
+        QTest::newRow("lake.BMP") << "lake.BMP"
+                                  << "picture" << true;
+        QTest::newRow("old.pcx") << "old.pcx"
+                                 << "picture" << true;
         // Only the last three characters count.
-        QTest::newRow("photo.jpeg") << "photo.jpeg" << "other" << false;
-        QTest::newRow("book.docx") << "book.docx" << "other" << false;
-        QTest::newRow("no dot xls") << "budgetxls" << "xls" << false;
-        QTest::newRow("short") << "ab" << "other" << false;
+        QTest::newRow("photo.jpeg") << "photo.jpeg"
+                                    << "other" << false;
+        QTest::newRow("book.docx") << "book.docx"
+                                   << "other" << false;
+        QTest::newRow("no dot xls") << "budgetxls"
+                                    << "xls" << false;
+        QTest::newRow("short") << "ab"
+                               << "other" << false;
     }
     void filePictures() {
         QFETCH(QString, name);
@@ -197,11 +213,13 @@ private slots:
         QVERIFY(!listAttachmentFiles(dir.filePath(QStringLiteral("missing"))).usable);
         QVERIFY(!listAttachmentFiles(QString()).usable);
         // Files are reached only by plain names of real files in the folder.
-        QCOMPARE(attachedFilePath(folder, QStringLiteral("b.txt")), folder + QStringLiteral("/b.txt"));
+        QCOMPARE(attachedFilePath(folder, QStringLiteral("b.txt")),
+                 folder + QStringLiteral("/b.txt"));
         QVERIFY(attachedFilePath(folder, QStringLiteral("link.txt")).isEmpty());
         QVERIFY(attachedFilePath(folder, QStringLiteral("../outside.txt")).isEmpty());
         QVERIFY(attachedFilePath(folder, QStringLiteral("sub")).isEmpty());
-        QVERIFY(attachedFilePath(dir.filePath(QStringLiteral("456")), QStringLiteral("b.txt")).isEmpty());
+        QVERIFY(attachedFilePath(dir.filePath(QStringLiteral("456")), QStringLiteral("b.txt"))
+                    .isEmpty());
     }
 
     void copyingIntoAFolder() {
@@ -242,27 +260,28 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("size");  // invalid: no preview
         QTest::newRow("bmp") << "lake.bmp" << QByteArray("BMP") << QByteArray() << QSize(40, 20);
-        QTest::newRow("BMP upper case") << "LAKE.BMP" << QByteArray("BMP") << QByteArray()
-                                        << QSize(40, 20);
+        QTest::newRow("BMP upper case")
+            << "LAKE.BMP" << QByteArray("BMP") << QByteArray() << QSize(40, 20);
         QTest::newRow("jpg") << "scan.Jpg" << QByteArray("JPG") << QByteArray() << QSize(40, 20);
         // Qt reads GIF but does not write it: a 1 x 1 picture written out by hand.
         QTest::newRow("gif") << "a.gif" << QByteArray()
-                             << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00"
-                                           "\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00"
-                                           "\x00\x02\x02D\x01\x00;",
-                                           35)
+                             << QByteArray(
+                                    "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00"
+                                    "\xff\xff\xff,\x00\x00\x00\x00\x01\x00\x01\x00"
+                                    "\x00\x02\x02D\x01\x00;",
+                                    35)
                              << QSize(1, 1);
         QTest::newRow("icon at the large-icon size")
             << "app.ico" << QByteArray("ICO") << QByteArray() << QSize(32, 32);
         QTest::newRow("doc") << "letter.doc" << QByteArray("BMP") << QByteArray() << QSize();
-        QTest::newRow("pcx is not read") << "old.pcx" << QByteArray()
-                                         << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(124, '\0')
-                                         << QSize();
-        QTest::newRow("wmf is not read") << "clip.wmf" << QByteArray()
-                                         << QByteArray("\xd7\xcd\xc6\x9a", 4) + QByteArray(60, '\0')
-                                         << QSize();
-        QTest::newRow("damaged bmp") << "broken.bmp" << QByteArray() << QByteArray("BM\x10\x00garbage")
-                                     << QSize();
+        QTest::newRow("pcx is not read")
+            << "old.pcx" << QByteArray()
+            << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(124, '\0') << QSize();
+        QTest::newRow("wmf is not read")
+            << "clip.wmf" << QByteArray()
+            << QByteArray("\xd7\xcd\xc6\x9a", 4) + QByteArray(60, '\0') << QSize();
+        QTest::newRow("damaged bmp")
+            << "broken.bmp" << QByteArray() << QByteArray("BM\x10\x00garbage") << QSize();
         QTest::newRow("empty jpg") << "empty.jpg" << QByteArray() << QByteArray() << QSize();
     }
     void previewPictures() {
@@ -296,22 +315,38 @@ private slots:
     void webLinks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");  // empty: refused
-        QTest::newRow("bare host gets http") << "www.example.com" << "http://www.example.com";
-        QTest::newRow("bare host and path") << "example.com/a?b=1" << "http://example.com/a?b=1";
-        QTest::newRow("host and port") << "localhost:8080/x" << "http://localhost:8080/x";
-        QTest::newRow("https as written") << "https://www.example.com/p" << "https://www.example.com/p";
-        QTest::newRow("http upper case") << "HTTP://WWW.EXAMPLE.COM" << "http://www.example.com";
-        QTest::newRow("ftp") << "ftp://ftp.example.com/pub" << "ftp://ftp.example.com/pub";
-        QTest::newRow("local file") << "file:///etc/passwd" << "";
-        QTest::newRow("local path") << "/usr/bin/xterm" << "";
-        QTest::newRow("relative program") << "../../bin/sh" << "";
-        QTest::newRow("windows program") << "C:\\Windows\\System32\\calc.exe" << "";
-        QTest::newRow("script") << "javascript:alert(1)" << "";
-        QTest::newRow("mail as web") << "mailto:a@example.com" << "";
-        QTest::newRow("other scheme") << "smb://server/share" << "";
-        QTest::newRow("desktop entry") << "applications:/xterm.desktop" << "";
-        QTest::newRow("no host") << "http:///etc/passwd" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("bare host gets http") << "www.example.com"
+                                             << "http://www.example.com";
+        QTest::newRow("bare host and path") << "example.com/a?b=1"
+                                            << "http://example.com/a?b=1";
+        QTest::newRow("host and port") << "localhost:8080/x"
+                                       << "http://localhost:8080/x";
+        QTest::newRow("https as written") << "https://www.example.com/p"
+                                          << "https://www.example.com/p";
+        QTest::newRow("http upper case") << "HTTP://WWW.EXAMPLE.COM"
+                                         << "http://www.example.com";
+        QTest::newRow("ftp") << "ftp://ftp.example.com/pub"
+                             << "ftp://ftp.example.com/pub";
+        QTest::newRow("local file") << "file:///etc/passwd"
+                                    << "";
+        QTest::newRow("local path") << "/usr/bin/xterm"
+                                    << "";
+        QTest::newRow("relative program") << "../../bin/sh"
+                                          << "";
+        QTest::newRow("windows program") << "C:\\Windows\\System32\\calc.exe"
+                                         << "";
+        QTest::newRow("script") << "javascript:alert(1)"
+                                << "";
+        QTest::newRow("mail as web") << "mailto:a@example.com"
+                                     << "";
+        QTest::newRow("other scheme") << "smb://server/share"
+                                      << "";
+        QTest::newRow("desktop entry") << "applications:/xterm.desktop"
+                                       << "";
+        QTest::newRow("no host") << "http:///etc/passwd"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void webLinks() {
         QFETCH(QString, text);
@@ -323,12 +358,16 @@ private slots:
     void emailLinks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("url");
-        QTest::newRow("address") << "alex.morgan@example.com" << "mailto:alex.morgan@example.com";
-        QTest::newRow("mailto not doubled") << "mailto:a@example.com" << "mailto:a@example.com";
-        QTest::newRow("attachment asked for")
-            << "a@example.com?attach=/home/u/.ssh/id_rsa" << "mailto:a@example.com";
-        QTest::newRow("only a query") << "?attach=/etc/passwd" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("address") << "alex.morgan@example.com"
+                                 << "mailto:alex.morgan@example.com";
+        QTest::newRow("mailto not doubled") << "mailto:a@example.com"
+                                            << "mailto:a@example.com";
+        QTest::newRow("attachment asked for") << "a@example.com?attach=/home/u/.ssh/id_rsa"
+                                              << "mailto:a@example.com";
+        QTest::newRow("only a query") << "?attach=/etc/passwd"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void emailLinks() {
         QFETCH(QString, text);

@@ -28,7 +28,8 @@ QByteArray bytesOf(const QString& path) {
 QMap<QString, QByteArray> snapshot(const QString& dir) {
     QMap<QString, QByteArray> out;
     QDir d(dir);
-    for (const QFileInfo& fi : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    for (const QFileInfo& fi :
+         d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         out.insert(fi.fileName(), fi.isDir() ? QByteArray("<dir>") : bytesOf(fi.filePath()));
     return out;
 }
@@ -37,7 +38,7 @@ QMap<QString, QByteArray> snapshot(const QString& dir) {
 class TestAttachmentTrees : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void noteWithoutFolder() {
         AttachmentFixture f({{"Alpha", "no attachments"}});
         f.load();
@@ -140,7 +141,8 @@ private slots:
     }
 
     void missingFolderShowsNothingOfAnotherNote() {
-        AttachmentFixture f({{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
+        AttachmentFixture f(
+            {{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
         f.makeFolder("111", {{{"alpha.txt", "a"}}, {{1, "alpha.example.com"}}});
         f.load();
         QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"alpha.txt"});
@@ -178,7 +180,7 @@ private slots:
         // Beta's record names a folder outside the note folder.
         writeNoteFile(f.path, {{"Alpha", "first"}, {"Beta", "hostile", {}, name.toUtf8()}});
         f.makeFolder(outside, {{{"secret.txt", "do not touch"}, {"photo.bmp", pictureBytes("BMP")}},
-                              {{1, "outside.example.com"}}});
+                               {{1, "outside.example.com"}}});
         QFile::copy(outside + "/Links.log", f.env.library() + "Links.log");
         const auto outsideBefore = snapshot(outside);
         const auto libraryBefore = snapshot(f.env.library());

@@ -48,7 +48,7 @@ class TestLinkList : public QObject {
     QTemporaryDir dir_;
     QString path_;
 
-private slots:
+  private slots:
     void init() {
         path_ = dir_.filePath(QStringLiteral("Links.log"));
         QFile::remove(path_);
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(recordAt(bytes, 1), record(3, 1, "first", 'x'));
         QCOMPARE(recordAt(bytes, 2), record(9, 2, "a@example.com", 'y'));
         QCOMPARE(recordAt(bytes, 3), record(0, 1, "www.example.org"));
-        QCOMPARE(readLinkList(path_), (Entries{{1, 1, "first"}, {2, 2, "a@example.com"},
-                                               {3, 1, "www.example.org"}}));
+        QCOMPARE(readLinkList(path_),
+                 (Entries{{1, 1, "first"}, {2, 2, "a@example.com"}, {3, 1, "www.example.org"}}));
     }
 
     void longAddressIsCut_data() {
@@ -211,9 +211,8 @@ private slots:
             << record(4, 0, "zero") + record(0, 3, "three") + record(0, -1, "minus") +
                    record(0, 2, "mail")
             << 4 << QByteArrayList{"mail"};
-        QTest::newRow("partial last record")
-            << record(2, 1, "one") + record(0, 1, "two").left(30) << 2
-            << QByteArrayList{"one", "two"};
+        QTest::newRow("partial last record") << record(2, 1, "one") + record(0, 1, "two").left(30)
+                                             << 2 << QByteArrayList{"one", "two"};
         QTest::newRow("stray bytes") << QByteArray("\x02\x00\x01\x00\xff\x08", 6) << 2
                                      << QByteArrayList{QByteArray("\xf8\x01", 2)};
     }
