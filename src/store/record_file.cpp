@@ -62,9 +62,11 @@ bool stillLinked(int fd) {
     return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
 }
 
-bool exists(const QString& path) {
+// A journal is a plain file; anything else of that name is not one of ours.
+bool journalExists(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::stat(QFile::encodeName(journalPathFor(path)).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 class Fd {
@@ -98,6 +100,9 @@ constexpr int LockWaitMs = 10000;
 bool lockFile(int fd, int op, QString* error) {
     for (int waited = 0;; waited += 10) {
         if (::flock(fd, op | LOCK_NB) == 0) return true;
+        // Some network file systems have no locks: then go on without.
+        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
+            return true;
         if (errno != EWOULDBLOCK && errno != EINTR) {
             if (error) *error = errnoText(QStringLiteral("Could not lock the file"));
             return false;
@@ -364,9 +369,10 @@ bool recoverWith(int fd, const QString& path, QString* error) {
     const QString jpath = journalPathFor(path);
     ExclusiveLock lock(fd);
     if (!lock.acquire(error)) return false;
+    if (!journalExists(path)) return true;  // another process finished first
     Fd jfd(::open(QFile::encodeName(jpath).constData(), O_RDONLY | O_CLOEXEC));
     if (jfd.get() < 0) {
-        if (errno == ENOENT) return true;  // another process finished first
+        if (errno == ENOENT) return true;
         if (error) *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
         return false;
     }
@@ -434,7 +440,7 @@ bool RecordFile::open() {
         if (fd_ < 0 && errno == EEXIST) fd_ = ::open(p.constData(), O_RDWR | O_CLOEXEC);
     }
     if (fd_ < 0) return fail(QStringLiteral("Could not open"));
-    if (exists(journalPathFor(path_)) && !recoverWith(fd_, path_, &error_)) {
+    if (journalExists(path_) && !recoverWith(fd_, path_, &error_)) {
         close();
         return false;
     }
@@ -527,7 +533,7 @@ int RecordFile::recordsPresent() const {
 
 bool recoverRecordFile(const QString& path, QString* error) {
     const QString jpath = journalPathFor(path);
-    if (!exists(jpath)) return true;
+    if (!journalExists(path)) return true;
     Fd fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
     if (fd.get() >= 0) return recoverWith(fd.get(), path, error);
     const int openErrno = errno;

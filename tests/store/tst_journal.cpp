@@ -1,5 +1,6 @@
 // Atomic multi-record rewrites: a crash at any moment leaves the old file or the new one.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -175,6 +176,20 @@ class TestJournal : public QObject {
         QVERIFY(f.open());
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFile::exists(journalPathFor(path)));
+    }
+
+    void somethingElseNamedLikeTheJournalIsIgnored() {
+        const QString path = dir_.filePath("folder-beside.kvx");
+        const QByteArray before = patternedFile(4, RecordLength, 8);
+        QVERIFY(writeFileBytes(path, before));
+        QVERIFY(QDir().mkpath(journalPathFor(path)));
+        {
+            RecordFile f(path, RecordLength);
+            QVERIFY2(f.open(), qPrintable(f.errorString()));
+            QVERIFY(f.openReadOnly());
+        }
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(QDir().rmdir(journalPathFor(path)));
     }
 
     // A complete journal left beside a file that was since deleted must not be applied to a
