@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/layout_rules.h"
@@ -10,6 +11,35 @@
 #include "store/note_list_model.h"
 
 namespace kavrix {
+
+// Every row is as wide as the list and one line high, so a list of any length lays out at
+// once (uniform sizes) and long titles are cut at the list's edge, not at the first row's.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    explicit ListRowDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int h = QStyledItemDelegate::sizeHint(option, index).height();
+        return QSize(qMax(1, view_->viewport()->width()), qMax(h, option.fontMetrics.height() + 2));
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        o.rect.setLeft(0);
+        o.rect.setWidth(view_->viewport()->width());
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    QListView* view_;
+};
+
+void setUpNoteList(QListView* list) {
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);  // keeps big lists fast
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new ListRowDelegate(list));
+}
 
 // ---- SimpleCombo ----------------------------------------------------------------------------
 
@@ -21,9 +51,7 @@ SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent) {
     edit_->setObjectName(QStringLiteral("Combo1Edit"));
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("Combo1List"));
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setUniformItemSizes(true);  // keeps big lists fast
+    setUpNoteList(list_);
     lay->addWidget(edit_);
     lay->addWidget(list_, 1);
 }
@@ -55,8 +83,7 @@ F1::F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent) : QWidge
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setModel(filtered);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setUniformItemSizes(true);
+    setUpNoteList(List1);
     List1->hide();
 
     connect(Combo1->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -95,6 +122,9 @@ void F1::resizeEvent(QResizeEvent*) {
     const QRect r = rect().adjusted(2, 2, -6, -6);
     Combo1->setGeometry(r);
     List1->setGeometry(r);
+    // The rows take the new width.
+    Combo1->list()->doItemsLayout();
+    List1->doItemsLayout();
 }
 
 int F1::edgeAt(const QPoint& p) const {
