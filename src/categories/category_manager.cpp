@@ -17,11 +17,14 @@ const QString CannotDeleteDefault = QStringLiteral("You cannot delete this defau
 const QString PleaseSelectRecord = QStringLiteral("Please select a record");
 
 // The windows are laid out in twips (1/1440 inch). The measures were made for a small 8-point
-// interface font; with a larger font everything grows by the same factor so texts still fit.
+// interface font, in which "Delete selected category" is about 122 pixels wide at 96 DPI and
+// just fits its place; with a wider font everything grows by the same factor so texts fit.
 double twipScale(const QWidget* w) {
     const QScreen* s = QGuiApplication::primaryScreen();
     const double dpi = s && s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
-    const double fontFactor = qMax(1.0, w->fontMetrics().height() / 14.0);
+    const double needed =
+        w->fontMetrics().horizontalAdvance(QStringLiteral("Delete selected category"));
+    const double fontFactor = qMax(1.0, needed / (122.0 * dpi / 96.0));
     return dpi / 1440.0 * fontFactor;
 }
 
@@ -252,9 +255,11 @@ void CategoryMgr::buildAssignFrame() {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->header()->setSectionsMovable(false);
-    ListView1->setColumnWidth(ManagerListModel::Subject, px(this, 1440));
+    // Category and Index keep their widths; Subject takes the rest, so no column is cut off.
+    QHeaderView* header = ListView1->header();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setSectionResizeMode(ManagerListModel::Subject, QHeaderView::Stretch);
     ListView1->setColumnWidth(ManagerListModel::Category, px(this, 1440));
     ListView1->setColumnWidth(ManagerListModel::Index, px(this, 500));
     connect(ListView1, &QTreeView::clicked, this, &CategoryMgr::selectNote);
