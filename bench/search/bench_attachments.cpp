@@ -25,12 +25,12 @@ bool fillFolder(const QString& folder, int n) {
     const QString links = folder + QLatin1Char('/') + QLatin1String(LinksLogName);
     QFile::remove(links);
     const QByteArray place = n % 40 == 0 ? QByteArray(RareWord) : QByteArray("harbour");
-    return appendLink(links, WebLinkKind, "https://www.example.com/trips/" + place + '/' +
-                                              QByteArray::number(n)) > 0 &&
+    return appendLink(links, WebLinkKind,
+                      "https://www.example.com/trips/" + place + '/' + QByteArray::number(n)) > 0 &&
            appendLink(links, EmailLinkKind, "office" + QByteArray::number(n) + "@example.org") >
                0 &&
-           appendLink(links, WebLinkKind, "https://tickets.example.net/order?id=" +
-                                              QByteArray::number(n * 7919)) > 0;
+           appendLink(links, WebLinkKind,
+                      "https://tickets.example.net/order?id=" + QByteArray::number(n * 7919)) > 0;
 }
 }  // namespace
 
@@ -41,7 +41,8 @@ int makeBenchAttachments(const QString& notePath, const QString& noteFolder, QSt
     int folders = 0, n = 0;
     const bool done = QFile::exists(marker);
     for (const NoteRow& row : table.rows) {
-        const QString folder = attachmentFolderPath(noteFolder, row.HasAttachFolder, row.AttachFolder);
+        const QString folder =
+            attachmentFolderPath(noteFolder, row.HasAttachFolder, row.AttachFolder);
         if (folder.isEmpty()) continue;
         ++folders;
         if (!done && !fillFolder(folder, n++)) {

@@ -10,6 +10,7 @@
 // shown for both sides; the first search of the run, which also builds the folding tables, is
 // shown on its own.
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -37,7 +37,9 @@ namespace {
 constexpr double GoalRatio = 1.5;
 constexpr double GoalMs = 250;
 
-double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 double threadCpuMs() {
     timespec ts{};
@@ -49,7 +51,9 @@ double threadCpuMs() {
 double childrenCpuMs() {
     rusage u{};
     ::getrusage(RUSAGE_CHILDREN, &u);
-    const auto msOf = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    const auto msOf = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
     return msOf(u.ru_utime) + msOf(u.ru_stime);
 }
 
@@ -65,8 +69,8 @@ struct Figure {
     }
 };
 
-Figure timeSearch(const NoteRows& table, const QString& noteFolder, const QByteArray& key,
-                  int runs, double* first = nullptr) {
+Figure timeSearch(const NoteRows& table, const QString& noteFolder, const QByteArray& key, int runs,
+                  double* first = nullptr) {
     Figure f;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
@@ -94,8 +98,8 @@ Figure timeGrep(const QString& textFile, const QByteArray& key, int runs) {
         QElapsedTimer t;
         const double cpu0 = childrenCpuMs();
         t.start();
-        grep.start(QStringLiteral("grep"), {QStringLiteral("-ci"), QStringLiteral("--"),
-                                            QString::fromUtf8(key), textFile});
+        grep.start(QStringLiteral("grep"),
+                   {QStringLiteral("-ci"), QStringLiteral("--"), QString::fromUtf8(key), textFile});
         if (!grep.waitForFinished(60000)) return {};
         f.keepBest(ms(t), childrenCpuMs() - cpu0);
         f.count = grep.readAllStandardOutput().trimmed().toLongLong();
@@ -128,10 +132,11 @@ bool exportTexts(const NoteRows& table, const QString& noteFolder, const QString
 bool printRow(const char* what, const QByteArray& key, const Figure& ours, const Figure& grep) {
     const double ratio = ours.cpu / grep.cpu;
     const bool met = ratio <= GoalRatio && ours.cpu < GoalMs;
-    std::printf("%-6s %-9s search %5lld notes  %6.1f ms (wall %6.1f)   grep -ci %5lld lines  "
-                "%6.1f ms (wall %6.1f)   ratio %.2f (wall %.2f)  %s\n",
-                what, key.constData(), ours.count, ours.cpu, ours.wall, grep.count, grep.cpu,
-                grep.wall, ratio, ours.wall / grep.wall, met ? "goal met" : "GOAL MISSED");
+    std::printf(
+        "%-6s %-9s search %5lld notes  %6.1f ms (wall %6.1f)   grep -ci %5lld lines  "
+        "%6.1f ms (wall %6.1f)   ratio %.2f (wall %.2f)  %s\n",
+        what, key.constData(), ours.count, ours.cpu, ours.wall, grep.count, grep.cpu, grep.wall,
+        ratio, ours.wall / grep.wall, met ? "goal met" : "GOAL MISSED");
     return met;
 }
 
@@ -162,8 +167,8 @@ int main(int argc, char** argv) {
         }
     }
     const QFileInfo info(path);
-    const QString noteFolder =
-        info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(" Library/");
+    const QString noteFolder = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                               QStringLiteral(" Library/");
     const int folders = bench::makeBenchAttachments(path, noteFolder, &error);
     if (folders < 0) {
         std::fprintf(stderr, "kavrix-bench-search: %s\n", qPrintable(error));

@@ -1,0 +1,155 @@
+#include "note_search.h"
+
+#include <charconv>
+
+#include "caseless_text.h"
+#include "search_matcher.h"
+
+namespace kavrix {
+
+namespace {
+
+// The record number as text, in `digits`.
+QByteArrayView numberText(qint16 number, char (&digits)[8]) {
+    const auto end = std::to_chars(digits, digits + sizeof digits, int(number)).ptr;
+    return QByteArrayView(digits, end - digits);
+}
+
+// One note's search text, searched as it grows: first the note's own parts, then (only when
+// they do not hold the key) the texts of its attachment folder. The text is searched as it
+// stands where the matcher allows (see SearchMatcher), and folded only where it must be.
+class NoteScan {
+  public:
+    explicit NoteScan(const SearchMatcher& matcher)
+        : matcher_(matcher), overlap_(matcher.caselessKey().size() - 1) {}
+
+    void start() {
+        plain_.clear();
+        plainSearched_ = folded_ = caselessSearched_ = 0;
+        apart_ = true;
+        caseless_.clear();
+    }
+
+    // Appends a blank (unless this is the first part) and the part.
+    void add(QByteArrayView part) {
+        if (plain_.size() > 0) plain_.append(' ');
+        if (!plain_.append(part)) apart_ = false;
+    }
+
+    // Whether the key stands in the text as far as it goes. The text added since the last
+    // call begins with the blank that joins it on.
+    bool holdsKey() {
+        const QByteArrayView all = plain_.view();
+        if (matcher_.isAscii()) {
+            // A place found in the plain text is a match unless a combining mark follows it;
+            // where the plain text keeps its ASCII apart, no place found is no match.
+            switch (matcher_.findInPlain(all.sliced(plainSearched_))) {
+                case SearchMatcher::Plain::Found:
+                    return true;
+                case SearchMatcher::Plain::Unsure:
+                    apart_ = false;
+                    break;
+                case SearchMatcher::Plain::NotFound:
+                    break;
+            }
+            // A match may still begin in the last few bytes searched.
+            plainSearched_ = qMax(plainSearched_, all.size() - overlap_);
+            if (apart_) return false;
+        }
+        // The caseless form grows by the text added since it was last made: that begins
+        // with an ASCII blank, so it folds as it would as part of the whole.
+        caseless_.append(all.sliced(folded_));
+        folded_ = all.size();
+        const bool found = matcher_.foundIn(caseless_.data() + caselessSearched_,
+                                            caseless_.size() - caselessSearched_);
+        caselessSearched_ = qMax(caselessSearched_, caseless_.size() - overlap_);
+        return found;
+    }
+
+  private:
+    const SearchMatcher& matcher_;
+    const qsizetype overlap_;
+    PlainText plain_;
+    qsizetype plainSearched_ = 0;  // plain text searched up to here (less the overlap)
+    bool apart_ = true;            // the plain text keeps its ASCII apart (asciiStaysApart)
+    CaselessText caseless_;
+    qsizetype folded_ = 0;  // plain text folded up to here
+    qsizetype caselessSearched_ = 0;
+};
+
+// The rows 1..rows in the order their texts were read from the file, which is the order they
+// lie in memory: by record number (the table itself is sorted by title, and visiting its rows
+// in that order would jump about in memory for every note). Table order when the record
+// numbers are not those of one load.
+std::vector<int> loadOrder(const NoteRows& table, int rows) {
+    std::vector<int> byRecord(size_t(rows) + 2, 0);
+    bool usable = true;
+    for (int r = 1; r <= rows && usable; ++r) {
+        const int record = table.row(r).Record;
+        usable = record >= 2 && record <= rows + 1 && byRecord[size_t(record)] == 0;
+        if (usable) byRecord[size_t(record)] = r;
+    }
+    std::vector<int> order;
+    order.reserve(size_t(rows));
+    if (usable) {
+        order.assign(byRecord.begin() + 2, byRecord.end());
+    } else {
+        for (int r = 1; r <= rows; ++r) order.push_back(r);
+    }
+    return order;
+}
+
+void prefetchStart(const NoteRow& row) {
+    constexpr qsizetype Line = 64, Lines = 8;
+    __builtin_prefetch(row.Title.constData());
+    const char* body = row.Body.constData();
+    for (qsizetype at = 0; at < qMin(row.Body.size(), Line * Lines); at += Line)
+        __builtin_prefetch(body + at);
+}
+
+}  // namespace
+
+void appendSearchText(QByteArray& out, const NoteRow& row, const AttachmentTexts* texts) {
+    char digits[8];
+    out += numberText(row.Record, digits).toByteArray() + ' ' + row.Title + ' ' + row.Body + ' ' +
+           row.Category;
+    if (!texts) return;
+    for (const QByteArray& name : texts->FileNames) out += ' ' + name;
+    for (const QByteArray& link : texts->LinkTexts) out += ' ' + link;
+}
+
+FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher& matcher,
+                           AttachmentTextSource* source) {
+    FilterRows found;
+    if (matcher.isEmpty()) return found;
+    rows = qMin(rows, table.count());
+    NoteScan scan(matcher);
+    const auto holdsKey = [&](const NoteRow& row) {
+        scan.start();
+        char digits[8];
+        scan.add(numberText(row.Record, digits));
+        scan.add(row.Title);
+        scan.add(row.Body);
+        scan.add(row.Category);
+        if (scan.holdsKey()) return true;
+        const AttachmentTexts* texts = source ? source->textsOf(row) : nullptr;
+        if (!texts || (texts->FileNames.empty() && texts->LinkTexts.empty())) return false;
+        for (const QByteArray& name : texts->FileNames) scan.add(name);
+        for (const QByteArray& link : texts->LinkTexts) scan.add(link);
+        return scan.holdsKey();
+    };
+    const std::vector<int> order = loadOrder(table, rows);
+    std::vector<bool> holds(size_t(rows) + 1, false);
+    for (size_t k = 0; k < order.size(); ++k) {
+        // Ask early for the next notes' rows and the start of their texts, so that the wait
+        // for memory overlaps this note's work.
+        if (k + 2 < order.size()) __builtin_prefetch(&table.row(order[k + 2]));
+        if (k + 1 < order.size()) prefetchStart(table.row(order[k + 1]));
+        holds[size_t(order[k])] = holdsKey(table.row(order[k]));
+    }
+    for (int r = 1; r <= rows; ++r)
+        if (holds[size_t(r)]) found.rows.push_back({r, table.row(r).Title});
+    return found;
+}
+
+}  // namespace kavrix

@@ -1,0 +1,41 @@
+#pragma once
+// The search over all notes of a table: which rows hold the key in their search text.
+//
+// A note's search text is its record number, a blank, its title, a blank, its body, a blank
+// and its category, followed by the name of each file in its attachment folder and the text
+// of each of its links, each after a blank. A key matches across these joins.
+
+#include <QByteArray>
+#include <vector>
+
+#include "store/note_table.h"
+
+namespace kavrix {
+
+class SearchMatcher;
+
+// What a note's attachment folder adds to its search text.
+struct AttachmentTexts {
+    std::vector<QByteArray> FileNames;  // the attached files ("Links.log" is not one)
+    std::vector<QByteArray> LinkTexts;  // the shown links, in list order
+};
+
+// Gives each note's attachment texts during one search.
+class AttachmentTextSource {
+  public:
+    virtual ~AttachmentTextSource() = default;
+    // The texts of the row's note, or nullptr when it has none. The pointer stays valid until
+    // the next call.
+    virtual const AttachmentTexts* textsOf(const NoteRow& row) = 0;
+};
+
+// Appends a note's search text, as it is (not caseless), to `out`.
+void appendSearchText(QByteArray& out, const NoteRow& row, const AttachmentTexts* texts);
+
+// The rows 1..rows of `table` (in table order) whose search text holds the key, each with its
+// title, as the filtered list shows them. An empty key finds nothing. `source` may be null:
+// then only the notes' own texts are searched.
+FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher& matcher,
+                           AttachmentTextSource* source);
+
+}  // namespace kavrix
