@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "note_generator.h"
+#include "sort_adversary.h"
 #include "store/note_file.h"
 #include "store/note_list_model.h"
 #include "store/note_table.h"
@@ -131,6 +132,13 @@ int measureLoad(const QString& path, double fileMb) {
         return 1;
     }
     const double peak = statusMb("VmHWM:");
+    // The worst case of the sort: titles made to defeat its pivot.
+    const NoteRows adversary = bench::adversaryTable(bench::BenchNotes);
+    Time worst;
+    for (int i = 0; i < Repeats; ++i) {
+        NoteRows t = adversary;
+        worst.keepBest(timeOnce([&] { SortNoteTable(t, 1, t.count()); }));
+    }
 
     std::printf("kavrix-bench: %d notes, %.1f MB, page-cached; best of %d runs (checksum %llu)\n",
                 table.count(), fileMb, Repeats, static_cast<unsigned long long>(sink % 10));
@@ -139,6 +147,7 @@ int measureLoad(const QString& path, double fileMb) {
     row("readNoteRows, first load", first, ratio(first.cpu, raw.cpu, "raw read", 0));
     row("readNoteRows, reload", reload, ratio(reload.cpu, raw.cpu, "raw read", 0));
     row("SortNoteTable", sort, ratio(sort.cpu, raw.cpu, "raw read", 0));
+    row("SortNoteTable, titles against its pivot", worst, ratio(worst.cpu, raw.cpu, "raw read", 0));
     row("list model: reset + first screenful", list, ratio(list.cpu, raw.cpu, "raw read", 0));
     const Time opened{first.wall + sort.wall + list.wall, first.cpu + sort.cpu + list.cpu};
     row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 3));

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 #include <QtEndian>
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -89,8 +91,16 @@ class TitleKeys {
     std::vector<SortKey> keys_;
 };
 
-void sortKeys(const TitleKeys& t, std::vector<SortKey>& keys, int low, int high) {
+void sortKeys(const TitleKeys& t, std::vector<SortKey>& keys, int low, int high, int depth) {
     while (low < high) {
+        // Titles made to defeat the middle pivot would take quadratic time: past a depth no
+        // fair input reaches, the rest of the range is sorted another way. Only the order of
+        // equal titles, which nothing relies on, can differ.
+        if (depth-- == 0) {
+            std::sort(keys.begin() + low, keys.begin() + high + 1,
+                      [&t](const SortKey& a, const SortKey& b) { return t.less(a, b); });
+            return;
+        }
         const SortKey pivot = keys[size_t(roundHalfEven(low + high))];
         int i = low, j = high;
         do {
@@ -105,10 +115,10 @@ void sortKeys(const TitleKeys& t, std::vector<SortKey>& keys, int low, int high)
         // Recurse into the smaller side and loop on the larger one to bound the stack depth;
         // the resulting order is the same as sorting low..j then i..high.
         if (j - low < high - i) {
-            if (low < j) sortKeys(t, keys, low, j);
+            if (low < j) sortKeys(t, keys, low, j, depth);
             low = i;
         } else {
-            if (i < high) sortKeys(t, keys, i, high);
+            if (i < high) sortKeys(t, keys, i, high, depth);
             high = j;
         }
     }
@@ -124,7 +134,7 @@ void SortNoteTable(NoteRows& table, int low, int high) {
     // same order), then the rows are moved once into their places.
     TitleKeys titles(table, low, high);
     std::vector<SortKey>& keys = titles.keys();
-    sortKeys(titles, keys, low, high);
+    sortKeys(titles, keys, low, high, 4 * std::bit_width(unsigned(high - low + 1)) + 16);
     std::vector<NoteRow> sorted;
     sorted.reserve(size_t(high - low + 1));
     for (int r = low; r <= high; ++r) sorted.push_back(std::move(table.row(keys[size_t(r)].row)));

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "sort_adversary.h"
 #include "store/note_table.h"
 
 using namespace kavrix;
@@ -103,6 +104,24 @@ class TestSort : public QObject {
         NoteRows t = makeTable({"b", "a"});
         SortNoteTable(t, 0, 40);
         QCOMPARE(titlesOf(t), (Titles{"a", "b"}));
+    }
+
+    // Titles made to defeat the middle pivot: the sort must still order them (it finishes
+    // such ranges another way).
+    void titlesAgainstThePivot() {
+        NoteRows t = bench::adversaryTable(3000);
+        Titles input = titlesOf(t);
+        for (NoteRow& r : t.rows) {
+            r.Body = "body-" + QByteArray::number(r.Record);
+            r.Category = "cat-" + QByteArray::number(r.Record);
+            r.HasAttachFolder = qint16(r.Record % 2);
+            r.AttachFolder = "folder-" + QByteArray::number(r.Record);
+        }
+        SortNoteTable(t, 1, t.count());
+        Titles expected = input;
+        std::sort(expected.begin(), expected.end(), byteLess);
+        QCOMPARE(titlesOf(t), expected);
+        verifyRowsIntact(t, input);
     }
 
     void randomRowsMatchByteOrder_data() {
