@@ -79,7 +79,11 @@ Prompt* installed = nullptr;
 
 Prompt& prompt() { return installed ? *installed : qtPrompt(); }
 
-void setPrompt(Prompt* p) { installed = p; }
+Prompt* setPrompt(Prompt* p) {
+    Prompt* previous = installed;
+    installed = p;
+    return previous;
+}
 
 QString qtFilterFrom(const QString& filter) {
     // "Kavrix files (*.kvx)|*.kvx" -> "Kavrix files (*.kvx)"; pairs become ";;"-separated.

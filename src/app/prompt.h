@@ -32,8 +32,9 @@ public:
 
 // The prompt in force; the Qt dialogs unless a test installed its own.
 Prompt& prompt();
-// Installs `p` (not owned) as the prompt; nullptr restores the Qt dialogs.
-void setPrompt(Prompt* p);
+// Installs `p` (not owned) as the prompt and returns the one it replaces; nullptr restores
+// the Qt dialogs.
+Prompt* setPrompt(Prompt* p);
 
 // Converts a dialog filter in the "Description (*.ext)|*.ext" form to Qt's form.
 QString qtFilterFrom(const QString& filter);

@@ -2,9 +2,9 @@
 
 namespace kavrix::test {
 
-ScriptedPrompt::ScriptedPrompt() { setPrompt(this); }
+ScriptedPrompt::ScriptedPrompt() : previous_(setPrompt(this)) {}
 
-ScriptedPrompt::~ScriptedPrompt() { setPrompt(nullptr); }
+ScriptedPrompt::~ScriptedPrompt() { setPrompt(previous_); }
 
 PromptAnswer ScriptedPrompt::message(QWidget*, const QString& text, const QString& title,
                                      PromptButtons buttons, PromptIcon) {

@@ -1,6 +1,7 @@
 #pragma once
 // A Prompt that answers from a script and records what was asked, so tests can check the
-// program's exact messages. Installed for its lifetime.
+// program's exact messages. Installed for its lifetime; the one it replaced comes back after.
+// Every TestEnv installs one too, so no test ever waits on a real dialog.
 
 #include <QColor>
 #include <QList>
@@ -44,6 +45,9 @@ public:
 
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
     QString lastTitle() const { return messages.isEmpty() ? QString() : messages.last().title; }
+
+private:
+    Prompt* previous_;
 };
 
 }  // namespace kavrix::test

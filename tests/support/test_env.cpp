@@ -24,6 +24,7 @@ TestEnv::TestEnv() {
     if (dirs.open(QIODevice::WriteOnly))
         dirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"") + documents().toUtf8() + "\"\n");
     setRegistryFilePath(QString());
+    quietPrompt_ = std::make_unique<ScriptedPrompt>();
 }
 
 TestEnv::~TestEnv() {

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
+
+#include "scripted_prompt.h"
 
 namespace kavrix::test {
 
@@ -23,6 +26,8 @@ public:
 
 private:
     QTemporaryDir dir_;
+    // Answers any dialog a test did not script (OK, Cancel, no file chosen).
+    std::unique_ptr<ScriptedPrompt> quietPrompt_;
     QByteArray oldHome_, oldConfig_, oldData_;
 };
 
