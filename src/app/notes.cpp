@@ -86,8 +86,7 @@ void CreateNoteFile() {
                         r.error);
     s.NewCategoryName = QStringLiteral("All Records");
     s.CategoryCount = 0;
-    appendCategory(s.CategoryFilePath, s.NewCategoryName.toUtf8(), s.CategoryCount);
-    LoadCategoryTree();
+    AddCategory();
     LoadNotes();
     if (s.NoteTable.hasRow(1)) {
         s.CurrentRow = 1;
@@ -195,6 +194,7 @@ void ShowNoteRow(int row, bool hidePicture) {
     RebuildAttachmentTrees();
     s.NoteDirty = 0;
     if (w->orvanes->isHidden()) w->orvanes->show();
+    SelectFirstAttachedFile();
 }
 
 void Combo1Click() {
