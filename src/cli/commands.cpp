@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "note_file_check.h"
+#include "search_command.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
 
@@ -42,17 +43,21 @@ QByteArray labelled(const char* label, const QByteArray& value) {
 QByteArray usageText() {
     return "Usage: kavrix-cli list FILE\n"
            "       kavrix-cli show FILE RECORD\n"
+           "       kavrix-cli search FILE KEY\n"
            "\n"
            "list  prints one line per note of the note file FILE, in title order: the note's\n"
            "      record number, a tab, and its title.\n"
            "show  prints the note at record number RECORD: its title, category and attachment\n"
            "      folder, an empty line, and its body.\n"
+           "search prints, as list does, the notes that hold KEY in their record number, title,\n"
+           "      body or category, or in the names of their attached files or their links;\n"
+           "      letter case is ignored and any part of a word matches.\n"
            "\n"
            "The file is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
            "\n"
            "Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file\n"
-           "damaged, 4 no note at that record number.\n";
+           "damaged, 4 no note at that record number, 5 no note holds the search key.\n";
 }
 
 int listNotes(const QString& path, QByteArray& out, QByteArray& err) {
@@ -109,6 +114,7 @@ int run(const QStringList& args, QByteArray& out, QByteArray& err) {
     }
     if (args.size() == 2 && args[0] == "list") return listNotes(args[1], out, err);
     if (args.size() == 3 && args[0] == "show") return showNote(args[1], args[2], out, err);
+    if (args.size() == 3 && args[0] == "search") return searchNotes(args[1], args[2], out, err);
     err += usageText();
     return ExitUsage;
 }

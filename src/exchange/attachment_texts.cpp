@@ -137,6 +137,7 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
         at->second.first =
             !folder.isEmpty() && noteFolderFd_ >= 0 &&
             readFolder(noteFolderFd_, row.AttachFolder, folder, at->second.second, journal_);
+        listed_ += at->second.first ? 1 : 0;
     }
     return at->second.first ? &at->second.second : nullptr;
 }

@@ -34,13 +34,14 @@ class AttachmentFolderTexts : public AttachmentTextSource {
     AttachmentFolderTexts& operator=(const AttachmentFolderTexts&) = delete;
 
     const AttachmentTexts* textsOf(const NoteRow& row) override;
-    // Folders read so far.
-    int foldersRead() const { return int(folders_.size()); }
+    // Folders listed so far.
+    int foldersListed() const { return listed_; }
 
   private:
     QString noteFolder_;
     LinkJournal journal_;
     int noteFolderFd_ = -2;  // opened at the first folder; -1 when it could not be
+    int listed_ = 0;
     // By folder name: whether it could be read, and its texts.
     std::unordered_map<std::string, std::pair<bool, AttachmentTexts>> folders_;
 };

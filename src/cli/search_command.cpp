@@ -1,0 +1,65 @@
+#include "search_command.h"
+
+#include <QFileInfo>
+
+#include "commands.h"
+#include "exchange/attachment_texts.h"
+#include "exchange/note_search.h"
+#include "exchange/search_matcher.h"
+#include "note_file_check.h"
+#include "store/note_table.h"
+
+namespace kavrix::cli {
+
+namespace {
+QByteArray message(const QString& text) {
+    return "kavrix-cli: " + text.toLocal8Bit() + '\n';
+}
+
+QByteArray oneLine(QByteArray text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
+// The note folder beside the file: its name without ".kvx" (letter case counts), then
+// " Library".
+QString noteFolderOf(const QString& path) {
+    const QFileInfo file(path);
+    QString base = file.fileName();
+    base.remove(QStringLiteral(".kvx"));
+    return file.absolutePath() + QLatin1Char('/') + base + QStringLiteral(" Library/");
+}
+}  // namespace
+
+int searchNotes(const QString& path, const QString& key, QByteArray& out, QByteArray& err) {
+    if (key.isEmpty()) {
+        err += message(QStringLiteral("the search key is empty."));
+        return ExitUsage;
+    }
+    const CheckedNoteFile file = checkNoteFile(path);
+    if (file.result == CheckResult::Unreadable) {
+        err += message(file.message);
+        return ExitUnreadable;
+    }
+    if (file.result == CheckResult::Damaged) {
+        err += message(QStringLiteral("%1 is damaged: %2.").arg(path, file.message));
+        return ExitDamaged;
+    }
+    NoteRows table;
+    QString error;
+    if (!readNoteRows(path, file.lastRecord, table, &error)) {
+        err += message(error);
+        return ExitUnreadable;
+    }
+    SortNoteTable(table, 1, table.count());
+    // Read-only: a link list's unfinished change is left for the program to undo.
+    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
+    const FilterRows found =
+        searchNoteTable(table, table.count(), SearchMatcher(key), &attachments);
+    for (const FilterRow& f : found.rows)
+        out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' + oneLine(f.Title) + '\n';
+    return found.count() > 0 ? ExitOk : ExitNotFound;
+}
+
+}  // namespace kavrix::cli
