@@ -580,10 +580,64 @@ QByteArray sealJournal(QByteArray journal) {
 
 // ---- RecordBatch ----------------------------------------------------------------------------
 
+namespace {
+// Pending writes past this many bytes go to the scratch file.
+constexpr qint64 SpillBytes = 8 << 20;
+
+// An unnamed file in the record file's folder (where there is room for the file itself).
+int openScratch(const QString& path) {
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+#ifdef O_TMPFILE
+    const int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+#endif
+    const QByteArray name = QFile::encodeName(path + QStringLiteral("-pending"));
+    const int named = ::open(name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (named >= 0) ::unlink(name.constData());
+    return named;
+}
+}  // namespace
+
 RecordBatch::RecordBatch(RecordFile& file) : file_(file) {}
 
+RecordBatch::~RecordBatch() {
+    if (scratch_ >= 0) ::close(scratch_);
+}
+
+bool RecordBatch::pendingRecord(const Pending& p, QByteArray& out) {
+    if (p.spilledAt < 0) {
+        out = p.record;
+        return true;
+    }
+    out = QByteArray(file_.recordLength(), '\0');
+    if (preadAll(scratch_, out.data(), out.size(), p.spilledAt)) return true;
+    error_ = errnoText(QStringLiteral("Could not read back a pending record"));
+    lost_ = true;
+    return false;
+}
+
+bool RecordBatch::spill(Pending& p, const QByteArray& record) {
+    if (scratch_ < 0) scratch_ = openScratch(file_.path());
+    if (scratch_ >= 0 && p.spilledAt < 0) {
+        p.spilledAt = scratchSize_;
+        scratchSize_ += record.size();
+    }
+    if (scratch_ < 0 || !pwriteAll(scratch_, record.constData(), record.size(), p.spilledAt)) {
+        error_ = errnoText(QStringLiteral("Could not keep a pending record in a scratch file "
+                                          "beside %1")
+                               .arg(file_.path()));
+        lost_ = true;
+        return false;
+    }
+    return true;
+}
+
 QByteArray RecordBatch::read(int n) {
-    if (auto it = pending_.find(n); it != pending_.end()) return it->second;
+    if (auto it = pending_.find(n); it != pending_.end()) {
+        QByteArray rec;
+        pendingRecord(it->second, rec);
+        return rec;
+    }
     if (shifts() && n >= shiftFirst_ && n <= shiftLast_) return file_.read(n + 1);
     return file_.read(n);
 }
@@ -591,7 +645,13 @@ QByteArray RecordBatch::read(int n) {
 void RecordBatch::write(int n, const QByteArray& record) {
     QByteArray rec = record.left(file_.recordLength());
     if (rec.size() < file_.recordLength()) rec.append(file_.recordLength() - rec.size(), '\0');
-    pending_[n] = rec;
+    Pending& p = pending_[n];
+    if (p.spilledAt >= 0 || (p.record.isEmpty() && inMemory_ + rec.size() > SpillBytes)) {
+        spill(p, rec);  // a failure stays in error_ and fails the commit
+        return;
+    }
+    inMemory_ += rec.size() - p.record.size();
+    p.record = rec;
 }
 
 void RecordBatch::shiftDown(int first, int last) {
@@ -612,9 +672,11 @@ bool RecordBatch::apply() {
         if (!stepWrite(fd, buf.constData(), buf.size(), qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
-    for (const auto& [n, rec] : pending_)
-        if (!stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
+    QByteArray rec;
+    for (const auto& [n, p] : pending_) {
+        if (!pendingRecord(p, rec) || !stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+    }
     step();
     if (::fsync(fd) != 0) return file_.fail(QStringLiteral("Could not save"));
     if (!stillLinked(fd)) {
@@ -625,6 +687,7 @@ bool RecordBatch::apply() {
 }
 
 bool RecordBatch::commit() {
+    if (lost_) return false;  // error_ says which pending write was lost
     error_.clear();
     if (pending_.empty() && !shifts()) return true;
     if (!file_.isOpen() || file_.isReadOnly()) {
@@ -741,6 +804,8 @@ bool RecordBatch::commit() {
         }
     }
     pending_.clear();
+    inMemory_ = 0;
+    scratchSize_ = 0;
     shiftFirst_ = 0;
     shiftLast_ = -1;
     return true;

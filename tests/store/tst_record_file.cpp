@@ -106,6 +106,31 @@ class TestRecordFile : public QObject {
         QCOMPARE(fileBytes(path_).size(), 3 * Len);
     }
 
+    // More pending writes than the batch keeps in memory: the rest wait in a scratch file,
+    // and the outcome is the same.
+    void largeBatch() {
+        const int records = 1000;  // 12.4 MB of pending writes
+        QVERIFY(writeFileBytes(path_, patternedFile(10, RecordLength, 21)));
+        QByteArray expected = patternedFile(records, RecordLength, 22);
+        RecordFile f(path_, RecordLength);
+        QVERIFY(f.open());
+        RecordBatch batch(f);
+        for (int n = 1; n <= records; ++n)
+            batch.write(n, expected.mid(qsizetype(n - 1) * RecordLength, RecordLength));
+        // Written again: one kept in memory, one in the scratch file.
+        for (int n : {3, 900}) {
+            const QByteArray again(RecordLength, char('a' + n % 26));
+            batch.write(n, again);
+            expected.replace(qsizetype(n - 1) * RecordLength, RecordLength, again);
+            QCOMPARE(batch.read(n), again);
+        }
+        QCOMPARE(batch.read(800), recordOf(expected, 800));
+        QVERIFY2(batch.commit(), qPrintable(batch.errorString()));
+        f.close();
+        QCOMPARE(fileBytes(path_), expected);
+        QCOMPARE(QDir(folder_).entryList(QDir::Files), QStringList{"records.dat"});
+    }
+
     void openReadOnlyNeverCreates() {
         RecordFile f(path_, Len);
         QVERIFY(!f.openReadOnly());
