@@ -1,9 +1,13 @@
 #include "store_test_util.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include "store/codec.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kavrix::test {
 
@@ -66,6 +70,32 @@ QByteArray patternedFile(int records, int recordLength, quint32 seed) {
         for (int k = 0; k < 4 && i + k < bytes.size(); ++k) bytes[i + k] = char(v >> (8 * k));
     }
     return bytes;
+}
+
+namespace {
+constexpr uid_t Nobody = 65534;
+}
+
+FileAccess::FileAccess(const QString& file, unsigned fileMode, unsigned folderMode)
+    : file_(QFile::encodeName(file)), folder_(QFile::encodeName(QFileInfo(file).absolutePath())) {
+    asRoot_ = ::geteuid() == 0;
+    if (asRoot_) {
+        // nobody must be able to reach the folder, and owns both, so that the owner's bits
+        // are the ones that count.
+        const QByteArray parent = QFile::encodeName(QFileInfo(file).absolutePath() + "/..");
+        ::chmod(parent.constData(), 0755);
+        ok_ = ::chown(folder_.constData(), Nobody, Nobody) == 0 &&
+              ::chown(file_.constData(), Nobody, Nobody) == 0;
+    }
+    ::chmod(folder_.constData(), mode_t(folderMode));
+    ::chmod(file_.constData(), mode_t(fileMode));
+    if (asRoot_ && ok_) ok_ = ::seteuid(Nobody) == 0;
+}
+
+FileAccess::~FileAccess() {
+    if (asRoot_ && ok_) (void)::seteuid(0);
+    ::chmod(folder_.constData(), 0700);
+    ::chmod(file_.constData(), 0600);
 }
 
 }  // namespace kavrix::test

@@ -33,4 +33,22 @@ QByteArray recordOf(const QByteArray& file, int n, int recordLength = RecordLeng
 // mixture of two versions of a file shows in any byte.
 QByteArray patternedFile(int records, int recordLength, quint32 seed);
 
+// Sets the permission bits of a file and of its folder for the guard's life, as they apply to
+// the process. Root passes every permission check, so a root test runs meanwhile as the user
+// "nobody", who is made the owner of both.
+class FileAccess {
+  public:
+    FileAccess(const QString& file, unsigned fileMode, unsigned folderMode);
+    ~FileAccess();
+    FileAccess(const FileAccess&) = delete;
+    FileAccess& operator=(const FileAccess&) = delete;
+    // False when the permissions could not be made to count (then skip the test).
+    bool ok() const { return ok_; }
+
+  private:
+    QByteArray file_, folder_;
+    bool asRoot_ = false;
+    bool ok_ = true;
+};
+
 }  // namespace kavrix::test

@@ -117,13 +117,26 @@ class TestNoteLoader : public QObject {
         QCOMPARE(QFileInfo(path).exists(), QFileInfo(path).isDir());  // nothing created
     }
 
-    // Files past one mapping window, of arbitrary bytes, with a partial last record: every
+    void fileWithoutReadAccess() {
+        QDir(dir_.path()).mkpath("locked");
+        const QString path = dir_.filePath("locked/notes.kvx");
+        QVERIFY(writeFileBytes(path, noteFileBytes(3, {"a", "b"})));
+        FileAccess guard(path, 0000, 0755);
+        if (!guard.ok()) QSKIP("can not take root's read access away here");
+        NoteRows t;
+        QString error;
+        QVERIFY(!readNoteRows(path, 3, t, &error));
+        QVERIFY2(error.contains("Permission denied"), qPrintable(error));
+        QCOMPARE(t.count(), 0);
+    }
+
+    // Files past one read window, of arbitrary bytes, with a partial last record: every
     // row must be what the record decoder makes of the same record.
     void matchesTheRecordDecoder_data() {
         QTest::addColumn<int>("bytes");
         QTest::addColumn<int>("lastRecord");
-        QTest::newRow("three windows, partial last record") << 1200 * RecordLength + 777 << 1201;
-        QTest::newRow("window boundary") << 513 * RecordLength << 513;
+        QTest::newRow("many read windows, partial last record") << 1200 * RecordLength + 777 << 1201;
+        QTest::newRow("whole read windows") << 513 * RecordLength << 513;
         QTest::newRow("count past the end") << 600 * RecordLength << 700;
     }
     void matchesTheRecordDecoder() {

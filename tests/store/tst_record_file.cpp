@@ -20,42 +20,6 @@ using namespace kavrix::test;
 namespace {
 constexpr int Len = 100;
 
-constexpr uid_t Nobody = 65534;
-
-// Takes write access to the file, or to its folder (no new files beside it), away for the
-// guard's life. Root passes every permission check, so a root test runs meanwhile as the user
-// "nobody", who is made the owner of both.
-class WithoutWriteAccess {
-  public:
-    WithoutWriteAccess(const QString& file, bool fileWritable, bool folderWritable)
-        : file_(QFile::encodeName(file)),
-          folder_(QFile::encodeName(QFileInfo(file).absolutePath())) {
-        asRoot_ = ::geteuid() == 0;
-        if (asRoot_) {
-            // nobody must be able to reach the folder, and owns both, so that the owner's
-            // bits below are the ones that count.
-            const QByteArray parent = QFile::encodeName(QFileInfo(file).absolutePath() + "/..");
-            ::chmod(parent.constData(), 0755);
-            ok_ = ::chown(folder_.constData(), Nobody, Nobody) == 0 &&
-                  ::chown(file_.constData(), Nobody, Nobody) == 0;
-        }
-        ::chmod(folder_.constData(), folderWritable ? 0755 : 0555);
-        ::chmod(file_.constData(), fileWritable ? 0644 : 0444);
-        if (asRoot_ && ok_) ok_ = ::seteuid(Nobody) == 0;
-    }
-    ~WithoutWriteAccess() {
-        if (asRoot_ && ok_) (void)::seteuid(0);
-        ::chmod(folder_.constData(), 0700);
-        ::chmod(file_.constData(), 0600);
-    }
-    bool ok() const { return ok_; }
-
-  private:
-    QByteArray file_, folder_;
-    bool asRoot_ = false;
-    bool ok_ = true;
-};
-
 // Files may grow to `bytes` and no further while it lives, as on a full disk.
 class FileSizeLimit {
   public:
@@ -148,7 +112,7 @@ class TestRecordFile : public QObject {
     void readOnlyFileReportsEveryWrite() {
         const QByteArray before = noteFileBytes(3, {"a", "b"});
         QVERIFY(writeFileBytes(path_, before));
-        WithoutWriteAccess guard(path_, false, true);
+        FileAccess guard(path_, 0444, 0755);
         if (!guard.ok()) QSKIP("can not drop root's write access here");
         RecordFile f(path_, RecordLength);
         QVERIFY(!f.open());
@@ -171,7 +135,7 @@ class TestRecordFile : public QObject {
     void folderWithoutWriteAccess() {
         const QByteArray before = noteFileBytes(4, {"a", "b", "c"});
         QVERIFY(writeFileBytes(path_, before));
-        WithoutWriteAccess guard(path_, true, false);
+        FileAccess guard(path_, 0644, 0555);
         if (!guard.ok()) QSKIP("can not drop root's write access here");
         const NoteFileResult r = deleteNoteRecord(path_, 4, 2);
         QVERIFY(!r);
