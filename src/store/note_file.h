@@ -35,8 +35,9 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
                               const QByteArray* title, const QByteArray& body);
 
-// Deletes note record `d` by moving records d+1..lastRecord+1 down by one and lowering the
-// header's count, as one atomic rewrite. The file keeps its length.
+// Deletes note record `d` (2..lastRecord) by moving records d+1..lastRecord+1 down by one and
+// lowering the header's count, as one atomic rewrite streamed through the journal (little
+// memory, whatever the file's size). The file keeps its length.
 NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d);
 
 }  // namespace kavrix

@@ -43,11 +43,15 @@ struct FilterRows {
 
 // Sorts rows low..high (1-based) by title, by byte value (so "Banana" < "apple"), in place:
 // a quicksort with Hoare partitioning whose pivot is the middle row, halves rounded to even.
+// Rows outside the table are left out; a range that degenerates (titles made to defeat the
+// pivot) is finished by another sort, which may order equal titles differently.
 void SortNoteTable(NoteRows& table, int low, int high);
 
 // Reads the notes at records 2..lastRecord of the note file into `table` (row i is record
-// i + 1). Records beyond the end of the file read as empty notes. The file is only read.
-// Returns false, with a reason in `error`, when the file can not be read.
+// i + 1; lastRecord is taken as at most 32767). Records beyond the end of the file read as
+// empty notes. The notes are only read, but an interrupted change is undone first (see
+// RecordFile). A reload reuses the buffers of the rows `table` held. Returns false, with a
+// reason in `error` and `table` empty, when the file can not be read.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
 
 }  // namespace kavrix
