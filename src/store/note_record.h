@@ -26,8 +26,8 @@ constexpr int Unused = 12324;
 // The decoded form of one record. Texts are UTF-8, trimmed of their fill.
 struct NoteRecord {
     qint16 RecordNumber = 0;
-    QByteArray Title;         // header: the password (stored form)
-    QByteArray Body;          // header: the password reminder
+    QByteArray Title;  // header: the password (stored form)
+    QByteArray Body;   // header: the password reminder
     QByteArray Category;
     QByteArray AttachFolder;  // stored unencoded
     qint16 HasAttachFolder = 0;
