@@ -128,16 +128,19 @@ bool exportTexts(const NoteRows& table, const QString& noteFolder, const QString
 }
 
 // Returns whether the goal is met by the processor times (the wall-clock times are printed
-// beside them: on a quiet machine they agree).
-bool printRow(const char* what, const QByteArray& key, const Figure& ours, const Figure& grep) {
+// beside them: on a quiet machine they agree). A row that is not judged is shown for
+// comparison only.
+bool printRow(const char* what, const QByteArray& key, const Figure& ours, const Figure& grep,
+              bool judged = true) {
     const double ratio = ours.cpu / grep.cpu;
     const bool met = ratio <= GoalRatio && ours.cpu < GoalMs;
+    const char* verdict = !judged ? "(shown only)" : met ? "goal met" : "GOAL MISSED";
     std::printf(
         "%-6s %-9s search %5lld notes  %6.1f ms (wall %6.1f)   grep -ci %5lld lines  "
         "%6.1f ms (wall %6.1f)   ratio %.2f (wall %.2f)  %s\n",
         what, key.constData(), ours.count, ours.cpu, ours.wall, grep.count, grep.cpu, grep.wall,
-        ratio, ours.wall / grep.wall, met ? "goal met" : "GOAL MISSED");
-    return met;
+        ratio, ours.wall / grep.wall, verdict);
+    return met || !judged;
 }
 
 }  // namespace
@@ -198,11 +201,17 @@ int main(int argc, char** argv) {
     const Figure rareGrep = timeGrep(textFile, rare, runs);
     const Figure commonOurs = timeSearch(table, noteFolder, common, runs);
     const Figure commonGrep = timeGrep(textFile, common, runs);
+    // A key beyond ASCII takes the way that folds every note: shown for comparison.
+    const QByteArray beyond("NA\xC3\x8FVE");
+    const Figure beyondOurs = timeSearch(table, noteFolder, beyond, runs);
+    const Figure beyondGrep = timeGrep(textFile, beyond, runs);
     std::printf("processor time, best of %d runs\n", runs);
     const bool met = printRow("rare", rare, rareOurs, rareGrep) &
                      printRow("common", common, commonOurs, commonGrep);
+    printRow("beyond", beyond, beyondOurs, beyondGrep, false);
     std::printf("\nfirst search of the run (folding tables built): %.1f ms\n", first);
-    const bool agree = rareOurs.count == rareGrep.count && commonOurs.count == commonGrep.count;
+    const bool agree = rareOurs.count == rareGrep.count && commonOurs.count == commonGrep.count &&
+                       beyondOurs.count == beyondGrep.count;
     if (!agree) std::printf("the counts of the search and grep differ\n");
     return !agree ? 3 : met ? 0 : 4;
 }

@@ -44,8 +44,8 @@ class CaselessText : public detail::GrowingBytes {
   public:
     // Appends the caseless form of `text` (UTF-8). Bytes that are not UTF-8 are copied as they
     // are. Appending texts one after another gives the caseless form of the joined text
-    // whenever each later text begins with an ASCII character (a combining mark at the start
-    // of a text may join the ASCII letter before it, which is taken into account).
+    // whenever the earlier text ends in an ASCII character or the later one begins with one
+    // (as the search's texts, joined by blanks, do).
     void append(QByteArrayView text);
     // Appends one ASCII character (lower-cased).
     void append(char ascii);
