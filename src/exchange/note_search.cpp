@@ -25,6 +25,7 @@ class NoteScan {
 
     void start() {
         plain_.clear();
+        first_ = true;
         plainSearched_ = folded_ = caselessSearched_ = 0;
         apart_ = true;
         caseless_.clear();
@@ -32,7 +33,8 @@ class NoteScan {
 
     // Appends a blank (unless this is the first part) and the part.
     void add(QByteArrayView part) {
-        if (plain_.size() > 0) plain_.append(' ');
+        if (!first_) plain_.append(' ');
+        first_ = false;
         if (!plain_.append(part)) apart_ = false;
     }
 
@@ -70,6 +72,7 @@ class NoteScan {
     const SearchMatcher& matcher_;
     const qsizetype overlap_;
     PlainText plain_;
+    bool first_ = true;
     qsizetype plainSearched_ = 0;  // plain text searched up to here (less the overlap)
     bool apart_ = true;            // the plain text keeps its ASCII apart (asciiStaysApart)
     CaselessText caseless_;
@@ -123,6 +126,7 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
     FilterRows found;
     if (matcher.isEmpty()) return found;
     rows = qMin(rows, table.count());
+    if (rows <= 0) return found;
     NoteScan scan(matcher);
     const auto holdsKey = [&](const NoteRow& row) {
         scan.start();

@@ -128,6 +128,8 @@ class TestNoteSearch : public QObject {
         QCOMPARE(found.row(1).Title, QByteArray("Apple pie"));
         QCOMPARE(found.row(2).Title, QByteArray("cherry"));
         QCOMPARE(search(table, "pie", nullptr), (QList<int>{1, 3, 4}));
+        QCOMPARE(searchNoteTable(table, 0, SearchMatcher(QByteArray("pie")), nullptr).count(), 0);
+        QCOMPARE(searchNoteTable(table, -3, SearchMatcher(QByteArray("pie")), nullptr).count(), 0);
         // Record numbers that are not those of one load (duplicates, out of range) change
         // nothing but the order the rows are visited in.
         table.row(2).Record = 4;
