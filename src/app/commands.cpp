@@ -17,13 +17,14 @@
 #include "app/startup.h"
 #include "app/topmost.h"
 #include "store/app_state.h"
+#include "store/codec.h"
 
 namespace kavrix {
 
 void SearchFromCommand() {
     MDIForm1* w = mainForm();
     if (!w) return;
-    state().SearchKey = w->Text4->text().trimmed();
+    state().SearchKey = QString::fromUtf8(trimBlanks(w->Text4->text().toUtf8()));
     SearchNotes();
 }
 

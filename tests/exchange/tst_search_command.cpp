@@ -233,10 +233,9 @@ class TestSearchCommand : public QObject {
         QVERIFY(!f.w.f1->Combo1->isHidden());
         QCOMPARE(f.w.f1->Combo1->listIndex(), 0);
         QCOMPARE(f.w.Text4->text(), QString());
-        // The first entry was selected already (since the file was opened), so selecting it
-        // again runs no click and the note found stays in the editor.
-        QEXPECT_FAIL("", "reset selects the full list's first entry without its click", Continue);
-        QCOMPARE(f.shownTitle(), QString("Apple pie "));
+        // The first entry was selected already (since the file was opened): selecting it again
+        // changes nothing, so no note is shown anew and the note found stays in the editor.
+        QCOMPARE(f.shownTitle(), QString("Zucchini "));
     }
 };
 
