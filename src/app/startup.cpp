@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 
 #include "app/appearance.h"
 #include "app/main_window.h"
@@ -125,7 +126,14 @@ void StartUp(const QString& commandLine) {
         s.SavedHeight = 5000;
     }
     if (w) {
-        if (!maximised) w->resizeTwips(s.SavedWidth, s.SavedHeight);
+        if (!maximised) {
+            w->resizeTwips(s.SavedWidth, s.SavedHeight);
+            // The main window opens centred on the screen.
+            if (const QScreen* screen = w->screen()) {
+                const QRect avail = screen->availableGeometry();
+                w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
+            }
+        }
         if (maximised) w->setWindowState(Qt::WindowMaximized);
     }
 
