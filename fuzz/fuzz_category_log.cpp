@@ -5,43 +5,19 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "categories/category_file.h"
+#include "fuzz_support.h"
 #include "store/codec.h"
 
 using namespace kavrix;
+using namespace kavrix::fuzz;
 
 namespace {
-// On a memory file system when there is one: the disk only slows the runs.
-const QString& scratchFile() {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/kavrix-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/kavrix-fuzz-XXXXXX"));
-    static const QString path = dir.filePath(QStringLiteral("category.log"));
-    return path;
-}
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_category_log: %s\n", what);
-        std::abort();
-    }
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// The name failures are reported under, and the scratch file the inputs are written to.
+constexpr const char* Target = "fuzz_category_log";
+const QString ScratchName = QStringLiteral("category.log");
 
 void writeSeeds(const QString& dir) {
     const QString path = dir + QStringLiteral("/list.log");
@@ -53,12 +29,14 @@ void writeSeeds(const QString& dir) {
 
 // The shape every list read must have.
 void checkList(const CategoryList& list, qint64 size) {
-    check(list.Names.size() <= size / CategoryRecordLength, "more names than whole records");
-    check(list.Valid == !list.Names.isEmpty(), "valid list without names");
-    if (list.Valid) check(list.Names.size() <= list.StoredCount, "more names than the count");
+    check(Target, list.Names.size() <= size / CategoryRecordLength,
+          "more names than whole records");
+    check(Target, list.Valid == !list.Names.isEmpty(), "valid list without names");
+    if (list.Valid)
+        check(Target, list.Names.size() <= list.StoredCount, "more names than the count");
     for (const QByteArray& n : list.Names) {
-        check(n.size() <= CategoryNameWidth, "name longer than its field");
-        check(n == trimBlanks(n), "name not trimmed");
+        check(Target, n.size() <= CategoryNameWidth, "name longer than its field");
+        check(Target, n == trimBlanks(n), "name not trimmed");
     }
 }
 }  // namespace
@@ -76,23 +54,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CategoryList parsed = parseCategoryList(bytes.constData(), bytes.size());
     checkList(parsed, bytes.size());
 
-    const QString& path = scratchFile();
-    check(writeFile(path, bytes), "scratch file");
+    const QString& path = scratchFile(ScratchName);
+    check(Target, writeFile(path, bytes), "scratch file");
     const CategoryList read = readCategoryList(path);
-    check(read.Valid == parsed.Valid && read.Names == parsed.Names, "file and bytes disagree");
+    check(Target, read.Valid == parsed.Valid && read.Names == parsed.Names,
+          "file and bytes disagree");
 
     // Removing record 2 takes its name out and leaves the others in order.
     if (parsed.Names.size() >= 2) {
         qint16 count = 0;
-        check(removeCategoryRecord(path, 2, &count), "remove failed");
+        check(Target, removeCategoryRecord(path, 2, &count), "remove failed");
         QList<QByteArray> expected = parsed.Names;
         expected.removeAt(1);
-        check(readCategoryList(path).Names == expected, "remove changed other names");
-        check(count == expected.size(), "remove count");
+        check(Target, readCategoryList(path).Names == expected, "remove changed other names");
+        check(Target, count == expected.size(), "remove count");
     } else {
         qint16 count = 0;
-        check(!removeCategoryRecord(path, 2, &count), "removed from a list without record 2");
-        check(readFile(path) == bytes, "a refused removal changed the file");
+        check(Target, !removeCategoryRecord(path, 2, &count),
+              "removed from a list without record 2");
+        check(Target, readFile(path) == bytes, "a refused removal changed the file");
     }
 
     // Appending to the list as the program shows it: a damaged list shows "All Records" alone
@@ -104,19 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (appendCategory(path, "Fuzz", count)) {
         QList<QByteArray> expected = shown.Names;
         expected << "Fuzz";
-        check(readCategoryList(path).Names == expected, "append");
-        check(count == expected.size(), "append count");
+        check(Target, readCategoryList(path).Names == expected, "append");
+        check(Target, count == expected.size(), "append count");
         const QByteArray after = readFile(path);
-        check(after.size() >= before.size(), "append shortened the file");
+        check(Target, after.size() >= before.size(), "append shortened the file");
 
         // Moving the last-but-one category to the end under a new name.
         const int k = int(expected.size()) - 1;
         if (k >= 2) {
             qint16 moved = 0;
-            check(moveCategoryToEnd(path, k, expected.at(k - 1), "Moved", &moved), "move");
+            check(Target, moveCategoryToEnd(path, k, expected.at(k - 1), "Moved", &moved), "move");
             expected.removeAt(k - 1);
             expected << "Moved";
-            check(readCategoryList(path).Names == expected, "move changed other names");
+            check(Target, readCategoryList(path).Names == expected, "move changed other names");
         }
     }
     return 0;

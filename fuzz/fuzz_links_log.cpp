@@ -5,45 +5,20 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "attachments/link_list.h"
 #include "attachments/link_open.h"
+#include "fuzz_support.h"
 #include "store/codec.h"
 
 using namespace kavrix;
+using namespace kavrix::fuzz;
 
 namespace {
-
-const QString& scratchFile() {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/kavrix-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/kavrix-fuzz-XXXXXX"));
-    static const QString path = dir.filePath(QStringLiteral("Links.log"));
-    return path;
-}
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_links_log: %s\n", what);
-        std::abort();
-    }
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// The name failures are reported under, and the scratch file the inputs are written to.
+constexpr const char* Target = "fuzz_links_log";
+const QString ScratchName = QStringLiteral("Links.log");
 
 QByteArray record(qint16 count, qint16 kind, const QByteArray& text) {
     QByteArray r(LinkRecordLength, '\0');
@@ -68,14 +43,16 @@ void checkOpenable(const LinkEntry& e) {
     if (web.isValid()) {
         const QString s = web.scheme();
         check(
+            Target,
             s == QLatin1String("http") || s == QLatin1String("https") || s == QLatin1String("ftp"),
             "web link opens with another scheme");
-        check(!web.host().isEmpty(), "web link without a host");
+        check(Target, !web.host().isEmpty(), "web link without a host");
     }
     const QUrl mail = emailLinkUrl(text);
     if (mail.isValid()) {
-        check(mail.scheme() == QLatin1String("mailto"), "mail link opens with another scheme");
-        check(!mail.hasQuery(), "mail link carries a query");
+        check(Target, mail.scheme() == QLatin1String("mailto"),
+              "mail link opens with another scheme");
+        check(Target, !mail.hasQuery(), "mail link carries a query");
     }
 }
 
@@ -90,22 +67,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString& path = scratchFile();
-    check(writeFile(path, bytes), "scratch file");
+    const QString& path = scratchFile(ScratchName);
+    check(Target, writeFile(path, bytes), "scratch file");
 
     qint16 count = 0;
     const std::vector<LinkEntry> links = readLinkList(path, &count);
-    check(links == linksFromBytes(bytes), "reader and loader disagree");
+    check(Target, links == linksFromBytes(bytes), "reader and loader disagree");
     const int present = int((qint64(size) + LinkRecordLength - 1) / LinkRecordLength);
-    check(int(links.size()) <= qMax(0, qMin(int(count), present)), "more links than records");
+    check(Target, int(links.size()) <= qMax(0, qMin(int(count), present)),
+          "more links than records");
     int last = 0;
     for (const LinkEntry& e : links) {
-        check(e.Record > last && e.Record <= count, "record out of order or past the count");
-        check(e.Kind == WebLinkKind || e.Kind == EmailLinkKind, "link of another kind shown");
-        check(e.Text.size() <= LinkTextWidth, "text longer than its field");
+        check(Target, e.Record > last && e.Record <= count,
+              "record out of order or past the count");
+        check(Target, e.Kind == WebLinkKind || e.Kind == EmailLinkKind,
+              "link of another kind shown");
+        check(Target, e.Text.size() <= LinkTextWidth, "text longer than its field");
         last = e.Record;
         LinkRecord rec;
         check(
+            Target,
             readLinkRecord(path, e.Record, rec) && rec.LinkKind == e.Kind && rec.LinkText == e.Text,
             "record read alone differs");
         checkOpenable(e);
@@ -114,16 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Delete a link named by the input (most often one that exists).
     const int k = size > 0 ? int(data[0] % 8) : 1;
     const bool deleted = deleteLink(path, k);
-    check(deleted == (k >= 1 && k <= count), "delete refused or allowed wrongly");
+    check(Target, deleted == (k >= 1 && k <= count), "delete refused or allowed wrongly");
     const QByteArray afterDelete = readFile(path);
     if (!deleted) {
-        check(afterDelete == bytes, "a refused delete changed the list");
+        check(Target, afterDelete == bytes, "a refused delete changed the list");
     } else {
         qint16 newCount = 0;
         readLinkList(path, &newCount);
-        check(newCount == count - 1, "count after delete");
+        check(Target, newCount == count - 1, "count after delete");
         // Records are rewritten whole, so a partial last record may be filled out, no more.
-        check(afterDelete.size() <= qsizetype(qMax(present, 1)) * LinkRecordLength,
+        check(Target, afterDelete.size() <= qsizetype(qMax(present, 1)) * LinkRecordLength,
               "delete made the list longer");
     }
 
@@ -134,14 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (before <= present2 + 4) {
         const int n = appendLink(path, EmailLinkKind, "fuzz@example.com");
         if (before < 32767) {
-            check(n == qMax(0, int(before)) + 1, "count after append");
+            check(Target, n == qMax(0, int(before)) + 1, "count after append");
             qint16 after = 0;
             const std::vector<LinkEntry> now = readLinkList(path, &after);
-            check(after == n && !now.empty() && now.back().Record == n &&
+            check(Target,
+                  after == n && !now.empty() && now.back().Record == n &&
                       now.back().Text == "fuzz@example.com",
                   "appended link not shown last");
         } else {
-            check(n == 0, "append to a full list");
+            check(Target, n == 0, "append to a full list");
         }
     }
     return 0;

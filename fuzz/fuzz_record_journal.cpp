@@ -9,43 +9,21 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
+#include "fuzz_support.h"
 #include "store/record_file.h"
 
 using namespace kavrix;
+using namespace kavrix::fuzz;
 
 namespace {
+// The name failures are reported under, and the scratch file the inputs are written to.
+constexpr const char* Target = "fuzz_record_journal";
+const QString ScratchName = QStringLiteral("records.dat");
+
 constexpr int Len = 100;  // small records keep the inputs short
-
-// On a memory file system when there is one: the disk's syncs only slow the runs.
-QString scratchFile() {
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/kavrix-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/kavrix-fuzz-XXXXXX"));
-    return dir.filePath(QStringLiteral("records.dat"));
-}
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_record_journal: %s\n", what);
-        std::abort();
-    }
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray input(bool seal, const QByteArray& file, const QByteArray& journal) {
     QByteArray in(4, '\0');
@@ -59,7 +37,7 @@ struct Crash {};
 
 // Crashes a few kinds of batch at each step and saves what is left as seeds.
 void writeSeeds(const QString& dir) {
-    const QString path = scratchFile();
+    const QString path = scratchFile(ScratchName);
     QByteArray before;
     for (int i = 0; i < 6 * Len; ++i) before.append(char('a' + i % 23));
     const auto batches = {0, 1, 2};
@@ -93,7 +71,7 @@ void writeSeeds(const QString& dir) {
         }
     }
     QFile::remove(journalPathFor(path));
-    std::fprintf(stderr, "fuzz_record_journal: wrote %d seeds\n", saved);
+    std::fprintf(stderr, "%s: wrote %d seeds\n", Target, saved);
 }
 }  // namespace
 
@@ -114,14 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        qsizetype(size - 4 - fileBytes));
     if (n & 1) journal = testing::sealJournal(journal);
 
-    const QString path = scratchFile();
-    check(writeFile(path, file) && writeFile(journalPathFor(path), journal), "scratch files");
+    const QString path = scratchFile(ScratchName);
+    check(Target, writeFile(path, file) && writeFile(journalPathFor(path), journal),
+          "scratch files");
     QString error;
     const bool recovered = recoverRecordFile(path, &error);
-    check(readFile(path).size() <= file.size(), "recovery made the file longer");
-    if (recovered) check(!QFile::exists(journalPathFor(path)), "journal left after recovery");
+    check(Target, readFile(path).size() <= file.size(), "recovery made the file longer");
+    if (recovered)
+        check(Target, !QFile::exists(journalPathFor(path)), "journal left after recovery");
     // Opening goes through the same recovery, now with nothing left to do.
     RecordFile f(path, Len);
-    check(f.open(), "open after recovery");
+    check(Target, f.open(), "open after recovery");
     return 0;
 }
