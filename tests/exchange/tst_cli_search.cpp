@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cli_run.h"
 #include "note_fixtures.h"
 #include "search_fixture.h"
 #include "store/record_file.h"
@@ -15,22 +15,6 @@
 using namespace kavrix::test;
 
 namespace {
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(KAVRIX_CLI), args);
-    Run r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return r;
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 // Every path under `dir` with its size and modification time.
 QStringList snapshot(const QString& dir) {
     QStringList out;
@@ -96,7 +80,7 @@ class TestCliSearch : public QObject {
     void search() {
         QFETCH(QString, key);
         QFETCH(QByteArray, out);
-        const Run r = cli({"search", file_, key});
+        const CliRun r = runCli({"search", file_, key});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.out, out);
         QCOMPARE(r.status, 0);
@@ -118,7 +102,7 @@ class TestCliSearch : public QObject {
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QByteArray, err);
-        const Run r = cli(args);
+        const CliRun r = runCli(args);
         QCOMPARE(r.status, status);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.startsWith(err), r.err.constData());
@@ -128,10 +112,10 @@ class TestCliSearch : public QObject {
     void damagedAndEmptyFiles() {
         const QString damaged = dir_.filePath("Damaged.kvx");
         writeNoteFile(damaged, 9, {{"a", "b"}});
-        QCOMPARE(cli({"search", damaged, "a"}).status, 3);
+        QCOMPARE(runCli({"search", damaged, "a"}).status, 3);
         const QString empty = dir_.filePath("Empty.kvx");
         writeNoteFile(empty, 1, {});
-        const Run r = cli({"search", empty, "a"});
+        const CliRun r = runCli({"search", empty, "a"});
         QCOMPARE(r.status, 5);
         QCOMPARE(r.out, QByteArray());
     }
@@ -145,8 +129,8 @@ class TestCliSearch : public QObject {
             j.write("an unfinished change");
         }
         const QStringList before = snapshot(dir_.path());
-        QCOMPARE(cli({"search", file_, "shop"}).out, QByteArray("2\tpear\n"));
-        QCOMPARE(cli({"search", file_, "nothing here"}).status, 5);
+        QCOMPARE(runCli({"search", file_, "shop"}).out, QByteArray("2\tpear\n"));
+        QCOMPARE(runCli({"search", file_, "nothing here"}).status, 5);
         QCOMPARE(snapshot(dir_.path()), before);
         QFile::remove(journal);
     }

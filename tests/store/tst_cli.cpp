@@ -3,10 +3,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cli_run.h"
 #include "store/codec.h"
 #include "store/note_record.h"
 #include "store_test_util.h"
@@ -14,24 +14,6 @@
 
 using namespace kavrix;
 using namespace kavrix::test;
-
-namespace {
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Run cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(KAVRIX_CLI), args);
-    Run r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return r;
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-}  // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -56,7 +38,7 @@ class TestCli : public QObject {
     void list() {
         QFETCH(QString, fixture);
         QFETCH(QByteArray, out);
-        const Run r = cli({"list", kavrix::test::fixture(fixture)});
+        const CliRun r = runCli({"list", kavrix::test::fixture(fixture)});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);
@@ -66,7 +48,7 @@ class TestCli : public QObject {
         QByteArray bytes = headerBytes(3);
         bytes += packNoteRecord(note(2, "two\tparts", "b"));
         bytes += packNoteRecord(note(3, "", "untitled"));
-        const Run r = cli({"list", makeFile("lines.kvx", bytes)});
+        const CliRun r = runCli({"list", makeFile("lines.kvx", bytes)});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, QByteArray("3\t\n2\ttwo parts\n"));  // the empty title first
     }
@@ -91,7 +73,7 @@ class TestCli : public QObject {
     void show() {
         QFETCH(QString, record);
         QFETCH(QByteArray, out);
-        const Run r = cli({"show", fixture("notes-three.kvx"), record});
+        const CliRun r = runCli({"show", fixture("notes-three.kvx"), record});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);
@@ -135,14 +117,14 @@ class TestCli : public QObject {
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QFETCH(QString, message);
-        const Run r = cli(args);
+        const CliRun r = runCli(args);
         QCOMPARE(r.status, status);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
     }
 
     void negativeHeaderIsDamage() {
-        const Run r = cli({"list", makeFile("negative.kvx", headerBytes(-3))});
+        const CliRun r = runCli({"list", makeFile("negative.kvx", headerBytes(-3))});
         QCOMPARE(r.status, 3);
         QVERIFY(r.err.contains("the last record is -3"));
     }
@@ -150,27 +132,27 @@ class TestCli : public QObject {
     // A file created but never written (header 0) opens in the program as one empty note.
     void neverWrittenFile() {
         const QString path = makeFile("new.kvx", QByteArray());
-        QCOMPARE(cli({"list", path}).out, QByteArray("2\t\n"));
-        QCOMPARE(cli({"show", path, "2"}).out,
+        QCOMPARE(runCli({"list", path}).out, QByteArray("2\t\n"));
+        QCOMPARE(runCli({"show", path, "2"}).out,
                  QByteArray("Title:\nCategory:\nAttachment folder:\n\n"));
         QCOMPARE(fileBytes(path), QByteArray());
     }
 
     void neverCreatesOrChangesAFile() {
         const QString missing = dir_.filePath("never.kvx");
-        cli({"list", missing});
-        cli({"show", missing, "2"});
+        runCli({"list", missing});
+        runCli({"show", missing, "2"});
         QVERIFY(!QFile::exists(missing));
         const QString path = makeFile("kept.kvx", noteFileBytes(3, {"b", "a"}));
         const QByteArray before = fileBytes(path);
-        QCOMPARE(cli({"list", path}).status, 0);
-        QCOMPARE(cli({"show", path, "3"}).status, 0);
+        QCOMPARE(runCli({"list", path}).status, 0);
+        QCOMPARE(runCli({"show", path, "3"}).status, 0);
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(QDir(dir_.path()).entryList({"kept.kvx*"}), QStringList{"kept.kvx"});
     }
 
     void help() {
-        const Run r = cli({"--help"});
+        const CliRun r = runCli({"--help"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.startsWith("Usage: kavrix-cli"));
     }
