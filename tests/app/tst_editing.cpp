@@ -18,8 +18,8 @@
 #include "store/app_state.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
-#include "store/record_file.h"
 #include "test_env.h"
+#include "test_files.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -30,11 +30,6 @@ QStringList listed(MDIForm1& w) {
     auto* m = w.f1->Combo1->list()->model();
     for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
     return out;
-}
-NoteRecord recordAt(const QString& path, int n) {
-    RecordFile f(path, RecordLength);
-    f.openReadOnly();
-    return unpackNoteRecord(f.read(n));
 }
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
@@ -100,8 +95,8 @@ private slots:
         QVERIFY(s.AddingNote);
         // Listed in record order with the blank entry last; the header is not yet written.
         QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(3));
-        QCOMPARE(recordAt(f.path, 4).Category, QByteArray("Work"));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
+        QCOMPARE(noteRecordAt(f.path, 4).Category, QByteArray("Work"));
         QCOMPARE(f.w.orvanes->Text1->text(), QString());
 
         f.typeTitle("  gamma  ");
@@ -109,11 +104,11 @@ private slots:
         SaveNote();
         QVERIFY(!s.AddingNote);
         QCOMPARE(s.NoteDirty, qint16(0));
-        const NoteRecord r = recordAt(f.path, 4);
+        const NoteRecord r = noteRecordAt(f.path, 4);
         QCOMPARE(r.RecordNumber, qint16(4));
         QCOMPARE(r.Title, QByteArray("gamma"));
         QCOMPARE(r.Body, QByteArray("line one\r\nline two"));
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(4));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         // A changed title reloads and sorts; the first note is shown.
         QCOMPARE(listed(f.w), QStringList({"alpha", "beta", "gamma"}));
         QCOMPARE(f.w.orvanes->Text1->text(), QString("alpha "));
@@ -124,8 +119,8 @@ private slots:
         f.w.f1->Combo1->setListIndex(1);
         f.typeBody("new body");
         SaveNote();
-        QCOMPARE(recordAt(f.path, 3).Body, QByteArray("new body"));
-        QCOMPARE(recordAt(f.path, 3).Title, QByteArray("beta"));
+        QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("new body"));
+        QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("beta"));
         QCOMPARE(state().NoteTable.row(2).Body, QByteArray("new body"));
         QCOMPARE(f.w.f1->Combo1->listIndex(), 1);  // still the edited note
         QCOMPARE(f.w.orvanes->Text1->text(), QString("beta "));
@@ -133,18 +128,18 @@ private slots:
 
     void savingWithNothingChangedWritesNothing() {
         Fixture f({{"alpha", "a"}});
-        const QByteArray before = recordAt(f.path, 2).Body;
+        const QByteArray before = noteRecordAt(f.path, 2).Body;
         state().AddingNote = true;
         SaveNote();
         QVERIFY(!state().AddingNote);
-        QCOMPARE(recordAt(f.path, 2).Body, before);
+        QCOMPARE(noteRecordAt(f.path, 2).Body, before);
     }
 
     void pickingAnotherNoteSavesPendingEdits() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
         f.typeBody("edited a");
         f.w.f1->Combo1->setListIndex(1);
-        QCOMPARE(recordAt(f.path, 2).Body, QByteArray("edited a"));
+        QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("edited a"));
         QCOMPARE(f.w.orvanes->Text2->toPlainText(), QString("b"));
     }
 
@@ -156,12 +151,13 @@ private slots:
         QCOMPARE(state().CurrentRecord, qint16(3));
         DeleteNote();
         QCOMPARE(state().LastRecord, qint16(4));
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(4));
-        QCOMPARE(recordAt(f.path, 3).Title, QByteArray("n4"));
-        QCOMPARE(recordAt(f.path, 3).AttachFolder, QByteArray("f4"));  // folders move with notes
-        QCOMPARE(recordAt(f.path, 4).Title, QByteArray("n5"));
-        QCOMPARE(recordAt(f.path, 5).Title, QByteArray());  // what followed: nothing
-        QCOMPARE(fileSize(f.path), size);                    // the file never shrinks
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
+        QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("n4"));
+        // Folders move with their notes.
+        QCOMPARE(noteRecordAt(f.path, 3).AttachFolder, QByteArray("f4"));
+        QCOMPARE(noteRecordAt(f.path, 4).Title, QByteArray("n5"));
+        QCOMPARE(noteRecordAt(f.path, 5).Title, QByteArray());  // what followed: nothing
+        QCOMPARE(fileSize(f.path), size);                       // the file never shrinks
         QCOMPARE(listed(f.w), QStringList({"n2", "n4", "n5"}));
         QCOMPARE(f.w.orvanes->Text1->text(), QString("n2 "));
     }
@@ -173,13 +169,13 @@ private slots:
         QCOMPARE(s.LastRecord, qint16(1));
         QCOMPARE(s.CurrentRecord, qint16(0));
         QCOMPARE(listed(f.w), QStringList());
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(1));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(1));
         AddNote();
         QCOMPARE(s.CurrentRecord, qint16(3));
         f.typeBody("fresh");
         SaveNote();
-        QCOMPARE(recordAt(f.path, 3).Body, QByteArray("fresh"));
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(3));
+        QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("fresh"));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         // Record 2 (the deleted note's old place, now zeros) is listed again beside it.
         QCOMPARE(listed(f.w).size(), 2);
     }
@@ -190,7 +186,7 @@ private slots:
         DeleteNote();
         QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
         QCOMPARE(f.prompt.lastTitle(), QString("Error"));
-        QCOMPARE(recordAt(f.path, 1).RecordNumber, qint16(2));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
     }
 
     void toolbarDeleteAsksMenuDoesNot() {
@@ -293,7 +289,7 @@ private slots:
         QCOMPARE(f.w.orvanes->Text1->text(), QString("Pasted"));
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
         SaveNote();
-        QCOMPARE(recordAt(f.path, 2).Title, QByteArray("Pasted"));
+        QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("Pasted"));
     }
 
     void pasteWithNoFieldDoesNothing() {
@@ -335,7 +331,7 @@ private slots:
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::YesNoCancel);
         QCOMPARE(f.w.exiting, ended);
-        QCOMPARE(recordAt(f.path, 2).Body, stored);
+        QCOMPARE(noteRecordAt(f.path, 2).Body, stored);
     }
 
     void exitWithoutEditsDoesNotAsk() {

@@ -14,7 +14,7 @@
 #include "attachments/attachment_trees.h"
 #include "store/app_state.h"
 #include "store/note_record.h"
-#include "store/record_file.h"
+#include "test_files.h"
 
 namespace kavrix::test {
 
@@ -124,15 +124,11 @@ bool AttachmentFixture::available(const char* key) const {
 }
 
 QByteArray AttachmentFixture::attachFolderOf(int record) const {
-    RecordFile f(path, RecordLength);
-    f.openReadOnly();
-    return unpackNoteRecord(f.read(record)).AttachFolder;
+    return noteRecordAt(path, record).AttachFolder;
 }
 
 qint16 AttachmentFixture::hasAttachFolderOf(int record) const {
-    RecordFile f(path, RecordLength);
-    f.openReadOnly();
-    return unpackNoteRecord(f.read(record)).HasAttachFolder;
+    return noteRecordAt(path, record).HasAttachFolder;
 }
 
 QStringList AttachmentFixture::folders() const {

@@ -16,15 +16,12 @@
 #include "attachments/links_window.h"
 #include "store/app_state.h"
 #include "store/codec.h"
+#include "test_files.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -76,7 +73,7 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.prompt.fileDialogTitles, QStringList{"Select File to Attach"});
         QCOMPARE(f.prompt.fileDialogFilters, QStringList{"All files (*.*)|*.*"});
         QCOMPARE(f.prompt.fileDialogDirs, QStringList{QString()});
-        QCOMPARE(bytesOf(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
+        QCOMPARE(fileBytes(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
         QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"report.XLS"});
         QCOMPARE(f.nodePictures(f.o()->TreeView1), QStringList{"xls"});
         QVERIFY(!f.available("docs"));
@@ -110,7 +107,7 @@ class TestAttachmentCommands : public QObject {
                                                      "Click OK to replace or Cancel to stop."));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Duplicate File"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
-        QCOMPARE(bytesOf(f.noteFolder + Folder + "/notes.txt"), stored);
+        QCOMPARE(fileBytes(f.noteFolder + Folder + "/notes.txt"), stored);
         QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"notes.txt"});
     }
 
@@ -132,14 +129,14 @@ class TestAttachmentCommands : public QObject {
         AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
         const QString dir = f.makeFolder(Folder, {{{"a.txt", "a"}}, {{1, "keep.example.com"}}});
         f.load();
-        const QByteArray list = bytesOf(dir + "/Links.log");
+        const QByteArray list = fileBytes(dir + "/Links.log");
         const QString source = f.env.path("Links.log");
         writeFile(source, "a user's own log file");
         f.prompt.fileNames << source;
         f.press(f.o()->asxToolbar2, "add");
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Error"));
         QVERIFY(f.prompt.lastText().contains("Links.log"));
-        QCOMPARE(bytesOf(dir + "/Links.log"), list);
+        QCOMPARE(fileBytes(dir + "/Links.log"), list);
         QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"keep.example.com"});
     }
 

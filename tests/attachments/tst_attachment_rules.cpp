@@ -14,8 +14,10 @@
 #include "attachments/picture_preview.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
+#include "test_files.h"
 
 using namespace kavrix;
+using namespace kavrix::test;
 
 namespace {
 
@@ -25,11 +27,6 @@ void touch(const QString& path, const QByteArray& bytes = "x") {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList names(const FolderListing& l) {

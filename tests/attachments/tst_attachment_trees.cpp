@@ -11,6 +11,7 @@
 #include "app/notes.h"
 #include "attachment_fixture.h"
 #include "store/app_state.h"
+#include "test_files.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -19,18 +20,13 @@ using LinkList = QList<QPair<qint16, QByteArray>>;
 Q_DECLARE_METATYPE(LinkList)
 
 namespace {
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Every file below `dir` with its bytes, to show that nothing there changed.
 QMap<QString, QByteArray> snapshot(const QString& dir) {
     QMap<QString, QByteArray> out;
     QDir d(dir);
     for (const QFileInfo& fi :
          d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        out.insert(fi.fileName(), fi.isDir() ? QByteArray("<dir>") : bytesOf(fi.filePath()));
+        out.insert(fi.fileName(), fi.isDir() ? QByteArray("<dir>") : fileBytes(fi.filePath()));
     return out;
 }
 }  // namespace

@@ -9,15 +9,12 @@
 #include "attachments/link_list.h"
 #include "example_library.h"
 #include "store/codec.h"
+#include "test_files.h"
 
 using namespace kavrix;
+using namespace kavrix::test;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -1,7 +1,6 @@
 #include "category_fixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -9,16 +8,11 @@
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "categories/category_pane.h"
-#include "store/record_file.h"
+#include "test_files.h"
 
 namespace kavrix::test {
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QStringList rowsOf(const QAbstractItemModel* m) {
     QStringList out;
     for (int i = 0; m && i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
@@ -58,16 +52,14 @@ QStringList CategoryFixture::paneNodes() const {
 }
 
 QByteArray CategoryFixture::fileBytes() const {
-    return readAll(path);
+    return kavrix::test::fileBytes(path);
 }
 QByteArray CategoryFixture::listBytes() const {
-    return readAll(listPath);
+    return kavrix::test::fileBytes(listPath);
 }
 
 NoteRecord CategoryFixture::record(int n) const {
-    RecordFile f(path, RecordLength);
-    f.openReadOnly();
-    return unpackNoteRecord(f.read(n));
+    return noteRecordAt(path, n);
 }
 
 bool clickNode(QTreeWidget* tree, const QString& text, Qt::MouseButton button) {

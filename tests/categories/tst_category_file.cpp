@@ -13,21 +13,12 @@
 #include "note_fixtures.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
+#include "test_files.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A category record written out by hand: each name byte shifted up by 7, blanks to 30 bytes,
 // the count little-endian, then three more bytes.
@@ -83,7 +74,7 @@ class TestCategoryFile : public QObject {
 
     void newListOverAnOldOneKeepsTheOldRecords() {
         const QByteArray old = rec("Old head", 3, "abc") + rec("B", 7, "xyz") + rec("C");
-        QVERIFY(writeBytes(path_, old));
+        QVERIFY(writeFileBytes(path_, old));
         qint16 count = 0;
         QVERIFY(appendCategory(path_, "All Records", count));
         QCOMPARE(fileBytes(path_), rec("All Records", 1, "abc") + old.mid(35));
@@ -126,7 +117,7 @@ class TestCategoryFile : public QObject {
         const QByteArray before = rec("All Records", 5, "hd1") + rec("B", 102, "u2.") +
                                   rec("C", 103, "u3.") + rec("D", 104, "u4.") +
                                   rec("E", 105, "u5.");
-        QVERIFY(writeBytes(path_, before));
+        QVERIFY(writeFileBytes(path_, before));
         qint16 count = 0;
         QVERIFY(removeCategoryRecord(path_, 3, &count));
         QCOMPARE(count, qint16(4));
@@ -141,7 +132,7 @@ class TestCategoryFile : public QObject {
     }
 
     void removeTheLast() {
-        QVERIFY(writeBytes(path_, rec("All Records", 3) + rec("B") + rec("C")));
+        QVERIFY(writeFileBytes(path_, rec("All Records", 3) + rec("B") + rec("C")));
         QVERIFY(removeCategoryRecord(path_, 3, nullptr));
         QCOMPARE(fileBytes(path_), rec("All Records", 2) + rec("B") + rec("C"));
     }
@@ -160,7 +151,7 @@ class TestCategoryFile : public QObject {
     void removeRefused() {
         QFETCH(QByteArray, file);
         QFETCH(int, k);
-        QVERIFY(writeBytes(path_, file));
+        QVERIFY(writeFileBytes(path_, file));
         QVERIFY(!removeCategoryRecord(path_, k, nullptr));
         QCOMPARE(fileBytes(path_), file);
     }
@@ -171,8 +162,8 @@ class TestCategoryFile : public QObject {
     }
 
     void moveSecondOfFourToTheEnd() {
-        QVERIFY(
-            writeBytes(path_, rec("All Records", 4) + rec("A", 0, "aaa") + rec("B") + rec("C")));
+        QVERIFY(writeFileBytes(path_,
+                               rec("All Records", 4) + rec("A", 0, "aaa") + rec("B") + rec("C")));
         qint16 count = 0;
         QVERIFY(moveCategoryToEnd(path_, 2, "A", "Renamed", &count));
         QCOMPARE(count, qint16(4));
@@ -182,7 +173,7 @@ class TestCategoryFile : public QObject {
 
     void moveRefusedWhenTheListChanged() {
         const QByteArray file = rec("All Records", 3) + rec("A") + rec("B");
-        QVERIFY(writeBytes(path_, file));
+        QVERIFY(writeFileBytes(path_, file));
         QVERIFY(!moveCategoryToEnd(path_, 2, "B", "X", nullptr));
         QVERIFY(!moveCategoryToEnd(path_, 1, "All Records", "X", nullptr));
         QCOMPARE(fileBytes(path_), file);
@@ -216,7 +207,7 @@ class TestCategoryFile : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(bool, valid);
         QFETCH(QList<QByteArray>, expected);
-        QVERIFY(writeBytes(path_, file));
+        QVERIFY(writeFileBytes(path_, file));
         const CategoryList l = readCategoryList(path_);
         QCOMPARE(l.Valid, valid);
         QCOMPARE(l.Names, expected);
@@ -245,7 +236,7 @@ class TestCategoryFile : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(int, shown);
         QFETCH(QList<QByteArray>, expected);
-        if (!file.isEmpty()) QVERIFY(writeBytes(path_, file));
+        if (!file.isEmpty()) QVERIFY(writeFileBytes(path_, file));
         qint16 count = qint16(shown);
         QVERIFY(appendCategory(path_, "Work", count));
         QCOMPARE(count, qint16(expected.size()));
@@ -351,10 +342,10 @@ class TestCategoryFile : public QObject {
         const QByteArray before = fileBytes(notes);
         QVERIFY(bool(replaceNoteCategory(notes, 5, "Work", "Job")));
         const QByteArray after = fileBytes(notes);
-        QVERIFY(writeBytes(notes, before));
+        QVERIFY(writeFileBytes(notes, before));
         int crashes = 0;
         for (int k = 1;; ++k) {
-            QVERIFY(writeBytes(notes, before));
+            QVERIFY(writeFileBytes(notes, before));
             testing::setRecordFileStepHook([k](int s) {
                 if (s == k) throw SimulatedCrash{};
             });

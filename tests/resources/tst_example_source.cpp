@@ -2,7 +2,6 @@
 // an earlier library.
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,21 +12,13 @@
 #include "store/codec.h"
 #include "store/note_file.h"
 #include "store/note_table.h"
+#include "test_files.h"
 
 using namespace kavrix;
+using namespace kavrix::test;
 using namespace kavrix::example;
 
 namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A 4 x 2 picture in XPM with two colours.
 const QByteArray TinyXpm =
@@ -182,7 +173,7 @@ class TestExampleSource : public QObject {
     void shippedSourceIsValid() {
         ExampleSource parsed;
         QString error;
-        QVERIFY2(parseExampleSource(readFile(KAVRIX_SOURCE_DIR "/resources/example/notes.txt"),
+        QVERIFY2(parseExampleSource(fileBytes(KAVRIX_SOURCE_DIR "/resources/example/notes.txt"),
                                     parsed, &error),
                  qPrintable(error));
         QVERIFY(parsed.Notes.size() >= 5);
@@ -234,8 +225,8 @@ class TestExampleSource : public QObject {
 
     void writesALibrary() {
         QTemporaryDir src, out;
-        QVERIFY(writeFile(src.filePath("a.txt"), "plain text\n"));
-        QVERIFY(writeFile(src.filePath("pic.xpm"), TinyXpm));
+        QVERIFY(writeFileBytes(src.filePath("a.txt"), "plain text\n"));
+        QVERIFY(writeFileBytes(src.filePath("pic.xpm"), TinyXpm));
         ExampleSource source;
         QString error;
         QVERIFY(
@@ -267,8 +258,8 @@ class TestExampleSource : public QObject {
         QCOMPARE(count, qint16(2));
         QCOMPARE(QDir(folder + "42").entryList(QDir::Files, QDir::Name),
                  (QStringList{"Links.log", "a.txt", "pic.bmp"}));
-        QCOMPARE(readFile(folder + "42/a.txt"), QByteArray("plain text\n"));
-        QCOMPARE(readFile(folder + "42/Links.log"),
+        QCOMPARE(fileBytes(folder + "42/a.txt"), QByteArray("plain text\n"));
+        QCOMPARE(fileBytes(folder + "42/Links.log"),
                  packLinkList({{WebLink, "https://www.example.com/"}}));
         const QImage picture(folder + "42/pic.bmp", "BMP");
         QCOMPARE(picture.size(), QSize(4, 2));
@@ -285,7 +276,7 @@ class TestExampleSource : public QObject {
                                "Note: Two\n",
                                first, &error));
         QVERIFY(writeExampleLibrary(first, src.path(), out.path(), &error));
-        QVERIFY(writeFile(out.filePath("Example Library/1/stray.txt"), "left over"));
+        QVERIFY(writeFileBytes(out.filePath("Example Library/1/stray.txt"), "left over"));
 
         QVERIFY(parseExampleSource("Note: Only\n", second, &error));
         QVERIFY2(writeExampleLibrary(second, src.path(), out.path(), &error), qPrintable(error));
@@ -305,21 +296,21 @@ class TestExampleSource : public QObject {
         QString error;
         QVERIFY(parseExampleSource("Note: Good\n", good, &error));
         QVERIFY(writeExampleLibrary(good, src.path(), out.path(), &error));
-        const QByteArray before = readFile(out.filePath("Example.kvx"));
+        const QByteArray before = fileBytes(out.filePath("Example.kvx"));
 
         QVERIFY(
             parseExampleSource("Note: A\nNote: Bad\nFolder: 7\nFile: missing.txt\n", bad, &error));
         QVERIFY(!writeExampleLibrary(bad, src.path(), out.path(), &error));
         QVERIFY2(error.contains("missing.txt"), qPrintable(error));
         QVERIFY2(error.startsWith("line 2: "), qPrintable(error));
-        QCOMPARE(readFile(out.filePath("Example.kvx")), before);
+        QCOMPARE(fileBytes(out.filePath("Example.kvx")), before);
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{"Example Library", "Example.kvx"}));
     }
 
     void aPictureThatIsNotXpmFails() {
         QTemporaryDir src, out;
-        QVERIFY(writeFile(src.filePath("broken.xpm"), "not a picture"));
+        QVERIFY(writeFileBytes(src.filePath("broken.xpm"), "not a picture"));
         ExampleSource source;
         QString error;
         QVERIFY(parseExampleSource("Note: A\nFolder: 1\nFile: broken.xpm\n", source, &error));

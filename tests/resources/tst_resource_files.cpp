@@ -9,21 +9,20 @@
 #include <QSvgRenderer>
 #include <QTest>
 
+#include "test_files.h"
+
+using kavrix::test::fileBytes;
+
 namespace {
 
 const QString IconSourceDir = QStringLiteral(KAVRIX_RESOURCES_DIR "/icons");
 const QString HelpSourceDir = QStringLiteral(KAVRIX_RESOURCES_DIR "/help");
 const QString HelpDir = QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/help");
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Keyword -> page, from topics.txt (one "keyword TAB page" per line).
 QMap<QString, QString> readTopics(const QString& path) {
     QMap<QString, QString> topics;
-    const QString text = QString::fromUtf8(readFile(path));
+    const QString text = QString::fromUtf8(fileBytes(path));
     for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() == 2) topics.insert(parts[0], parts[1]);
@@ -70,7 +69,7 @@ class TestResourceFiles : public QObject {
     }
 
     void qrcListsEverySvgOfTheFolder() {
-        const QString qrc = QString::fromUtf8(readFile(IconSourceDir + "/icons.qrc"));
+        const QString qrc = QString::fromUtf8(fileBytes(IconSourceDir + "/icons.qrc"));
         QStringList listed;
         static const QRegularExpression fileEntry(QStringLiteral("<file>([^<]+)</file>"));
         for (const auto& m : fileEntry.globalMatch(qrc)) listed << m.captured(1);
@@ -102,7 +101,7 @@ class TestResourceFiles : public QObject {
         const QStringList sources = QDir(HelpSourceDir).entryList(QDir::Files, QDir::Name);
         QVERIFY(sources.contains("index.html"));
         for (const QString& f : sources)
-            QVERIFY2(readFile(HelpDir + "/" + f) == readFile(HelpSourceDir + "/" + f),
+            QVERIFY2(fileBytes(HelpDir + "/" + f) == fileBytes(HelpSourceDir + "/" + f),
                      qPrintable(f + " differs from its source in " + HelpDir));
     }
 
@@ -113,7 +112,7 @@ class TestResourceFiles : public QObject {
         const QStringList pages = QDir(HelpDir).entryList({"*.html"}, QDir::Files);
         QVERIFY(pages.size() >= 4);
         for (const QString& page : pages) {
-            const QString html = QString::fromUtf8(readFile(HelpDir + "/" + page));
+            const QString html = QString::fromUtf8(fileBytes(HelpDir + "/" + page));
             QVERIFY2(html.contains("<title>"), qPrintable(page));
             for (const auto& m : href.globalMatch(html)) {
                 const QString target = m.captured(1);
@@ -124,7 +123,7 @@ class TestResourceFiles : public QObject {
                 QVERIFY2(QFile::exists(path), qPrintable(page + ": " + target));
                 if (anchor.isEmpty()) continue;
                 QStringList ids;
-                for (const auto& i : id.globalMatch(QString::fromUtf8(readFile(path))))
+                for (const auto& i : id.globalMatch(QString::fromUtf8(fileBytes(path))))
                     ids << i.captured(1);
                 QVERIFY2(ids.contains(anchor), qPrintable(page + ": " + target));
             }

@@ -11,16 +11,6 @@
 
 namespace kavrix::test {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFileBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 NoteRecord note(qint16 record, const QByteArray& title, const QByteArray& body,
                 const QByteArray& category) {
     NoteRecord n;

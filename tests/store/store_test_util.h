@@ -1,16 +1,15 @@
 #pragma once
-// Small helpers for the store tests: whole-file bytes and note files built record by record.
+// Small helpers for the store tests: note files built record by record (whole-file bytes come
+// from the test support's test_files.h).
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include "store/note_record.h"
+#include "test_files.h"
 
 namespace kavrix::test {
-
-QByteArray fileBytes(const QString& path);
-bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // A note record with the given title and body (and the record's own number).
 NoteRecord note(qint16 record, const QByteArray& title, const QByteArray& body = {},
