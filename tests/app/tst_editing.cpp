@@ -20,17 +20,12 @@
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_lists.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-QStringList listed(MDIForm1& w) {
-    QStringList out;
-    auto* m = w.f1->Combo1->list()->model();
-    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
-    return out;
-}
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
 
 // Types text as key presses, any character included (not only Latin-1).

@@ -15,17 +15,12 @@
 #include "store/note_file.h"
 #include "store/note_table.h"
 #include "test_env.h"
+#include "window_lists.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-QStringList listed(MDIForm1& w) {
-    QStringList out;
-    auto* m = w.f1->Combo1->list()->model();
-    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
-    return out;
-}
 Libname* openLibname(MDIForm1& w) {
     w.menuAction("MnuFileNew")->trigger();
     return w.findChild<Libname*>();

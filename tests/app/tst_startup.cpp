@@ -16,6 +16,7 @@
 #include "store/note_file.h"
 #include "store/note_list_model.h"
 #include "test_env.h"
+#include "window_lists.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -26,12 +27,6 @@ QVariant op(const char* name) {
 }
 void setOp(const char* name, const QVariant& v) {
     WriteRegValue(HKEY_CURRENT_USER, OptionsKey, QString::fromLatin1(name), v);
-}
-QStringList listed(MDIForm1& w) {
-    QStringList out;
-    auto* m = w.f1->Combo1->list()->model();
-    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
-    return out;
 }
 }  // namespace
 

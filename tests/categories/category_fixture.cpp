@@ -9,16 +9,9 @@
 #include "categories/category_file.h"
 #include "categories/category_pane.h"
 #include "test_files.h"
+#include "window_lists.h"
 
 namespace kavrix::test {
-
-namespace {
-QStringList rowsOf(const QAbstractItemModel* m) {
-    QStringList out;
-    for (int i = 0; m && i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
-    return out;
-}
-}  // namespace
 
 CategoryFixture::CategoryFixture(const QList<FixtureNote>& notes,
                                  const QList<QByteArray>& categories, bool writeList) {
@@ -35,10 +28,10 @@ CategoryFixture::CategoryFixture(const QList<FixtureNote>& notes,
 }
 
 QStringList CategoryFixture::fullList() const {
-    return rowsOf(w.f1->Combo1->list()->model());
+    return listed(w);
 }
 QStringList CategoryFixture::filteredList() const {
-    return rowsOf(w.f1->List1->model());
+    return listedFiltered(w);
 }
 
 QStringList CategoryFixture::nodes(const QTreeWidget* tree) {

@@ -16,6 +16,7 @@
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_env.h"
+#include "window_lists.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -43,12 +44,7 @@ struct Fixture {
                               "Map"}});
         w.load(path);
     }
-    QStringList listed() const {
-        QStringList out;
-        auto* m = w.f1->List1->model();
-        for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
-        return out;
-    }
+    QStringList listed() const { return listedFiltered(w); }
     QString status() const { return w.panelText("Notes"); }
     QString shownTitle() const { return w.orvanes->Text1->text(); }
     void searchFromMenu(const QString& text) {
