@@ -7,13 +7,11 @@
 
 namespace kavrix::cli {
 
-namespace {
 QByteArray message(const QString& text) {
     return "kavrix-cli: " + text.toLocal8Bit() + '\n';
 }
 
-// Opens and checks the file; on a problem, writes the message and gives the exit status.
-int check(const QString& path, CheckedNoteFile& file, QByteArray& err) {
+int checkFile(const QString& path, CheckedNoteFile& file, QByteArray& err) {
     file = checkNoteFile(path);
     switch (file.result) {
         case CheckResult::Ok:
@@ -28,13 +26,13 @@ int check(const QString& path, CheckedNoteFile& file, QByteArray& err) {
     return ExitUnreadable;
 }
 
-// A title on one line: line breaks and tabs become blanks.
 QByteArray oneLine(QByteArray text) {
     for (char& c : text)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
     return text;
 }
 
+namespace {
 QByteArray labelled(const char* label, const QByteArray& value) {
     return QByteArray(label) + (value.isEmpty() ? QByteArray() : " " + oneLine(value)) + '\n';
 }
@@ -62,7 +60,7 @@ QByteArray usageText() {
 
 int listNotes(const QString& path, QByteArray& out, QByteArray& err) {
     CheckedNoteFile file;
-    if (const int status = check(path, file, err)) return status;
+    if (const int status = checkFile(path, file, err)) return status;
     NoteRows table;
     QString error;
     if (!readNoteRows(path, file.lastRecord, table, &error)) {
@@ -77,7 +75,7 @@ int listNotes(const QString& path, QByteArray& out, QByteArray& err) {
 
 int showNote(const QString& path, const QString& recordText, QByteArray& out, QByteArray& err) {
     CheckedNoteFile file;
-    if (const int status = check(path, file, err)) return status;
+    if (const int status = checkFile(path, file, err)) return status;
     bool isNumber = false;
     const int record = recordText.toInt(&isNumber);
     if (!isNumber || record < 2 || record > file.lastRecord) {

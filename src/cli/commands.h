@@ -7,6 +7,8 @@
 
 namespace kavrix::cli {
 
+struct CheckedNoteFile;
+
 enum ExitStatus {
     ExitOk = 0,
     ExitUsage = 1,       // wrong arguments
@@ -24,5 +26,13 @@ int run(const QStringList& args, QByteArray& out, QByteArray& err);
 int listNotes(const QString& path, QByteArray& out, QByteArray& err);
 // Title, category and attachment folder as labelled lines, an empty line, then the body.
 int showNote(const QString& path, const QString& record, QByteArray& out, QByteArray& err);
+
+// Helpers the commands share.
+// A message line: "kavrix-cli: ", the text, a line break.
+QByteArray message(const QString& text);
+// Opens and checks the file; on a problem, writes the message and gives the exit status.
+int checkFile(const QString& path, CheckedNoteFile& file, QByteArray& err);
+// A title on one line: line breaks and tabs become blanks.
+QByteArray oneLine(QByteArray text);
 
 }  // namespace kavrix::cli

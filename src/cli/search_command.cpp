@@ -12,16 +12,6 @@
 namespace kavrix::cli {
 
 namespace {
-QByteArray message(const QString& text) {
-    return "kavrix-cli: " + text.toLocal8Bit() + '\n';
-}
-
-QByteArray oneLine(QByteArray text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return text;
-}
-
 // The note folder beside the file: its name without ".kvx" (letter case counts), then
 // " Library".
 QString noteFolderOf(const QString& path) {
@@ -37,15 +27,8 @@ int searchNotes(const QString& path, const QString& key, QByteArray& out, QByteA
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
-    const CheckedNoteFile file = checkNoteFile(path);
-    if (file.result == CheckResult::Unreadable) {
-        err += message(file.message);
-        return ExitUnreadable;
-    }
-    if (file.result == CheckResult::Damaged) {
-        err += message(QStringLiteral("%1 is damaged: %2.").arg(path, file.message));
-        return ExitDamaged;
-    }
+    CheckedNoteFile file;
+    if (const int status = checkFile(path, file, err)) return status;
     NoteRows table;
     QString error;
     if (!readNoteRows(path, file.lastRecord, table, &error)) {
