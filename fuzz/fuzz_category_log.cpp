@@ -3,7 +3,6 @@
 // category must then change exactly the names they are meant to change.
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <cstdint>
 
@@ -42,9 +41,7 @@ void checkList(const CategoryList& list, qint64 size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const QByteArray dir = qgetenv("KAVRIX_FUZZ_SEED_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(QString::fromLocal8Bit(dir)))
-        writeSeeds(QString::fromLocal8Bit(dir));
+    writeSeedsInto(writeSeeds);
     return 0;
 }
 

@@ -4,7 +4,6 @@
 // ever open as web or mail addresses.
 
 #include <QByteArray>
-#include <QDir>
 #include <cstdint>
 
 #include "attachments/link_list.h"
@@ -59,9 +58,7 @@ void checkOpenable(const LinkEntry& e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const QByteArray dir = qgetenv("KAVRIX_FUZZ_SEED_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(QString::fromLocal8Bit(dir)))
-        writeSeeds(QString::fromLocal8Bit(dir));
+    writeSeedsInto(writeSeeds);
     return 0;
 }
 

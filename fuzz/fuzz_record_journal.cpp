@@ -7,7 +7,6 @@
 // $KAVRIX_FUZZ_SEED_DIR at start-up.
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <cstdint>
 #include <cstdio>
@@ -76,9 +75,7 @@ void writeSeeds(const QString& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const QByteArray dir = qgetenv("KAVRIX_FUZZ_SEED_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(QString::fromLocal8Bit(dir)))
-        writeSeeds(QString::fromLocal8Bit(dir));
+    writeSeedsInto(writeSeeds);
     return 0;
 }
 

@@ -42,4 +42,12 @@ inline QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// For LLVMFuzzerInitialize: when $KAVRIX_FUZZ_SEED_DIR names a folder (made when missing),
+// has `write` put the target's generated seeds there.
+inline void writeSeedsInto(void (*write)(const QString& dir)) {
+    const QByteArray dir = qgetenv("KAVRIX_FUZZ_SEED_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(QString::fromLocal8Bit(dir)))
+        write(QString::fromLocal8Bit(dir));
+}
+
 }  // namespace kavrix::fuzz
