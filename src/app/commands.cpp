@@ -11,6 +11,7 @@
 #include "app/later_commands.h"
 #include "app/main_window.h"
 #include "app/search_commands.h"
+#include "app/password_dialogs.h"
 #include "app/notes.h"
 #include "app/panes.h"
 #include "app/prompt.h"

@@ -18,7 +18,6 @@ void ImportTabFile() { notYet("Importing a tab-delimited file"); }
 void ImportTabFileNamed(const QString&) { notYet("Importing a tab-delimited file"); }
 void ExportTabFile() { notYet("Exporting a tab-delimited file"); }
 void PrintCurrentNote() { notYet("Printing"); }
-void SetPasswordCommand() { notYet("Setting a password"); }
 void ShowToolsPad() { notYet("The tools pad"); }
 bool ToolsPadVisible() { return false; }
 void HideToolsPad() {}

@@ -13,7 +13,6 @@ void ImportTabFile();           // File > Import > "&Import Tab Delimited File"
 void ImportTabFileNamed(const QString& name);
 void ExportTabFile();           // File > Export > "&Export Tab Delimited File"
 void PrintCurrentNote();        // File > "&Print Current Record", toolbar "print"
-void SetPasswordCommand();      // Security > "&Set Password"
 void ShowToolsPad();            // Options > "&Tools"
 bool ToolsPadVisible();
 void HideToolsPad();            // shows the editor again

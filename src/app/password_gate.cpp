@@ -1,8 +1,240 @@
 #include "password_gate.h"
 
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/category_commands.h"
+#include "app/icons.h"
+#include "app/main_window.h"
+#include "app/notes.h"
+#include "app/panes.h"
+#include "app/password_hash.h"
+#include "app/prompt.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+#include "store/note_file.h"
+
 namespace kavrix {
 
-// Files are opened without asking until the password prompt exists.
-bool PasswordGate(const QByteArray&) { return false; }
+qint16 PasswordAttempts = 0;
+
+namespace {
+
+QPointer<Password> openPrompt;
+QString mergeSourcePath;
+std::function<void()> mergeLoader;
+
+QString fromStored(const QByteArray& stored) {
+    QString t = QString::fromUtf8(stored);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+void centreOnScreen(QWidget* w) {
+    w->adjustSize();
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+void showPrompt(const QString& fileName) {
+    if (openPrompt) {
+        openPrompt->hide();
+        openPrompt->deleteLater();
+    }
+    PasswordAttempts = 0;
+    auto* dlg = new Password(mainForm());
+    openPrompt = dlg;
+    dlg->Label46->setText(fileName);
+    dlg->setModal(false);
+    centreOnScreen(dlg);
+    dlg->show();
+    dlg->activateWindow();
+    dlg->Text10->setFocus();
+}
+
+}  // namespace
+
+Password::Password(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Password"));
+    setWindowTitle(QStringLiteral("Password"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QPalette bp = palette();
+    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    Banner = new QLabel(this);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
+    Banner->setAlignment(Qt::AlignCenter);
+    Banner->setMargin(8);
+    Banner->setAutoFillBackground(true);
+    Banner->setPalette(bp);
+
+    Label1 = new QLabel(QStringLiteral("Filename"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label46 = new QLabel(this);
+    Label46->setObjectName(QStringLiteral("Label46"));
+    Label46->setAlignment(Qt::AlignCenter);
+    Label46->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label46->setAutoFillBackground(true);
+    QPalette lp = Label46->palette();
+    lp.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    lp.setColor(QPalette::WindowText, Qt::blue);
+    Label46->setPalette(lp);
+    Label46->setMinimumWidth(200);
+
+    Label2 = new QLabel(QStringLiteral("Password"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Text10 = new QLineEdit(this);
+    Text10->setObjectName(QStringLiteral("Text10"));
+    Text10->setEchoMode(QLineEdit::Password);
+    Text10->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+    Text10->setAlignment(Qt::AlignCenter);
+    Label2->setBuddy(Text10);
+
+    Command1 = new QPushButton(QStringLiteral("Submit"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    // Enter is handled by Text10 alone, so that one key press submits once.
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label46, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Text10, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 0);
+    body->addLayout(grid);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 12);
+    lay->addWidget(Banner);
+    lay->addLayout(body);
+    setFixedWidth(360);
+
+    connect(Command1, &QPushButton::clicked, this, &Password::SubmitPassword);
+    connect(Command2, &QPushButton::clicked, this, &Password::cancelClicked);
+    connect(Text10, &QLineEdit::returnPressed, this, &Password::enterPressed);
+}
+
+void Password::enterPressed() {
+    QString t = Text10->text();
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    Text10->setText(t);
+    SubmitPassword();
+}
+
+void Password::SubmitPassword() {
+    AppState& s = state();
+    if (PasswordAttempts < 32767) PasswordAttempts = qint16(PasswordAttempts + 1);  // 16-bit count
+    const QByteArray entry = trimBlanks(Text10->text().toUtf8());
+    const bool merge = s.MergePasswordMode == -1;
+    const QString path = merge ? mergeSourcePath : s.CurrentFilePath;
+    NoteRecord header;
+    if (auto r = readNoteHeader(path, header); !r) {
+        prompt().message(this,
+                         QStringLiteral("The file %1 could not be read.\n\n%2").arg(path, r.error),
+                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        Text10->setFocus();
+        return;
+    }
+    if (!passwordMatches(header.Title, entry)) {
+        Text10->clear();
+        if (PasswordAttempts >= 3)
+            prompt().message(this, fromStored(header.Body), QStringLiteral("Password Reminder"),
+                             PromptButtons::Ok, PromptIcon::Information);
+        else
+            prompt().message(this, QStringLiteral("Incorrect password. Please try again"),
+                             QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        Text10->setFocus();
+        return;
+    }
+    Text10->clear();
+    if (merge) {
+        const auto load = std::move(mergeLoader);
+        mergeLoader = nullptr;
+        finish();
+        if (load) load();
+        return;
+    }
+    finish();
+    LoadNotes();
+    s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
+    LoadCategoryTree();
+    ShowPanes();
+    if (MDIForm1* w = mainForm()) w->orvanes->layoutEditor();
+}
+
+void Password::cancelClicked() {
+    Text10->clear();
+    const bool merge = state().MergePasswordMode == -1;
+    finish();
+    if (merge) {
+        mergeLoader = nullptr;
+        return;
+    }
+    CreateTempFile();
+    ShowPanes();
+}
+
+void Password::finish() {
+    finishing_ = true;
+    if (openPrompt == this) openPrompt = nullptr;
+    close();
+}
+
+void Password::reject() {
+    if (finishing_) QDialog::reject();
+}
+
+Password* passwordPrompt() {
+    return openPrompt.data();
+}
+
+// A title with control characters is not a password anyone could enter in the prompt: it is
+// the start of a damaged or foreign file (plain text named .kvx, say), which opens as such
+// instead of asking for what cannot be typed. Stored hashes never hold control characters.
+static bool couldBePassword(const QByteArray& title) {
+    if (title.isEmpty()) return false;
+    for (char c : title) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return false;
+    }
+    return true;
+}
+
+bool PasswordGate(const QByteArray& storedPassword) {
+    if (!couldBePassword(trimBlanks(storedPassword))) return false;
+    AppState& s = state();
+    s.MergePasswordMode = 0;
+    if (MDIForm1* w = mainForm()) w->hide();
+    showPrompt(s.CurrentFileName);
+    return true;
+}
+
+void MergePasswordGate(const QString& sourcePath, std::function<void()> loadSourceFile) {
+    state().MergePasswordMode = -1;
+    mergeSourcePath = sourcePath;
+    mergeLoader = std::move(loadSourceFile);
+    showPrompt(QFileInfo(sourcePath).fileName());
+}
 
 }  // namespace kavrix

@@ -1,12 +1,60 @@
 #pragma once
-// The gate of a file with a password.
+// The gate of a file with a password: the prompt Password, shown without waiting, asks for
+// the password before any note of the guarded file is read.
 
 #include <QByteArray>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
 
 namespace kavrix {
 
-// Asks for the open file's password when it has one. Returns true when the prompt took over
-// (the main window then stays hidden until it is answered).
+// Entries submitted since the prompt was shown; whoever shows the prompt sets it to 0.
+extern qint16 PasswordAttempts;
+
+class Password : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Password(QWidget* parent = nullptr);
+    QLabel* Banner;
+    QLabel* Label1;   // "Filename"
+    QLabel* Label46;  // the guarded file's name
+    QLabel* Label2;   // "Password"
+    QLineEdit* Text10;
+    QPushButton* Command1;  // "Submit"
+    QPushButton* Command2;  // "Cancel"
+
+    // Checks the entry; opens the guarded file or reports the wrong entry.
+    void SubmitPassword();
+    // Enter in Text10: line breaks removed from the entry, then SubmitPassword.
+    void enterPressed();
+    // Gives up the opening.
+    void cancelClicked();
+
+  protected:
+    // No control box: the prompt ends only through Submit or Cancel (Escape and closing
+    // from outside are ignored).
+    void reject() override;
+
+  private:
+    void finish();
+    bool finishing_ = false;
+};
+
+// The prompt while it is open, else nullptr.
+Password* passwordPrompt();
+
+// Asks for the open file's password when it has one (a title holding control characters is
+// taken for a damaged or foreign header, not a password). Returns true when the prompt took
+// over (the main window then stays hidden until it is answered).
 bool PasswordGate(const QByteArray& storedPassword);
+
+// The merge pane's seam: guards the merge source `sourcePath` (whose header's decoded,
+// trimmed title `storedPassword` is not empty) with the prompt in merge mode
+// (MergePasswordMode -1). The main window stays as it is. A right entry runs
+// `loadSourceFile`; Cancel leaves everything as it was.
+void MergePasswordGate(const QString& sourcePath, std::function<void()> loadSourceFile);
 
 }  // namespace kavrix

@@ -1,0 +1,223 @@
+#include "password_dialogs.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/icons.h"
+#include "app/main_window.h"
+#include "app/panes.h"
+#include "app/password_hash.h"
+#include "app/prompt.h"
+#include "app/topmost.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
+
+namespace kavrix {
+
+namespace {
+
+QPointer<Security> openDialog;
+
+// Line breaks are stored as CR LF; the box works with LF.
+QByteArray toStored(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t.toUtf8();
+}
+
+QString fromStored(const QByteArray& stored) {
+    QString t = QString::fromUtf8(stored);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+void fail(QWidget* parent, const QString& what, const QString& error) {
+    prompt().message(parent, QStringLiteral("%1\n\n%2").arg(what, error), QStringLiteral("Error"),
+                     PromptButtons::Ok, PromptIcon::Critical);
+}
+
+}  // namespace
+
+NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
+                                   const QByteArray& reminder) {
+    RecordFile f(path, RecordLength);
+    QByteArray h;
+    if (!f.open() || !f.readRecord(1, h)) return NoteFileResult::failure(f.errorString());
+    setTitleField(h, storedPassword);
+    setBodyField(h, reminder);
+    if (!f.write(1, h)) return NoteFileResult::failure(f.errorString());
+    return {};
+}
+
+Security::Security(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Security"));
+    setWindowTitle(QStringLiteral("Security"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QPalette bp = palette();
+    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
+    bp.setColor(QPalette::WindowText, Qt::white);
+    Banner = new QLabel(this);
+    Banner->setObjectName(QStringLiteral("Banner"));
+    Banner->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
+    Banner->setAlignment(Qt::AlignCenter);
+    Banner->setMargin(8);
+    Banner->setAutoFillBackground(true);
+    Banner->setPalette(bp);
+
+    auto passwordBox = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+        // A longer password could not be entered in full where it was made for.
+        e->setMaxLength(TitleWidth);
+        return e;
+    };
+    Label2 = new QLabel(QStringLiteral("Enter Password"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Text2 = passwordBox("Text2");
+    Label2->setBuddy(Text2);
+    Label3 = new QLabel(QStringLiteral("Repeat Password"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Text3 = passwordBox("Text3");
+    Label3->setBuddy(Text3);
+    Label4 = new QLabel(QStringLiteral("Reminder"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Text4 = new QPlainTextEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text4->setTabChangesFocus(true);
+    Text4->setFixedHeight(80);
+    Text4->installEventFilter(this);
+    Label4->setBuddy(Text4);
+
+    Command3 = new QPushButton(QStringLiteral("Clear"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(Text2, 0, 1);
+    grid->addWidget(Label3, 1, 0);
+    grid->addWidget(Text3, 1, 1);
+    grid->addWidget(Label4, 2, 0, Qt::AlignTop);
+    grid->addWidget(Text4, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command3);
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 0);
+    body->addLayout(grid);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 12);
+    lay->addWidget(Banner);
+    lay->addLayout(body);
+    setFixedWidth(400);
+
+    connect(Command1, &QPushButton::clicked, this, &Security::okClicked);
+    connect(Command3, &QPushButton::clicked, this, &Security::clearClicked);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool Security::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text4 && event->type() == QEvent::FocusIn) {
+        reminderFocused();
+        // A click that gave the focus would place the cursor after this; select again then.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] { Text4->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Security::reminderFocused() {
+    Text4->setPlainText(fromStored(trimBlanks(toStored(Text4->toPlainText()))));
+    Text4->selectAll();
+}
+
+void Security::clearClicked() {
+    Text2->clear();
+    Text3->clear();
+    Text4->clear();
+    Text2->setFocus();
+}
+
+void Security::okClicked() {
+    if (Text3->text() != Text2->text()) {
+        prompt().message(this, QStringLiteral("Passwords don't match. Please re-enter."),
+                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        Text2->clear();
+        Text3->clear();
+        Text2->setFocus();
+        return;
+    }
+    const QByteArray password = trimBlanks(Text3->text().toUtf8());
+    const QByteArray reminder = trimBlanks(toStored(Text4->toPlainText()));
+    QByteArray stored;
+    if (!password.isEmpty()) {
+        stored = hashPassword(password);
+        if (stored.isEmpty()) {
+            fail(this, QStringLiteral("The password could not be stored."),
+                 QStringLiteral("Hashing the password failed."));
+            return;
+        }
+    }
+    const QString path = state().CurrentFilePath;
+    if (auto r = writeHeaderPassword(path, stored, reminder); !r) {
+        fail(this, QStringLiteral("The password could not be written to %1.").arg(path), r.error);
+        return;
+    }
+    Text2->clear();
+    Text3->clear();
+    close();
+    if (MDIForm1* w = mainForm()) w->orvanes->show();
+}
+
+Security* securityDialog() {
+    return openDialog.data();
+}
+
+void SetPasswordCommand() {
+    const QString path = state().CurrentFilePath;
+    NoteRecord header;
+    if (auto r = readNoteHeader(path, header); !r) {
+        fail(mainForm(), QStringLiteral("The file %1 could not be read.").arg(path), r.error);
+        return;
+    }
+    if (openDialog) openDialog->close();
+    auto* dlg = new Security(mainForm());
+    openDialog = dlg;
+    dlg->Text4->setPlainText(QString::fromLatin1(ExampleReminder));
+    if (!trimBlanks(header.Title).isEmpty()) dlg->Text4->setPlainText(fromStored(header.Body));
+    dlg->setModal(false);
+    dlg->adjustSize();
+    if (const QScreen* screen = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        dlg->move(avail.center() - QPoint(dlg->width() / 2, dlg->height() / 2));
+    }
+    dlg->show();
+    MakeTopmost(dlg);
+    dlg->Text2->setFocus();
+}
+
+}  // namespace kavrix

@@ -1,0 +1,318 @@
+// The Security dialog: setting, changing and removing the open file's password.
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/panes.h"
+#include "app/password_dialogs.h"
+#include "app/password_gate.h"
+#include "app/password_hash.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/app_state.h"
+#include "store/codec.h"
+#include "test_env.h"
+#include "test_files.h"
+#include "window_lists.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+
+// A main window on a file with two notes; `password` (plain) and `reminder` in its header.
+struct Fixture {
+    TestEnv env;
+    ScriptedPrompt prompt;
+    QString path;
+    std::unique_ptr<MDIForm1> w;
+    explicit Fixture(const QByteArray& password = {}, const QByteArray& reminder = {}) {
+        QDir().mkpath(env.library());
+        path = env.library() + "Work.kvx";
+        writeNoteFile(path, 3, {{"Beta", "second"}, {"Alpha", "first"}}, password);
+        if (!reminder.isEmpty()) writeHeaderPassword(path, password, reminder);
+        open();
+        if (Password* p = passwordPrompt()) {
+            p->Text10->setText(QString::fromUtf8(password));
+            p->Command1->click();
+        }
+    }
+    void open() {
+        w.reset();
+        resetState();
+        w = std::make_unique<MDIForm1>();
+        w->load(path);
+    }
+    Security* dialog() {
+        w->menuAction("MnuOptionsPassword")->trigger();
+        return securityDialog();
+    }
+    NoteRecord header() const { return noteRecordAt(path, 1); }
+};
+
+void focusIn(QWidget* widget) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(widget, &e);
+}
+
+}  // namespace
+
+class TestSecurityDialog : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { resetState(); }
+
+    void opensWithTheExampleOrTheReminder_data() {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("reminder");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no password")
+            << QByteArray() << QByteArray() << "Example: mother's maiden name";
+        QTest::newRow("no password, old reminder")
+            << QByteArray() << QByteArray("left over") << "Example: mother's maiden name";
+        QTest::newRow("password") << QByteArray("secret") << QByteArray("a hint") << "a hint";
+        QTest::newRow("password, two lines")
+            << QByteArray("secret") << QByteArray("line one\r\nline two") << "line one\nline two";
+    }
+    void opensWithTheExampleOrTheReminder() {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, reminder);
+        QFETCH(QString, shown);
+        Fixture f(password, reminder);
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!dlg->isModal());
+        QCOMPARE(dlg->windowTitle(), QString("Security"));
+        QCOMPARE(dlg->Label2->text(), QString("Enter Password"));
+        QCOMPARE(dlg->Label3->text(), QString("Repeat Password"));
+        QCOMPARE(dlg->Label4->text(), QString("Reminder"));
+        QCOMPARE(dlg->Command1->text(), QString("Ok"));
+        QCOMPARE(dlg->Command3->text(), QString("Clear"));
+        QCOMPARE(dlg->Command2->text(), QString("Cancel"));
+        QCOMPARE(dlg->Text2->echoMode(), QLineEdit::Password);
+        QCOMPARE(dlg->Text3->echoMode(), QLineEdit::Password);
+        QVERIFY(dlg->Text2->text().isEmpty());
+        QVERIFY(dlg->Text3->text().isEmpty());
+        QCOMPARE(dlg->Text4->toPlainText(), shown);
+        QVERIFY(f.prompt.messages.isEmpty());
+        dlg->Command2->click();
+    }
+
+    void setsTheHashedPasswordAndTrimmedReminder() {
+        Fixture f;
+        const NoteRecord before = f.header();
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText("  Secret Word ");
+        dlg->Text3->setText("  Secret Word ");
+        dlg->Text4->setPlainText("  the usual one  ");
+        QPointer<Security> guard(dlg);
+        dlg->Command1->click();
+        QVERIFY(f.prompt.messages.isEmpty());
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QVERIFY(f.w->orvanes->isVisible());
+        const NoteRecord h = f.header();
+        QCOMPARE(h.RecordNumber, before.RecordNumber);
+        QCOMPARE(h.Category, before.Category);
+        QCOMPARE(h.Body, QByteArray("the usual one"));
+        QVERIFY(isHashedPassword(h.Title));
+        QVERIFY(passwordMatches(h.Title, "Secret Word"));
+        QVERIFY(!passwordMatches(h.Title, "  Secret Word "));
+        QVERIFY(!passwordMatches(h.Title, "secret word"));
+        // Neither the password nor its encoded form is anywhere in the file.
+        const QByteArray bytes = fileBytes(f.path);
+        QVERIFY(!bytes.contains("Secret Word"));
+        QVERIFY(!bytes.contains(EncodeText("Secret Word")));
+        // The notes are as they were.
+        QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("Beta"));
+        QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("first"));
+    }
+
+    void theExampleReminderIsStoredWhenLeft() {
+        Fixture f;
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText("pw");
+        dlg->Text3->setText("pw");
+        dlg->Command1->click();
+        QCOMPARE(f.header().Body, QByteArray("Example: mother's maiden name"));
+    }
+
+    void aPlainPasswordIsReplacedByItsHash() {
+        Fixture f("OldPlain", "old hint");
+        QVERIFY(!passwordPrompt());
+        QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
+        QCOMPARE(f.header().Title, QByteArray("OldPlain"));
+        // Setting a password needs no knowledge of the present one.
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText("NewOne");
+        dlg->Text3->setText("NewOne");
+        dlg->Command1->click();
+        const NoteRecord h = f.header();
+        QVERIFY(isHashedPassword(h.Title));
+        QVERIFY(passwordMatches(h.Title, "NewOne"));
+        QVERIFY(!passwordMatches(h.Title, "OldPlain"));
+        QCOMPARE(h.Body, QByteArray("old hint"));
+        QVERIFY(!fileBytes(f.path).contains(EncodeText("OldPlain")));
+    }
+
+    void mismatchedEntriesStoreNothing_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("different") << "one"
+                                   << "two";
+        QTest::newRow("letter case") << "Secret"
+                                     << "secret";
+        QTest::newRow("blanks") << "Secret"
+                                << "Secret ";
+        QTest::newRow("one empty") << "Secret"
+                                   << "";
+    }
+    void mismatchedEntriesStoreNothing() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Fixture f;
+        const QByteArray before = fileBytes(f.path);
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText(first);
+        dlg->Text3->setText(second);
+        dlg->Text4->setPlainText("hint");
+        dlg->Command1->click();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), QString("Passwords don't match. Please re-enter."));
+        QCOMPARE(f.prompt.lastTitle(), QString("Error"));
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(dlg->Text2->text().isEmpty());
+        QVERIFY(dlg->Text3->text().isEmpty());
+        QCOMPARE(dlg->Text4->toPlainText(), QString("hint"));
+        QCOMPARE(fileBytes(f.path), before);
+        dlg->Command2->click();
+    }
+
+    void cancelStoresNothing() {
+        Fixture f("secret", "hint");
+        const QByteArray before = fileBytes(f.path);
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText("other");
+        dlg->Text3->setText("other");
+        QPointer<Security> guard(dlg);
+        dlg->Command2->click();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        QCOMPARE(fileBytes(f.path), before);
+    }
+
+    void clearEmptiesTheBoxesAndStoresNothing() {
+        Fixture f("secret", "hint");
+        const QByteArray before = fileBytes(f.path);
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText("a");
+        dlg->Text3->setText("b");
+        dlg->Command3->click();
+        QVERIFY(dlg->Text2->text().isEmpty());
+        QVERIFY(dlg->Text3->text().isEmpty());
+        QVERIFY(dlg->Text4->toPlainText().isEmpty());
+        QCOMPARE(dlg->focusWidget(), dlg->Text2);
+        QCOMPARE(fileBytes(f.path), before);
+        dlg->Command2->click();
+    }
+
+    void removingThePassword_data() {
+        QTest::addColumn<bool>("withClear");
+        QTest::newRow("Clear") << true;
+        QTest::newRow("empty boxes") << false;
+    }
+    void removingThePassword() {
+        QFETCH(bool, withClear);
+        Fixture f;
+        Security* set = f.dialog();
+        QVERIFY(set);
+        set->Text2->setText("secret");
+        set->Text3->setText("secret");
+        set->Command1->click();
+        QVERIFY(!f.header().Title.isEmpty());
+
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        if (withClear) {
+            dlg->Command3->click();
+        } else {
+            dlg->Text2->clear();
+            dlg->Text3->clear();
+        }
+        dlg->Command1->click();
+        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(f.header().Title.isEmpty());
+        f.open();
+        QVERIFY(!passwordPrompt());
+        QVERIFY(f.w->isVisible());
+        QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
+    }
+
+    void aSetPasswordGuardsTheNextOpening() {
+        Fixture f;
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        dlg->Text2->setText(" Tiger ");
+        dlg->Text3->setText(" Tiger ");
+        dlg->Text4->setPlainText("striped");
+        dlg->Command1->click();
+        f.open();
+        Password* p = passwordPrompt();
+        QVERIFY(p);
+        QCOMPARE(p->Label46->text(), QString("Work.kvx"));
+        for (int i = 0; i < 3; ++i) {
+            p->Text10->setText("tiger");
+            p->Command1->click();
+        }
+        QCOMPARE(f.prompt.lastTitle(), QString("Password Reminder"));
+        QCOMPARE(f.prompt.lastText(), QString("striped"));
+        p->Text10->setText("Tiger   ");
+        p->Command1->click();
+        QVERIFY(!passwordPrompt());
+        QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
+    }
+
+    void focusOnTheReminderTrimsAndSelectsIt() {
+        Fixture f;
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->Text4->toPlainText(), QString("Example: mother's maiden name"));
+        focusIn(dlg->Text4);
+        QCOMPARE(dlg->Text4->textCursor().selectedText(), QString("Example: mother's maiden name"));
+        dlg->Text4->setPlainText("   spaced out   ");
+        focusIn(dlg->Text4);
+        QCOMPARE(dlg->Text4->toPlainText(), QString("spaced out"));
+        QCOMPARE(dlg->Text4->textCursor().selectedText(), QString("spaced out"));
+        QTest::keyClicks(dlg->Text4, "typed");
+        QCOMPARE(dlg->Text4->toPlainText(), QString("typed"));
+        dlg->Command2->click();
+    }
+
+    void passwordBoxesTakeWhatFits() {
+        Fixture f;
+        Security* dlg = f.dialog();
+        QVERIFY(dlg);
+        const QString longer(70, QLatin1Char('p'));
+        dlg->Text2->setText(longer);
+        dlg->Text3->setText(longer);
+        QCOMPARE(dlg->Text2->text().size(), 60);
+        QCOMPARE(dlg->Text3->text().size(), 60);
+        dlg->Command1->click();
+        const QByteArray stored = f.header().Title;
+        QVERIFY(stored.size() <= 60);
+        QVERIFY(passwordMatches(stored, QByteArray(60, 'p')));
+    }
+};
+
+QTEST_MAIN(TestSecurityDialog)
+#include "tst_security_dialog.moc"
