@@ -7,6 +7,7 @@
 
 namespace kavrix {
 
+class F4;
 class Orvanes;
 
 // Defaults of the appearance settings, as stored colour values (0x00BBGGRR, or a system colour
@@ -21,12 +22,28 @@ QColor colorFromStored(quint32 value);
 // A font of the given stored name ("MS Sans Serif", "Arial", "Courier", "Comic Sans MS") and
 // size in points, falling back to the desktop's fonts of the same kind.
 QFont fontFromStored(const QString& name, int points);
+// A colour setting as its stored value; `fallback` when nothing usable is stored.
+quint32 colorSetting(const QVariant& v, quint32 fallback);
+// A colour as a stored value 0x00BBGGRR.
+quint32 colorToStored(const QColor& c);
+// NoteFontSize in points (10 when nothing usable is stored).
+int noteFontSize();
 
-// Fills in the defaults when nothing was stored, then applies fonts, sizes and colours to the
-// panes (nothing is written).
+// Fills in the defaults when nothing was stored, sets the options pane's buttons from the
+// settings, then applies fonts, sizes and colours to the panes (nothing is written).
 void LoadAppearance();
+// Takes font and size from the options pane's buttons, applies the settings to the panes and
+// writes them to the settings store ("Op5" to "Op11").
+void ApplyAppearance();
 // Applies the settings in memory to the panes.
 void ApplyAppearanceToPanes();
+
+// The options pane of the main window, built hidden on first use.
+F4* f4();
+// Options > "&Change Appearance": F4 takes the right-hand slot instead of the editor.
+void ShowAppearancePane();
+// A note is shown again: F4 is hidden and the editor comes back.
+void HideAppearancePane();
 
 enum class BodyColours { Typing, Appearance };
 // The body box while typing (white, window text) or as the appearance gives it.

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <functional>
 
+#include "app/appearance.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
 #include "app/file_commands.h"

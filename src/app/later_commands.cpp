@@ -22,6 +22,5 @@ void ShowToolsPad() { notYet("The tools pad"); }
 bool ToolsPadVisible() { return false; }
 void HideToolsPad() {}
 void PrintToolsPadPage() {}
-void ShowAppearancePane() { notYet("Changing the appearance"); }
 
 }  // namespace kavrix

@@ -17,6 +17,5 @@ void ShowToolsPad();            // Options > "&Tools"
 bool ToolsPadVisible();
 void HideToolsPad();            // shows the editor again
 void PrintToolsPadPage();       // toolbar "print" while the pad is shown
-void ShowAppearancePane();      // Options > "&Change Appearance"
 
 }  // namespace kavrix

@@ -329,21 +329,30 @@ void MDIForm1::layoutPanes() {
     size.H = pixelsToTwips(height(), dpi);
     size.CW = pixelsToTwips(client_->width(), dpi);
     size.CH = pixelsToTwips(client_->height(), dpi);
-    const MainLayout l = mainLayout(size, RightPane::Orvanes);
+    QWidget* f4 =
+        centralWidget()->findChild<QWidget*>(QStringLiteral("F4"), Qt::FindDirectChildrenOnly);
+    const bool f4Shown = f4 && !f4->isHidden();
+    const MainLayout l = mainLayout(size, f4Shown ? RightPane::F4 : RightPane::Orvanes);
     f1->setGeometry(twipsToPixels(l.F1, dpi));
     f2->setGeometry(twipsToPixels(l.F2, dpi));
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
+    if (f4Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
 }
 
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
     const double dpi = logicalDpiX();
     const int ch = client_->height();
     const QSize f1t = pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
-    const ListPaneDrag d = kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi),
-                                                pixelsToTwips(ch, dpi), RightPane::Orvanes);
+    QWidget* f4 =
+        centralWidget()->findChild<QWidget*>(QStringLiteral("F4"), Qt::FindDirectChildrenOnly);
+    const bool f4Shown = f4 && !f4->isHidden();
+    const ListPaneDrag d =
+        kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
+                             f4Shown ? RightPane::F4 : RightPane::Orvanes);
     f1->resize(twipsToPixels(f1t, dpi));
     f2->setGeometry(twipsToPixels(d.F2, dpi));
     orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
+    if (f4Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {
