@@ -193,6 +193,7 @@ void ShowNoteRow(int row, bool hidePicture) {
     if (hidePicture) w->orvanes->Image1->hide();
     RebuildAttachmentTrees();
     s.NoteDirty = 0;
+    HideAppearancePane();
     if (w->orvanes->isHidden()) w->orvanes->show();
     SelectFirstAttachedFile();
 }
