@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "app/icons.h"
+#include "app/banner.h"
 #include "app/later_commands.h"
 #include "app/main_window.h"
 #include "app/notes.h"
@@ -46,18 +46,11 @@ Libname::Libname(QWidget* parent) : QDialog(parent) {
     Banner->setWordWrap(true);
     Banner->setMargin(12);
     Banner->setAutoFillBackground(true);
-    QPalette bp = Banner->palette();
-    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
-    bp.setColor(QPalette::WindowText, Qt::white);
-    Banner->setPalette(bp);
+    Banner->setPalette(bannerPalette(Banner->palette()));
     QFont bf = Banner->font();
     bf.setBold(true);
     Banner->setFont(bf);
-    auto* pic = new QLabel(this);
-    pic->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
-    pic->setAutoFillBackground(true);
-    pic->setPalette(bp);
-    pic->setMargin(8);
+    auto* pic = makeBannerPicture(this);
     auto* banner = new QHBoxLayout;
     banner->setSpacing(0);
     banner->addWidget(pic);

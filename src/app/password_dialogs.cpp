@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/icons.h"
+#include "app/banner.h"
 #include "app/main_window.h"
 #include "app/panes.h"
 #include "app/password_hash.h"
@@ -66,16 +66,8 @@ Security::Security(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QPalette bp = palette();
-    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
-    bp.setColor(QPalette::WindowText, Qt::white);
-    Banner = new QLabel(this);
+    Banner = makeBannerPicture(this);
     Banner->setObjectName(QStringLiteral("Banner"));
-    Banner->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
-    Banner->setAlignment(Qt::AlignCenter);
-    Banner->setMargin(8);
-    Banner->setAutoFillBackground(true);
-    Banner->setPalette(bp);
 
     auto passwordBox = [this](const char* name) {
         auto* e = new QLineEdit(this);

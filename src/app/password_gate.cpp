@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/category_commands.h"
-#include "app/icons.h"
+#include "app/banner.h"
 #include "app/main_window.h"
 #include "app/notes.h"
 #include "app/panes.h"
@@ -68,16 +68,8 @@ Password::Password(QWidget* parent) : QDialog(parent) {
                    Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QPalette bp = palette();
-    bp.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
-    bp.setColor(QPalette::WindowText, Qt::white);
-    Banner = new QLabel(this);
+    Banner = makeBannerPicture(this);
     Banner->setObjectName(QStringLiteral("Banner"));
-    Banner->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
-    Banner->setAlignment(Qt::AlignCenter);
-    Banner->setMargin(8);
-    Banner->setAutoFillBackground(true);
-    Banner->setPalette(bp);
 
     Label1 = new QLabel(QStringLiteral("Filename"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

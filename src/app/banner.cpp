@@ -1,0 +1,24 @@
+#include "banner.h"
+
+#include "app/icons.h"
+
+namespace kavrix {
+
+QPalette bannerPalette(const QPalette& base) {
+    QPalette p = base;
+    p.setColor(QPalette::Window, QColor(0x2b, 0x57, 0x9a));
+    p.setColor(QPalette::WindowText, Qt::white);
+    return p;
+}
+
+QLabel* makeBannerPicture(QWidget* parent) {
+    auto* pic = new QLabel(parent);
+    pic->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(40, 40));
+    pic->setAlignment(Qt::AlignCenter);
+    pic->setMargin(8);
+    pic->setAutoFillBackground(true);
+    pic->setPalette(bannerPalette(pic->palette()));
+    return pic;
+}
+
+}  // namespace kavrix
