@@ -21,4 +21,16 @@ QLabel* makeBannerPicture(QWidget* parent) {
     return pic;
 }
 
+QVBoxLayout* layOutDialog(QWidget* dialog, QLayout* fields, QLayout* buttons) {
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(12, 8, 12, 0);
+    body->addLayout(fields);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+    auto* lay = new QVBoxLayout(dialog);
+    lay->setContentsMargins(0, 0, 0, 12);
+    lay->addLayout(body);
+    return lay;
+}
+
 }  // namespace kavrix

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QVBoxLayout>
 
 namespace kavrix {
 
@@ -10,5 +11,8 @@ namespace kavrix {
 QPalette bannerPalette(const QPalette& base);
 // A label showing the program's picture on the banner's background.
 QLabel* makeBannerPicture(QWidget* parent);
+// Lays out a dialog: the banner across the top, then the fields and the row of buttons.
+// Returns the dialog's outer layout; the caller puts the banner in at position 0.
+QVBoxLayout* layOutDialog(QWidget* dialog, QLayout* fields, QLayout* buttons);
 
 }  // namespace kavrix

@@ -75,15 +75,7 @@ Libname::Libname(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
 
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 12);
-    lay->addLayout(banner);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 8, 12, 0);
-    body->addLayout(row);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    lay->addLayout(body);
+    layOutDialog(this, row, buttons)->insertLayout(0, banner);
     setFixedWidth(380);
 
     connect(OKButton, &QPushButton::clicked, this, &Libname::okClicked);

@@ -29,20 +29,6 @@ AppState& S() { return state(); }
 
 const QString TempFileName = QStringLiteral("Temp.kvx");
 
-// Line breaks are stored as CR LF; the editor works with LF.
-QByteArray toStored(const QString& editorText) {
-    QString t = editorText;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return t.toUtf8();
-}
-
-QString toEditor(const QByteArray& stored) {
-    QString t = QString::fromUtf8(stored);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 void showPanes() {
     MDIForm1* w = mainForm();
     if (!w) return;
@@ -168,7 +154,7 @@ bool LoadNotes() {
     const NoteRow& first = s.NoteTable.row(1);
     s.CurrentRecord = first.Record;
     if (w) {
-        w->orvanes->showNote(QString::fromUtf8(first.Title), toEditor(first.Body));
+        w->orvanes->showNote(QString::fromUtf8(first.Title), editorFromStored(first.Body));
         w->f1->Combo1->setListIndex(-1);
         w->f1->Combo1->setListIndex(0);
         w->setRecordsPanel(s.LastRecord - 1);
@@ -189,7 +175,7 @@ void ShowNoteRow(int row, bool hidePicture) {
     const NoteRow& r = s.NoteTable.row(row);
     s.CurrentRow = qint16(row);
     s.CurrentRecord = r.Record;
-    w->orvanes->showNote(QString::fromUtf8(r.Title), toEditor(r.Body));
+    w->orvanes->showNote(QString::fromUtf8(r.Title), editorFromStored(r.Body));
     if (hidePicture) w->orvanes->Image1->hide();
     RebuildAttachmentTrees();
     s.NoteDirty = 0;
@@ -276,7 +262,7 @@ void SaveNote() {
     if (s.NoteDirty == 0 || s.CurrentRecord == 0 || !w) return;
     const bool titleEdited = w->orvanes->titleEdited();
     const QByteArray title = trimBlanks(w->orvanes->Text1->text().toUtf8());
-    const QByteArray body = trimBlanks(toStored(w->orvanes->Text2->toPlainText()));
+    const QByteArray body = trimBlanks(storedFromEditor(w->orvanes->Text2->toPlainText()));
     if (auto r = saveNoteRecord(s.CurrentFilePath, s.LastRecord, s.CurrentRecord,
                                 titleEdited ? &title : nullptr, body);
         !r) {

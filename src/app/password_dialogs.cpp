@@ -27,20 +27,6 @@ namespace {
 
 QPointer<Security> openDialog;
 
-// Line breaks are stored as CR LF; the box works with LF.
-QByteArray toStored(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return t.toUtf8();
-}
-
-QString fromStored(const QByteArray& stored) {
-    QString t = QString::fromUtf8(stored);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 void fail(QWidget* parent, const QString& what, const QString& error) {
     prompt().message(parent, QStringLiteral("%1\n\n%2").arg(what, error), QStringLiteral("Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
@@ -116,15 +102,7 @@ Security::Security(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 8, 12, 0);
-    body->addLayout(grid);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 12);
-    lay->addWidget(Banner);
-    lay->addLayout(body);
+    layOutDialog(this, grid, buttons)->insertWidget(0, Banner);
     setFixedWidth(400);
 
     connect(Command1, &QPushButton::clicked, this, &Security::okClicked);
@@ -143,7 +121,7 @@ bool Security::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Security::reminderFocused() {
-    Text4->setPlainText(fromStored(trimBlanks(toStored(Text4->toPlainText()))));
+    Text4->setPlainText(editorFromStored(trimBlanks(storedFromEditor(Text4->toPlainText()))));
     Text4->selectAll();
 }
 
@@ -164,7 +142,7 @@ void Security::okClicked() {
         return;
     }
     const QByteArray password = trimBlanks(Text3->text().toUtf8());
-    const QByteArray reminder = trimBlanks(toStored(Text4->toPlainText()));
+    const QByteArray reminder = trimBlanks(storedFromEditor(Text4->toPlainText()));
     QByteArray stored;
     if (!password.isEmpty()) {
         stored = hashPassword(password);
@@ -200,7 +178,7 @@ void SetPasswordCommand() {
     auto* dlg = new Security(mainForm());
     openDialog = dlg;
     dlg->Text4->setPlainText(QString::fromLatin1(ExampleReminder));
-    if (!trimBlanks(header.Title).isEmpty()) dlg->Text4->setPlainText(fromStored(header.Body));
+    if (!trimBlanks(header.Title).isEmpty()) dlg->Text4->setPlainText(editorFromStored(header.Body));
     dlg->setModal(false);
     dlg->adjustSize();
     if (const QScreen* screen = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen()) {

@@ -29,12 +29,6 @@ QPointer<Password> openPrompt;
 QString mergeSourcePath;
 std::function<void()> mergeLoader;
 
-QString fromStored(const QByteArray& stored) {
-    QString t = QString::fromUtf8(stored);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 void centreOnScreen(QWidget* w) {
     w->adjustSize();
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -110,15 +104,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(12, 8, 12, 0);
-    body->addLayout(grid);
-    body->addSpacing(8);
-    body->addLayout(buttons);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 12);
-    lay->addWidget(Banner);
-    lay->addLayout(body);
+    layOutDialog(this, grid, buttons)->insertWidget(0, Banner);
     setFixedWidth(360);
 
     connect(Command1, &QPushButton::clicked, this, &Password::SubmitPassword);
@@ -151,7 +137,7 @@ void Password::SubmitPassword() {
     if (!passwordMatches(header.Title, entry)) {
         Text10->clear();
         if (PasswordAttempts >= 3)
-            prompt().message(this, fromStored(header.Body), QStringLiteral("Password Reminder"),
+            prompt().message(this, editorFromStored(header.Body), QStringLiteral("Password Reminder"),
                              PromptButtons::Ok, PromptIcon::Information);
         else
             prompt().message(this, QStringLiteral("Incorrect password. Please try again"),

@@ -150,6 +150,19 @@ QByteArray readPlainField(const char* field, int width) {
     return trimFill(field, width);
 }
 
+QByteArray storedFromEditor(const QString& editorText) {
+    QString t = editorText;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t.toUtf8();
+}
+
+QString editorFromStored(const QByteArray& stored) {
+    QString t = QString::fromUtf8(stored);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
 qint16 readInt16(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return static_cast<qint16>(static_cast<quint16>(u[0] | (u[1] << 8)));

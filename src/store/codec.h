@@ -5,6 +5,7 @@
 // widths are in bytes, and a cut never splits a character.
 
 #include <QByteArray>
+#include <QString>
 
 namespace kavrix {
 
@@ -37,6 +38,10 @@ void readTextFieldInto(QByteArray& out, const char* field, int width);
 // Plain (not encoded) fields, such as the attachment folder name.
 void writePlainField(char* field, int width, const QByteArray& plain);
 QByteArray readPlainField(const char* field, int width);
+
+// Line breaks are stored as CR LF; text boxes work with LF.
+QByteArray storedFromEditor(const QString& editorText);
+QString editorFromStored(const QByteArray& stored);
 
 qint16 readInt16(const char* p);
 void writeInt16(char* p, qint16 value);
