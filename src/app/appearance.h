@@ -5,10 +5,10 @@
 #include <QFont>
 #include <QVariant>
 
+#include "app/panes.h"
+
 namespace kavrix {
 
-class F4;
-class Orvanes;
 
 // Defaults of the appearance settings, as stored colour values (0x00BBGGRR, or a system colour
 // with the top bit set).
@@ -29,24 +29,11 @@ quint32 colorToStored(const QColor& c);
 // NoteFontSize in points (10 when nothing usable is stored).
 int noteFontSize();
 
-// Fills in the defaults when nothing was stored, sets the options pane's buttons from the
-// settings, then applies fonts, sizes and colours to the panes (nothing is written).
+// Fills in the defaults when nothing was stored (nothing is written).
 void LoadAppearance();
-// Takes font and size from the options pane's buttons, applies the settings to the panes and
-// writes them to the settings store ("Op5" to "Op11").
-void ApplyAppearance();
-// Applies the settings in memory to the panes.
-void ApplyAppearanceToPanes();
-
-// The options pane of the main window, built hidden on first use.
-F4* f4();
-// Options > "&Change Appearance": F4 takes the right-hand slot instead of the editor.
-void ShowAppearancePane();
-// A note is shown again: F4 is hidden and the editor comes back.
-void HideAppearancePane();
-
-enum class BodyColours { Typing, Appearance };
-// The body box while typing (white, window text) or as the appearance gives it.
-void setBodyColours(Orvanes* o, BodyColours which);
+// Writes the appearance settings in memory to the settings store ("Op5" to "Op11").
+void WriteAppearance();
+// The fonts and colours the panes take from the settings in memory.
+Orvanes::Look currentLook();
 
 }  // namespace kavrix

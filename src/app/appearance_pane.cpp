@@ -7,12 +7,8 @@
 #include <QVBoxLayout>
 
 #include "app/appearance.h"
-#include "app/main_window.h"
-#include "app/panes.h"
 #include "app/prompt.h"
-#include "app/topmost.h"
-#include "categories/category_pane.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -262,28 +258,33 @@ void F4::apply() {
         selectSize(10);
         showSampleColours();
     }
+    int stayOnTop = -1;
     if (onDefaults) {
-        MDIForm1* w = mainForm();
-        if (Check1->isChecked()) {
-            s.StayOnTopFlag = 1;
-            MakeTopmost(w);
-        } else {
-            s.StayOnTopFlag = 0;
-            ReleaseTopmost(w);
-        }
+        stayOnTop = Check1->isChecked() ? 1 : 0;
+        s.StayOnTopFlag = stayOnTop;
     }
-    ApplyAppearance();
+    const QString name = selectedFontName();
+    if (!name.isEmpty()) s.NoteFontName = name;
+    if (const int size = selectedFontSize()) s.NoteFontSize = size;
+    emit applied(stayOnTop);
+    WriteAppearance();
 }
 
 void F4::closePane() {
     hide();
-    MDIForm1* w = mainForm();
-    if (!w) return;
-    w->f2->show();
-    w->orvanes->show();
-    if (QWidget* f3 = w->centralWidget()->findChild<QWidget*>(QStringLiteral("F3"),
-                                                              Qt::FindDirectChildrenOnly))
-        f3->hide();
+    emit closed();
+}
+
+void F4::loadSettings() {
+    const AppState& s = state();
+    selectFont(s.NoteFontName.toString());
+    bool ok = false;
+    const int size = s.NoteFontSize.toInt(&ok);
+    selectSize(ok ? size : 0);
+    Check1->setChecked(s.StayOnTopFlag.toInt() == 1);
+    showSampleColours();
+    for (QLabel* l : {Label1, Label2})
+        l->setFont(fontFromStored(s.NoteFontName.toString(), noteFontSize()));
 }
 
 }  // namespace kavrix

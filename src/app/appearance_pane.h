@@ -57,6 +57,15 @@ class F4 : public QWidget {
     // The colour dialog's last colour: black until a colour was chosen in it.
     QColor lastDialogColour = Qt::black;
 
+    // Shows the settings in memory: font, size, stay-on-top and the sample colours.
+    void loadSettings();
+
+  signals:
+    // Apply stored the settings; `stayOnTop` is 1 or 0 when the Defaults tab set it, else -1.
+    void applied(int stayOnTop);
+    // Close hid the pane.
+    void closed();
+
   private:
     void pickColour(QVariant& setting);
     void apply();

@@ -1,60 +1,86 @@
 #pragma once
-// The shown note's attachment folder, files and links as the main window uses them: the
-// main toolbar's "docs" and "links" commands, the editor's files and links trees with their
-// small toolbars, and the Links window.
+// The shown note's attachment folder, its files and its web and e-mail links: the owner of
+// what the files and links areas show. It acts on the note the document has current and
+// tells the editor what to show through signals.
 
+#include <QImage>
+#include <QObject>
 #include <QString>
+#include <vector>
 
-class QLineEdit;
-class QTreeWidgetItem;
+#include "attachments/attachment_files.h"
+#include "attachments/link_list.h"
+
+class QWidget;
 
 namespace kavrix {
 
-class Links;
-class Orvanes;
+class NoteDocument;
 
-// Rebuilds the files and links trees of the editor for the shown note, shows or hides them
-// with their toolbars and labels, keeps the main toolbar's "docs" and "links" buttons in step
-// and lays out the editor again.
-void RebuildAttachmentTrees();
-// After a note is shown: when the files tree is visible, selects its first file, remembers it
-// as SelectedFileName and previews it when it is a picture.
-void SelectFirstAttachedFile();
+class NoteAttachments : public QObject {
+    Q_OBJECT
+  public:
+    // `dialogOwner` parents the questions and messages of the file and link commands.
+    NoteAttachments(NoteDocument* doc, QWidget* dialogOwner, QObject* parent = nullptr);
 
-// Makes the shown note's attachment folder when it has none and records it in the note.
-void CreateAttachmentFolder();
-// The main toolbar's "docs" and "links" commands.
-void OpenFilesArea();
-void OpenLinksArea();
+    // The shown note's attachment folder (no closing separator), empty when it has none.
+    QString CurrentAttachmentFolder() const;
+    // The folder of the last files listing: the shown note's folder after a rebuild.
+    QString ListedAttachmentFolder() const { return listedFolder_; }
+    // The file chosen last in the files tree (SelectedFileName) and the picture shown.
+    const QString& SelectedFileName() const { return SelectedFileName_; }
+    const QString& PicturePath() const { return PicturePath_; }
+    // The link chosen last in the links tree.
+    qint16 SelectedLinkIndex() const { return SelectedLinkIndex_; }
 
-// Appends the text of `box` as a link of `kind` (1 web, 2 e-mail) to the shown note's list,
-// empties the box and refills the links tree. False (after telling the user) on failure.
-bool AddLink(int kind, QLineEdit* box);
-// Removes the link selected in the shown note's links tree; does nothing when none is.
-void DeleteLink();
+    // Lists the shown note's files and links again and tells the editor.
+    void RebuildAttachmentTrees();
+    // The editor selected its first listed file `name` after a note was shown: it is
+    // remembered and previewed.
+    void SelectFirstAttachedFile(const QString& name);
+    // Makes the shown note's attachment folder when it has none and records it in the note.
+    void CreateAttachmentFolder();
+    // The main toolbar's "docs" and "links": the folder is made and the area opened.
+    void OpenFilesArea();
+    void OpenLinksArea();
 
-// The small toolbars beside the trees, by button key.
-void FilesToolbarClick(const QString& key);
-void LinksToolbarClick(const QString& key);
+    // Files: attaching one (asks which, and before replacing one of the same name), deleting
+    // the chosen one, opening it, and choosing it in the tree.
+    void AttachFile();
+    void DeleteFile(const QString& chosenName);
+    void OpenFile(const QString& chosenName);
+    void FilesNodeClick(const QString& name);
+    // Links: adding `text` as a link of `kind` (1 web, 2 e-mail), deleting and opening the
+    // chosen one, choosing one in the tree.
+    bool AddLink(int kind, const QString& text);
+    void DeleteLink(int chosenIndex);
+    void OpenLink(int chosenIndex);
+    void LinksNodeClick(int index) { SelectedLinkIndex_ = qint16(index); }
 
-// Tree events: a node chosen in the files tree (status text and preview), the preview of
-// SelectedFileName, opening the selected file; a node chosen in the links tree, opening the
-// selected link.
-void FilesNodeClick(QTreeWidgetItem* item);
-void PreviewSelectedFile();
-void OpenSelectedFile();
-void LinksNodeClick(QTreeWidgetItem* item);
-void OpenSelectedLink();
+  signals:
+    // What the editor's trees show; `filesShown` / `linksShown` whether each area is visible.
+    void treesRebuilt(const std::vector<ListedFile>& files, bool filesShown,
+                      const std::vector<LinkEntry>& links, bool linksShown);
+    void linksChanged(const std::vector<LinkEntry>& links);
+    // An area is to be opened (after its folder was made).
+    void areaOpened(bool files);
+    // Whether the main toolbar's "docs" and "links" may be used.
+    void attachButtonsChanged(bool docs, bool links);
+    void pictureChanged(const QImage& picture);
+    void pictureHidden();
+    void statusText(const QString& text);
 
-// The shown note's attachment folder (no closing separator), empty when it has none.
-QString CurrentAttachmentFolder();
-// The folder of the last files listing: the shown note's attachment folder after a rebuild;
-// printing reads the picture from it.
-QString ListedAttachmentFolder();
-// The Links window of the main window, made on first use.
-Links* LinksWindow();
-// Gives the editor's trees and toolbars their buttons, tool tips and handlers. Done on first
-// use of any of the above; harmless to call again.
-void WireAttachmentControls();
+  private:
+    void PreviewSelectedFile();
+    void openArea(bool files);
+    NoteDocument* doc_;
+    QWidget* owner_;
+    QString listedFolder_;
+    int listedFiles_ = 0;
+    QString LastAttachPath_;
+    QString SelectedFileName_;
+    QString PicturePath_;
+    qint16 SelectedLinkIndex_ = 0;
+};
 
 }  // namespace kavrix

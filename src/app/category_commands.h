@@ -1,34 +1,52 @@
 #pragma once
-// The category list of the open file as the main window uses it: the category pane's tree,
-// the category filter of the note list, and the category manager.
+// The open file's category list as the program works on it: the owner of what the category
+// pane and the category manager show, and of the category rewrites of the notes.
 
-#include <QString>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include "categories/note_categories.h"
 
 namespace kavrix {
 
-class CategoryMgr;
+class NoteDocument;
 
-// Appends NewCategoryName to the open file's list, then rebuilds the pane's tree. False when
-// the list could not be written (the tree is rebuilt from the file all the same).
-bool AddCategory();
-// Rebuilds TreeView3 of F2 from the open file's category list and clears the manager's
-// category selection. A missing or damaged list shows "All Records" alone.
-void LoadCategoryTree();
-// Rebuilds TreeView1 of the open category manager from the list.
-void LoadManagerTree();
-// Removes record SelectedCategoryIndex (from 2) from the list.
-void RemoveCategory();
-// Rebuilds the filtered list List1 from FilterCategory and shows it. With no match no note
-// is current.
-void ApplyCategoryFilter();
-// A click on a node of the category pane.
-void CategoryNodeClick(int index, const QString& text);
+class CategoryCommands : public QObject {
+    Q_OBJECT
+  public:
+    explicit CategoryCommands(NoteDocument* doc, QObject* parent = nullptr);
 
-// The "cat" toolbar button and Edit > "&Category Manager".
-void OpenCategoryManager();
-// Refills the manager's note list from NoteTable and empties its queue.
-void FillManagerList();
-// The open category manager, or nullptr.
-CategoryMgr* categoryManager();
+    qint16 CategoryCount() const { return CategoryCount_; }
+    // The names the trees show: the list as stored, or "All Records" alone when the list is
+    // missing or damaged.
+    QStringList categoryNames();
+
+    // Appends `name` to the open file's list, then shows the list again. False when the list
+    // could not be written (the trees are rebuilt from the file all the same).
+    bool AddCategory(const QString& name);
+    // Shows the open file's list again (categoriesChanged).
+    void LoadCategoryTree();
+    // Removes record `index` (from 2) from the list.
+    bool RemoveCategory(int index);
+
+    // The manager's requests. Delete and rename act only while record `index` still holds the
+    // name the manager showed; the notes of the category follow in the note file.
+    void createCategory(const QString& name);
+    // Both give true when the list changed (the notes may have changed with it).
+    bool deleteCategory(int index, const QString& name);
+    bool renameCategory(int index, const QString& oldName, const QString& newName);
+    // Writes the queued assignments; false (nothing written) on failure.
+    bool saveAssignments(QList<CategoryAssignment> queue);
+
+  signals:
+    void categoriesChanged(const QStringList& names);
+    void failed(const QString& what, const QString& detail);
+
+  private:
+    bool listStillHolds(int index, const QString& name);
+    NoteDocument* doc_;
+    qint16 CategoryCount_ = 0;
+};
 
 }  // namespace kavrix

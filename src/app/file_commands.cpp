@@ -9,11 +9,11 @@
 
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
-#include "app/notes.h"
-#include "app/panes.h"
+#include "app/note_document.h"
+#include "app/password_gate.h"
 #include "app/places.h"
 #include "app/prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -116,54 +116,91 @@ bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QStr
 
 }  // namespace
 
-void OpenFileCommand() {
-    AppState& s = state();
-    MDIForm1* w = mainForm();
+void MDIForm1::ShowPanes() {
+    f1->show();
+    f2->show();
+    orvanes->show();
+    show();
+}
+
+void MDIForm1::CreateTempFile() { doc_->CreateTempFile(state().LibraryRoot); }
+
+bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
+    return PasswordGate(
+        this, doc_->storedPassword(), path, fileName,
+        [this] {
+            doc_->finishOpening();
+            ShowPanes();
+            orvanes->layoutEditor();
+        },
+        [this] {
+            CreateTempFile();
+            ShowPanes();
+        });
+}
+
+void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
+    if (path.isEmpty()) return;
+    switch (doc_->OpenNoteFile(path, fileName)) {
+        case NoteDocument::OpenResult::Gated:
+            if (askPassword(path, fileName)) return;
+            // A header that can hold no password opens as it is.
+            if (doc_->finishOpening()) {
+                ShowPanes();
+                return;
+            }
+            break;
+        case NoteDocument::OpenResult::Loaded: ShowPanes(); return;
+        case NoteDocument::OpenResult::Failed:
+        case NoteDocument::OpenResult::NoNotes: break;
+    }
+    CreateTempFile();
+    ShowPanes();
+}
+
+void MDIForm1::OpenExampleFile() {
+    OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"), QStringLiteral("Example.kvx"));
+}
+
+void MDIForm1::OpenFileCommand() {
     QDir::setCurrent(programFolder());
-    s.MergePasswordMode = 0;
-    if (s.CurrentFileName == QLatin1String("Temp.kvx") && s.NoteDirty != 0) {
-        switch (prompt().message(w, QStringLiteral("The Temp file will not be saved. Do you want to save this file?"),
+    if (doc_->CurrentFileName() == TempFileName && doc_->NoteDirty() != 0) {
+        switch (prompt().message(this, QStringLiteral("The Temp file will not be saved. Do you want to save this file?"),
                                  QStringLiteral("Warning!"), PromptButtons::YesNoCancel,
                                  PromptIcon::Warning)) {
             case PromptAnswer::Yes:
-                SaveNote();
+                savePendingEdits();
                 SaveFileAsCommand();
                 return;
             case PromptAnswer::No: break;
             default: return;
         }
     }
-    const QString chosen = prompt().openFileName(w, QStringLiteral("Open"), s.LibraryRoot, KavrixFilter);
+    const QString chosen = prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
-    s.CurrentFilePath = chosen;
-    s.CurrentFileName = fileNameOf(chosen);
-    DeriveNames(s);
-    s.LastRecord = 2;
-    s.CurrentRecord = 2;
-    SetCaption();
-    s.NoteDirty = 0;
-    if (w) w->f1->showFullList();
-    if (ReadHeaderAndLoad() == OpenResult::Failed && w) {
-        prompt().message(w, QStringLiteral("The file %1 could not be read.").arg(chosen),
+    const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen));
+    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, fileNameOf(chosen))) return;
+    if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
+    if (opened == NoteDocument::OpenResult::Failed) {
+        prompt().message(this, QStringLiteral("The file %1 could not be read.").arg(chosen),
                          QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
     }
 }
 
-void SaveFileAsCommand() {
-    AppState& s = state();
-    MDIForm1* w = mainForm();
-    const QString oldFile = s.CurrentFilePath;
-    const QString oldFolder = s.CurrentFileDir + s.NoteFolderName;
-    QString chosen = prompt().saveFileName(w, QStringLiteral("Save As"), s.LibraryRoot, KavrixFilter);
+void MDIForm1::SaveFileAsCommand() {
+    const NoteFileNames& names = doc_->names();
+    const QString oldFile = names.CurrentFilePath;
+    const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
+    QString chosen = prompt().saveFileName(this, QStringLiteral("Save As"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
     if (QFileInfo::exists(chosen)) {
-        prompt().message(w, QStringLiteral("There is a duplicate file. Please save as a different name."),
+        prompt().message(this, QStringLiteral("There is a duplicate file. Please save as a different name."),
                          QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    AppState next = s;  // the names of the copy, taken over only when the copy succeeded
+    NoteFileNames next;  // the names of the copy, taken over only when the copy succeeded
     next.CurrentFilePath = chosen;
     next.CurrentFileName = fileNameOf(chosen);
     DeriveNames(next);
@@ -173,23 +210,20 @@ void SaveFileAsCommand() {
                                      next.CurrentFileDir + next.NoteFolderName, &error);
     QApplication::restoreOverrideCursor();
     if (!copied) {
-        prompt().message(w,
+        prompt().message(this,
                          QStringLiteral("The file could not be saved as %1. %2 Kavrix goes on with %3.")
-                             .arg(chosen, error, s.CurrentFileName),
+                             .arg(chosen, error, names.CurrentFileName),
                          QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
-    s.CurrentFilePath = next.CurrentFilePath;
-    s.CurrentFileName = next.CurrentFileName;
-    DeriveNames(s);
-    SetCaption();
-    s.NoteDirty = 0;
-    s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
+    doc_->discardEdits();
+    doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
 }
 
-void NewFileCommand() {
-    state().ImportMode = 0;
-    ShowLibname();
+void MDIForm1::NewFileCommand() {
+    ShowLibname(this, state().LibraryRoot, [this](const QString& name) {
+        doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
+    });
 }
 
 }  // namespace kavrix

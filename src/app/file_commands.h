@@ -1,10 +1,4 @@
 #pragma once
-// The File menu's commands that change which note file is open.
-
-namespace kavrix {
-
-void OpenFileCommand();    // "&Open File" and the toolbar's "open"
-void SaveFileAsCommand();  // "&Save File As"
-void NewFileCommand();     // "&New File"
-
-}  // namespace kavrix
+// The File menu's commands that change which note file is open are members of the main
+// window (MDIForm1::OpenFileCommand, SaveFileAsCommand, NewFileCommand), implemented in
+// file_commands.cpp beside the copying they need.

@@ -63,18 +63,18 @@ HelpWindow* helpWindow() {
     return w;
 }
 
-void ShowHelp(const QString& keyword) {
+void ShowHelp(QWidget* owner, const QString& keyword) {
     QDir::setCurrent(programFolder());
     HelpWindow* h = helpWindow();
     if (!h->showTopic(keyword)) {
-        prompt().message(mainForm(),
+        prompt().message(owner,
                          QStringLiteral("The help pages could not be found in %1.").arg(helpFolder()),
                          QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     h->show();
     h->raise();
-    if (MDIForm1* w = mainForm()) w->showMinimized();
+    if (owner) owner->showMinimized();
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -116,21 +116,21 @@ bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void ShowAbout() {
-    auto* a = new AboutWindow(mainForm());
-    if (MDIForm1* w = mainForm()) a->move(w->geometry().center() - a->rect().center());
+void ShowAbout(QWidget* owner) {
+    auto* a = new AboutWindow(owner);
+    if (owner) a->move(owner->geometry().center() - a->rect().center());
     a->show();
     MakeTopmost(a);
 }
 
-void CheckForUpdates() {
+void CheckForUpdates(QWidget* owner) {
     const QString updater = QDir(programFolder()).filePath(QStringLiteral("update"));
     QDir::setCurrent(programFolder());
     if (QFileInfo(updater).isExecutable() && QProcess::startDetached(updater, {})) {
-        if (MDIForm1* w = mainForm()) w->showMinimized();
+        if (owner) owner->showMinimized();
         return;
     }
-    prompt().message(mainForm(),
+    prompt().message(owner,
                      QStringLiteral("Kavrix is updated by your system's package manager. Use your "
                                     "desktop's software updater (or apt) to get the newest version."),
                      QStringLiteral("Check for Updates"), PromptButtons::Ok,
@@ -142,12 +142,12 @@ QString makerSiteAddress() {
     return v.isEmpty() ? QStringLiteral("https://www.example.com/kavrix/") : v;
 }
 
-void VisitMakerSite() {
+void VisitMakerSite(QWidget* owner) {
     const QUrl url(makerSiteAddress());
     // Only a web address is opened, never a local program.
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         ShellOpen(url.toString(), 1);
-    if (MDIForm1* w = mainForm()) w->showMinimized();
+    if (owner) owner->showMinimized();
 }
 
 }  // namespace kavrix

@@ -18,8 +18,8 @@ public:
     bool showTopic(const QString& keyword);
 };
 
-// The help commands: the help window at the keyword's topic, then the main window minimised.
-void ShowHelp(const QString& keyword);
+// The help commands: the help window at the keyword's topic, then `owner` minimised.
+void ShowHelp(QWidget* owner, const QString& keyword);
 // The window that shows the help (created on first use).
 HelpWindow* helpWindow();
 
@@ -37,12 +37,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 
-void ShowAbout();
+void ShowAbout(QWidget* owner);
 // "&Check for Updates": starts the "update" program beside the program, or explains where
 // updates come from.
-void CheckForUpdates();
+void CheckForUpdates(QWidget* owner);
 // The maker's web site (a setting with a documentation-example default).
 QString makerSiteAddress();
-void VisitMakerSite();
+void VisitMakerSite(QWidget* owner);
 
 }  // namespace kavrix

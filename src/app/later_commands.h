@@ -4,16 +4,16 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace kavrix {
 
-void ShowMergePane();           // File > "&Add Notes From Another Kavrix File"
-void ImportPastedText();        // File > Import > "&Paste Copied Text"
-void ImportTabFile();           // File > Import > "&Import Tab Delimited File"
-// The library-name dialog's OK in import mode: the tab-delimited file becomes `name`.kvx.
-void ImportTabFileNamed(const QString& name);
-void ExportTabFile();           // File > Export > "&Export Tab Delimited File"
-void PrintCurrentNote();        // File > "&Print Current Record", toolbar "print"
-void ShowToolsPad();            // Options > "&Tools"
+void ShowMergePane(QWidget* owner);           // File > "&Add Notes From Another Kavrix File"
+void ImportPastedText(QWidget* owner);        // File > Import > "&Paste Copied Text"
+void ImportTabFile(QWidget* owner);           // File > Import > "&Import Tab Delimited File"
+void ExportTabFile(QWidget* owner);           // File > Export > "&Export Tab Delimited File"
+void PrintCurrentNote(QWidget* owner);        // File > "&Print Current Record", toolbar "print"
+void ShowToolsPad(QWidget* owner);            // Options > "&Tools"
 bool ToolsPadVisible();
 void HideToolsPad();            // shows the editor again
 void PrintToolsPadPage();       // toolbar "print" while the pad is shown

@@ -7,14 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "app/later_commands.h"
-#include "app/main_window.h"
-#include "app/notes.h"
-#include "app/panes.h"
 #include "app/places.h"
 #include "app/prompt.h"
 #include "app/topmost.h"
-#include "store/app_state.h"
 #include "store/codec.h"
 
 namespace kavrix {
@@ -83,7 +78,6 @@ Libname::Libname(QWidget* parent) : QDialog(parent) {
 }
 
 void Libname::okClicked() {
-    AppState& s = state();
     const QString name = QString::fromUtf8(trimBlanks(Text1->text().toUtf8()));
     if (name.isEmpty()) {
         prompt().message(this, QStringLiteral("Please enter a library name."),
@@ -96,25 +90,20 @@ void Libname::okClicked() {
         return;
     }
     QDir::setCurrent(programFolder());
-    const QString folder = s.ImportMode ? userFilesFolder() + QLatin1Char('/') : s.LibraryRoot;
-    if (QFileInfo::exists(folder + name + QStringLiteral(".kvx"))) {
+    if (QFileInfo::exists(folder_ + name + QStringLiteral(".kvx"))) {
         prompt().message(this, QStringLiteral("There is a duplicate file. Please use a different name."),
                          QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    if (s.ImportMode) {
-        ImportTabFileNamed(name);
-    } else {
-        s.CurrentFileName = name + QStringLiteral(".kvx");
-        s.NoteFolderName = name + QStringLiteral(" Library");
-        if (MDIForm1* w = mainForm()) w->f1->showFullList();
-        CreateNoteFile();
-    }
+    const auto accepted = accepted_;
     close();
+    if (accepted) accepted(name);
 }
 
-void ShowLibname() {
-    auto* dlg = new Libname(mainForm());
+void ShowLibname(QWidget* owner, const QString& folder, std::function<void(const QString&)> accepted) {
+    auto* dlg = new Libname(owner);
+    dlg->folder_ = folder;
+    dlg->accepted_ = std::move(accepted);
     dlg->setModal(false);
     dlg->show();
     MakeTopmost(dlg);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace kavrix {
 
@@ -20,12 +21,18 @@ public:
     QPushButton* CancelButton;
 
     void okClicked();
+
+  private:
+    friend void ShowLibname(QWidget*, const QString&, std::function<void(const QString&)>);
+    QString folder_;  // where the new file goes, ending with '/'
+    std::function<void(const QString&)> accepted_;
 };
 
 // Why `name` can not be a library name (a file name, not a path), or an empty text when it can.
 QString libraryNameProblem(const QString& name);
 
-// Shows the dialog without waiting for it, above other windows.
-void ShowLibname();
+// Shows the dialog without waiting for it, above other windows. A name whose file does not
+// exist yet in `folder` (ending with '/') closes the dialog and goes to `accepted`.
+void ShowLibname(QWidget* owner, const QString& folder, std::function<void(const QString&)> accepted);
 
 }  // namespace kavrix

@@ -12,18 +12,20 @@
 #include <QUrl>
 #include <vector>
 
+#include "app/app_state.h"
+#include "app/appearance_pane.h"
+#include "app/attachment_commands.h"
 #include "app/category_commands.h"
-#include "app/commands.h"
-#include "app/editor_events.h"
 #include "app/help_window.h"
-#include "app/layout_rules.h"
-#include "categories/category_pane.h"
 #include "app/icons.h"
-#include "app/notes.h"
-#include "app/panes.h"
-#include "app/registry.h"
+#include "app/layout_rules.h"
+#include "app/note_document.h"
+#include "app/prompt.h"
 #include "app/startup.h"
-#include "store/app_state.h"
+#include "app/topmost.h"
+#include "attachments/links_window.h"
+#include "categories/category_manager.h"
+#include "categories/category_pane.h"
 #include "store/note_list_model.h"
 
 namespace kavrix {
@@ -83,41 +85,180 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kavrix"));
     setWindowIcon(kavrixIcon(QStringLiteral("kavrix")));
-    AppState& s = state();
-    noteModel = new NoteListModel(&s.NoteTable, this);
-    filterModel = new FilterListModel(&s.FilterTable, this);
+    doc_ = new NoteDocument(this);
+    attachments_ = new NoteAttachments(doc_, this, this);
+    categories_ = new CategoryCommands(doc_, this);
+    noteModel_ = new NoteListModel(&doc_->NoteTable(), this);
+    filterModel_ = new FilterListModel(&doc_->FilterTable(), this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(client_);
-    f1 = new F1(noteModel, filterModel, client_);
+    f1 = new F1(noteModel_, filterModel_, client_);
     f2 = new F2(client_);
     orvanes = new Orvanes(client_);
-    f1->hide();
-    f2->hide();
-    orvanes->hide();
+    f4 = new F4(client_);
+    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f4}) pane->hide();
 
     buildToolbar();
     buildMenus();
     buildStatusBar();
-
-    new EditorEvents(this);
-    connect(orvanes, &Orvanes::frameClicked, this, [this] {
-        // A click on the frame or the picture brings back a hidden body box.
-        if (!orvanes->Text2->isHidden()) return;
-        orvanes->Text2->setPlainText(QStringLiteral(" "));
-        orvanes->Text2->show();
-        orvanes->layoutEditor();
-        orvanes->Text2->setFocus();
-    });
-    connect(f1, &F1::combo1Clicked, this, [] { Combo1Click(); });
-    connect(f1, &F1::list1Clicked, this, [] { List1Click(); });
-    connect(f2, &F2::nodeClicked, this, [](int i, const QString& t) { CategoryNodeClick(i, t); });
-    connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
+    wireDocument();
+    wireAttachments();
+    wireCategories();
 }
 
 MDIForm1::~MDIForm1() {
     if (theMainForm == this) theMainForm = nullptr;
+}
+
+void MDIForm1::showMessage(const QString& text, const QString& title, int icon) {
+    prompt().message(this, text, title, PromptButtons::Ok, PromptIcon(icon));
+}
+
+void MDIForm1::setToolbarButton(const char* key, bool enabled) {
+    if (QAction* a = toolbarAction(QLatin1String(key))) a->setEnabled(enabled);
+}
+
+// The document tells, the panes show.
+void MDIForm1::wireDocument() {
+    NoteDocument* d = doc_;
+    connect(d, &NoteDocument::notesReset, noteModel_, &NoteListModel::reset);
+    connect(d, &NoteDocument::filterReset, filterModel_, &FilterListModel::reset);
+    connect(d, &NoteDocument::listModeChanged, this, [this](bool filtered) {
+        if (filtered)
+            f1->showFilteredList();
+        else
+            f1->showFullList();
+    });
+    connect(d, &NoteDocument::noteShown, this, [this](int row, const QString& title, const QString& body) {
+        orvanes->showNote(title, body);
+        f1->selectEntry(doc_->listPositionOf(row));
+        attachments_->RebuildAttachmentTrees();
+        HideAppearancePane();
+        if (orvanes->isHidden()) orvanes->show();
+        attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
+    });
+    connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
+        setToolbarButton("docs", true);
+        setToolbarButton("links", true);
+        orvanes->showBlankNote();
+        f1->selectEntry(pos);
+    });
+    connect(d, &NoteDocument::noNoteShown, this, [this] {
+        orvanes->showNoNote();
+        setToolbarButton("docs", false);
+        setToolbarButton("links", false);
+    });
+    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
+    connect(d, &NoteDocument::fileOpened, this, [this] {
+        setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName());
+        categories_->LoadCategoryTree();
+        if (manager_) manager_->setNotes(doc_->NoteTable());
+    });
+    connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
+    connect(d, &NoteDocument::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+    connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
+        showMessage(QStringLiteral("%1\n\n%2").arg(what, detail), QStringLiteral("Error"),
+                    int(PromptIcon::Critical));
+    });
+    connect(d, &NoteDocument::refused, this, [this](const QString& text) {
+        showMessage(text, QStringLiteral("Error"), int(PromptIcon::Warning));
+    });
+    connect(d, &NoteDocument::notice, this, [this](const QString& text) {
+        showMessage(text, QStringLiteral("Kavrix"), int(PromptIcon::Information));
+    });
+
+    // The user's picks and edits.
+    connect(f1, &F1::fullListPicked, this, [this](int pos) {
+        if (savePendingEdits()) doc_->pickFullListEntry(pos);
+    });
+    connect(f1, &F1::filteredListPicked, this, [this](int pos) {
+        if (savePendingEdits()) doc_->pickFilteredListEntry(pos);
+    });
+    connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
+    connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
+    connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
+        setPanelText(QStringLiteral("Notes"),
+                     QStringLiteral("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
+    });
+    connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
+    connect(f4, &F4::applied, this, [this](int stayOnTop) {
+        if (stayOnTop == 1) MakeTopmost(this);
+        else if (stayOnTop == 0) ReleaseTopmost(this);
+        applyAppearance();
+    });
+    connect(f4, &F4::closed, this, [this] {
+        f2->show();
+        orvanes->show();
+    });
+}
+
+void MDIForm1::wireAttachments() {
+    NoteAttachments* a = attachments_;
+    connect(a, &NoteAttachments::treesRebuilt, orvanes, &Orvanes::setAttachments);
+    connect(a, &NoteAttachments::linksChanged, orvanes, &Orvanes::setLinks);
+    connect(a, &NoteAttachments::areaOpened, this, [this](bool files) {
+        if (files)
+            orvanes->showFilesArea();
+        else
+            orvanes->showLinksArea();
+    });
+    connect(a, &NoteAttachments::attachButtonsChanged, this, [this](bool docs, bool links) {
+        setToolbarButton("docs", docs);
+        setToolbarButton("links", links);
+    });
+    connect(a, &NoteAttachments::pictureChanged, this,
+            [this](const QImage& p) { orvanes->showPicture(QPixmap::fromImage(p)); });
+    connect(a, &NoteAttachments::pictureHidden, orvanes, &Orvanes::hidePicture);
+    connect(a, &NoteAttachments::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+
+    connect(orvanes, &Orvanes::fileChosen, a, &NoteAttachments::FilesNodeClick);
+    connect(orvanes, &Orvanes::fileOpenRequested, a, &NoteAttachments::OpenFile);
+    connect(orvanes, &Orvanes::linkChosen, this, [this](int index, const QString& text) {
+        attachments_->LinksNodeClick(index);
+        LastNodeText = text;
+    });
+    connect(orvanes, &Orvanes::linkOpenRequested, a, &NoteAttachments::OpenLink);
+    connect(orvanes, &Orvanes::filesToolClicked, this, [this](const QString& key) {
+        if (key == QLatin1String("add")) {
+            attachments_->AttachFile();
+        } else if (key == QLatin1String("delete")) {
+            attachments_->DeleteFile(orvanes->chosenFile());
+            orvanes->refreshTrees();
+        }
+    });
+    connect(orvanes, &Orvanes::linksToolClicked, this, [this](const QString& key) {
+        if (key == QLatin1String("add")) {
+            if (!doc_->currentNote()) return;
+            Links* links = LinksWindow();
+            links->fillSamples();
+            if (!links->isVisible()) links->centreOnOwner();
+            links->show();
+            MakeTopmost(links);
+            links->raise();
+            links->activateWindow();
+        } else if (key == QLatin1String("delete")) {
+            attachments_->DeleteLink(orvanes->chosenLink());
+            attachments_->RebuildAttachmentTrees();
+        } else if (key == QLatin1String("copy")) {
+            CopyText();
+        }
+    });
+}
+
+Links* MDIForm1::LinksWindow() {
+    if (!links_) {
+        links_ = new Links(this);
+        links_->setPictures(kavrixIcon(QStringLiteral("links")), kavrixIcon(QStringLiteral("paste")));
+        connect(links_, &Links::attachRequested, this, [this](int kind, QLineEdit* box) {
+            if (attachments_->AddLink(kind, box->text())) box->clear();
+        });
+        connect(links_, &Links::closed, orvanes, &Orvanes::refreshTrees);
+    }
+    return links_;
 }
 
 void MDIForm1::buildToolbar() {
@@ -145,7 +286,8 @@ void MDIForm1::buildToolbar() {
             Text4->setFixedWidth(twipsToPx(1300) + 8);
             asxToolbar1->addWidget(Label2);
             asxToolbar1->addWidget(Text4);
-            connect(Text4, &QLineEdit::returnPressed, this, [] { SearchFromEnter(); });
+            connect(Text4, &QLineEdit::returnPressed, this, &MDIForm1::SearchFromEnter);
+            Text4->installEventFilter(this);
             continue;
         }
         const QString key = QString::fromLatin1(b.key);
@@ -154,7 +296,7 @@ void MDIForm1::buildToolbar() {
         a->setData(key);
         a->setToolTip(QString::fromLatin1(b.tip));
         toolbarActions_.insert(key, a);
-        connect(a, &QAction::triggered, this, [key] { ToolbarClick(key); });
+        connect(a, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
     }
 }
 
@@ -235,13 +377,13 @@ void MDIForm1::buildMenus() {
                     const QString sn = QString::fromLatin1(s.name);
                     QAction* a = sub->addAction(QString::fromUtf8(s.caption));
                     a->setObjectName(sn);
-                    connect(a, &QAction::triggered, this, [sn] { MenuClick(sn); });
+                    connect(a, &QAction::triggered, this, [this, sn] { MenuClick(sn); });
                 }
                 continue;
             }
             QAction* a = menu->addAction(QString::fromUtf8(it.caption));
             a->setObjectName(name);
-            connect(a, &QAction::triggered, this, [name] { MenuClick(name); });
+            connect(a, &QAction::triggered, this, [this, name] { MenuClick(name); });
         }
     }
 }
@@ -319,7 +461,7 @@ void MDIForm1::load(const QString& commandLine) {
     hide();
     state().RecordLength = 12400;
     setPanelText(QStringLiteral("Notes"), QString());
-    StartUp(commandLine);
+    StartUp(*this, commandLine);
 }
 
 void MDIForm1::layoutPanes() {
@@ -329,9 +471,7 @@ void MDIForm1::layoutPanes() {
     size.H = pixelsToTwips(height(), dpi);
     size.CW = pixelsToTwips(client_->width(), dpi);
     size.CH = pixelsToTwips(client_->height(), dpi);
-    QWidget* f4 =
-        centralWidget()->findChild<QWidget*>(QStringLiteral("F4"), Qt::FindDirectChildrenOnly);
-    const bool f4Shown = f4 && !f4->isHidden();
+    const bool f4Shown = !f4->isHidden();
     const MainLayout l = mainLayout(size, f4Shown ? RightPane::F4 : RightPane::Orvanes);
     f1->setGeometry(twipsToPixels(l.F1, dpi));
     f2->setGeometry(twipsToPixels(l.F2, dpi));
@@ -343,9 +483,7 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
     const double dpi = logicalDpiX();
     const int ch = client_->height();
     const QSize f1t = pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
-    QWidget* f4 =
-        centralWidget()->findChild<QWidget*>(QStringLiteral("F4"), Qt::FindDirectChildrenOnly);
-    const bool f4Shown = f4 && !f4->isHidden();
+    const bool f4Shown = !f4->isHidden();
     const ListPaneDrag d =
         kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
                              f4Shown ? RightPane::F4 : RightPane::Orvanes);
@@ -368,7 +506,13 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
     }
     e->ignore();
     if (!ConfirmUnsavedEdits()) return;
-    ExitSequence(false);
+    ExitSequence(*this, false);
+}
+
+bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+    if (o == Text4 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        FocusField = SearchField;
+    return QMainWindow::eventFilter(o, e);
 }
 
 }  // namespace kavrix

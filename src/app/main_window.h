@@ -6,32 +6,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include "app/panes.h"
+#include "attachments/links_window.h"
+#include "categories/category_manager.h"
 
 namespace kavrix {
 
 class F1;
 class F2;
-class Orvanes;
+class F4;
 class NoteListModel;
 class FilterListModel;
+class NoteDocument;
+class NoteAttachments;
+class CategoryCommands;
+class CategoryMgr;
+class Links;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MDIForm1(QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    QToolBar* asxToolbar1;
-    QLabel* Label2;
-    QLineEdit* Text4;
-    QStatusBar* StatusBar1;
+    // The owners of the open file's notes, attachments and categories.
+    NoteDocument& document() { return *doc_; }
+    NoteAttachments& attachments() { return *attachments_; }
+    CategoryCommands& categories() { return *categories_; }
+
+    // The panes.
     F1* f1;
     F2* f2;
     Orvanes* orvanes;
-    NoteListModel* noteModel;
-    FilterListModel* filterModel;
+    F4* f4;
 
     // The load event: hides the window, builds the status bar, runs the start-up.
     void load();
@@ -58,18 +69,80 @@ public:
     // True once the exit sequence ran; the window then closes without asking again.
     bool exiting = false;
 
-protected:
+    // ---- Commands (toolbar keys and menu items) ----
+    void ToolbarClick(const QString& key);
+    void MenuClick(const QString& item);
+    void AddNote();
+    void SaveNote();
+    void DeleteNote();
+    void CopyText();
+    void PasteText();
+    void SearchFromCommand();
+    void SearchFromEnter();
+    void ResetSearch();
+    void CategoryNodeClick(const QString& text);
+    void OpenCategoryManager();
+    CategoryMgr* categoryManager() const { return manager_; }
+    Links* LinksWindow();
+    void ShowAppearancePane();
+    void HideAppearancePane();
+    // Applies the appearance settings in memory to the panes.
+    void applyAppearance();
+
+    // ---- Files ----
+    // Opens `path` (named `fileName` in the caption); a file that can not be read or holds no
+    // note gives way to the temporary file. A file with a password asks for it first.
+    void OpenNoteFile(const QString& path, const QString& fileName);
+    void CreateTempFile();
+    void OpenFileCommand();
+    void SaveFileAsCommand();
+    void NewFileCommand();
+    void OpenExampleFile();
+    void ShowPanes();
+
+    // Saves the shown note's edits (if any); false when they could not be saved.
+    bool savePendingEdits();
+    // Asked before the program ends: true when it may end (the shown note's unsaved edits were
+    // saved or the user chose not to save them), false to keep it open.
+    bool ConfirmUnsavedEdits();
+    // The field copy and paste act on: the one that last had the user's attention.
+    EditorField FocusField = NoField;
+    // The text of the link node chosen last (copied when that node had the attention).
+    QString LastNodeText;
+
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void buildToolbar();
     void buildMenus();
     void buildStatusBar();
     void resizeStatusPanels();
+    void wireDocument();
+    void wireAttachments();
+    void wireCategories();
+    void wireManager(CategoryMgr* m);
+    // The password prompt for a file whose header stores one; false when it can hold none.
+    bool askPassword(const QString& path, const QString& fileName);
+    void showMessage(const QString& text, const QString& title, int icon);
+    void setToolbarButton(const char* key, bool enabled);
+    QWidget* rightPane() const;
+    NoteDocument* doc_;
+    NoteAttachments* attachments_;
+    CategoryCommands* categories_;
+    NoteListModel* noteModel_;
+    FilterListModel* filterModel_;
+    QToolBar* asxToolbar1;
+    QLabel* Label2;
+    QLineEdit* Text4;
+    QStatusBar* StatusBar1;
     QWidget* client_;
     QHash<QString, QLabel*> panels_;
     QHash<QString, QAction*> toolbarActions_;
+    QPointer<CategoryMgr> manager_;
+    QPointer<Links> links_;
 };
 
 // The main window of this process (set while one exists).

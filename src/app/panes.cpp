@@ -8,7 +8,6 @@
 
 #include "app/layout_rules.h"
 #include "icons.h"
-#include "store/note_list_model.h"
 
 namespace kavrix {
 
@@ -65,16 +64,18 @@ int SimpleCombo::listCount() const { return list_->model() ? list_->model()->row
 
 void SimpleCombo::setListIndex(int index) {
     if (!list_->model()) return;
-    if (index < 0) {
-        list_->setCurrentIndex(QModelIndex());
-        return;
-    }
-    list_->setCurrentIndex(list_->model()->index(index, 0));
+    list_->setCurrentIndex(index < 0 ? QModelIndex() : list_->model()->index(index, 0));
+}
+
+void SimpleCombo::selectQuietly(int index) {
+    quiet_ = true;
+    setListIndex(index);
+    quiet_ = false;
 }
 
 // ---- F1 -------------------------------------------------------------------------------------
 
-F1::F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent) : QWidget(parent) {
+F1::F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("F1"));
     setMouseTracking(true);
     Combo1 = new SimpleCombo(this);
@@ -90,12 +91,28 @@ F1::F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent) : QWidge
             [this](const QModelIndex& cur) {
                 Combo1->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
                 Combo1->edit()->setCursorPosition(0);
-                if (cur.isValid()) emit combo1Clicked();
+                if (cur.isValid() && !Combo1->quiet_) emit Combo1->picked(cur.row());
             });
+    connect(Combo1, &SimpleCombo::picked, this, &F1::fullListPicked);
     connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) {
-                if (cur.isValid()) emit list1Clicked();
+                if (cur.isValid() && !quiet_) emit filteredListPicked(cur.row());
             });
+}
+
+void F1::selectEntry(int pos) {
+    if (filteredListShowing()) {
+        quiet_ = true;
+        setList1Index(pos);
+        quiet_ = false;
+    } else {
+        Combo1->selectQuietly(pos);
+    }
+}
+
+void F1::setListFont(const QFont& f) {
+    Combo1->setFont(f);
+    List1->setFont(f);
 }
 
 void F1::showFullList() {
@@ -159,127 +176,6 @@ void F1::mouseMoveEvent(QMouseEvent* e) {
 void F1::mouseReleaseEvent(QMouseEvent* e) {
     dragging_ = None;
     QWidget::mouseReleaseEvent(e);
-}
-
-// ---- Orvanes --------------------------------------------------------------------------------
-
-Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Orvanes"));
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAutoFillBackground(true);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QPlainTextEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setToolTip(QStringLiteral("Double-click on a word to copy"));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Image1 = new QLabel(Frame1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->hide();
-    TreeView1 = new QTreeWidget(Frame1);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView2 = new QTreeWidget(Frame1);
-    TreeView2->setObjectName(QStringLiteral("TreeView2"));
-    for (QTreeWidget* t : {TreeView1, TreeView2}) {
-        t->setHeaderHidden(true);
-        t->setRootIsDecorated(false);
-        t->hide();
-    }
-    Label1 = new QLabel(QStringLiteral("Files"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(QStringLiteral("Links"), Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    asxToolbar2 = new QToolBar(Frame1);
-    asxToolbar2->setObjectName(QStringLiteral("asxToolbar2"));
-    asxToolbar3 = new QToolBar(Frame1);
-    asxToolbar3->setObjectName(QStringLiteral("asxToolbar3"));
-    for (QToolBar* tb : {asxToolbar2, asxToolbar3}) {
-        tb->setOrientation(Qt::Vertical);
-        tb->setIconSize(QSize(16, 16));
-    }
-    Line3 = new QFrame(Frame1);
-    Line3->setObjectName(QStringLiteral("Line3"));
-    Line3->setFrameShape(QFrame::HLine);
-    Line3->setFrameShadow(QFrame::Sunken);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label3, asxToolbar2, asxToolbar3, Line3})
-        w->hide();
-    Frame1->installEventFilter(this);
-    Image1->installEventFilter(this);
-}
-
-void Orvanes::showNote(const QString& title, const QString& body) {
-    Text1->setText(title + QLatin1Char(' '));
-    Text1->setModified(false);
-    Text1->setCursorPosition(0);
-    Text2->setPlainText(body);
-}
-
-void Orvanes::clearNote() {
-    Text1->clear();
-    Text1->setModified(false);
-    Text2->clear();
-}
-
-void Orvanes::layoutEditor() {
-    const double dpi = logicalDpiX();
-    EditorInput in;
-    in.FW = pixelsToTwips(Frame1->width(), dpi);
-    in.FH = pixelsToTwips(Frame1->height(), dpi);
-    in.filesShown = !TreeView1->isHidden();
-    in.linksShown = !TreeView2->isHidden();
-    in.pictureShown = !Image1->isHidden() && !picture_.isNull();
-    in.pictureSize = picture_.size();
-    in.bodyHasText = !Text2->toPlainText().isEmpty();
-    in.filesToolbarWidth = pixelsToTwips(asxToolbar2->sizeHint().width(), dpi);
-    const EditorLayout l = editorLayout(in);
-    auto px = [dpi](const QRect& r) { return twipsToPixels(r, dpi); };
-    Text1->setGeometry(px(l.Text1));
-    Text2->setGeometry(px(l.Text2));
-    Text2->setVisible(l.text2Visible);
-    TreeView1->setGeometry(px(l.TreeView1));
-    TreeView2->setGeometry(px(l.TreeView2));
-    Label1->move(twipsToPixels(l.Label1, dpi));
-    Label3->move(twipsToPixels(l.Label3, dpi));
-    Label1->setVisible(in.filesShown);
-    Label3->setVisible(in.linksShown);
-    asxToolbar2->move(twipsToPixels(l.asxToolbar2, dpi));
-    asxToolbar3->move(twipsToPixels(l.asxToolbar3, dpi));
-    asxToolbar2->resize(asxToolbar2->sizeHint());
-    asxToolbar3->resize(asxToolbar3->sizeHint());
-    asxToolbar2->setVisible(in.filesShown);
-    asxToolbar3->setVisible(in.linksShown);
-    const QPoint p1 = twipsToPixels(l.Line3.p1(), dpi), p2 = twipsToPixels(l.Line3.p2(), dpi);
-    Line3->setGeometry(p1.x(), p1.y() - 1, qMax(0, p2.x() - p1.x()), 3);
-    Line3->setVisible(l.line3Visible);
-    if (in.pictureShown) {
-        Image1->setGeometry(px(l.Image1));
-        Image1->setVisible(l.image1Visible);
-    }
-    if (l.PictureAspectRatio) PictureAspectRatio = *l.PictureAspectRatio;
-}
-
-void Orvanes::showPicture(const QPixmap& picture) {
-    picture_ = picture;
-    Image1->setPixmap(picture);
-    Image1->setVisible(!picture.isNull());
-    layoutEditor();
-}
-
-void Orvanes::hidePicture() {
-    Image1->hide();
-    layoutEditor();
-}
-
-void Orvanes::resizeEvent(QResizeEvent*) {
-    Frame1->setGeometry(rect());
-    layoutEditor();
-}
-
-bool Orvanes::eventFilter(QObject* o, QEvent* e) {
-    if ((o == Frame1 || o == Image1) && e->type() == QEvent::MouseButtonPress) emit frameClicked();
-    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace kavrix

@@ -1,6 +1,8 @@
 #pragma once
-// The fixed panes of the main window: the note list pane F1, the category pane F2 and the
-// note editor pane Orvanes. Each control is a member with its given name and objectName.
+// The fixed panes of the main window: the note list pane F1 and the note editor pane Orvanes
+// (the category pane F2 lives with the categories). Each is a passive view: its controls are
+// private and keep their given names as objectName; the pane offers intent methods and tells
+// what the user did through signals.
 
 #include <QFrame>
 #include <QLabel>
@@ -11,72 +13,163 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWidget>
+#include <vector>
+
+#include "attachments/attachment_files.h"
+#include "attachments/link_list.h"
+
+class QAbstractItemModel;
 
 namespace kavrix {
-
-class NoteListModel;
-class FilterListModel;
 
 // A simple combo box: an edit field above a list that is always open.
 class SimpleCombo : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SimpleCombo(QWidget* parent = nullptr);
     QLineEdit* edit() const { return edit_; }
     QListView* list() const { return list_; }
     // Position of the selected entry, -1 when none.
     int listIndex() const;
-    // Selects an entry (runs the click handling when the selection changes); -1 clears it.
+    // Selects an entry as a click does (the pick is reported when the selection changes);
+    // -1 clears it.
     void setListIndex(int index);
     int listCount() const;
 
-signals:
-    // The selection changed, by the user or by the program.
-    void clicked();
+  signals:
+    // The selection moved to `pos`, by the user or through setListIndex.
+    void picked(int pos);
 
-private:
+  private:
+    friend class F1;
+    // Selects an entry without reporting a pick (the program shows what is already current).
+    void selectQuietly(int index);
     QLineEdit* edit_;
     QListView* list_;
+    bool quiet_ = false;
 };
 
 class F1 : public QWidget {
     Q_OBJECT
-public:
-    explicit F1(NoteListModel* full, FilterListModel* filtered, QWidget* parent = nullptr);
-    SimpleCombo* Combo1;
-    QListView* List1;
+  public:
+    F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent = nullptr);
 
     // One of the two lists is visible at a time.
     void showFullList();
     void showFilteredList();
     bool filteredListShowing() const { return !List1->isHidden(); }
-    int list1Index() const;
+    // The entry at `pos` of the shown list is selected (no pick is reported); -1 clears.
+    void selectEntry(int pos);
+    // Picks as the user does: position `index` of the filtered list (-1 clears).
     void setList1Index(int index);
+    int list1Index() const;
+    // The entry selected in the full list, -1 when none.
+    int fullListIndex() const { return Combo1->listIndex(); }
+    void setListFont(const QFont& f);
 
-signals:
-    void combo1Clicked();
-    void list1Clicked();
+  signals:
+    void fullListPicked(int pos);
+    void filteredListPicked(int pos);
     // The user dragged the pane's border to this width / height (pixels).
     void borderDragged(int width, int height);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     enum Edge { None = 0, Right = 1, Bottom = 2 };
     int edgeAt(const QPoint& p) const;
+    SimpleCombo* Combo1;
+    QListView* List1;
+    bool quiet_ = false;
     int dragging_ = None;
     QPoint dragStart_;
     QSize sizeAtStart_;
 };
 
+// The fields of the editor and the main window that copy and paste act on.
+enum EditorField { NoField = 0, TitleField = 1, BodyField = 2, SearchField = 4, LinkNodeField = 5 };
+
 class Orvanes : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Orvanes(QWidget* parent = nullptr);
+
+    // Puts a note into the editor: the title followed by one blank, and the body. Both boxes
+    // count as unchanged afterwards, and nothing of this reports an edit.
+    void showNote(const QString& title, const QString& body);
+    // An empty note just added: no trees or picture, the body box shown, the title focused.
+    void showBlankNote();
+    // No note: empty boxes, no trees or picture.
+    void showNoNote();
+    QString title() const { return Text1->text(); }
+    QString body() const { return Text2->toPlainText(); }
+    // The title-edited flag: set only by the user's own changes.
+    bool titleEdited() const { return Text1->isModified(); }
+
+    // Copy and paste by field.
+    QString selectedText(EditorField field) const;
+    void insertText(EditorField field, const QString& text);
+
+    // The attachment trees of the shown note.
+    void setAttachments(const std::vector<ListedFile>& files, bool filesShown,
+                        const std::vector<LinkEntry>& links, bool linksShown);
+    void setLinks(const std::vector<LinkEntry>& links);
+    void showFilesArea();
+    void showLinksArea();
+    // The file or link chosen in a visible tree: empty / 0 when none is.
+    QString chosenFile() const;
+    int chosenLink() const;
+    // Selects the first file without reporting it; its name, or empty when there is none.
+    QString selectFirstFile();
+    void refreshTrees();
+
+    // Shows a picture beside (or instead of) the body; hidePicture() removes it.
+    void showPicture(const QPixmap& picture);
+    void hidePicture();
+    bool pictureShown() const { return !Image1->isHidden(); }
+    // Width over height of the picture last measured by the layout.
+    double PictureAspectRatio = 1.0;
+
+    // Lays out the pane's inner controls for its current size (the editor layout and the
+    // picture layout), from which trees are visible and whether a picture is shown.
+    void layoutEditor();
+
+    // Appearance: fonts and the colours of the title and of the body (while typing, and as
+    // the appearance gives them once saved).
+    struct Look {
+        QFont titleFont, bodyFont, listFont;
+        QColor titleText, titleBack, bodyText, bodyBack, typingText, typingBack;
+    };
+    void setLook(const Look& look);
+    void useTypingColours();
+    void useAppearanceColours();
+
+  signals:
+    // The user changed the title or the body.
+    void edited();
+    void counterChanged(int used, int limit);
+    void fieldFocused(EditorField field);
+    void fileChosen(const QString& name);
+    void fileOpenRequested(const QString& name);
+    void linkChosen(int index, const QString& text);
+    void linkOpenRequested(int index);
+    void filesToolClicked(const QString& key);
+    void linksToolClicked(const QString& key);
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void buildToolbars();
+    void wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files);
+    void titleTyped(const QString& now);
+    void bodyChanged();
+    void setBodyPalette(const QColor& text, const QColor& back);
     QFrame* Frame1;
     QLineEdit* Text1;
     QPlainTextEdit* Text2;
@@ -88,32 +181,16 @@ public:
     QToolBar* asxToolbar2;
     QToolBar* asxToolbar3;
     QFrame* Line3;
-
-    // Puts a note into the editor: the title followed by one blank, and the body. Both boxes
-    // count as unchanged afterwards.
-    void showNote(const QString& title, const QString& body);
-    void clearNote();
-    // The title-edited flag: set only by the user's own changes.
-    bool titleEdited() const { return Text1->isModified(); }
-    // Lays out the pane's inner controls for its current size (the editor layout and the
-    // picture layout), from which trees are visible and whether a picture is shown.
-    void layoutEditor();
-    // Shows a picture beside (or instead of) the body; hidePicture() removes it.
-    void showPicture(const QPixmap& picture);
-    void hidePicture();
-    bool pictureShown() const { return !Image1->isHidden(); }
-    // Width over height of the picture last measured by the layout.
-    double PictureAspectRatio = 1.0;
-
-signals:
-    void frameClicked();
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     QPixmap picture_;
+    Look look_;
+    bool loading_ = false;
+    QString lastTitle_, prevTitle_, lastBody_;
+    bool trimming_ = false;
+    int changePos_ = 0;
+    int changeAdded_ = 0;
+    // The node a mouse press just made current: its click that follows is not handled twice.
+    QTreeWidgetItem* pressed1_ = nullptr;
+    QTreeWidgetItem* pressed2_ = nullptr;
 };
 
 }  // namespace kavrix

@@ -11,12 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "app/main_window.h"
-#include "app/panes.h"
 #include "app/password_hash.h"
 #include "app/prompt.h"
 #include "app/topmost.h"
-#include "store/app_state.h"
 #include "store/codec.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
@@ -152,30 +149,32 @@ void Security::okClicked() {
             return;
         }
     }
-    const QString path = state().CurrentFilePath;
+    const QString path = path_;
     if (auto r = writeHeaderPassword(path, stored, reminder); !r) {
         fail(this, QStringLiteral("The password could not be written to %1.").arg(path), r.error);
         return;
     }
     Text2->clear();
     Text3->clear();
+    const auto done = done_;
     close();
-    if (MDIForm1* w = mainForm()) w->orvanes->show();
+    if (done) done();
 }
 
 Security* securityDialog() {
     return openDialog.data();
 }
 
-void SetPasswordCommand() {
-    const QString path = state().CurrentFilePath;
+void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void()> done) {
     NoteRecord header;
     if (auto r = readNoteHeader(path, header); !r) {
-        fail(mainForm(), QStringLiteral("The file %1 could not be read.").arg(path), r.error);
+        fail(owner, QStringLiteral("The file %1 could not be read.").arg(path), r.error);
         return;
     }
     if (openDialog) openDialog->close();
-    auto* dlg = new Security(mainForm());
+    auto* dlg = new Security(owner);
+    dlg->path_ = path;
+    dlg->done_ = std::move(done);
     openDialog = dlg;
     dlg->Text4->setPlainText(QString::fromLatin1(ExampleReminder));
     if (!trimBlanks(header.Title).isEmpty()) dlg->Text4->setPlainText(editorFromStored(header.Body));

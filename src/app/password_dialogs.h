@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 
 #include "store/note_file.h"
 
@@ -35,6 +36,11 @@ class Security : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend void SetPasswordCommand(QWidget*, const QString&, std::function<void()>);
+    QString path_;  // the note file whose password this dialog sets
+    std::function<void()> done_;
 };
 
 // The reminder shown when a file has no password yet.
@@ -45,8 +51,9 @@ inline const char* const ExampleReminder = "Example: mother's maiden name";
 NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
                                    const QByteArray& reminder);
 
-// Security > "&Set Password": opens the dialog for the open file, without waiting.
-void SetPasswordCommand();
+// Security > "&Set Password": opens the dialog for the note file `path`, without waiting;
+// `done` runs once the password was written.
+void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void()> done);
 // The dialog last opened by SetPasswordCommand while it exists, else nullptr.
 Security* securityDialog();
 

@@ -8,14 +8,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/category_commands.h"
 #include "app/banner.h"
-#include "app/main_window.h"
-#include "app/notes.h"
-#include "app/panes.h"
 #include "app/password_hash.h"
 #include "app/prompt.h"
-#include "store/app_state.h"
 #include "store/codec.h"
 #include "store/note_file.h"
 
@@ -26,8 +21,6 @@ qint16 PasswordAttempts = 0;
 namespace {
 
 QPointer<Password> openPrompt;
-QString mergeSourcePath;
-std::function<void()> mergeLoader;
 
 void centreOnScreen(QWidget* w) {
     w->adjustSize();
@@ -37,14 +30,16 @@ void centreOnScreen(QWidget* w) {
     w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-void showPrompt(const QString& fileName) {
+void showPrompt(QWidget* owner, const QString& path, const QString& fileName,
+                std::function<void()> opened, std::function<void()> cancelled) {
     if (openPrompt) {
         openPrompt->hide();
         openPrompt->deleteLater();
     }
     PasswordAttempts = 0;
-    auto* dlg = new Password(mainForm());
+    auto* dlg = new Password(owner);
     openPrompt = dlg;
+    dlg->guard(path, std::move(opened), std::move(cancelled));
     dlg->Label46->setText(fileName);
     dlg->setModal(false);
     centreOnScreen(dlg);
@@ -120,16 +115,20 @@ void Password::enterPressed() {
     SubmitPassword();
 }
 
+void Password::guard(const QString& path, std::function<void()> opened,
+                     std::function<void()> cancelled) {
+    path_ = path;
+    opened_ = std::move(opened);
+    cancelled_ = std::move(cancelled);
+}
+
 void Password::SubmitPassword() {
-    AppState& s = state();
     if (PasswordAttempts < 32767) PasswordAttempts = qint16(PasswordAttempts + 1);  // 16-bit count
     const QByteArray entry = trimBlanks(Text10->text().toUtf8());
-    const bool merge = s.MergePasswordMode == -1;
-    const QString path = merge ? mergeSourcePath : s.CurrentFilePath;
     NoteRecord header;
-    if (auto r = readNoteHeader(path, header); !r) {
+    if (auto r = readNoteHeader(path_, header); !r) {
         prompt().message(this,
-                         QStringLiteral("The file %1 could not be read.\n\n%2").arg(path, r.error),
+                         QStringLiteral("The file %1 could not be read.\n\n%2").arg(path_, r.error),
                          QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
         Text10->setFocus();
         return;
@@ -146,31 +145,20 @@ void Password::SubmitPassword() {
         return;
     }
     Text10->clear();
-    if (merge) {
-        const auto load = std::move(mergeLoader);
-        mergeLoader = nullptr;
-        finish();
-        if (load) load();
-        return;
-    }
+    const auto opened = std::move(opened_);
+    opened_ = nullptr;
+    cancelled_ = nullptr;
     finish();
-    LoadNotes();
-    s.CategoryFilePath = s.NoteFolder + QStringLiteral("category.log");
-    LoadCategoryTree();
-    ShowPanes();
-    if (MDIForm1* w = mainForm()) w->orvanes->layoutEditor();
+    if (opened) opened();
 }
 
 void Password::cancelClicked() {
     Text10->clear();
-    const bool merge = state().MergePasswordMode == -1;
+    const auto cancelled = std::move(cancelled_);
+    opened_ = nullptr;
+    cancelled_ = nullptr;
     finish();
-    if (merge) {
-        mergeLoader = nullptr;
-        return;
-    }
-    CreateTempFile();
-    ShowPanes();
+    if (cancelled) cancelled();
 }
 
 void Password::finish() {
@@ -199,20 +187,18 @@ static bool couldBePassword(const QByteArray& title) {
     return true;
 }
 
-bool PasswordGate(const QByteArray& storedPassword) {
+bool PasswordGate(QWidget* owner, const QByteArray& storedPassword, const QString& path,
+                  const QString& fileName, std::function<void()> opened,
+                  std::function<void()> cancelled) {
     if (!couldBePassword(trimBlanks(storedPassword))) return false;
-    AppState& s = state();
-    s.MergePasswordMode = 0;
-    if (MDIForm1* w = mainForm()) w->hide();
-    showPrompt(s.CurrentFileName);
+    if (owner) owner->hide();
+    showPrompt(owner, path, fileName, std::move(opened), std::move(cancelled));
     return true;
 }
 
-void MergePasswordGate(const QString& sourcePath, std::function<void()> loadSourceFile) {
-    state().MergePasswordMode = -1;
-    mergeSourcePath = sourcePath;
-    mergeLoader = std::move(loadSourceFile);
-    showPrompt(QFileInfo(sourcePath).fileName());
+void MergePasswordGate(QWidget* owner, const QString& sourcePath,
+                       std::function<void()> loadSourceFile) {
+    showPrompt(owner, sourcePath, QFileInfo(sourcePath).fileName(), std::move(loadSourceFile), {});
 }
 
 }  // namespace kavrix

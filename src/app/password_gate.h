@@ -32,6 +32,8 @@ class Password : public QDialog {
     void enterPressed();
     // Gives up the opening.
     void cancelClicked();
+    // The file this prompt guards, what a right entry runs and what Cancel runs.
+    void guard(const QString& path, std::function<void()> opened, std::function<void()> cancelled);
 
   protected:
     // No control box: the prompt ends only through Submit or Cancel (Escape and closing
@@ -41,20 +43,26 @@ class Password : public QDialog {
   private:
     void finish();
     bool finishing_ = false;
+    QString path_;
+    std::function<void()> opened_;
+    std::function<void()> cancelled_;
 };
 
 // The prompt while it is open, else nullptr.
 Password* passwordPrompt();
 
-// Asks for the open file's password when it has one (a title holding control characters is
-// taken for a damaged or foreign header, not a password). Returns true when the prompt took
-// over (the main window then stays hidden until it is answered).
-bool PasswordGate(const QByteArray& storedPassword);
+// Asks for the password of the note file `path` when its header stores one in
+// `storedPassword` (a title holding control characters is taken for a damaged or foreign
+// header, not a password). Returns true when the prompt took over: `owner` is hidden until it
+// is answered; a right entry runs `opened`, Cancel runs `cancelled`.
+bool PasswordGate(QWidget* owner, const QByteArray& storedPassword, const QString& path,
+                  const QString& fileName, std::function<void()> opened,
+                  std::function<void()> cancelled);
 
-// The merge pane's seam: guards the merge source `sourcePath` (whose header's decoded,
-// trimmed title `storedPassword` is not empty) with the prompt in merge mode
-// (MergePasswordMode -1). The main window stays as it is. A right entry runs
-// `loadSourceFile`; Cancel leaves everything as it was.
-void MergePasswordGate(const QString& sourcePath, std::function<void()> loadSourceFile);
+// Guards the merge source `sourcePath` (whose header stores a password) with the prompt; the
+// main window stays as it is. A right entry runs `loadSourceFile`; Cancel leaves everything as
+// it was.
+void MergePasswordGate(QWidget* owner, const QString& sourcePath,
+                       std::function<void()> loadSourceFile);
 
 }  // namespace kavrix

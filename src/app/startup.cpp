@@ -8,14 +8,13 @@
 #include <QScreen>
 
 #include "app/appearance.h"
+#include "app/appearance_pane.h"
 #include "app/main_window.h"
-#include "app/notes.h"
-#include "app/panes.h"
-#include "categories/category_pane.h"
+#include "app/note_document.h"
 #include "app/places.h"
 #include "app/registry.h"
 #include "app/topmost.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -87,9 +86,9 @@ void EnsureLibraryFolder(const QString& documents) {
     QApplication::restoreOverrideCursor();
 }
 
-void StartUp(const QString& commandLine) {
+void StartUp(MDIForm1& window, const QString& commandLine) {
     AppState& s = state();
-    MDIForm1* w = mainForm();
+    MDIForm1* w = &window;
     const QString key = OptionsKey;
 
     if (!RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"))) {
@@ -102,8 +101,8 @@ void StartUp(const QString& commandLine) {
     auto read = [&](const char* name) {
         return ReadRegValue(HKEY_CURRENT_USER, key, QString::fromLatin1(name));
     };
-    s.CurrentFilePath = read("Op3").toString();
-    s.CurrentFileName = read("Op4").toString();
+    const QString lastPath = read("Op3").toString();
+    const QString lastName = read("Op4").toString();
     s.SavedWidth = toInt16(read("Op1")).value_or(0);
     s.SavedHeight = toInt16(read("Op2")).value_or(0);
     s.NoteFontName = read("Op5");
@@ -115,6 +114,8 @@ void StartUp(const QString& commandLine) {
     s.StayOnTopFlag = read("Op11");
 
     LoadAppearance();
+    w->f4->loadSettings();
+    w->applyAppearance();
 
     s.DefaultWidth = 8680;
     s.DefaultHeight = 5000;
@@ -149,41 +150,32 @@ void StartUp(const QString& commandLine) {
 
     const QString cmd = commandLine.trimmed();
     if (cmd.isEmpty()) {
-        if (!s.CurrentFilePath.isEmpty() && s.CurrentFileName != QStringLiteral("Temp.kvx")) {
-            OpenNoteFile();
+        if (!lastPath.isEmpty() && lastName != TempFileName) {
+            w->OpenNoteFile(lastPath, lastName);
             return;
         }
     } else {
-        s.CurrentFilePath = cmd;
-        s.CurrentFileName = FileNameFromCommandLine(cmd);
-        OpenNoteFile();
+        w->OpenNoteFile(cmd, FileNameFromCommandLine(cmd));
         return;
     }
-    s.CurrentFileName = QStringLiteral("Temp.kvx");
-    s.CurrentFilePath = s.LibraryRoot + QStringLiteral("Temp.kvx");
-    CreateTempFile();
-    if (w) {
-        w->f1->show();
-        w->f2->show();
-        w->orvanes->show();
-        w->show();
-        if (onTop) MakeTopmost(w);
-    }
+    w->CreateTempFile();
+    w->ShowPanes();
+    if (onTop) MakeTopmost(w);
 }
 
-void SaveWindowSettings() {
+void SaveWindowSettings(const QString& filePath, const QString& fileName) {
     const AppState& s = state();
     const QString key = OptionsKey;
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), int(s.SavedWidth));
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), int(s.SavedHeight));
-    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), s.CurrentFilePath);
-    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), s.CurrentFileName);
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), filePath);
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), fileName);
 }
 
-void ExitSequence(bool deleteTempFile) {
+void ExitSequence(MDIForm1& window, bool deleteTempFile) {
     AppState& s = state();
-    MDIForm1* w = mainForm();
-    if (w) {
+    MDIForm1* w = &window;
+    {
         if (w->isMaximized()) {
             s.SavedWidth = 2;
         } else if (auto v = toInt16(w->widthTwips())) {
@@ -191,16 +183,15 @@ void ExitSequence(bool deleteTempFile) {
         }
         if (auto v = toInt16(w->heightTwips())) s.SavedHeight = *v;
     }
-    SaveWindowSettings();
-    if (deleteTempFile) QFile::remove(s.LibraryRoot + QStringLiteral("Temp.kvx"));
-    if (w) w->exiting = true;
+    SaveWindowSettings(w->document().CurrentFilePath(), w->document().CurrentFileName());
+    if (deleteTempFile) QFile::remove(s.LibraryRoot + TempFileName);
+    w->exiting = true;
     QApplication::exit(0);
 }
 
-void DefaultStartupSize() {
+void DefaultStartupSize(MDIForm1& window) {
     AppState& s = state();
-    MDIForm1* w = mainForm();
-    if (!w) return;
+    MDIForm1* w = &window;
     w->setWindowState(Qt::WindowNoState);
     w->showNormal();
     w->resizeTwips(s.DefaultWidth, s.DefaultHeight);

@@ -6,7 +6,6 @@
 #include <QScreen>
 
 #include "categories/category_file.h"
-#include "store/app_state.h"
 
 namespace kavrix {
 
@@ -312,8 +311,6 @@ void CategoryMgr::selectCategory(QTreeWidgetItem* item) {
     if (rename_ && rename_->CategoryIndex != index) closeRenameWindow();
     Text1->setText(t);
     Text1->setEnabled(false);
-    state().SelectedCategoryIndex = qint16(index);
-    state().AssignCategory = t;
     showAssignCategory(t);
 }
 
@@ -418,7 +415,6 @@ void CategoryMgr::rebuildList2() {
 
 void CategoryMgr::endAssignment() {
     assign_.clear();
-    state().AssignCategory.clear();
     Label3->clear();
     Frame2->setTitle(QStringLiteral("Assign Record"));
 }

@@ -40,6 +40,7 @@ class F2 : public QWidget {
     QTreeWidget* TreeView3;  // a CategoryTree
     // Rebuilds the tree: one root node per name, keys "r1-" + record number.
     void setCategories(const QStringList& names, const QIcon& icon = {});
+    void setListFont(const QFont& f) { TreeView3->setFont(f); }
 
   signals:
     // A node was chosen: its index (= record number, from 1) and its trimmed text.

@@ -8,13 +8,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/commands.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/panes.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "test_env.h"
 
 using namespace kavrix;
@@ -38,13 +37,13 @@ private slots:
         MDIForm1 w;
         w.load(QString());
         QStringList keys, tips;
-        for (QAction* a : w.asxToolbar1->actions()) {
+        for (QAction* a : w.findChild<QToolBar*>("asxToolbar1")->actions()) {
             if (a->isSeparator()) {
                 keys << "|";
                 continue;
             }
-            if (QWidget* widget = w.asxToolbar1->widgetForAction(a)) {
-                if (widget == w.Label2 || widget == w.Text4) {
+            if (QWidget* widget = w.findChild<QToolBar*>("asxToolbar1")->widgetForAction(a)) {
+                if (widget == w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2") || widget == w.findChild<QLineEdit*>("Text4")) {
                     keys << widget->objectName();
                     continue;
                 }
@@ -60,7 +59,7 @@ private slots:
                                     "Delete current note", "Open category manager", "Copy",
                                     "Paste", "Search all notes", "Reset to original list",
                                     "Print", "Attach files", "Attach links", "Kavrix Tools"}));
-        QCOMPARE(w.Label2->text(), QString("Search"));
+        QCOMPARE(w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2")->text(), QString("Search"));
     }
 
     void menuCaptions() {
@@ -173,7 +172,7 @@ private slots:
         w.load(QString());
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
-        QVERIFY(w.f1->Combo1->listCount() > 3);
+        QVERIFY(w.f1->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
     }
 
     void openExampleFileWhenRemovedCreatesIt() {
@@ -184,7 +183,7 @@ private slots:
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
         QVERIFY(QFile::exists(env.library() + "Example.kvx"));
-        QCOMPARE(w.f1->Combo1->listCount(), 1);
+        QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), 1);
     }
 };
 

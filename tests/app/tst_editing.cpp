@@ -7,15 +7,16 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/commands.h"
 #include "app/main_window.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "app/registry.h"
 #include "categories/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "test_env.h"
@@ -59,17 +60,17 @@ struct Fixture {
         w.load(path);
     }
     void typeTitle(const QString& t) {
-        w.orvanes->Text1->setFocus();
-        w.orvanes->Text1->selectAll();
-        typeChars(w.orvanes->Text1, t);
+        w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
+        w.orvanes->findChild<QLineEdit*>("Text1")->selectAll();
+        typeChars(w.orvanes->findChild<QLineEdit*>("Text1"), t);
     }
     void typeBody(const QString& t) {
-        w.orvanes->Text2->setFocus();
-        w.orvanes->Text2->selectAll();
+        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        w.orvanes->findChild<QPlainTextEdit*>("Text2")->selectAll();
         const QStringList lines = t.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
-            if (i) QTest::keyClick(w.orvanes->Text2, Qt::Key_Return);
-            QTest::keyClicks(w.orvanes->Text2, lines[i]);
+            if (i) QTest::keyClick(w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_Return);
+            QTest::keyClicks(w.orvanes->findChild<QPlainTextEdit*>("Text2"), lines[i]);
         }
     }
 };
@@ -82,23 +83,23 @@ private slots:
 
     void addThenSaveWritesTheNewRecord() {
         Fixture f({{"beta", "b"}, {"alpha", "a"}});
-        state().CurrentCategory = "Work";
-        AddNote();
-        AppState& s = state();
-        QCOMPARE(s.LastRecord, qint16(4));
-        QCOMPARE(s.CurrentRecord, qint16(4));
-        QVERIFY(s.AddingNote);
+        mainForm()->document().setCurrentCategory("Work");
+        mainForm()->AddNote();
+        const NoteDocument& s = f.w.document();
+        QCOMPARE(s.LastRecord(), qint16(4));
+        QCOMPARE(s.CurrentRecord(), qint16(4));
+        QVERIFY(s.AddingNote());
         // Listed in record order with the blank entry last; the header is not yet written.
         QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         QCOMPARE(noteRecordAt(f.path, 4).Category, QByteArray("Work"));
-        QCOMPARE(f.w.orvanes->Text1->text(), QString());
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString());
 
         f.typeTitle("  gamma  ");
         f.typeBody("line one\nline two");
-        SaveNote();
-        QVERIFY(!s.AddingNote);
-        QCOMPARE(s.NoteDirty, qint16(0));
+        mainForm()->SaveNote();
+        QVERIFY(!s.AddingNote());
+        QCOMPARE(s.NoteDirty(), qint16(0));
         const NoteRecord r = noteRecordAt(f.path, 4);
         QCOMPARE(r.RecordNumber, qint16(4));
         QCOMPARE(r.Title, QByteArray("gamma"));
@@ -106,46 +107,47 @@ private slots:
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         // A changed title reloads and sorts; the first note is shown.
         QCOMPARE(listed(f.w), QStringList({"alpha", "beta", "gamma"}));
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("alpha "));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
     }
 
     void savingTheBodyOnlyDoesNotReload() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
-        f.w.f1->Combo1->setListIndex(1);
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
         f.typeBody("new body");
-        SaveNote();
+        mainForm()->SaveNote();
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("new body"));
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("beta"));
-        QCOMPARE(state().NoteTable.row(2).Body, QByteArray("new body"));
-        QCOMPARE(f.w.f1->Combo1->listIndex(), 1);  // still the edited note
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("beta "));
+        QCOMPARE(mainForm()->document().NoteTable().row(2).Body, QByteArray("new body"));
+        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 1);  // still the edited note
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("beta "));
     }
 
     void savingWithNothingChangedWritesNothing() {
         Fixture f({{"alpha", "a"}});
         const QByteArray before = noteRecordAt(f.path, 2).Body;
-        state().AddingNote = true;
-        SaveNote();
-        QVERIFY(!state().AddingNote);
+        mainForm()->AddNote();
+        QVERIFY(mainForm()->document().AddingNote());
+        mainForm()->SaveNote();
+        QVERIFY(!mainForm()->document().AddingNote());
         QCOMPARE(noteRecordAt(f.path, 2).Body, before);
     }
 
     void pickingAnotherNoteSavesPendingEdits() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
         f.typeBody("edited a");
-        f.w.f1->Combo1->setListIndex(1);
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
         QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("edited a"));
-        QCOMPARE(f.w.orvanes->Text2->toPlainText(), QString("b"));
+        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
     }
 
     void deleteMovesLaterRecordsDown() {
         Fixture f({{"n2", "2", "", "f2"}, {"n3", "3", "", "f3"}, {"n4", "4", "", "f4"},
                    {"n5", "5", "", "f5"}});
         const qint64 size = fileSize(f.path);
-        f.w.f1->Combo1->setListIndex(1);  // n3
-        QCOMPARE(state().CurrentRecord, qint16(3));
-        DeleteNote();
-        QCOMPARE(state().LastRecord, qint16(4));
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // n3
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        mainForm()->DeleteNote();
+        QCOMPARE(mainForm()->document().LastRecord(), qint16(4));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("n4"));
         // Folders move with their notes.
@@ -154,21 +156,21 @@ private slots:
         QCOMPARE(noteRecordAt(f.path, 5).Title, QByteArray());  // what followed: nothing
         QCOMPARE(fileSize(f.path), size);                       // the file never shrinks
         QCOMPARE(listed(f.w), QStringList({"n2", "n4", "n5"}));
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("n2 "));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("n2 "));
     }
 
     void deletingTheOnlyNoteThenAdding() {
         Fixture f({{"only", "text"}});
-        DeleteNote();
-        AppState& s = state();
-        QCOMPARE(s.LastRecord, qint16(1));
-        QCOMPARE(s.CurrentRecord, qint16(0));
+        mainForm()->DeleteNote();
+        const NoteDocument& s = f.w.document();
+        QCOMPARE(s.LastRecord(), qint16(1));
+        QCOMPARE(s.CurrentRecord(), qint16(0));
         QCOMPARE(listed(f.w), QStringList());
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(1));
-        AddNote();
-        QCOMPARE(s.CurrentRecord, qint16(3));
+        mainForm()->AddNote();
+        QCOMPARE(s.CurrentRecord(), qint16(3));
         f.typeBody("fresh");
-        SaveNote();
+        mainForm()->SaveNote();
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("fresh"));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         // Record 2 (the deleted note's old place, now zeros) is listed again beside it.
@@ -177,8 +179,8 @@ private slots:
 
     void deleteWithoutAShownNoteRefuses() {
         Fixture f({{"only", "text"}});
-        state().CurrentRecord = 0;
-        DeleteNote();
+        mainForm()->document().showNoNote();
+        mainForm()->DeleteNote();
         QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
         QCOMPARE(f.prompt.lastTitle(), QString("Error"));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
@@ -205,7 +207,7 @@ private slots:
         {
             MDIForm1 w;
             w.load(path);
-            AddNote();
+            mainForm()->AddNote();
         }
         resetState();
         MDIForm1 w;
@@ -215,11 +217,11 @@ private slots:
 
     void counter() {
         Fixture f({{"alpha", "a"}});
-        f.w.orvanes->Text1->setText("Hello");
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->setText("Hello");
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
-        f.w.orvanes->Text1->setFocus();
-        f.w.orvanes->Text1->end(false);
-        QTest::keyClick(f.w.orvanes->Text1, Qt::Key_X);
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->end(false);
+        QTest::keyClick(f.w.orvanes->findChild<QLineEdit*>("Text1"), Qt::Key_X);
         // After a key is released the trailing blank of a shown title is not counted.
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
         f.typeBody("abc\nd");
@@ -229,23 +231,23 @@ private slots:
     void titleLimitNeverSplitsACharacter() {
         Fixture f({{"alpha", "a"}});
         f.typeTitle(QString(58, 'x') + QString::fromUtf8("éé"));
-        const QByteArray t = f.w.orvanes->Text1->text().toUtf8();
+        const QByteArray t = f.w.orvanes->findChild<QLineEdit*>("Text1")->text().toUtf8();
         QCOMPARE(t.size(), 60);  // 58 + one two-byte character; the second does not fit
         QVERIFY(t.endsWith("é"));
         f.typeTitle(QString(70, 'y'));
-        QCOMPARE(f.w.orvanes->Text1->text(), QString(60, 'y'));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString(60, 'y'));
     }
 
     void bodyLimitStopsPasting() {
         Fixture f({{"alpha", "a"}});
-        state().FocusField = 2;
-        f.w.orvanes->Text2->setFocus();
-        f.w.orvanes->Text2->selectAll();
+        mainForm()->FocusField = EditorField(2);
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->selectAll();
         QGuiApplication::clipboard()->setText(QString(11999, 'z') + QString::fromUtf8("€€"));
-        PasteText();
-        const QString body = f.w.orvanes->Text2->toPlainText();
+        mainForm()->PasteText();
+        const QString body = f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText();
         QCOMPARE(body.toUtf8().size(), 11999);
-        QCOMPARE(state().NoteDirty, qint16(1));
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
     }
 
     void copyAndPasteByFocusField_data() {
@@ -261,50 +263,50 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, copied);
         Fixture f({{"Title", "Body"}});
-        f.w.Text4->setText("Search");
-        f.w.orvanes->Text1->setSelection(0, 3);
-        QTextCursor c = f.w.orvanes->Text2->textCursor();
+        f.w.findChild<QLineEdit*>("Text4")->setText("Search");
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->setSelection(0, 3);
+        QTextCursor c = f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->textCursor();
         c.setPosition(0);
         c.setPosition(3, QTextCursor::KeepAnchor);
-        f.w.orvanes->Text2->setTextCursor(c);
-        f.w.Text4->setSelection(0, 3);
-        state().LastNodeText = "Recipes";
-        state().FocusField = field;
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setTextCursor(c);
+        f.w.findChild<QLineEdit*>("Text4")->setSelection(0, 3);
+        mainForm()->LastNodeText = "Recipes";
+        mainForm()->FocusField = EditorField(field);
         QGuiApplication::clipboard()->setText("old");
-        CopyText();
+        mainForm()->CopyText();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     void pasteIntoTitleMarksItEdited() {
         Fixture f({{"Title", "Body"}});
-        state().FocusField = 1;
-        f.w.orvanes->Text1->selectAll();
+        mainForm()->FocusField = EditorField(1);
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->selectAll();
         QGuiApplication::clipboard()->setText("Pasted");
-        PasteText();
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("Pasted"));
+        mainForm()->PasteText();
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Pasted"));
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
-        SaveNote();
+        mainForm()->SaveNote();
         QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("Pasted"));
     }
 
     void pasteWithNoFieldDoesNothing() {
         Fixture f({{"Title", "Body"}});
-        state().FocusField = 0;
+        mainForm()->FocusField = EditorField(0);
         QGuiApplication::clipboard()->setText("x");
-        PasteText();
-        QCOMPARE(state().NoteDirty, qint16(0));
+        mainForm()->PasteText();
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
     }
 
     void focusAndTab() {
         Fixture f({{"Title", "Body"}});
         f.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w));
-        f.w.orvanes->Text1->setFocus();
-        QTRY_COMPARE(state().FocusField, 1);
-        QTest::keyClick(f.w.orvanes->Text1, Qt::Key_Tab);
-        QTRY_VERIFY(f.w.orvanes->Text2->hasFocus());
-        QCOMPARE(state().FocusField, 2);
-        QCOMPARE(state().NoteDirty, qint16(1));  // any key in the title counts as an edit
+        f.w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
+        QTRY_COMPARE(mainForm()->FocusField, 1);
+        QTest::keyClick(f.w.orvanes->findChild<QLineEdit*>("Text1"), Qt::Key_Tab);
+        QTRY_VERIFY(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->hasFocus());
+        QCOMPARE(mainForm()->FocusField, 2);
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));  // Tab moves the focus and edits nothing
     }
 
     void exitQuestion_data() {

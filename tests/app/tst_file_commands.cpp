@@ -6,12 +6,14 @@
 #include "app/file_commands.h"
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_table.h"
 #include "test_env.h"
@@ -54,7 +56,7 @@ private slots:
                  QStringList({"All Records"}));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
-        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("Enter notes here."));
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("Enter notes here."));
     }
 
     void libnameRefusals_data() {
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(prompt.fileDialogDirs, QStringList({env.library()}));
         QCOMPARE(prompt.fileDialogFilters, QStringList({"Kavrix files (*.kvx)|*.kvx"}));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
     }
 
     void openWithUnsavedTempEdits_data() {
@@ -122,8 +124,8 @@ private slots:
         MDIForm1 w;
         w.load(QString());
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
-        w.orvanes->Text2->setPlainText("typed in temp");
-        QCOMPARE(state().NoteDirty, qint16(1));
+        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed in temp");
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
         prompt.answers = {answer};
         prompt.fileNames = {answer == PromptAnswer::Yes ? env.library() + "Copy.kvx" : other};
         w.toolbarAction("open")->trigger();
@@ -150,7 +152,7 @@ private slots:
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Empty.kvx"));
         QCOMPARE(listed(w), QStringList());
-        QCOMPARE(state().CurrentRecord, qint16(0));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
     }
 
     void saveAsCopiesFileAndFolder() {
@@ -176,8 +178,8 @@ private slots:
         QVERIFY(QFile::exists(f));
         QVERIFY(!QFile::exists(env.library() + "Copy.kvx.partial"));
         // Later saves go to the copy; the original stays as it was.
-        w.orvanes->Text2->setPlainText("changed");
-        SaveNote();
+        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setPlainText("changed");
+        mainForm()->SaveNote();
         NoteRows rows;
         readNoteRows(env.library() + "Copy.kvx", 2, rows, nullptr);
         QCOMPARE(rows.row(1).Body, QByteArray("changed"));
@@ -194,7 +196,7 @@ private slots:
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastText(), QString("There is a duplicate file. Please save as a different name."));
         QCOMPARE(prompt.lastTitle(), QString("Duplicate File"));
-        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
     }
 
     void saveAsFailureLeavesNothingAndKeepsTheOriginal() {
@@ -208,7 +210,7 @@ private slots:
         prompt.fileNames = {env.path("ro/Copy.kvx")};
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastTitle(), QString("Error"));
-        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
         QCOMPARE(QDir(env.path("ro")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

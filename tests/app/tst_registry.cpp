@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/registry.h"
 #include "test_env.h"
 

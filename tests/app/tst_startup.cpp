@@ -6,13 +6,16 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_pane.h"
 #include "app/registry.h"
 #include "app/startup.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_list_model.h"
 #include "test_env.h"
@@ -69,11 +72,11 @@ private slots:
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.orvanes->Text1->text(), QString("Enter Subject Title "));
-        QCOMPARE(w.orvanes->Text2->toPlainText(),
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Enter Subject Title "));
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("This is a temporary file. Please save with a new name."));
         QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
-        QCOMPARE(state().NoteDirty, qint16(0));
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
         QCOMPARE(state().LibraryRoot, env.library());
     }
 
@@ -95,7 +98,7 @@ private slots:
         MDIForm1 w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(state().CurrentFilePath, env.library() + "Temp.kvx");
+        QCOMPARE(mainForm()->document().CurrentFilePath(), env.library() + "Temp.kvx");
     }
 
     void lastFileReopened() {
@@ -109,10 +112,10 @@ private slots:
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
-        QCOMPARE(w.orvanes->Text1->text(), QString("Banana "));
-        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("b"));
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Banana "));
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
         QCOMPARE(w.panelText("Records"), QString(" 3 Records"));
-        QCOMPARE(state().NoteFolder, env.library() + "Work Library/");
+        QCOMPARE(mainForm()->document().NoteFolder(), env.library() + "Work Library/");
     }
 
     void commandLineOpensFile() {
@@ -121,10 +124,10 @@ private slots:
         const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
         MDIForm1 w;
         w.load("  " + f + " ");
-        QCOMPARE(state().CurrentFileName, QString("My.KVX"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("My.KVX"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
         // The extension is removed only in lower case.
-        QCOMPARE(state().NoteFolder, env.path("elsewhere/My.KVX Library/"));
+        QCOMPARE(mainForm()->document().NoteFolder(), env.path("elsewhere/My.KVX Library/"));
         QCOMPARE(listed(w), QStringList({"Only"}));
     }
 
@@ -187,7 +190,7 @@ private slots:
             w.showMaximized();
             QTest::qWait(20);
             const int h = w.heightTwips();
-            ExitSequence(false);
+            ExitSequence(w, false);
             QCOMPARE(op("Op1").toInt(), 2);
             QCOMPARE(op("Op2").toInt(), h);
         }
@@ -202,10 +205,10 @@ private slots:
         MDIForm1 w;
         w.load(QString());
         w.showMaximized();
-        DefaultStartupSize();
+        DefaultStartupSize(w);
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
         QVERIFY(qAbs(w.widthTwips() - 8680) <= 15);
-        ExitSequence(false);
+        ExitSequence(w, false);
         QVERIFY(qAbs(op("Op1").toInt() - 8680) <= 15);
     }
 
@@ -296,7 +299,7 @@ private slots:
         MDIForm1 w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
-        if (notes >= 0) QCOMPARE(w.f1->Combo1->listCount(), notes);
+        if (notes >= 0) QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), notes);
         QVERIFY(w.isVisible());
         if (kind == "truncated") {
             QCOMPARE(listed(w), QStringList({"one", "two"}));
@@ -315,10 +318,10 @@ private slots:
         QCOMPARE(listed(w), QStringList({"", "same", "same"}));
         QStringList bodies;
         for (int i = 0; i < 3; ++i) {
-            w.f1->Combo1->setListIndex(i);
-            bodies << w.orvanes->Text2->toPlainText();
-            QCOMPARE(state().CurrentRow, qint16(i + 1));
-            QCOMPARE(state().NoteDirty, qint16(0));
+            w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
+            bodies << w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText();
+            QCOMPARE(mainForm()->document().CurrentRow(), qint16(i + 1));
+            QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
         }
         QCOMPARE(bodies[0], QString("untitled"));
         QVERIFY(bodies.contains("first body") && bodies.contains("second body"));
@@ -333,12 +336,12 @@ private slots:
         setOp("Op4", "F.kvx");
         MDIForm1 w;
         w.load(QString());
-        state().FilterTable.rows = {{2, "b"}};
-        w.filterModel->reset(1);
-        w.f1->showFilteredList();
+        // The filter on "Work" lists row 2 alone; picking it shows that row.
+        w.document().ApplyCategoryFilter("Work");
+        w.f1->setList1Index(-1);
         w.f1->setList1Index(0);
-        QCOMPARE(w.orvanes->Text2->toPlainText(), QString("body b"));
-        QCOMPARE(state().CurrentRecord, qint16(3));
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("body b"));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
     }
 };
 

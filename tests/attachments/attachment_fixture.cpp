@@ -1,3 +1,4 @@
+#include "app/main_window.h"
 #include "attachment_fixture.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@
 #include "app/icons.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/attachment_trees.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/note_record.h"
 #include "test_files.h"
 
@@ -65,7 +66,7 @@ void AttachmentFixture::load() {
 }
 
 void AttachmentFixture::pick(int index) {
-    w.f1->Combo1->setListIndex(index);
+    w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(index);
 }
 
 QStringList AttachmentFixture::nodeTexts(QTreeWidget* tree) const {

@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/attachment_commands.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "attachment_fixture.h"
 #include "attachments/links_window.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/codec.h"
 #include "test_files.h"
 
@@ -48,41 +51,41 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder(Folder, {{{"a.txt", "a"}}, {{1, "www.example.com"}}});
         f.load();
         QStringList files, links;
-        for (QAction* a : f.o()->asxToolbar2->actions())
+        for (QAction* a : f.o()->findChild<QToolBar*>("asxToolbar2")->actions())
             files << a->data().toString() + "=" + a->toolTip();
-        for (QAction* a : f.o()->asxToolbar3->actions())
+        for (QAction* a : f.o()->findChild<QToolBar*>("asxToolbar3")->actions())
             links << a->data().toString() + "=" + a->toolTip();
         QCOMPARE(files, (QStringList{"add=Attach file", "delete=Delete file attachment"}));
         QCOMPARE(links, (QStringList{"add=Attach web or e-mail link", "delete=Delete link",
                                      "copy=Copy selected link"}));
         // A key that is not listed does nothing.
-        FilesToolbarClick("print");
-        LinksToolbarClick("print");
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"a.txt"});
+        f.o()->filesToolClicked("print");
+        f.o()->linksToolClicked("print");
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
         QVERIFY(f.prompt.messages.isEmpty());
     }
 
     void attachFiles() {
         AttachmentFixture f({{"Alpha", "body"}});
         f.load();
-        OpenFilesArea();
+        mainForm()->attachments().OpenFilesArea();
         const QString source = f.env.path("report.XLS");
         writeFile(source, "figures");
         f.prompt.fileNames << source;
-        f.press(f.o()->asxToolbar2, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.fileDialogTitles, QStringList{"Select File to Attach"});
         QCOMPARE(f.prompt.fileDialogFilters, QStringList{"All files (*.*)|*.*"});
         QCOMPARE(f.prompt.fileDialogDirs, QStringList{QString()});
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"report.XLS"});
-        QCOMPARE(f.nodePictures(f.o()->TreeView1), QStringList{"xls"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"report.XLS"});
+        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"xls"});
         QVERIFY(!f.available("docs"));
         QVERIFY(f.prompt.messages.isEmpty());
 
         // The dialog opens where the last file was chosen; a cancelled dialog attaches nothing.
-        f.press(f.o()->asxToolbar2, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.fileDialogDirs.last(), source);
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"report.XLS"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"report.XLS"});
     }
 
     void duplicateQuestion_data() {
@@ -101,14 +104,14 @@ class TestAttachmentCommands : public QObject {
         writeFile(source, "second");
         f.prompt.fileNames << source;
         f.prompt.answers << answer;
-        f.press(f.o()->asxToolbar2, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(), QStringLiteral("There is a duplicate file in the archive. "
                                                      "Click OK to replace or Cancel to stop."));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Duplicate File"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/notes.txt"), stored);
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"notes.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"notes.txt"});
     }
 
     void failedCopy() {
@@ -116,12 +119,12 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder(Folder, {{{"a.txt", "a"}}});
         f.load();
         f.prompt.fileNames << f.env.path("vanished.pdf");
-        f.press(f.o()->asxToolbar2, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.lastText(), QStringLiteral("An error occurred when copying the file."));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("File Copy Failed"));
         QCOMPARE(QDir(f.noteFolder + Folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"a.txt"});
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"a.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
         QVERIFY(f.o()->cursor().shape() != Qt::WaitCursor);
     }
 
@@ -133,11 +136,11 @@ class TestAttachmentCommands : public QObject {
         const QString source = f.env.path("Links.log");
         writeFile(source, "a user's own log file");
         f.prompt.fileNames << source;
-        f.press(f.o()->asxToolbar2, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Error"));
         QVERIFY(f.prompt.lastText().contains("Links.log"));
         QCOMPARE(fileBytes(dir + "/Links.log"), list);
-        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"keep.example.com"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"keep.example.com"});
     }
 
     void deleteFiles() {
@@ -147,30 +150,30 @@ class TestAttachmentCommands : public QObject {
         f.load();
         Orvanes* o = f.o();
         // Nothing selected: nothing deleted.
-        o->TreeView1->setCurrentItem(nullptr);
-        o->TreeView1->clearSelection();
-        state().SelectedFileName = "a.txt";
-        f.press(o->asxToolbar2, "delete");
+        o->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
+        o->findChild<QTreeWidget*>("TreeView1")->clearSelection();
+        mainForm()->attachments().FilesNodeClick("a.txt");
+        f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(QFile::exists(dir + "/a.txt"));
 
-        f.clickNode(o->TreeView1, 1);
-        QCOMPARE(state().SelectedFileName, QStringLiteral("b.bmp"));
-        QVERIFY(!o->Image1->isHidden());
-        f.press(o->asxToolbar2, "delete");
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
+        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("b.bmp"));
+        QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());
+        f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(f.prompt.messages.isEmpty());  // no question
         QVERIFY(!QFile::exists(dir + "/b.bmp"));
-        QCOMPARE(f.nodeTexts(o->TreeView1), QStringList{"a.txt"});
-        QVERIFY(o->Image1->isHidden());
-        QVERIFY(!o->Text2->isHidden());
-        QVERIFY(state().SelectedFileName.isEmpty());
+        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
+        QVERIFY(o->findChild<QLabel*>("Image1")->isHidden());
+        QVERIFY(!o->findChild<QPlainTextEdit*>("Text2")->isHidden());
+        QVERIFY(mainForm()->attachments().SelectedFileName().isEmpty());
         // A second press without a new choice deletes nothing more.
-        f.press(o->asxToolbar2, "delete");
+        f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(QFile::exists(dir + "/a.txt"));
 
-        f.clickNode(o->TreeView1, 0);
-        f.press(o->asxToolbar2, "delete");
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 0);
+        f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(!QFile::exists(dir + "/a.txt"));
-        QVERIFY(o->TreeView1->isHidden());
+        QVERIFY(o->findChild<QTreeWidget*>("TreeView1")->isHidden());
         QVERIFY(f.available("docs"));
         QVERIFY(QFile::exists(dir + "/Links.log"));
     }
@@ -180,14 +183,14 @@ class TestAttachmentCommands : public QObject {
         const QString a = f.makeFolder("111", {{{"same.txt", "alpha's"}}, {{1, "a1"}, {1, "a2"}}});
         const QString b = f.makeFolder("222", {{{"same.txt", "beta's"}}, {{1, "b1"}, {1, "b2"}}});
         f.load();
-        f.clickNode(f.o()->TreeView1, 0);
-        f.clickNode(f.o()->TreeView2, 1);
-        QCOMPARE(state().SelectedLinkIndex, qint16(2));
+        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 0);
+        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
+        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
         f.pick(1);
         // Beta shows: the choices made in Alpha's trees do not carry over.
-        f.o()->TreeView1->setCurrentItem(nullptr);
-        f.press(f.o()->asxToolbar2, "delete");
-        f.press(f.o()->asxToolbar3, "delete");
+        f.o()->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "delete");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "delete");
         QVERIFY(QFile::exists(a + "/same.txt"));
         QVERIFY(QFile::exists(b + "/same.txt"));
         QCOMPARE(storedLinks(a + "/Links.log"), (QByteArrayList{"1:a1", "1:a2"}));
@@ -197,9 +200,9 @@ class TestAttachmentCommands : public QObject {
     void linksWindow() {
         AttachmentFixture f({{"Alpha", "body"}});
         f.load();
-        OpenLinksArea();
-        f.press(f.o()->asxToolbar3, "add");
-        Links* links = LinksWindow();
+        mainForm()->attachments().OpenLinksArea();
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "add");
+        Links* links = mainForm()->LinksWindow();
         QVERIFY(links && links->isVisible());
         QCOMPARE(links->windowTitle(), QStringLiteral("Attach links"));
         QVERIFY(links->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -220,7 +223,7 @@ class TestAttachmentCommands : public QObject {
         QTest::mouseClick(links->Command1, Qt::LeftButton);
         QCOMPARE(storedLinks(list), QByteArrayList{"1:www.example.com/ab"});
         QVERIFY(links->Text1->text().isEmpty());
-        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"www.example.com/ab"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"www.example.com/ab"});
         QVERIFY(!f.available("links"));
         // Empty, or blanks only: nothing is added.
         links->Text1->setText("   ");
@@ -231,7 +234,7 @@ class TestAttachmentCommands : public QObject {
         QTest::mouseClick(links->Command2, Qt::LeftButton);
         // The e-mail box; the sample text is attached like any other when left in place.
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:www.example.com/ab", "2:name@example.com"}));
-        QCOMPARE(f.nodePictures(f.o()->TreeView2), (QStringList{"web", "email"}));
+        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView2")), (QStringList{"web", "email"}));
         QVERIFY(links->isVisible());  // stays open for more
 
         // Paste buttons replace the box's text with the clipboard's.
@@ -246,9 +249,9 @@ class TestAttachmentCommands : public QObject {
         // Close hides it; "add" shows it again with the samples.
         QTest::mouseClick(links->Command3, Qt::LeftButton);
         QVERIFY(!links->isVisible());
-        f.press(f.o()->asxToolbar3, "add");
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "add");
         QVERIFY(links->isVisible());
-        QCOMPARE(LinksWindow(), links);
+        QCOMPARE(mainForm()->LinksWindow(), links);
         QCOMPARE(links->Text1->text(), QStringLiteral("https://www.example.com"));
         links->hide();
     }
@@ -267,7 +270,7 @@ class TestAttachmentCommands : public QObject {
     void addLinkFailure() {
         AttachmentFixture f({{"Alpha", "no folder"}});
         f.load();
-        Links* links = LinksWindow();
+        Links* links = mainForm()->LinksWindow();
         links->Text1->setText("www.example.com");
         QTest::mouseClick(links->Command1, Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(),
@@ -288,29 +291,29 @@ class TestAttachmentCommands : public QObject {
         f.load();
         Orvanes* o = f.o();
         // No link chosen yet: nothing happens.
-        f.press(o->asxToolbar3, "delete");
+        f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list).size(), 3);
 
-        f.clickNode(o->TreeView2, 1);
-        QCOMPARE(state().SelectedLinkIndex, qint16(2));
-        QCOMPARE(state().LastNodeText, QStringLiteral("two@example.com"));
-        QCOMPARE(state().FocusField, 5);
-        f.press(o->asxToolbar3, "delete");
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView2"), 1);
+        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
+        QCOMPARE(mainForm()->LastNodeText, QStringLiteral("two@example.com"));
+        QCOMPARE(mainForm()->FocusField, 5);
+        f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:one.example.com", "1:three.example.com"}));
-        QCOMPARE(f.nodeTexts(o->TreeView2), (QStringList{"one.example.com", "three.example.com"}));
-        QCOMPARE(f.nodeKeys(o->TreeView2), (QStringList{"r1-1", "r1-2"}));
+        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView2")), (QStringList{"one.example.com", "three.example.com"}));
+        QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView2")), (QStringList{"r1-1", "r1-2"}));
         // The old choice does not delete again.
-        f.press(o->asxToolbar3, "delete");
+        f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list).size(), 2);
 
-        f.clickNode(o->TreeView2, 0);
-        f.press(o->asxToolbar3, "delete");
-        f.clickNode(o->TreeView2, 0);
-        f.press(o->asxToolbar3, "delete");
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView2"), 0);
+        f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView2"), 0);
+        f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         // The last link gone: the links area disappears and "links" is available again.
         QVERIFY(storedLinks(list).isEmpty());
         QVERIFY(QFile::exists(list));
-        QVERIFY(o->TreeView2->isHidden());
+        QVERIFY(o->findChild<QTreeWidget*>("TreeView2")->isHidden());
         QVERIFY(f.available("links"));
     }
 
@@ -318,8 +321,8 @@ class TestAttachmentCommands : public QObject {
         AttachmentFixture f({{"Alpha", "body text", {}, Folder.toUtf8()}});
         f.makeFolder(Folder, {{}, {{1, "one.example.com"}, {2, "two@example.com"}}});
         f.load();
-        f.clickNode(f.o()->TreeView2, 1);
-        f.press(f.o()->asxToolbar3, "copy");
+        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "copy");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two@example.com"));
     }
 
@@ -344,19 +347,19 @@ class TestAttachmentCommands : public QObject {
         f.load();
         Orvanes* o = f.o();
         // A picture shown before goes when a file that is none is chosen.
-        f.clickNode(o->TreeView1, 0);
-        QVERIFY(!o->Image1->isHidden());
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 0);
+        QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());
         f.w.setPanelText("Notes", QString());
-        f.clickNode(o->TreeView1, 1);
-        QCOMPARE(state().SelectedFileName, name);
+        f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
+        QCOMPARE(mainForm()->attachments().SelectedFileName(), name);
         QCOMPARE(f.w.panelText("Notes"), QStringLiteral("File Folder Name: ") + Folder);
-        QCOMPARE(o->Image1->isHidden(), !shown);
+        QCOMPARE(o->findChild<QLabel*>("Image1")->isHidden(), !shown);
         if (shown) {
-            QCOMPARE(state().PicturePath, dir + "/" + name);
-            QVERIFY(!o->Image1->pixmap().isNull());
-            QVERIFY(o->Image1->width() > 0);
+            QCOMPARE(mainForm()->attachments().PicturePath(), dir + "/" + name);
+            QVERIFY(!o->findChild<QLabel*>("Image1")->pixmap().isNull());
+            QVERIFY(o->findChild<QLabel*>("Image1")->width() > 0);
         } else {
-            QCOMPARE(o->Text2->width(), o->Frame1->width() - twipsToPx(180));
+            QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->width(), o->findChild<QFrame*>("Frame1")->width() - twipsToPx(180));
         }
     }
 
@@ -365,14 +368,14 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder("111", {{{"a.bmp", pictureBytes("BMP")}, {"b.doc", "doc"}}});
         f.makeFolder("222", {{{"a.doc", "doc"}, {"b.bmp", pictureBytes("BMP")}}});
         f.load();
-        SelectFirstAttachedFile();
-        QCOMPARE(state().SelectedFileName, QStringLiteral("a.bmp"));
-        QCOMPARE(f.o()->TreeView1->currentItem()->text(0), QStringLiteral("a.bmp"));
-        QVERIFY(!f.o()->Image1->isHidden());
+        mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());
+        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("a.bmp"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0), QStringLiteral("a.bmp"));
+        QVERIFY(!f.o()->findChild<QLabel*>("Image1")->isHidden());
         f.pick(1);
-        SelectFirstAttachedFile();
-        QCOMPARE(state().SelectedFileName, QStringLiteral("a.doc"));
-        QVERIFY(f.o()->Image1->isHidden());
+        mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());
+        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("a.doc"));
+        QVERIFY(f.o()->findChild<QLabel*>("Image1")->isHidden());
     }
 
     void doubleClickOpensLinks_data() {
@@ -405,8 +408,8 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder(Folder, {{}, {{1, "first.example.com"}, {kind, text}}});
         f.load();
         UrlCatcher urls;
-        f.doubleClickNode(f.o()->TreeView2, 1);
-        QCOMPARE(state().SelectedLinkIndex, qint16(2));
+        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
+        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
         QList<QUrl> expected;
         if (!opened.isEmpty()) expected << QUrl(opened);
         QCOMPARE(urls.urls, expected);
@@ -417,11 +420,11 @@ class TestAttachmentCommands : public QObject {
         const QString dir = f.makeFolder(Folder, {{{"agenda.txt", "agenda"}, {"b.pdf", "%PDF"}}});
         f.load();
         UrlCatcher urls;
-        f.doubleClickNode(f.o()->TreeView1, 0);
+        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 0);
         QCOMPARE(urls.urls, QList<QUrl>{QUrl::fromLocalFile(dir + "/agenda.txt")});
         // A file removed behind the program's back opens nothing.
         QFile::remove(dir + "/b.pdf");
-        f.doubleClickNode(f.o()->TreeView1, 1);
+        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(urls.urls.size(), 1);
     }
 };

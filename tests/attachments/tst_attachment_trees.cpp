@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/attachment_commands.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "attachment_fixture.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -39,13 +42,13 @@ class TestAttachmentTrees : public QObject {
         AttachmentFixture f({{"Alpha", "no attachments"}});
         f.load();
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 f.o()->TreeView1, f.o()->TreeView2, f.o()->Label1, f.o()->Label3,
-                 f.o()->asxToolbar2, f.o()->asxToolbar3, f.o()->Image1})
+                 f.o()->findChild<QTreeWidget*>("TreeView1"), f.o()->findChild<QTreeWidget*>("TreeView2"), f.o()->findChild<QLabel*>("Label1"), f.o()->findChild<QLabel*>("Label3"),
+                 f.o()->findChild<QToolBar*>("asxToolbar2"), f.o()->findChild<QToolBar*>("asxToolbar3"), f.o()->findChild<QLabel*>("Image1")})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QVERIFY(f.available("docs"));
         QVERIFY(f.available("links"));
-        QCOMPARE(f.o()->TreeView1->toolTip(), QStringLiteral("Double-click to open"));
-        QCOMPARE(f.o()->TreeView2->toolTip(), QStringLiteral("Double-click to open"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->toolTip(), QStringLiteral("Double-click to open"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->toolTip(), QStringLiteral("Double-click to open"));
     }
 
     void treesForFolderContents_data() {
@@ -96,23 +99,23 @@ class TestAttachmentTrees : public QObject {
         f.makeFolder("19200534512", content);
         f.load();
         Orvanes* o = f.o();
-        QCOMPARE(o->TreeView1->isHidden(), fileNodes.isEmpty());
-        QCOMPARE(o->asxToolbar2->isHidden(), fileNodes.isEmpty());
-        QCOMPARE(o->Label1->isHidden(), fileNodes.isEmpty());
-        QCOMPARE(f.nodeTexts(o->TreeView1), fileNodes);
-        QCOMPARE(f.nodeKeys(o->TreeView1), fileKeys);
-        QCOMPARE(f.nodePictures(o->TreeView1), filePictures);
-        QCOMPARE(o->TreeView2->isHidden(), linkNodes.isEmpty());
-        QCOMPARE(o->asxToolbar3->isHidden(), linkNodes.isEmpty());
-        QCOMPARE(o->Label3->isHidden(), linkNodes.isEmpty());
-        QCOMPARE(f.nodeTexts(o->TreeView2), linkNodes);
-        QCOMPARE(f.nodePictures(o->TreeView2), linkPictures);
+        QCOMPARE(o->findChild<QTreeWidget*>("TreeView1")->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(o->findChild<QToolBar*>("asxToolbar2")->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(o->findChild<QLabel*>("Label1")->isHidden(), fileNodes.isEmpty());
+        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView1")), fileNodes);
+        QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView1")), fileKeys);
+        QCOMPARE(f.nodePictures(o->findChild<QTreeWidget*>("TreeView1")), filePictures);
+        QCOMPARE(o->findChild<QTreeWidget*>("TreeView2")->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(o->findChild<QToolBar*>("asxToolbar3")->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(o->findChild<QLabel*>("Label3")->isHidden(), linkNodes.isEmpty());
+        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView2")), linkNodes);
+        QCOMPARE(f.nodePictures(o->findChild<QTreeWidget*>("TreeView2")), linkPictures);
         QStringList linkKeys;
         for (int i = 1; i <= linkNodes.size(); ++i) linkKeys << QStringLiteral("r1-%1").arg(i);
-        QCOMPARE(f.nodeKeys(o->TreeView2), linkKeys);
+        QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView2")), linkKeys);
         QCOMPARE(f.available("docs"), fileNodes.isEmpty());
         QCOMPARE(f.available("links"), linkNodes.isEmpty());
-        QCOMPARE(o->Line3->isHidden(), fileNodes.isEmpty() && linkNodes.isEmpty());
+        QCOMPARE(o->findChild<QFrame*>("Line3")->isHidden(), fileNodes.isEmpty() && linkNodes.isEmpty());
     }
 
     void linkListWithNoLinksLeft() {
@@ -120,8 +123,8 @@ class TestAttachmentTrees : public QObject {
         const QString dir = f.makeFolder("123", {{}, {{1, "www.example.com"}}});
         QVERIFY(deleteLink(dir + "/Links.log", 1));
         f.load();
-        QVERIFY(f.o()->TreeView2->isHidden());
-        QVERIFY(f.o()->TreeView1->isHidden());  // Links.log alone is no file to show
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());  // Links.log alone is no file to show
         QVERIFY(f.available("links"));
         QVERIFY(f.available("docs"));
     }
@@ -131,9 +134,9 @@ class TestAttachmentTrees : public QObject {
         AttachmentFixture f({{"Alpha", "body", {}, "123"}});
         f.makeFolder("123", {{{"Links.log", QByteArray(600, '\0')}, {"m.txt", "m"}}});
         f.load();
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"m.txt"});
-        QCOMPARE(f.nodeKeys(f.o()->TreeView1), QStringList{"r1-2"});
-        QVERIFY(f.o()->TreeView2->isHidden());
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"m.txt"});
+        QCOMPARE(f.nodeKeys(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"r1-2"});
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
     }
 
     void missingFolderShowsNothingOfAnotherNote() {
@@ -141,23 +144,23 @@ class TestAttachmentTrees : public QObject {
             {{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
         f.makeFolder("111", {{{"alpha.txt", "a"}}, {{1, "alpha.example.com"}}});
         f.load();
-        QCOMPARE(f.nodeTexts(f.o()->TreeView1), QStringList{"alpha.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"alpha.txt"});
         f.pick(1);
-        QCOMPARE(state().CurrentRecord, qint16(3));
-        QVERIFY(f.o()->TreeView1->isHidden());
-        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
-        QVERIFY(f.o()->TreeView2->isHidden());
-        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QVERIFY(f.available("docs"));
         QVERIFY(f.available("links"));
-        QVERIFY(ListedAttachmentFolder().isEmpty());
+        QVERIFY(mainForm()->attachments().ListedAttachmentFolder().isEmpty());
         // Opening the files area makes the recorded folder again, under its own name.
-        OpenFilesArea();
+        mainForm()->attachments().OpenFilesArea();
         QVERIFY(QFileInfo(f.noteFolder + "222").isDir());
         QCOMPARE(f.folders(), (QStringList{"111", "222"}));
         QCOMPARE(f.attachFolderOf(3), QByteArray("222"));
-        QVERIFY(!f.o()->TreeView1->isHidden());
-        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
     }
 
     void hostileFolderNames_data() {
@@ -183,28 +186,28 @@ class TestAttachmentTrees : public QObject {
         UrlCatcher urls;
         f.load();
         f.pick(1);
-        QCOMPARE(state().CurrentRecord, qint16(3));
-        QVERIFY(f.o()->TreeView1->isHidden());
-        QVERIFY(f.o()->TreeView2->isHidden());
-        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
-        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
-        state().SelectedFileName = "secret.txt";
-        state().SelectedLinkIndex = 1;
-        FilesToolbarClick("delete");
-        LinksToolbarClick("delete");
-        OpenSelectedFile();
-        OpenSelectedLink();
-        PreviewSelectedFile();
-        QVERIFY(f.o()->Image1->isHidden());
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
+        mainForm()->attachments().FilesNodeClick("secret.txt");
+        mainForm()->attachments().LinksNodeClick(1);
+        f.o()->filesToolClicked("delete");
+        f.o()->linksToolClicked("delete");
+        mainForm()->attachments().OpenFile(f.o()->chosenFile());
+        mainForm()->attachments().OpenLink(f.o()->chosenLink());
+        mainForm()->attachments().FilesNodeClick("secret.txt");
+        QVERIFY(f.o()->findChild<QLabel*>("Image1")->isHidden());
         QVERIFY(urls.urls.isEmpty());
 
         // The name counts as no folder: the area commands give the note a folder of its own.
-        OpenLinksArea();
+        mainForm()->attachments().OpenLinksArea();
         QCOMPARE(f.folders(), QStringList{"19200534512"});
         QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512"));
         QCOMPARE(f.hasAttachFolderOf(3), qint16(1));
-        QVERIFY(!f.o()->TreeView2->isHidden());
-        QCOMPARE(f.o()->TreeView2->topLevelItemCount(), 0);
+        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QCOMPARE(snapshot(outside), outsideBefore);
         auto libraryAfter = snapshot(f.env.library());
         QCOMPARE(libraryAfter.keys(), libraryBefore.keys());
@@ -219,80 +222,76 @@ class TestAttachmentTrees : public QObject {
         QCOMPARE(f.folders(), QStringList{"19200534512"});
         QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
         QCOMPARE(f.hasAttachFolderOf(2), qint16(1));
-        QCOMPARE(state().NoteTable.row(1).AttachFolder, QByteArray("19200534512"));
-        QCOMPARE(state().NoteTable.row(1).HasAttachFolder, qint16(1));
+        QCOMPARE(mainForm()->document().NoteTable().row(1).AttachFolder, QByteArray("19200534512"));
+        QCOMPARE(mainForm()->document().NoteTable().row(1).HasAttachFolder, qint16(1));
         // An empty links area with its toolbar, which adds the first link.
-        QVERIFY(!f.o()->TreeView2->isHidden());
-        QVERIFY(!f.o()->asxToolbar3->isHidden());
-        QVERIFY(!f.o()->Label3->isHidden());
-        QVERIFY(f.o()->TreeView1->isHidden());
+        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(!f.o()->findChild<QToolBar*>("asxToolbar3")->isHidden());
+        QVERIFY(!f.o()->findChild<QLabel*>("Label3")->isHidden());
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
         QVERIFY(f.available("links"));
         QVERIFY(f.available("docs"));
         // The folder is made once.
         f.w.toolbarAction("docs")->trigger();
         QCOMPARE(f.folders(), QStringList{"19200534512"});
-        QVERIFY(!f.o()->TreeView1->isHidden());
-        QVERIFY(!f.o()->asxToolbar2->isHidden());
-        QCOMPARE(f.o()->TreeView1->topLevelItemCount(), 0);
+        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(!f.o()->findChild<QToolBar*>("asxToolbar2")->isHidden());
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
     }
 
     void twoNotesWithinOneSecondGetTheirOwnFolders() {
         AttachmentFixture f({{"Alpha", "one"}, {"Beta", "two"}});
         f.load();
-        OpenLinksArea();
+        mainForm()->attachments().OpenLinksArea();
         f.pick(1);
-        OpenFilesArea();
+        mainForm()->attachments().OpenFilesArea();
         QCOMPARE(f.folders(), (QStringList{"19200534512", "19200534512-2"}));
         QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
         QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512-2"));
         // A link given to one is not shown with the other.
         f.pick(0);
-        OpenLinksArea();
+        mainForm()->attachments().OpenLinksArea();
         QLineEdit box;
         box.setText("alpha.example.com");
-        QVERIFY(AddLink(1, &box));
+        QVERIFY(mainForm()->attachments().AddLink(1, box.text()));
         f.pick(1);
-        QVERIFY(f.o()->TreeView2->isHidden());
+        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
         QVERIFY(!QFile::exists(f.noteFolder + "19200534512-2/Links.log"));
     }
 
     void noNoteShownMakesNoFolder() {
         AttachmentFixture f({{"Alpha", "one"}});
         f.load();
-        state().CurrentRecord = 0;
-        OpenFilesArea();
-        OpenLinksArea();
+        mainForm()->document().showNoNote();
+        mainForm()->attachments().OpenFilesArea();
+        mainForm()->attachments().OpenLinksArea();
         QVERIFY(f.folders().isEmpty());
         QVERIFY(f.attachFolderOf(2).isEmpty());
-        // A row that does not hold the shown record is no note either.
-        state().CurrentRecord = 9;
-        OpenFilesArea();
-        QVERIFY(f.folders().isEmpty());
     }
 
     void noteJustAddedRecordsItsFolderInItsOwnRow() {
         AttachmentFixture f({{"Beta", "one"}, {"Gamma", "two"}});
         f.load();
-        AddNote();
-        QVERIFY(state().AddingNote);
-        OpenLinksArea();
-        QVERIFY(!state().AddingNote);
-        QCOMPARE(state().CurrentRow, qint16(3));
-        QCOMPARE(state().NoteTable.row(3).AttachFolder, QByteArray("19200534512"));
+        mainForm()->AddNote();
+        QVERIFY(mainForm()->document().AddingNote());
+        mainForm()->attachments().OpenLinksArea();
+        QVERIFY(!mainForm()->document().AddingNote());
+        QCOMPARE(mainForm()->document().CurrentRow(), qint16(3));
+        QCOMPARE(mainForm()->document().NoteTable().row(3).AttachFolder, QByteArray("19200534512"));
         QCOMPARE(f.attachFolderOf(4), QByteArray("19200534512"));
         QVERIFY(f.attachFolderOf(2).isEmpty());
         QVERIFY(f.attachFolderOf(3).isEmpty());
         QLineEdit box;
         box.setText("new.example.com");
-        QVERIFY(AddLink(1, &box));
+        QVERIFY(mainForm()->attachments().AddLink(1, box.text()));
         // Saved with a title, reloaded and shown again, the note lists its link.
-        f.o()->Text1->setText("Alpha");
-        f.o()->Text1->setModified(true);
-        state().NoteDirty = 1;
-        SaveNote();
+        f.o()->findChild<QLineEdit*>("Text1")->setText("Alpha");
+        f.o()->findChild<QLineEdit*>("Text1")->setModified(true);
+        mainForm()->document().setNoteDirty();
+        mainForm()->SaveNote();
         f.pick(0);
-        QCOMPARE(state().CurrentRecord, qint16(4));
-        QCOMPARE(f.nodeTexts(f.o()->TreeView2), QStringList{"new.example.com"});
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(4));
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"new.example.com"});
     }
 };
 

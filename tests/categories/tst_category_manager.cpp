@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/category_commands.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "categories/category_manager.h"
 #include "categories/category_pane.h"
 #include "category_fixture.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -40,8 +43,8 @@ QStringList queued(CategoryMgr* m) {
 }
 
 CategoryMgr* openManager() {
-    OpenCategoryManager();
-    return categoryManager();
+    mainForm()->OpenCategoryManager();
+    return mainForm()->categoryManager();
 }
 
 void closeManager(CategoryMgr* m) {
@@ -110,7 +113,7 @@ class TestCategoryManager : public QObject {
         // A second "cat" brings the same window forward.
         QCOMPARE(openManager(), m);
         closeManager(m);
-        QVERIFY(!categoryManager());
+        QVERIFY(!mainForm()->categoryManager());
     }
 
     void selectingACategory() {
@@ -121,8 +124,8 @@ class TestCategoryManager : public QObject {
         QVERIFY(!m->Text1->isEnabled());
         QCOMPARE(m->Frame2->title(), QString("Assign records to Home"));
         QCOMPARE(m->Label3->text(), QString("Home"));
-        QCOMPARE(state().SelectedCategoryIndex, qint16(3));
-        QCOMPARE(state().AssignCategory, QString("Home"));
+        QCOMPARE(m->selectedCategoryIndex(), qint16(3));
+        QCOMPARE(m->assignCategory(), QString("Home"));
     }
 
     void creating_data() {
@@ -152,7 +155,7 @@ class TestCategoryManager : public QObject {
         QCOMPARE(m->Text1->text(), QString());
         QVERIFY(!m->Text1->isEnabled());
         QCOMPARE(m->Image3->frameShape(), QFrame::NoFrame);
-        QCOMPARE(state().SelectedCategoryIndex, qint16(0));
+        QCOMPARE(m->selectedCategoryIndex(), qint16(0));
     }
 
     void deletingACategoryCarriedByThreeNotes() {
@@ -173,12 +176,12 @@ class TestCategoryManager : public QObject {
         QCOMPARE(f.record(3).Title, QByteArray("Alpha"));
         QCOMPARE(f.record(3).Body, QByteArray("a"));
         QCOMPARE(column(m, 1), (QStringList{"", "", "Homework", ""}));
-        QCOMPARE(state().NoteTable.row(1).Category, QByteArray());
+        QCOMPARE(mainForm()->document().NoteTable().row(1).Category, QByteArray());
         QCOMPARE(m->Text1->text(), QString());
         QVERIFY(!m->Text1->isEnabled());
         QCOMPARE(m->Frame2->title(), QString());
         QCOMPARE(m->Label3->text(), QString());
-        QCOMPARE(state().SelectedCategoryIndex, qint16(0));
+        QCOMPARE(m->selectedCategoryIndex(), qint16(0));
     }
 
     void deletingWithThePicture() {
@@ -357,7 +360,7 @@ class TestCategoryManager : public QObject {
         m->MnuPopUp->hide();
         QCOMPARE(m->Text1->text(), QString("Travel"));
         QCOMPARE(m->Label3->text(), QString("Travel"));
-        QCOMPARE(state().SelectedCategoryIndex, qint16(4));
+        QCOMPARE(m->selectedCategoryIndex(), qint16(4));
     }
 
     void queuingTheSameNoteTwice() {
@@ -374,7 +377,7 @@ class TestCategoryManager : public QObject {
         QCOMPARE(m->Label3->text(), QString());
         QCOMPARE(m->Frame2->title(), QString("Assign Record"));
         QCOMPARE(column(m, 1), (QStringList{"Work", "Work", "Travel", "Work"}));
-        QCOMPARE(state().NoteTable.row(3).Category, QByteArray("Travel"));
+        QCOMPARE(mainForm()->document().NoteTable().row(3).Category, QByteArray("Travel"));
         // The category stays selected in the tree, but a new assignment needs a new click.
         QCOMPARE(m->Text1->text(), QString("Travel"));
         QVERIFY(clickRow(m->ListView1, "Alpha"));
@@ -411,16 +414,16 @@ class TestCategoryManager : public QObject {
     // Edits in the editor are saved, not dropped, when saving assignments reloads the list.
     void savingKeepsEditsInTheEditor() {
         CategoryFixture f(Notes, Categories);
-        f.w.orvanes->Text2->setFocus();
-        QTest::keyClick(f.w.orvanes->Text2, Qt::Key_End);
-        QTest::keyClicks(f.w.orvanes->Text2, " typed");
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClick(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
+        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " typed");
         CategoryMgr* m = openManager();
         queue(m, "Beta", "Home");
         QTest::mouseClick(m->Command2, Qt::LeftButton);
         QCOMPARE(f.record(3).Body, QByteArray("a typed"));
         QCOMPARE(f.categoryOf(5), QByteArray("Home"));
         closeManager(m);
-        QCOMPARE(state().NoteDirty, qint16(0));
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
     }
 
     // A note deleted while the manager is open moves the later notes down: an assignment
@@ -430,8 +433,8 @@ class TestCategoryManager : public QObject {
         CategoryMgr* m = openManager();
         queue(m, "Beta", "Travel");       // record 5
         queue(m, "Alpha", "Home");        // record 3
-        f.w.f1->Combo1->setListIndex(2);  // Delta, record 4
-        DeleteNote();
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(2);  // Delta, record 4
+        mainForm()->DeleteNote();
         QCOMPARE(queued(m), QStringList{"Alpha"});
         QCOMPARE(column(m, 0), (QStringList{"Alpha", "Beta", "Gamma"}));
         QTest::mouseClick(m->Command2, Qt::LeftButton);
@@ -442,7 +445,7 @@ class TestCategoryManager : public QObject {
 
     void fileWithoutNotes() {
         CategoryFixture f({{"Only", "", "Home"}}, Categories);
-        DeleteNote();
+        mainForm()->DeleteNote();
         const QByteArray notes = f.fileBytes();
         CategoryMgr* m = openManager();
         QCOMPARE(m->ListView1->model()->rowCount(), 0);
@@ -470,9 +473,7 @@ class TestCategoryManager : public QObject {
         qint16 count = 0;
         appendCategory(f.env.library() + "Other Library/category.log", AllRecordsName, count);
         appendCategory(f.env.library() + "Other Library/category.log", "Misc", count);
-        state().CurrentFilePath = other;
-        state().CurrentFileName = "Other.kvx";
-        OpenNoteFile();
+        mainForm()->OpenNoteFile(other, "Other.kvx");
         QCOMPARE(CategoryFixture::nodes(m->TreeView1), (QStringList{"All Records", "Misc"}));
         QCOMPARE(column(m, 0), QStringList{"Zed"});
         QCOMPARE(queued(m), QStringList{});

@@ -6,14 +6,17 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "categories/category_pane.h"
 #include "category_fixture.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -48,7 +51,7 @@ class TestCategoryPane : public QObject {
             QVERIFY(!t->topLevelItem(i)->icon(0).isNull());
             QCOMPARE(t->topLevelItem(i)->childCount(), 0);
         }
-        QCOMPARE(state().CategoryCount, qint16(4));
+        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(4));
     }
 
     void newFileHasAListOfAllRecords() {
@@ -86,36 +89,35 @@ class TestCategoryPane : public QObject {
             out.write(bytes);
             out.close();
         }
-        LoadCategoryTree();
+        mainForm()->categories().LoadCategoryTree();
         QCOMPARE(f.paneNodes(), QStringList{"All Records"});
-        QCOMPARE(state().CategoryCount, qint16(1));
+        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(1));
         // The list is usable again once a category is added.
-        state().NewCategoryName = "Work";
-        QVERIFY(AddCategory());
+        QVERIFY(mainForm()->categories().AddCategory("Work"));
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work"}));
         QCOMPARE(readCategoryNames(f.listPath, nullptr), (QStringList{"All Records", "Work"}));
     }
 
     void clickFiltersBySubstringInListOrder() {
         CategoryFixture f(Notes, Categories);
-        f.w.Text4->setText("search words");
+        f.w.findChild<QLineEdit*>("Text4")->setText("search words");
         QVERIFY(clickNode(f.w.f2->TreeView3, "work"));
         QVERIFY(f.w.f1->filteredListShowing());
-        QVERIFY(f.w.f1->Combo1->isHidden());
+        QVERIFY(f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
         QCOMPARE(f.w.panelText("Notes"), QString("There are 3 records in the work category"));
         // The first listed note is shown.
         QCOMPARE(f.w.f1->list1Index(), 0);
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("Alpha "));
-        QCOMPARE(state().CurrentRecord, qint16(3));
-        QCOMPARE(f.w.Text4->text(), QString());
-        QCOMPARE(state().FilterCategory, QString("work"));
-        QCOMPARE(state().CurrentCategory, QString("work"));
-        QCOMPARE(state().LastNodeText, QString("work"));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
+        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
+        QCOMPARE(mainForm()->document().CurrentCategory(), QString("work"));
+        QCOMPARE(mainForm()->LastNodeText, QString("work"));
         // Picking a listed note shows that note, not the row at the same place in the table.
         f.w.f1->setList1Index(2);
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("Delta "));
-        QCOMPARE(state().CurrentRecord, qint16(4));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Delta "));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(4));
     }
 
     void categoryNoNoteCarriesLeavesNoNoteCurrent() {
@@ -125,26 +127,26 @@ class TestCategoryPane : public QObject {
         QCOMPARE(f.filteredList(), QStringList{});
         QCOMPARE(f.w.panelText("Notes"), QString("There are 0 records in the Travel category"));
         Orvanes* o = f.w.orvanes;
-        QCOMPARE(o->Text1->text(), QString());
-        QCOMPARE(o->Text2->toPlainText(), QString());
-        QVERIFY(o->TreeView1->isHidden());
-        QVERIFY(o->TreeView2->isHidden());
-        QVERIFY(o->Image1->isHidden());
+        QCOMPARE(o->findChild<QLineEdit*>("Text1")->text(), QString());
+        QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString());
+        QVERIFY(o->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(o->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(o->findChild<QLabel*>("Image1")->isHidden());
         QVERIFY(!available(f.w, "docs"));
         QVERIFY(!available(f.w, "links"));
-        QCOMPARE(state().CurrentRecord, qint16(0));
-        QCOMPARE(state().NoteDirty, qint16(0));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
         // With no note current, attaching acts on no note.
         const QByteArray before = f.fileBytes();
-        CreateAttachmentFolder();
+        mainForm()->attachments().CreateAttachmentFolder();
         QCOMPARE(f.fileBytes(), before);
         QCOMPARE(
             QDir(f.env.library() + "Work Library").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{});
         // Nor does saving write anything.
-        o->Text2->setPlainText("typed into nothing");
-        state().NoteDirty = 1;
-        SaveNote();
+        o->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed into nothing");
+        mainForm()->document().setNoteDirty();
+        mainForm()->SaveNote();
         QCOMPARE(f.fileBytes(), before);
     }
 
@@ -153,16 +155,15 @@ class TestCategoryPane : public QObject {
         QVERIFY(clickNode(f.w.f2->TreeView3, "Travel"));
         QVERIFY(clickNode(f.w.f2->TreeView3, "All Records"));
         QVERIFY(!f.w.f1->filteredListShowing());
-        QVERIFY(!f.w.f1->Combo1->isHidden());
+        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.fullList(), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
-        QCOMPARE(f.w.f1->Combo1->listIndex(), 0);
-        QCOMPARE(f.w.orvanes->Text1->text(), QString("Alpha "));
-        QCOMPARE(f.w.orvanes->Text2->toPlainText(), QString("a"));
-        QCOMPARE(state().CurrentRow, qint16(1));
-        QCOMPARE(state().CurrentRecord, qint16(3));
+        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
+        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("a"));
+        QCOMPARE(mainForm()->document().CurrentRow(), qint16(1));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
-        QCOMPARE(state().AssignCategory, QString("All Records"));
-        QCOMPARE(state().CurrentCategory, QString("All Records"));
+        QCOMPARE(mainForm()->document().CurrentCategory(), QString("All Records"));
         QVERIFY(available(f.w, "docs"));
     }
 
@@ -174,11 +175,11 @@ class TestCategoryPane : public QObject {
     void pendingEditsAreSavedBeforeFiltering() {
         QFETCH(QString, node);
         CategoryFixture f(Notes, Categories);
-        f.w.f1->Combo1->setListIndex(1);  // Beta, record 5
-        f.w.orvanes->Text2->setFocus();
-        QTest::keyClick(f.w.orvanes->Text2, Qt::Key_End);
-        QTest::keyClicks(f.w.orvanes->Text2, " more");
-        QVERIFY(state().NoteDirty);
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // Beta, record 5
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClick(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
+        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " more");
+        QVERIFY(mainForm()->document().NoteDirty());
         QVERIFY(clickNode(f.w.f2->TreeView3, node));
         QCOMPARE(f.record(5).Body, QByteArray("b more"));
     }
@@ -189,7 +190,7 @@ class TestCategoryPane : public QObject {
         QVERIFY(clickNode(t, "All Records"));
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Down);
-        QCOMPARE(state().FilterCategory, QString("work"));
+        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
         QTest::keyClick(t, Qt::Key_Down);
         QCOMPARE(f.filteredList(), QStringList{"Gamma"});
@@ -197,27 +198,27 @@ class TestCategoryPane : public QObject {
 
     void fileWithoutNotes() {
         CategoryFixture f({{"Only", "o", "work"}}, Categories);
-        DeleteNote();
-        QCOMPARE(state().LastRecord, qint16(1));
+        mainForm()->DeleteNote();
+        QCOMPARE(mainForm()->document().LastRecord(), qint16(1));
         const QString status = f.w.panelText("Notes");
-        f.w.Text4->setText("x");
+        f.w.findChild<QLineEdit*>("Text4")->setText("x");
         QVERIFY(clickNode(f.w.f2->TreeView3, "work"));
-        QCOMPARE(f.w.Text4->text(), QString());
-        QCOMPARE(state().FilterCategory, QString("work"));
-        QCOMPARE(state().CurrentCategory, QString("work"));
+        QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
+        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
+        QCOMPARE(mainForm()->document().CurrentCategory(), QString("work"));
         QCOMPARE(f.filteredList(), QStringList{});
         QVERIFY(!f.w.f1->filteredListShowing());
         QCOMPARE(f.w.panelText("Notes"), status);
         QVERIFY(clickNode(f.w.f2->TreeView3, "All Records"));
-        QCOMPARE(state().CurrentRecord, qint16(0));
-        QCOMPARE(f.w.orvanes->Text1->text(), QString());
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
     }
 
     void newNotesTakeTheClickedCategory() {
         CategoryFixture f(Notes, Categories);
         QVERIFY(clickNode(f.w.f2->TreeView3, "Personal"));
-        AddNote();
+        mainForm()->AddNote();
         QCOMPARE(f.record(7).Category, QByteArray("Personal"));
     }
 };

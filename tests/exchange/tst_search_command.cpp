@@ -6,12 +6,14 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/notes.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "search_fixture.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
@@ -46,12 +48,12 @@ struct Fixture {
     }
     QStringList listed() const { return listedFiltered(w); }
     QString status() const { return w.panelText("Notes"); }
-    QString shownTitle() const { return w.orvanes->Text1->text(); }
+    QString shownTitle() const { return w.orvanes->findChild<QLineEdit*>("Text1")->text(); }
     void searchFromMenu(const QString& text) {
-        w.Text4->setText(text);
+        w.findChild<QLineEdit*>("Text4")->setText(text);
         w.menuAction("MnuEditSearch")->trigger();
     }
-    bool filteredShowing() const { return !w.f1->List1->isHidden() && w.f1->Combo1->isHidden(); }
+    bool filteredShowing() const { return !w.f1->findChild<QListView*>("List1")->isHidden() && w.f1->findChild<SimpleCombo*>("Combo1")->isHidden(); }
 };
 
 }  // namespace
@@ -86,17 +88,17 @@ class TestSearchCommand : public QObject {
         QFETCH(QString, key);
         QFETCH(QStringList, titles);
         Fixture f;
-        f.w.Text4->setText(typed);
+        f.w.findChild<QLineEdit*>("Text4")->setText(typed);
         if (trigger == "menu") {
             f.w.menuAction("MnuEditSearch")->trigger();
         } else if (trigger == "toolbar") {
             f.w.toolbarAction("find")->trigger();
         } else {
-            f.w.Text4->setFocus();
-            QTest::keyClick(f.w.Text4, Qt::Key_Return);
-            QCOMPARE(f.w.Text4->text(), typed);
+            f.w.findChild<QLineEdit*>("Text4")->setFocus();
+            QTest::keyClick(f.w.findChild<QLineEdit*>("Text4"), Qt::Key_Return);
+            QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), typed);
         }
-        QCOMPARE(state().SearchKey, key);
+        QCOMPARE(mainForm()->document().SearchKey(), key);
         QCOMPARE(f.listed(), titles);
         QCOMPARE(f.status(), QString("The search found %1 matching records.").arg(titles.size()));
         QVERIFY(f.prompt.messages.isEmpty());
@@ -106,23 +108,23 @@ class TestSearchCommand : public QObject {
     // one is shown; picking another shows the note its FilterTable entry names.
     void matchesListedAndFirstShown() {
         Fixture f;
-        f.w.f1->Combo1->setListIndex(3);
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
         QCOMPARE(f.shownTitle(), QString("Zucchini "));
         f.searchFromMenu("RECIPES");
         QVERIFY(f.filteredShowing());
         QCOMPARE(f.listed(), (QStringList{"Apple pie", "banana bread"}));
-        const FilterRows& ft = state().FilterTable;
+        const FilterRows& ft = mainForm()->document().FilterTable();
         QCOMPARE(ft.count(), 2);
         QCOMPARE(ft.row(1).NoteRow, 1);
         QCOMPARE(ft.row(2).NoteRow, 5);
         QCOMPARE(f.w.f1->list1Index(), 0);
         QCOMPARE(f.shownTitle(), QString("Apple pie "));
-        QCOMPARE(state().CurrentRecord, qint16(2));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(2));
         QCOMPARE(f.status(), QString("The search found 2 matching records."));
         f.w.f1->setList1Index(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
-        QCOMPARE(state().CurrentRow, qint16(5));
-        QCOMPARE(state().CurrentRecord, qint16(3));
+        QCOMPARE(mainForm()->document().CurrentRow(), qint16(5));
+        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
     }
 
     // What each key finds, through the whole chain from the search box.
@@ -163,10 +165,10 @@ class TestSearchCommand : public QObject {
         QCOMPARE(f.prompt.lastText(), QString("Sorry! Search key not found."));
         QCOMPARE(f.prompt.lastTitle(), QString("Kavrix"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
-        QVERIFY(f.w.f1->List1->isHidden());
-        QVERIFY(!f.w.f1->Combo1->isHidden());
+        QVERIFY(f.w.f1->findChild<QListView*>("List1")->isHidden());
+        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.listed(), QStringList{});
-        QCOMPARE(state().FilterTable.count(), 0);
+        QCOMPARE(mainForm()->document().FilterTable().count(), 0);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
         QCOMPARE(f.status(), QString("The search found 0 matching records."));
     }
@@ -177,7 +179,7 @@ class TestSearchCommand : public QObject {
         f.searchFromMenu("recipes");
         const QString status = f.status();
         f.searchFromMenu("   ");
-        QCOMPARE(state().SearchKey, QString());
+        QCOMPARE(mainForm()->document().SearchKey(), QString());
         QCOMPARE(f.prompt.lastText(), QString("Please type a search key."));
         QCOMPARE(f.prompt.lastTitle(), QString("Kavrix"));
         QVERIFY(f.filteredShowing());
@@ -190,28 +192,28 @@ class TestSearchCommand : public QObject {
         Fixture f;
         f.searchFromMenu("recipes");
         for (int i = 0; i < 5; ++i) {
-            f.w.f1->Combo1->setListIndex(0);
-            DeleteNote();
+            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+            mainForm()->DeleteNote();
         }
-        QCOMPARE(state().LastRecord, qint16(1));
+        QCOMPARE(mainForm()->document().LastRecord(), qint16(1));
         f.w.f1->showFilteredList();
         const QString status = f.status();
         f.searchFromMenu("apple");
         QVERIFY(f.prompt.messages.isEmpty());
         QCOMPARE(f.listed(), QStringList{});
-        QCOMPARE(state().FilterTable.count(), 0);
+        QCOMPARE(mainForm()->document().FilterTable().count(), 0);
         QCOMPARE(f.status(), status);
     }
 
     // Edits of the shown note are saved before the search, which then finds them.
     void pendingEditsSavedFirst() {
         Fixture f;
-        f.w.f1->Combo1->setListIndex(3);
-        f.w.orvanes->Text2->setFocus();
-        QTest::keyClicks(f.w.orvanes->Text2, " kumquat");
-        QCOMPARE(state().NoteDirty, qint16(1));
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " kumquat");
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
         f.searchFromMenu("KUMQUAT");
-        QCOMPARE(state().NoteDirty, qint16(0));
+        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
         QCOMPARE(f.listed(), QStringList{"Zucchini"});
         RecordFile file(f.path, RecordLength);
         QVERIFY(file.openReadOnly());
@@ -223,12 +225,12 @@ class TestSearchCommand : public QObject {
         Fixture f;
         f.searchFromMenu("zucchini");
         QCOMPARE(f.shownTitle(), QString("Zucchini "));
-        f.w.Text4->setText("zucchini");
+        f.w.findChild<QLineEdit*>("Text4")->setText("zucchini");
         f.w.toolbarAction("reset")->trigger();
-        QVERIFY(f.w.f1->List1->isHidden());
-        QVERIFY(!f.w.f1->Combo1->isHidden());
-        QCOMPARE(f.w.f1->Combo1->listIndex(), 0);
-        QCOMPARE(f.w.Text4->text(), QString());
+        QVERIFY(f.w.f1->findChild<QListView*>("List1")->isHidden());
+        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
+        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
+        QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
         // The first entry was selected already (since the file was opened): selecting it again
         // changes nothing, so no note is shown anew and the note found stays in the editor.
         QCOMPARE(f.shownTitle(), QString("Zucchini "));

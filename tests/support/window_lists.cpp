@@ -16,11 +16,11 @@ QStringList rowsOf(const QAbstractItemModel* model) {
 }
 
 QStringList listed(const MDIForm1& w) {
-    return rowsOf(w.f1->Combo1->list()->model());
+    return rowsOf(w.f1->findChild<SimpleCombo*>("Combo1")->list()->model());
 }
 
 QStringList listedFiltered(const MDIForm1& w) {
-    return rowsOf(w.f1->List1->model());
+    return rowsOf(w.f1->findChild<QListView*>("List1")->model());
 }
 
 }  // namespace kavrix::test

@@ -12,7 +12,7 @@
 #include "app/registry.h"
 #include "categories/category_pane.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "test_env.h"
 
 using namespace kavrix;
@@ -38,7 +38,7 @@ QColor sampleBack(const QLabel* l) {
     return l->palette().color(QPalette::Window);
 }
 QList<QWidget*> listsAndTrees(MDIForm1& w) {
-    return {w.orvanes->TreeView1, w.orvanes->TreeView2, w.f1->Combo1, w.f1->List1, w.f2->TreeView3};
+    return {w.orvanes->findChild<QTreeWidget*>("TreeView1"), w.orvanes->findChild<QTreeWidget*>("TreeView2"), w.f1->findChild<SimpleCombo*>("Combo1"), w.f1->findChild<QListView*>("List1"), w.f2->TreeView3};
 }
 F4* openPane(MDIForm1& w) {
     w.menuAction(QStringLiteral("MnuOptionsView"))->trigger();
@@ -61,14 +61,14 @@ class TestAppearance : public QObject {
         MDIForm1 w;
         w.load(QString());
         const QPalette system = QApplication::palette();
-        QCOMPARE(textOf(w.orvanes->Text1), Blue);
-        QCOMPARE(baseOf(w.orvanes->Text1), LightYellow);
-        QCOMPARE(textOf(w.orvanes->Text2), system.color(QPalette::Text));
-        QCOMPARE(baseOf(w.orvanes->Text2), system.color(QPalette::Button));
+        QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), Blue);
+        QCOMPARE(baseOf(w.orvanes->findChild<QLineEdit*>("Text1")), LightYellow);
+        QCOMPARE(textOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), system.color(QPalette::Text));
+        QCOMPARE(baseOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), system.color(QPalette::Button));
         const QString family = fontFromStored(QStringLiteral("MS Sans Serif"), 10).family();
-        QCOMPARE(w.orvanes->Text1->font().family(), family);
-        QCOMPARE(w.orvanes->Text1->font().pointSize(), 12);
-        QCOMPARE(w.orvanes->Text2->font().pointSize(), 10);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().family(), family);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().pointSize(), 12);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), 10);
         for (QWidget* list : listsAndTrees(w)) QCOMPARE(list->font().pointSize(), 8);
         QCOMPARE(state().NoteFontName.toString(), QString("MS Sans Serif"));
         QCOMPARE(state().StayOnTopFlag.toInt(), 0);
@@ -159,7 +159,7 @@ class TestAppearance : public QObject {
         MDIForm1 w;
         w.load(QString());
         F4* f = openPane(w);
-        HideAppearancePane();
+        mainForm()->HideAppearancePane();
         QVERIFY(f->isHidden());
         QVERIFY(!w.orvanes->isHidden());
     }
@@ -187,13 +187,13 @@ class TestAppearance : public QObject {
         QCOMPARE(f->Label1->font().pointSize(), body);
         QCOMPARE(f->Label2->font().pointSize(), body);
         // Only the samples change before Apply.
-        QCOMPARE(w.orvanes->Text1->font().pointSize(), 12);
-        QCOMPARE(w.orvanes->Text2->font().pointSize(), 10);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().pointSize(), 12);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), 10);
         QVERIFY(stored("Op10").toString().isEmpty());
 
         f->Command2->click();
-        QCOMPARE(w.orvanes->Text1->font().pointSize(), title);
-        QCOMPARE(w.orvanes->Text2->font().pointSize(), body);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().pointSize(), title);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), body);
         for (QWidget* list : listsAndTrees(w)) QCOMPARE(list->font().pointSize(), lists);
         QCOMPARE(stored("Op10").toInt(), body);
     }
@@ -215,20 +215,20 @@ class TestAppearance : public QObject {
         MDIForm1 w;
         w.load(QString());
         F4* f = openPane(w);
-        const QString before = w.orvanes->Text2->font().family();
+        const QString before = w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().family();
         const QString family = fontFromStored(name, 10).family();
         option(f, button)->click();
         QCOMPARE(f->Label1->font().family(), family);
         QCOMPARE(f->Label2->font().family(), family);
-        QCOMPARE(w.orvanes->Text2->font().family(), before);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().family(), before);
         QCOMPARE(state().NoteFontName.toString(), QString("MS Sans Serif"));
 
         f->Command2->click();
         QCOMPARE(state().NoteFontName.toString(), name);
         QCOMPARE(stored("Op5").toString(), name);
-        QCOMPARE(w.orvanes->Text1->font().family(), family);
-        QCOMPARE(w.orvanes->Text2->font().family(), family);
-        QCOMPARE(w.f1->Combo1->font().family(), family);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().family(), family);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().family(), family);
+        QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->font().family(), family);
     }
 
     void applyStoresAllSeven() {
@@ -287,7 +287,7 @@ class TestAppearance : public QObject {
         QCOMPARE(sample(), QColor(0x10, 0x20, 0x30));
         // Not yet stored; the title box keeps its colours until Apply.
         QVERIFY(stored("Op6").toString().isEmpty());
-        QCOMPARE(textOf(w.orvanes->Text1), Blue);
+        QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), Blue);
 
         // Cancelled later: the dialog's last colour.
         b->click();
@@ -311,10 +311,10 @@ class TestAppearance : public QObject {
         f->Command3->click();
         f->Command6->click();
         f->Command2->click();
-        QCOMPARE(textOf(w.orvanes->Text1), QColor(1, 2, 3));
-        QCOMPARE(baseOf(w.orvanes->Text1), QColor(4, 5, 6));
-        QCOMPARE(textOf(w.orvanes->Text2), QColor(7, 8, 9));
-        QCOMPARE(baseOf(w.orvanes->Text2), QColor(10, 11, 12));
+        QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), QColor(1, 2, 3));
+        QCOMPARE(baseOf(w.orvanes->findChild<QLineEdit*>("Text1")), QColor(4, 5, 6));
+        QCOMPARE(textOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), QColor(7, 8, 9));
+        QCOMPARE(baseOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), QColor(10, 11, 12));
     }
 
     void stayOnTopFromViewOptionsTabLeavesStacking() {
@@ -399,8 +399,8 @@ class TestAppearance : public QObject {
         QVERIFY(f->Option6->isChecked());
         QCOMPARE(sampleText(f->Label1), Blue);
         QCOMPARE(sampleBack(f->Label1), LightYellow);
-        QCOMPARE(textOf(w.orvanes->Text1), Blue);
-        QCOMPARE(w.orvanes->Text2->font().pointSize(), 10);
+        QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), Blue);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), 10);
         QVERIFY(f->Check2->isChecked());
 
         // Check2 stays checked: a later Apply on the Defaults tab resets again.
@@ -450,9 +450,9 @@ class TestAppearance : public QObject {
         QCOMPARE(sampleText(f->Label2), QColor(0, 255, 0));
         QCOMPARE(sampleBack(f->Label2), QColor(255, 255, 255));
         QCOMPARE(f->Label1->font().family(), fontFromStored(font, 10).family());
-        QCOMPARE(textOf(w.orvanes->Text1), QColor(255, 0, 0));
-        QCOMPARE(w.orvanes->Text1->font().pointSize(), size + 2);
-        QCOMPARE(w.orvanes->Text2->font().pointSize(), size);
+        QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), QColor(255, 0, 0));
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().pointSize(), size + 2);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), size);
 
         // Apply with no button selected keeps the stored values.
         f->Command2->click();

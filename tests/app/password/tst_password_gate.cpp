@@ -5,12 +5,15 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/note_document.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/panes.h"
 #include "app/password_dialogs.h"
 #include "app/password_gate.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "test_env.h"
 #include "test_files.h"
 #include "window_lists.h"
@@ -87,7 +90,7 @@ class TestPasswordGate : public QObject {
         w.load(path);
         QVERIFY(!passwordPrompt());
         QVERIFY(w.isVisible());
-        QCOMPARE(state().CurrentFileName, QString("Open.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Open.kvx"));
         QCOMPARE(listed(w), titles);
     }
 
@@ -95,7 +98,6 @@ class TestPasswordGate : public QObject {
         TestEnv env;
         ScriptedPrompt prompt;
         const QString path = lockedFile(env, "Locked.kvx", "secret");
-        state().MergePasswordMode = -1;
         PasswordAttempts = 7;
         MDIForm1 w;
         w.load(path);
@@ -110,8 +112,7 @@ class TestPasswordGate : public QObject {
         QCOMPARE(dlg->Text10->echoMode(), QLineEdit::Password);
         QCOMPARE(dlg->focusWidget(), dlg->Text10);
         QCOMPARE(PasswordAttempts, qint16(0));
-        QCOMPARE(state().MergePasswordMode, 0);
-        QCOMPARE(state().NoteTable.count(), 0);
+        QCOMPARE(mainForm()->document().NoteTable().count(), 0);
         QVERIFY(listed(w).isEmpty());
         QVERIFY(prompt.messages.isEmpty());
         // The prompt has no control box: closing it any other way leaves it open.
@@ -168,10 +169,10 @@ class TestPasswordGate : public QObject {
             QVERIFY(!dlg || !dlg->isVisible());
             QVERIFY(w.isVisible());
             QVERIFY(w.orvanes->isVisible());
-            QCOMPARE(state().CurrentFileName, QString("Locked.kvx"));
+            QCOMPARE(mainForm()->document().CurrentFileName(), QString("Locked.kvx"));
             QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
-            QCOMPARE(w.orvanes->Text1->text().trimmed(), QString("Alpha"));
-            QCOMPARE(state().CategoryFilePath, state().NoteFolder + "category.log");
+            QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Alpha"));
+            QCOMPARE(mainForm()->document().CategoryFilePath(), mainForm()->document().NoteFolder() + "category.log");
         } else {
             QCOMPARE(prompt.messages.size(), 1);
             QCOMPARE(prompt.lastText(), QString("Incorrect password. Please try again"));
@@ -179,7 +180,7 @@ class TestPasswordGate : public QObject {
             QVERIFY(dlg && dlg->isVisible());
             QVERIFY(dlg->Text10->text().isEmpty());
             QVERIFY(!w.isVisible());
-            QCOMPARE(state().NoteTable.count(), 0);
+            QCOMPARE(mainForm()->document().NoteTable().count(), 0);
             dlg->Command2->click();
         }
     }
@@ -254,7 +255,7 @@ class TestPasswordGate : public QObject {
         QVERIFY(w.isVisible());
         QVERIFY(w.f1->isVisible());
         QVERIFY(w.orvanes->isVisible());
-        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
         QVERIFY(prompt.messages.isEmpty());
@@ -267,18 +268,16 @@ class TestPasswordGate : public QObject {
         const QString locked = lockedFile(env, "Locked.kvx", "secret");
         MDIForm1 w;
         w.load(before);
-        QCOMPARE(state().CurrentFileName, QString("Before.kvx"));
-        state().MergePasswordMode = -1;
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Before.kvx"));
         prompt.fileNames = {locked};
         w.menuAction("MnuFileOpen")->trigger();
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
-        QCOMPARE(state().MergePasswordMode, 0);
         QCOMPARE(dlg->Label46->text(), QString("Locked.kvx"));
         QVERIFY(!w.isVisible());
         dlg->Command2->click();
         QVERIFY(w.isVisible());
-        QCOMPARE(state().CurrentFileName, QString("Temp.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
     }
 
@@ -297,7 +296,7 @@ class TestPasswordGate : public QObject {
         QVERIFY(dlg);
         enter(dlg, "secret", false);
         QVERIFY(w.isVisible());
-        QCOMPARE(state().CurrentFileName, QString("Locked.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Locked.kvx"));
         QCOMPARE(listed(w), QStringList({"Only"}));
     }
 
@@ -315,10 +314,9 @@ class TestPasswordGate : public QObject {
         MDIForm1 w;
         w.load(open);
         int loaded = 0;
-        MergePasswordGate(source, [&] { ++loaded; });
+        MergePasswordGate(&w, source, [&] { ++loaded; });
         QPointer<Password> dlg = passwordPrompt();
         QVERIFY(dlg);
-        QCOMPARE(state().MergePasswordMode, -1);
         QCOMPARE(dlg->Label46->text(), QString("Source.kvx"));
         QVERIFY(w.isVisible());
         enter(dlg, "wrong", false);
@@ -331,7 +329,7 @@ class TestPasswordGate : public QObject {
         QVERIFY(!dlg || !dlg->isVisible());
         QCOMPARE(loaded, cancel ? 0 : 1);
         QVERIFY(w.isVisible());
-        QCOMPARE(state().CurrentFileName, QString("Open.kvx"));
+        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Open.kvx"));
         QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "app/main_window.h"
 #include "app/password_hash.h"
 #include "store/note_record.h"
 

@@ -13,7 +13,7 @@
 #include "app/password_hash.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "store/app_state.h"
+#include "app/app_state.h"
 #include "store/codec.h"
 #include "test_env.h"
 #include "test_files.h"

@@ -1,0 +1,295 @@
+#include "note_document.h"
+
+#include <QDir>
+
+#include "categories/category_file.h"
+#include "categories/category_filter.h"
+#include "exchange/attachment_texts.h"
+#include "exchange/note_search.h"
+#include "exchange/search_matcher.h"
+#include "store/codec.h"
+#include "store/note_file.h"
+#include "store/note_record.h"
+
+namespace kavrix {
+
+NoteDocument::NoteDocument(QObject* parent) : QObject(parent) {}
+
+const NoteRow* NoteDocument::currentNote() const {
+    if (CurrentRecord_ == 0 || !NoteTable_.hasRow(CurrentRow_)) return nullptr;
+    const NoteRow& row = NoteTable_.row(CurrentRow_);
+    return row.Record == CurrentRecord_ ? &row : nullptr;
+}
+
+int NoteDocument::listPositionOf(int row) const {
+    if (!filteredListShown_) return NoteTable_.hasRow(row) ? row - 1 : -1;
+    for (int i = 1; i <= FilterTable_.count(); ++i)
+        if (FilterTable_.row(i).NoteRow == row) return i - 1;
+    return -1;
+}
+
+void NoteDocument::setFile(const QString& path, const QString& fileName) {
+    names_.CurrentFilePath = path;
+    names_.CurrentFileName = fileName;
+    DeriveNames(names_);
+}
+
+void NoteDocument::setListMode(bool filtered) {
+    filteredListShown_ = filtered;
+    emit listModeChanged(filtered);
+}
+
+// ---- Opening ------------------------------------------------------------------------------
+
+NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName) {
+    setFile(path, fileName);
+    LastRecord_ = 2;
+    CurrentRecord_ = 2;
+    NoteDirty_ = 0;
+    AddingNote_ = false;
+    storedPassword_.clear();
+    setListMode(false);
+    NoteRecord header;
+    if (!readNoteHeader(path, header)) return OpenResult::Failed;
+    if (header.RecordNumber != 0) {
+        LastRecord_ = header.RecordNumber;
+        storedPassword_ = header.Title;
+        if (!header.Title.isEmpty()) return OpenResult::Gated;
+    } else if (!writeHeaderCount(path, LastRecord_)) {
+        return OpenResult::Failed;
+    }
+    return finishOpening() ? OpenResult::Loaded : OpenResult::NoNotes;
+}
+
+bool NoteDocument::finishOpening() {
+    const bool loaded = LoadNotes();
+    emit fileOpened();
+    return loaded;
+}
+
+bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fileName) {
+    setFile(libraryRoot + fileName, fileName);
+    QDir().mkpath(names_.NoteFolder);
+    LastRecord_ = 2;
+    CurrentRecord_ = 2;
+    NoteDirty_ = 0;
+    AddingNote_ = false;
+    storedPassword_.clear();
+    setListMode(false);
+    const QByteArray body = fileName == TempFileName
+                                ? QByteArray("This is a temporary file. Please save with a new name.")
+                                : QByteArray("Enter notes here.");
+    bool ok = true;
+    if (auto r = writeStarterNote(names_.CurrentFilePath, "Enter Subject Title", body); !r) {
+        emit failed(QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+                    r.error);
+        ok = false;
+    }
+    qint16 count = 0;
+    appendCategory(names_.CategoryFilePath, QByteArray(AllRecordsName), count);
+    finishOpening();
+    return ok;
+}
+
+void NoteDocument::CreateTempFile(const QString& libraryRoot) {
+    CreateNoteFile(libraryRoot, TempFileName);
+}
+
+void NoteDocument::renameTo(const QString& path, const QString& fileName) {
+    setFile(path, fileName);
+    emit fileOpened();
+}
+
+// ---- Loading and showing ------------------------------------------------------------------
+
+bool NoteDocument::LoadNotes() {
+    NoteDirty_ = 0;
+    QString error;
+    if (!readNoteRows(names_.CurrentFilePath, LastRecord_, NoteTable_, &error)) {
+        NoteTable_.rows.clear();
+        emit notesReset(0);
+        return false;
+    }
+    if (AddingNote_) {
+        // The new blank note stays last, unsorted, until it is saved.
+        emit notesReset(NoteTable_.count());
+        return true;
+    }
+    SortNoteTable(NoteTable_, 1, NoteTable_.count());
+    emit notesReset(NoteTable_.count());
+    CurrentRow_ = 1;
+    if (!NoteTable_.hasRow(1)) {
+        showNoNote();
+        return false;
+    }
+    ShowNoteRow(1);
+    emit recordsCounted(LastRecord_ - 1);
+    return true;
+}
+
+void NoteDocument::ShowNoteRow(int row) {
+    if (!NoteTable_.hasRow(row)) return;
+    const NoteRow& r = NoteTable_.row(row);
+    CurrentRow_ = qint16(row);
+    CurrentRecord_ = r.Record;
+    NoteDirty_ = 0;
+    AddingNote_ = false;
+    emit noteShown(row, QString::fromUtf8(r.Title), editorFromStored(r.Body));
+}
+
+void NoteDocument::pickFullListEntry(int pos) {
+    if (pos >= 0) ShowNoteRow(pos + 1);
+}
+
+void NoteDocument::pickFilteredListEntry(int pos) {
+    if (pos >= 0 && FilterTable_.hasRow(pos + 1)) ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
+}
+
+void NoteDocument::showNoNote() {
+    NoteDirty_ = 0;
+    CurrentRecord_ = 0;
+    CurrentRow_ = 0;
+    AddingNote_ = false;
+    emit noNoteShown();
+}
+
+// ---- Editing ------------------------------------------------------------------------------
+
+bool NoteDocument::AddNote() {
+    if (NoteTable_.count() == 0) LastRecord_ = 2;
+    if (LastRecord_ >= MaxLastRecord) {
+        emit refused(QStringLiteral("This file holds as many notes as a note file can (%1). "
+                                    "Please start a new file for further notes.")
+                         .arg(MaxLastRecord - 1));
+        return false;
+    }
+    const qint16 record = qint16(LastRecord_ + 1);
+    if (auto r = writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8()); !r) {
+        emit failed(QStringLiteral("The new note could not be written to %1.").arg(names_.CurrentFilePath),
+                    r.error);
+        return false;
+    }
+    LastRecord_ = record;
+    CurrentRecord_ = record;
+    AddingNote_ = true;
+    LoadNotes();
+    CurrentRow_ = qint16(LastRecord_ - 1);
+    NoteDirty_ = 0;
+    emit blankNoteStarted(CurrentRow_ - 1);
+    return true;
+}
+
+bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, bool titleEdited) {
+    AddingNote_ = false;
+    if (NoteDirty_ == 0 || CurrentRecord_ == 0) return true;
+    const QByteArray title = trimBlanks(titleText.toUtf8());
+    const QByteArray body = trimBlanks(storedFromEditor(bodyText));
+    if (auto r = saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
+                                titleEdited ? &title : nullptr, body);
+        !r) {
+        // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
+        emit failed(QStringLiteral("The note could not be saved to %1.").arg(names_.CurrentFilePath),
+                    r.error);
+        return false;
+    }
+    if (NoteTable_.hasRow(CurrentRow_)) NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
+    NoteDirty_ = 0;
+    if (titleEdited) {
+        // A new title changes the order: the list is read and sorted again.
+        const bool filtered = filteredListShown_;
+        LoadNotes();
+        if (filtered) ApplyCategoryFilter(FilterCategory_);
+    }
+    emit noteSaved();
+    return true;
+}
+
+bool NoteDocument::DeleteNote() {
+    if (CurrentRecord_ == 0) {
+        emit refused(QStringLiteral("Please select a record"));
+        return false;
+    }
+    const NoteFileResult r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
+    if (!r) {
+        // Nothing was changed on disk; the note stays shown.
+        emit failed(QStringLiteral("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
+                    r.error);
+        return false;
+    }
+    CurrentRecord_ = 0;
+    LastRecord_ = qint16(LastRecord_ - 1);
+    NoteDirty_ = 0;
+    const bool filtered = filteredListShown_;
+    LoadNotes();
+    if (filtered) ApplyCategoryFilter(FilterCategory_);
+    return true;
+}
+
+// ---- Lists --------------------------------------------------------------------------------
+
+int NoteDocument::SearchNotes(const QString& key) {
+    SearchKey_ = key;
+    if (key.isEmpty()) {
+        emit notice(QStringLiteral("Please type a search key."));
+        return 0;
+    }
+    FilterTable_.rows.clear();
+    emit filterReset(0);
+    const int notes = qMin(LastRecord_ - 1, NoteTable_.count());
+    if (notes < 1) return 0;
+    AttachmentFolderTexts attachments(names_.NoteFolder);
+    FilterTable_ = searchNoteTable(NoteTable_, notes, SearchMatcher(key), &attachments);
+    const int found = FilterTable_.count();
+    if (found > 0) {
+        emit filterReset(found);
+        setListMode(true);
+        pickFilteredListEntry(0);
+    } else {
+        emit notice(QStringLiteral("Sorry! Search key not found."));
+        showFullList(true);
+    }
+    emit statusText(QStringLiteral("The search found %1 matching records.").arg(found));
+    return found;
+}
+
+void NoteDocument::showFullList(bool keepShownNote) {
+    setListMode(false);
+    if (!keepShownNote) ShowNoteRow(1);
+}
+
+void NoteDocument::ApplyCategoryFilter(const QString& category) {
+    FilterCategory_ = category;
+    FilterTable_.rows.clear();
+    emit filterReset(0);
+    if (LastRecord_ < 2 || NoteTable_.count() == 0) return;
+    FilterTable_ = filterByCategory(NoteTable_, category);
+    const int n = FilterTable_.count();
+    emit filterReset(n);
+    setListMode(true);
+    if (n > 0)
+        pickFilteredListEntry(0);
+    else
+        showNoNote();
+    emit statusText(QStringLiteral("There are %1 records in the %2 category").arg(n).arg(category));
+}
+
+void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArray& category) {
+    for (NoteRow& r : NoteTable_.rows)
+        if (records.contains(r.Record)) r.Category = category;
+}
+
+void NoteDocument::settleAddedNote() {
+    if (!AddingNote_) return;
+    // The note just added is the last row of the (unsorted) table.
+    AddingNote_ = false;
+    if (NoteTable_.hasRow(LastRecord_ - 1)) CurrentRow_ = qint16(LastRecord_ - 1);
+}
+
+void NoteDocument::setAttachFolder(const QByteArray& name) {
+    if (!currentNote()) return;
+    NoteRow& row = NoteTable_.row(CurrentRow_);
+    row.AttachFolder = name;
+    row.HasAttachFolder = 1;
+}
+
+}  // namespace kavrix
