@@ -21,7 +21,7 @@
 #include "note_generator.h"
 #include "sort_adversary.h"
 #include "store/note_file.h"
-#include "store/note_list_model.h"
+#include "app/title_list_model.h"
 #include "store/note_table.h"
 
 using namespace kavrix;
@@ -102,7 +102,8 @@ int measureLoad(const QString& path, double fileMb) {
     rawRead(path);  // the file in the page cache for every measurement alike
     quint64 sink = 0;
     NoteRows table;
-    NoteListModel model(&table);
+    TitleListModel model([&table] { return table.count(); },
+                         [&table](int r) { return table.row(r).Title; });
     Time raw, first, reload, sort, list, total;
     // Interleaved, so that a busy machine weighs on the reference and the rest alike.
     for (int i = 0; i < Repeats; ++i) {

@@ -25,7 +25,7 @@
 #include "categories/category_manager.h"
 #include "categories/category_pane.h"
 #include "store/codec.h"
-#include "store/note_list_model.h"
+#include "app/title_list_model.h"
 
 namespace kavrix {
 

@@ -26,7 +26,7 @@
 #include "attachments/links_window.h"
 #include "categories/category_manager.h"
 #include "categories/category_pane.h"
-#include "store/note_list_model.h"
+#include "app/title_list_model.h"
 
 namespace kavrix {
 
@@ -88,8 +88,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     doc_ = new NoteDocument(this);
     attachments_ = new NoteAttachments(doc_, this, this);
     categories_ = new CategoryCommands(doc_, this);
-    noteModel_ = new NoteListModel(&doc_->NoteTable(), this);
-    filterModel_ = new FilterListModel(&doc_->FilterTable(), this);
+    const NoteDocument* d = doc_;
+    noteModel_ = new TitleListModel([d] { return d->NoteTable().count(); },
+                                    [d](int r) { return d->NoteTable().row(r).Title; }, this);
+    filterModel_ = new TitleListModel([d] { return d->FilterTable().count(); },
+                                      [d](int r) { return d->FilterTable().row(r).Title; }, this);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("MDIClient"));
@@ -123,8 +126,8 @@ void MDIForm1::setToolbarButton(const char* key, bool enabled) {
 // The document tells, the panes show.
 void MDIForm1::wireDocument() {
     NoteDocument* d = doc_;
-    connect(d, &NoteDocument::notesReset, noteModel_, &NoteListModel::reset);
-    connect(d, &NoteDocument::filterReset, filterModel_, &FilterListModel::reset);
+    connect(d, &NoteDocument::notesReset, noteModel_, &TitleListModel::reset);
+    connect(d, &NoteDocument::filterReset, filterModel_, &TitleListModel::reset);
     connect(d, &NoteDocument::listModeChanged, this, [this](bool filtered) {
         if (filtered)
             f1->showFilteredList();

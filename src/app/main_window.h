@@ -19,8 +19,7 @@ namespace kavrix {
 class F1;
 class F2;
 class F4;
-class NoteListModel;
-class FilterListModel;
+class TitleListModel;
 class NoteDocument;
 class NoteAttachments;
 class CategoryCommands;
@@ -132,8 +131,8 @@ class MDIForm1 : public QMainWindow {
     NoteDocument* doc_;
     NoteAttachments* attachments_;
     CategoryCommands* categories_;
-    NoteListModel* noteModel_;
-    FilterListModel* filterModel_;
+    TitleListModel* noteModel_;
+    TitleListModel* filterModel_;
     QToolBar* asxToolbar1;
     QLabel* Label2;
     QLineEdit* Text4;

@@ -17,7 +17,6 @@
 #include "scripted_prompt.h"
 #include "app/app_state.h"
 #include "store/note_file.h"
-#include "store/note_list_model.h"
 #include "test_env.h"
 #include "window_lists.h"
 
