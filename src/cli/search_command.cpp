@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "commands.h"
-#include "exchange/attachment_texts.h"
-#include "exchange/note_search.h"
-#include "exchange/search_matcher.h"
 #include "note_file_check.h"
+#include "search/attachment_texts.h"
+#include "search/note_search.h"
+#include "search/search_matcher.h"
 #include "store/note_table.h"
 
 namespace kavrix::cli {

@@ -12,7 +12,7 @@
 #include "app/notes.h"
 #include "app/panes.h"
 #include "app/registry.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/app_state.h"

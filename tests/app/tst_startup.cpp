@@ -7,9 +7,9 @@
 
 #include "app/main_window.h"
 #include "app/panes.h"
-#include "categories/category_pane.h"
 #include "app/registry.h"
 #include "app/startup.h"
+#include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/app_state.h"

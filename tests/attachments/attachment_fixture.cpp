@@ -11,7 +11,7 @@
 #include "app/attachment_commands.h"
 #include "app/icons.h"
 #include "attachments/attachment_folder.h"
-#include "attachments/attachment_trees.h"
+#include "attachments/ui/attachment_trees.h"
 #include "store/app_state.h"
 #include "store/note_record.h"
 #include "test_files.h"

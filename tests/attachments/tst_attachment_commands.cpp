@@ -13,7 +13,7 @@
 #include "app/attachment_commands.h"
 #include "app/notes.h"
 #include "attachment_fixture.h"
-#include "attachments/links_window.h"
+#include "attachments/ui/links_window.h"
 #include "store/app_state.h"
 #include "store/codec.h"
 #include "test_files.h"

@@ -10,8 +10,8 @@
 
 #include "attachments/attachment_files.h"
 #include "attachments/attachment_folder.h"
-#include "attachments/link_open.h"
-#include "attachments/picture_preview.h"
+#include "attachments/link_urls.h"
+#include "attachments/ui/picture_preview.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_files.h"

@@ -11,7 +11,7 @@
 #include "app/notes.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "category_fixture.h"
 #include "store/app_state.h"
 
