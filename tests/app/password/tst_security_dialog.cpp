@@ -10,7 +10,7 @@
 #include "app/panes.h"
 #include "app/password_dialogs.h"
 #include "app/password_gate.h"
-#include "app/password_hash.h"
+#include "security/password_hash.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/app_state.h"
