@@ -22,8 +22,7 @@ QVariant ReadRegValue(RegRoot root, const QString& subkey, const QString& name);
 // as a 32-bit number, anything else as its text with leading and trailing blanks removed.
 // Any text is kept, control characters included. Returns false when the file could not be
 // written, or the key or value name holds a control character.
-bool WriteRegValue(RegRoot root, const QString& subkey, const QString& name,
-                   const QVariant& value);
+bool WriteRegValue(RegRoot root, const QString& subkey, const QString& name, const QVariant& value);
 
 // The settings file in use ($XDG_CONFIG_HOME/kavrix/registry.reg unless overridden).
 QString registryFilePath();

@@ -171,8 +171,10 @@ private slots:
         QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
         QFile f(env.settingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
-                "\"Op1\"=dword:00001f40\n\"Op2\"=dword:00001b58\n");
+        f.write(
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
+            "\"Op1\"=dword:00001f40\n\"Op2\"=dword:00001b58\n");
         f.write(QByteArray(1024 * 1024, '\n'));
         f.close();
         MDIForm1 w;
@@ -188,8 +190,10 @@ private slots:
         QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
         QFile f(env.settingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
-                "\"Op1\"=dword:zz002210\n\"Op2\"=dword:00001af4\n");
+        f.write(
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
+            "\"Op1\"=dword:zz002210\n\"Op2\"=dword:00001af4\n");
         f.close();
         MDIForm1 w;
         w.load(QString());
