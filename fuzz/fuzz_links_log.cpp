@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "attachments/link_list.h"
-#include "attachments/link_open.h"
+#include "attachments/link_urls.h"
 #include "fuzz_support.h"
 #include "store/codec.h"
 

@@ -24,10 +24,10 @@
 #include <limits>
 
 #include "bench_attachments.h"
-#include "exchange/attachment_texts.h"
-#include "exchange/note_search.h"
-#include "exchange/search_matcher.h"
 #include "note_generator.h"
+#include "search/attachment_texts.h"
+#include "search/note_search.h"
+#include "search/search_matcher.h"
 #include "store/note_table.h"
 
 using namespace kavrix;

@@ -8,8 +8,8 @@
 #include "app/note_document.h"
 #include "app/prompt.h"
 #include "attachments/attachment_folder.h"
-#include "attachments/link_open.h"
-#include "attachments/picture_preview.h"
+#include "attachments/ui/link_open.h"
+#include "attachments/ui/picture_preview.h"
 #include "store/codec.h"
 
 namespace kavrix {

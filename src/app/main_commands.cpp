@@ -22,8 +22,8 @@
 #include "app/startup.h"
 #include "app/topmost.h"
 #include "categories/category_file.h"
-#include "categories/category_manager.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_manager.h"
+#include "categories/ui/category_pane.h"
 #include "store/codec.h"
 #include "app/title_list_model.h"
 

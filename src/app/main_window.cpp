@@ -23,9 +23,9 @@
 #include "app/prompt.h"
 #include "app/startup.h"
 #include "app/topmost.h"
-#include "attachments/links_window.h"
-#include "categories/category_manager.h"
-#include "categories/category_pane.h"
+#include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
+#include "categories/ui/category_pane.h"
 #include "app/title_list_model.h"
 
 namespace kavrix {

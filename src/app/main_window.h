@@ -11,8 +11,8 @@
 #include <QToolBar>
 
 #include "app/panes.h"
-#include "attachments/links_window.h"
-#include "categories/category_manager.h"
+#include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
 
 namespace kavrix {
 

@@ -4,9 +4,9 @@
 
 #include "categories/category_file.h"
 #include "categories/category_filter.h"
-#include "exchange/attachment_texts.h"
-#include "exchange/note_search.h"
-#include "exchange/search_matcher.h"
+#include "search/attachment_texts.h"
+#include "search/note_search.h"
+#include "search/search_matcher.h"
 #include "store/codec.h"
 #include "store/note_file.h"
 #include "store/note_record.h"

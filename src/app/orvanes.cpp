@@ -12,7 +12,7 @@
 #include "app/icons.h"
 #include "app/layout_rules.h"
 #include "app/panes.h"
-#include "attachments/attachment_trees.h"
+#include "attachments/ui/attachment_trees.h"
 #include "store/codec.h"
 #include "store/note_record.h"
 

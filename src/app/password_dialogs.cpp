@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "app/password_hash.h"
+#include "security/password_hash.h"
 #include "app/prompt.h"
 #include "app/topmost.h"
 #include "store/codec.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "app/password_hash.h"
+#include "security/password_hash.h"
 #include "app/prompt.h"
 #include "store/codec.h"
 #include "store/note_file.h"

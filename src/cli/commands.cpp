@@ -1,9 +1,15 @@
 #include "commands.h"
 
+#include <QFileInfo>
+
 #include "note_file_check.h"
+#include "password_entry.h"
 #include "search_command.h"
+#include "security/password_hash.h"
+#include "store/codec.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
+#include "terminal_text.h"
 
 namespace kavrix::cli {
 
@@ -11,11 +17,47 @@ QByteArray message(const QString& text) {
     return "kavrix-cli: " + text.toLocal8Bit() + '\n';
 }
 
-int checkFile(const QString& path, CheckedNoteFile& file, QByteArray& err) {
+namespace {
+// Asks for the password of a guarded file and checks the entry as the program's password
+// prompt does: blanks around the entry do not count, everything else does.
+int passPasswordGate(const Session& session, const QString& path, const QByteArray& stored,
+                     QByteArray& err) {
+    std::optional<QByteArray> entry;
+    if (!session.passwordFile.isEmpty()) {
+        QString error;
+        entry = readPasswordFile(session.passwordFile, error);
+        if (!entry) {
+            err += message(QStringLiteral("%1 has a password, and the password file %2 could "
+                                          "not be read: %3.")
+                               .arg(path, session.passwordFile, error));
+            return ExitNoPassword;
+        }
+    } else if (session.askPassword) {
+        const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+        entry =
+            session.askPassword("Password for " + terminalSafe(name, LineBreaks::Replace) + ": ");
+    }
+    if (!entry) {
+        err += message(QStringLiteral("%1 has a password: run kavrix-cli from a terminal to "
+                                      "enter it, or give it with --password-file PWFILE.")
+                           .arg(path));
+        return ExitNoPassword;
+    }
+    if (!passwordMatches(stored, trimBlanks(*entry))) {
+        err += message(QStringLiteral("wrong password for %1.").arg(path));
+        return ExitWrongPassword;
+    }
+    return ExitOk;
+}
+}  // namespace
+
+int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err) {
     file = checkNoteFile(path);
     switch (file.result) {
         case CheckResult::Ok:
-            return ExitOk;
+            return isPasswordTitle(file.password)
+                       ? passPasswordGate(session, path, file.password, err)
+                       : ExitOk;
         case CheckResult::Unreadable:
             err += message(file.message);
             return ExitUnreadable;
@@ -26,15 +68,40 @@ int checkFile(const QString& path, CheckedNoteFile& file, QByteArray& err) {
     return ExitUnreadable;
 }
 
-QByteArray oneLine(QByteArray text) {
+QByteArray oneLine(const Session& session, QByteArray text) {
     for (char& c : text)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return text;
+    return session.toTerminal ? terminalSafe(text, LineBreaks::Replace) : text;
 }
 
 namespace {
-QByteArray labelled(const char* label, const QByteArray& value) {
-    return QByteArray(label) + (value.isEmpty() ? QByteArray() : " " + oneLine(value)) + '\n';
+QByteArray labelled(const Session& session, const char* label, const QByteArray& value) {
+    return QByteArray(label) + (value.isEmpty() ? QByteArray() : " " + oneLine(session, value)) +
+           '\n';
+}
+
+// Takes "--password-file FILE" (or "--password-file=FILE") out of the arguments; "--" ends the
+// options, so a file or key may still begin with "--". False on an option without its file.
+bool takeOptions(QStringList& args, Session& session) {
+    const QString option = QStringLiteral("--password-file");
+    for (qsizetype i = 0; i < args.size();) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--")) {
+            args.removeAt(i);
+            break;
+        }
+        if (a == option) {
+            if (i + 1 >= args.size()) return false;
+            session.passwordFile = args[i + 1];
+            args.remove(i, 2);
+        } else if (a.startsWith(option + QLatin1Char('='))) {
+            session.passwordFile = a.mid(option.size() + 1);
+            args.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -42,6 +109,8 @@ QByteArray usageText() {
     return "Usage: kavrix-cli list FILE\n"
            "       kavrix-cli show FILE RECORD\n"
            "       kavrix-cli search FILE KEY\n"
+           "Option: --password-file PWFILE  the password of a guarded FILE is the first line of\n"
+           "                                PWFILE\n"
            "\n"
            "list  prints one line per note of the note file FILE, in title order: the note's\n"
            "      record number, a tab, and its title.\n"
@@ -54,13 +123,19 @@ QByteArray usageText() {
            "The file is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
            "\n"
+           "A file with a password shows nothing until the password is given: it is read from\n"
+           "PWFILE, or else asked for on the terminal.\n"
+           "Written to a terminal, control characters in the notes show as U+FFFD; written to\n"
+           "a pipe or file, the notes' bytes are kept as they are.\n"
+           "\n"
            "Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file\n"
-           "damaged, 4 no note at that record number, 5 no note holds the search key.\n";
+           "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
+           "6 wrong password, 7 the file has a password and none could be asked for.\n";
 }
 
-int listNotes(const QString& path, QByteArray& out, QByteArray& err) {
+int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
     CheckedNoteFile file;
-    if (const int status = checkFile(path, file, err)) return status;
+    if (const int status = checkFile(session, path, file, err)) return status;
     NoteRows table;
     QString error;
     if (!readNoteRows(path, file.lastRecord, table, &error)) {
@@ -69,13 +144,14 @@ int listNotes(const QString& path, QByteArray& out, QByteArray& err) {
     }
     SortNoteTable(table, 1, table.count());
     for (const NoteRow& r : table.rows)
-        out += QByteArray::number(r.Record) + '\t' + oneLine(r.Title) + '\n';
+        out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
     return ExitOk;
 }
 
-int showNote(const QString& path, const QString& recordText, QByteArray& out, QByteArray& err) {
+int showNote(const Session& session, const QString& path, const QString& recordText,
+             QByteArray& out, QByteArray& err) {
     CheckedNoteFile file;
-    if (const int status = checkFile(path, file, err)) return status;
+    if (const int status = checkFile(session, path, file, err)) return status;
     bool isNumber = false;
     const int record = recordText.toInt(&isNumber);
     if (!isNumber || record < 2 || record > file.lastRecord) {
@@ -94,25 +170,32 @@ int showNote(const QString& path, const QString& recordText, QByteArray& out, QB
         return ExitUnreadable;
     }
     const NoteRecord n = unpackNoteRecord(raw);
-    out += labelled("Title:", n.Title);
-    out += labelled("Category:", n.Category);
-    out += labelled("Attachment folder:", n.AttachFolder);
+    out += labelled(session, "Title:", n.Title);
+    out += labelled(session, "Category:", n.Category);
+    out += labelled(session, "Attachment folder:", n.AttachFolder);
     out += '\n';
     QByteArray body = n.Body;
     body.replace("\r\n", "\n");
+    if (session.toTerminal) body = terminalSafe(body, LineBreaks::Keep);
     out += body;
     if (!body.isEmpty() && !body.endsWith('\n')) out += '\n';
     return ExitOk;
 }
 
-int run(const QStringList& args, QByteArray& out, QByteArray& err) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray& err) {
+    if (argsIn.size() == 1 && (argsIn[0] == "--help" || argsIn[0] == "-h")) {
         out += usageText();
         return ExitOk;
     }
-    if (args.size() == 2 && args[0] == "list") return listNotes(args[1], out, err);
-    if (args.size() == 3 && args[0] == "show") return showNote(args[1], args[2], out, err);
-    if (args.size() == 3 && args[0] == "search") return searchNotes(args[1], args[2], out, err);
+    QStringList args = argsIn;
+    if (!takeOptions(args, session)) {
+        err += usageText();
+        return ExitUsage;
+    }
+    if (args.size() == 2 && args[0] == "list") return listNotes(session, args[1], out, err);
+    if (args.size() == 3 && args[0] == "show") return showNote(session, args[1], args[2], out, err);
+    if (args.size() == 3 && args[0] == "search")
+        return searchNotes(session, args[1], args[2], out, err);
     err += usageText();
     return ExitUsage;
 }

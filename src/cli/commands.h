@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace kavrix::cli {
 
@@ -15,24 +17,41 @@ enum ExitStatus {
     ExitUnreadable = 2,  // missing or unreadable file
     ExitDamaged = 3,     // not a sound note file
     ExitNoRecord = 4,    // no note at the given record number
+    // 5: a search found nothing (search_command.h)
+    ExitWrongPassword = 6,  // the password given does not open the file
+    ExitNoPassword = 7,     // the file has a password and there was no way to ask for it
+};
+
+// What the commands know of the world around them.
+struct Session {
+    // The output goes to a terminal: control characters in note texts are replaced.
+    bool toTerminal = false;
+    // The password file named with --password-file; empty when none was given.
+    QString passwordFile;
+    // Asks the user for a password with this prompt; nullopt when there is no one to ask.
+    std::function<std::optional<QByteArray>(const QByteArray& prompt)> askPassword;
 };
 
 QByteArray usageText();
 
-// args are the arguments after the program name.
-int run(const QStringList& args, QByteArray& out, QByteArray& err);
+// args are the arguments after the program name; the session's password file is taken from
+// them.
+int run(const QStringList& args, Session session, QByteArray& out, QByteArray& err);
 
 // One line per note in the list's order: record number, TAB, title.
-int listNotes(const QString& path, QByteArray& out, QByteArray& err);
+int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err);
 // Title, category and attachment folder as labelled lines, an empty line, then the body.
-int showNote(const QString& path, const QString& record, QByteArray& out, QByteArray& err);
+int showNote(const Session& session, const QString& path, const QString& record, QByteArray& out,
+             QByteArray& err);
 
 // Helpers the commands share.
 // A message line: "kavrix-cli: ", the text, a line break.
 QByteArray message(const QString& text);
-// Opens and checks the file; on a problem, writes the message and gives the exit status.
-int checkFile(const QString& path, CheckedNoteFile& file, QByteArray& err);
-// A title on one line: line breaks and tabs become blanks.
-QByteArray oneLine(QByteArray text);
+// Opens and checks the file, and asks for its password when it has one; on a problem, writes
+// the message and gives the exit status. Nothing of the file is shown before this passes.
+int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err);
+// A title on one line: line breaks and tabs become blanks; for a terminal, control characters
+// become U+FFFD.
+QByteArray oneLine(const Session& session, QByteArray text);
 
 }  // namespace kavrix::cli

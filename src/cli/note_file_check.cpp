@@ -14,7 +14,9 @@ CheckedNoteFile checkNoteFile(const QString& path) {
         return c;
     }
     c.size = f.fileSize();
-    const qint16 stored = unpackNoteRecord(header).RecordNumber;
+    const NoteRecord head = unpackNoteRecord(header);
+    const qint16 stored = head.RecordNumber;
+    c.password = head.Title;
     const qint64 records = c.size / RecordLength;
     if (c.size % RecordLength != 0) {
         c.result = CheckResult::Damaged;

@@ -14,6 +14,7 @@ struct CheckedNoteFile {
     QString message;        // why it is unreadable or damaged
     qint16 lastRecord = 1;  // the last note record; a never-written header (0) counts as 2
     qint64 size = 0;
+    QByteArray password;  // the header's title field, the stored password if it is one
 };
 
 // A note file is damaged when its size is not a whole number of records, or its header's

@@ -3,10 +3,10 @@
 #include <QFileInfo>
 
 #include "commands.h"
-#include "exchange/attachment_texts.h"
-#include "exchange/note_search.h"
-#include "exchange/search_matcher.h"
 #include "note_file_check.h"
+#include "search/attachment_texts.h"
+#include "search/note_search.h"
+#include "search/search_matcher.h"
 #include "store/note_table.h"
 
 namespace kavrix::cli {
@@ -22,13 +22,14 @@ QString noteFolderOf(const QString& path) {
 }
 }  // namespace
 
-int searchNotes(const QString& path, const QString& key, QByteArray& out, QByteArray& err) {
+int searchNotes(const Session& session, const QString& path, const QString& key, QByteArray& out,
+                QByteArray& err) {
     if (key.isEmpty()) {
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
     CheckedNoteFile file;
-    if (const int status = checkFile(path, file, err)) return status;
+    if (const int status = checkFile(session, path, file, err)) return status;
     NoteRows table;
     QString error;
     if (!readNoteRows(path, file.lastRecord, table, &error)) {
@@ -41,7 +42,8 @@ int searchNotes(const QString& path, const QString& key, QByteArray& out, QByteA
     const FilterRows found =
         searchNoteTable(table, table.count(), SearchMatcher(key), &attachments);
     for (const FilterRow& f : found.rows)
-        out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' + oneLine(f.Title) + '\n';
+        out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' + oneLine(session, f.Title) +
+               '\n';
     return found.count() > 0 ? ExitOk : ExitNotFound;
 }
 

@@ -7,6 +7,8 @@
 
 namespace kavrix::cli {
 
+struct Session;
+
 // Exit status of a search that found no note.
 constexpr int ExitNotFound = 5;
 
@@ -14,6 +16,7 @@ constexpr int ExitNotFound = 5;
 // in its record number, title, body, category, attached file names and link texts, letter case
 // ignored. The file, its note folder and its attachment folders are only read. An empty key
 // is refused as a usage error.
-int searchNotes(const QString& path, const QString& key, QByteArray& out, QByteArray& err);
+int searchNotes(const Session& session, const QString& path, const QString& key, QByteArray& out,
+                QByteArray& err);
 
 }  // namespace kavrix::cli

@@ -13,7 +13,7 @@
 #include "app/category_commands.h"
 #include "app/panes.h"
 #include "app/registry.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "app/app_state.h"

@@ -10,9 +10,9 @@
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
 #include "app/panes.h"
-#include "categories/category_pane.h"
 #include "app/registry.h"
 #include "app/startup.h"
+#include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "app/app_state.h"
@@ -167,18 +167,42 @@ private slots:
         }
     }
 
+    // A settings file that is no settings file at all (here: over 1 MB) is a first run.
     void damagedSettingsReadAsNone() {
         TestEnv env;
         QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
         QFile f(env.settingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
-                "\"Op1\"=dword:zz002210\n");
+        f.write(
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
+            "\"Op1\"=dword:00001f40\n\"Op2\"=dword:00001b58\n");
+        f.write(QByteArray(1024 * 1024, '\n'));
         f.close();
         MDIForm1 w;
         w.load(QString());
         QVERIFY(qAbs(w.widthTwips() - 8720) <= 15);  // treated as a first run
         QCOMPARE(op("Op1").toInt(), 8720);
+    }
+
+    // A damaged line costs only its value: not a first run, and the unreadable width gives the
+    // default size.
+    void damagedSettingLineReadsAsMissing() {
+        TestEnv env;
+        QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
+        QFile f(env.settingsFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
+            "\"Op1\"=dword:zz002210\n\"Op2\"=dword:00001af4\n");
+        f.close();
+        MDIForm1 w;
+        w.load(QString());
+        QVERIFY(qAbs(w.widthTwips() - 8680) <= 15);
+        QVERIFY(qAbs(w.heightTwips() - 5000) <= 15);
+        QCOMPARE(op("Op1"), QVariant(QString()));  // nothing written as on a first run
+        QCOMPARE(op("Op2").toInt(), 6900);
     }
 
     void maximisedExitStoresTwo() {

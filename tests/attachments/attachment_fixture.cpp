@@ -12,7 +12,7 @@
 #include "app/attachment_commands.h"
 #include "app/icons.h"
 #include "attachments/attachment_folder.h"
-#include "attachments/attachment_trees.h"
+#include "attachments/ui/attachment_trees.h"
 #include "app/app_state.h"
 #include "store/note_record.h"
 #include "test_files.h"

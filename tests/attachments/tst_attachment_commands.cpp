@@ -16,7 +16,7 @@
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
 #include "attachment_fixture.h"
-#include "attachments/links_window.h"
+#include "attachments/ui/links_window.h"
 #include "app/app_state.h"
 #include "store/codec.h"
 #include "test_files.h"

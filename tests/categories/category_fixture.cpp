@@ -7,7 +7,7 @@
 
 #include "app/panes.h"
 #include "categories/category_file.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "test_files.h"
 #include "window_lists.h"
 

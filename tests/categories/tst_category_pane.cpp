@@ -14,7 +14,7 @@
 #include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "category_fixture.h"
 #include "app/app_state.h"
 

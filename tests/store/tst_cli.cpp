@@ -29,16 +29,21 @@ class TestCli : public QObject {
   private slots:
     void list_data() {
         QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("password");  // given in a password file when not empty
         QTest::addColumn<QByteArray>("out");
         QTest::newRow("sorted by title")
-            << "notes-three.kvx" << QByteArray("4\tBanana\n3\tapple\n2\tcherry\n");
-        QTest::newRow("all notes deleted") << "notes-no-notes.kvx" << QByteArray();
-        QTest::newRow("with a password") << "notes-password.kvx" << QByteArray("2\tPrivate\n");
+            << "notes-three.kvx" << QByteArray() << QByteArray("4\tBanana\n3\tapple\n2\tcherry\n");
+        QTest::newRow("all notes deleted") << "notes-no-notes.kvx" << QByteArray() << QByteArray();
+        QTest::newRow("with a password")
+            << "notes-password.kvx" << QByteArray("secret\n") << QByteArray("2\tPrivate\n");
     }
     void list() {
         QFETCH(QString, fixture);
+        QFETCH(QByteArray, password);
         QFETCH(QByteArray, out);
-        const CliRun r = runCli({"list", kavrix::test::fixture(fixture)});
+        QStringList args{"list", kavrix::test::fixture(fixture)};
+        if (!password.isEmpty()) args << "--password-file" << makeFile("pw", password);
+        const CliRun r = runCli(args);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out, out);

@@ -10,7 +10,7 @@
 #include "app/main_window.h"
 #include "app/panes.h"
 #include "app/registry.h"
-#include "categories/category_pane.h"
+#include "categories/ui/category_pane.h"
 #include "scripted_prompt.h"
 #include "app/app_state.h"
 #include "test_env.h"

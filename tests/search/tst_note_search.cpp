@@ -9,9 +9,9 @@
 #include <map>
 
 #include "attachments/link_list.h"
-#include "exchange/attachment_texts.h"
-#include "exchange/note_search.h"
-#include "exchange/search_matcher.h"
+#include "search/attachment_texts.h"
+#include "search/note_search.h"
+#include "search/search_matcher.h"
 #include "search_fixture.h"
 #include "store/record_file.h"
 

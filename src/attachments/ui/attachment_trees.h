@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "attachment_files.h"
-#include "link_list.h"
+#include "attachments/attachment_files.h"
+#include "attachments/link_list.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

@@ -17,9 +17,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "categories/category_pane.h"
-#include "categories/manager_list_model.h"
 #include "categories/note_categories.h"
+#include "categories/ui/category_pane.h"
+#include "categories/ui/manager_list_model.h"
 
 namespace kavrix {
 

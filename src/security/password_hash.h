@@ -22,4 +22,10 @@ bool isHashedPassword(const QByteArray& stored);
 // letter case and every byte count.
 bool passwordMatches(const QByteArray& stored, const QByteArray& entry);
 
+// True when a header's title field stands for a password: trimmed of blanks it is not empty and
+// holds no control character. A title with control characters is no password anyone could
+// type; it is the start of a damaged or foreign file (plain text named .kvx, say), which opens
+// as such. Stored hashes never hold control characters.
+bool isPasswordTitle(const QByteArray& title);
+
 }  // namespace kavrix

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "exchange/caseless_text.h"
-#include "exchange/search_matcher.h"
+#include "search/caseless_text.h"
+#include "search/search_matcher.h"
 
 using namespace kavrix;
 

@@ -1,7 +1,7 @@
 #pragma once
-// Turning stored links and attached files into addresses the desktop may open. A link from a
-// note file may come from anyone: a web link opens only as a web address and an e-mail link
-// only as a mail address, never as a local program or file.
+// Turning stored links into addresses the desktop may open. A link from a note file may come from
+// anyone: a web link becomes only a web address and an e-mail link only a mail address, never a
+// local program or file. Opening them is attachments/ui/link_open.h.
 
 #include <QString>
 #include <QUrl>
@@ -17,13 +17,5 @@ QUrl webLinkUrl(const QString& text);
 // anything from "?" on is left out, so a link can not ask the mail program to attach a local
 // file. An empty address gives an invalid URL.
 QUrl emailLinkUrl(const QString& text);
-
-// Opens a stored link of kind 1 (web) or 2 (e-mail) with the desktop; false when the link is
-// refused or the desktop could not open it.
-bool openStoredLink(qint16 kind, const QString& text);
-
-// Opens an attached file with its default application; `path` must come from
-// attachedFilePath().
-bool openAttachedFile(const QString& path);
 
 }  // namespace kavrix

@@ -1,10 +1,6 @@
-#include "link_open.h"
+#include "link_urls.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QRegularExpression>
-
-#include "link_list.h"
 
 namespace kavrix {
 
@@ -57,20 +53,6 @@ QUrl emailLinkUrl(const QString& textIn) {
     url.setPath(address, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme() != QLatin1String("mailto")) return {};
     return url;
-}
-
-bool openStoredLink(qint16 kind, const QString& text) {
-    QUrl url;
-    if (kind == WebLinkKind)
-        url = webLinkUrl(text);
-    else if (kind == EmailLinkKind)
-        url = emailLinkUrl(text);
-    return url.isValid() && QDesktopServices::openUrl(url);
-}
-
-bool openAttachedFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 }  // namespace kavrix

@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <climits>
 
-#include "attachment_files.h"
+#include "attachments/attachment_files.h"
 
 namespace kavrix {
 

@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/password_hash.h"
+#include "security/password_hash.h"
 #include "store/note_record.h"
 
 using namespace kavrix;
@@ -84,6 +83,27 @@ class TestPasswordHash : public QObject {
         QVERIFY(!isHashedPassword(stored));
         QVERIFY(!passwordMatches(stored, "Secret"));
         QVERIFY(passwordMatches(stored, stored));
+    }
+
+    // Which header titles make the file ask for a password.
+    void passwordTitles_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<bool>("guards");
+        QTest::newRow("plain password") << QByteArray("secret") << true;
+        QTest::newRow("stored hash") << hashPassword("secret") << true;
+        QTest::newRow("blanks around") << QByteArray("  pw  ") << true;
+        QTest::newRow("beyond ASCII") << QByteArray("gr\xc3\xbc\xc3\x9f") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("only blanks") << QByteArray("   ") << false;
+        QTest::newRow("line break") << QByteArray("Dear Sir,\r\nthank") << false;
+        QTest::newRow("tab") << QByteArray("a\tb") << false;
+        QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("DEL") << QByteArray("pass\x7f") << false;
+    }
+    void passwordTitles() {
+        QFETCH(QByteArray, title);
+        QFETCH(bool, guards);
+        QCOMPARE(isPasswordTitle(title), guards);
     }
 };
 

@@ -79,4 +79,14 @@ bool passwordMatches(const QByteArray& stored, const QByteArray& entry) {
     return same;
 }
 
+bool isPasswordTitle(const QByteArray& title) {
+    bool blank = true;
+    for (char c : title) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) return false;
+        if (b != ' ') blank = false;
+    }
+    return !blank;
+}
+
 }  // namespace kavrix
