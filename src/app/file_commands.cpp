@@ -13,6 +13,8 @@
 #include "app/password_gate.h"
 #include "app/places.h"
 #include "app/prompt.h"
+#include "store/durable_copy.h"
+#include "store/note_folder.h"
 #include "app/app_state.h"
 
 namespace kavrix {
@@ -23,14 +25,16 @@ const QString KavrixFilter = QStringLiteral("Kavrix files (*.kvx)|*.kvx");
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Copies a folder with all its content into `to` (which must not exist yet).
+// Copies a folder with all its content into `to` (which must not exist yet); every file and
+// folder made is synced.
 bool copyTree(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
         *error = QStringLiteral("The folder %1 could not be made.").arg(to);
         return false;
     }
-    if (!QFileInfo(from).isDir()) return true;  // a file without a note folder copies none
+    if (!QFileInfo(from).isDir()) return syncFolder(to);  // a file without a note folder copies none
     const QDir src(from);
+    QStringList folders{to};
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -42,34 +46,14 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
                 *error = QStringLiteral("The folder %1 could not be made.").arg(target);
                 return false;
             }
-        } else if (!QFile::copy(path, target)) {
-            *error = QStringLiteral("%1 could not be copied.").arg(path);
+            folders << target;
+        } else if (!copyFileSynced(path, target, error)) {
             return false;
         }
     }
-    return true;
-}
-
-// Moves everything in `staging` into `target`, replacing files of the same name.
-bool moveInto(const QString& staging, const QString& target, QString* error) {
-    QDir().mkpath(target);
-    const QDir src(staging);
-    for (const QFileInfo& fi :
-         src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString dest = target + QLatin1Char('/') + fi.fileName();
-        if (fi.isDir() && QFileInfo(dest).isDir()) {
-            if (!moveInto(fi.filePath(), dest, error)) return false;
-            continue;
-        }
-        if (QFileInfo::exists(dest)) {
-            if (fi.isDir() || QFileInfo(dest).isDir()) {
-                *error = QStringLiteral("%1 is in the way.").arg(dest);
-                return false;
-            }
-            QFile::remove(dest);
-        }
-        if (!QDir().rename(fi.filePath(), dest)) {
-            *error = QStringLiteral("%1 could not be moved into place.").arg(dest);
+    for (const QString& f : folders) {
+        if (!syncFolder(f)) {
+            *error = QStringLiteral("The folder %1 could not be written.").arg(f);
             return false;
         }
     }
@@ -77,7 +61,8 @@ bool moveInto(const QString& staging, const QString& target, QString* error) {
 }
 
 // Copies the note file and its note folder to their new names. Nothing is left behind on
-// failure: the copies are made under temporary names and moved into place at the end.
+// failure: the copies are made and synced under temporary names and renamed into place at
+// the end, the folder first, so the new file never names a folder that is not there.
 bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QString& toFile,
                   const QString& toFolder, QString* error) {
     const QString partialFile = toFile + QStringLiteral(".partial");
@@ -87,31 +72,24 @@ bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QStr
         QDir(stagingFolder).removeRecursively();
     };
     cleanup();
-    QFile::remove(partialFile);
-    if (!QFile::copy(fromFile, partialFile)) {
-        *error = QStringLiteral("%1 could not be copied.").arg(fromFile);
+    if (!copyFileSynced(fromFile, partialFile, error) ||
+        !copyTree(fromFolder, stagingFolder, error)) {
         cleanup();
         return false;
     }
-    if (!copyTree(fromFolder, stagingFolder, error)) {
+    if (QFileInfo::exists(toFolder) || !QDir().rename(stagingFolder, QDir::cleanPath(toFolder))) {
+        *error = QStringLiteral("%1 could not be written.").arg(toFolder);
         cleanup();
         return false;
     }
-    if (!QFile::rename(partialFile, toFile)) {
+    if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
         *error = QStringLiteral("%1 could not be written.").arg(toFile);
+        QDir(toFolder).removeRecursively();
         cleanup();
         return false;
     }
-    const bool folderExisted = QFileInfo(toFolder).isDir();
-    if (!folderExisted ? QDir().rename(stagingFolder, QDir::cleanPath(toFolder))
-                       : moveInto(stagingFolder, toFolder, error)) {
-        QDir(stagingFolder).removeRecursively();
-        return true;
-    }
-    if (error->isEmpty()) *error = QStringLiteral("%1 could not be written.").arg(toFolder);
-    QFile::remove(toFile);
-    cleanup();
-    return false;
+    syncFolder(QFileInfo(toFile).absolutePath());
+    return true;
 }
 
 }  // namespace
@@ -204,10 +182,20 @@ void MDIForm1::SaveFileAsCommand() {
     next.CurrentFilePath = chosen;
     next.CurrentFileName = fileNameOf(chosen);
     DeriveNames(next);
+    if (QFileInfo::exists(next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName))) {
+        // The copy's notes would land among another file's attachments and categories.
+        prompt().message(this,
+                         QStringLiteral("There is already a note folder named %1. Please save "
+                                        "as a different name.")
+                             .arg(noteFolderNameFor(next.CurrentFileName)),
+                         QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     const bool copied = copyNoteFile(oldFile, oldFolder, next.CurrentFilePath,
-                                     next.CurrentFileDir + next.NoteFolderName, &error);
+                                     next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName),
+                                     &error);
     QApplication::restoreOverrideCursor();
     if (!copied) {
         prompt().message(this,

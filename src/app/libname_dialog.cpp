@@ -11,6 +11,7 @@
 #include "app/prompt.h"
 #include "app/topmost.h"
 #include "store/codec.h"
+#include "store/note_folder.h"
 
 namespace kavrix {
 
@@ -92,6 +93,16 @@ void Libname::okClicked() {
     QDir::setCurrent(programFolder());
     if (QFileInfo::exists(folder_ + name + QStringLiteral(".kvx"))) {
         prompt().message(this, QStringLiteral("There is a duplicate file. Please use a different name."),
+                         QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    // A folder left by another file would be taken over by the new one.
+    const QString folder = noteFolderNameFor(name + QStringLiteral(".kvx"));
+    if (QFileInfo::exists(folder_ + folder)) {
+        prompt().message(this,
+                         QStringLiteral("There is already a note folder named %1. Please use a "
+                                        "different name.")
+                             .arg(folder),
                          QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }

@@ -9,6 +9,7 @@
 #include "search/search_matcher.h"
 #include "store/codec.h"
 #include "store/note_file.h"
+#include "store/note_folder.h"
 #include "store/note_record.h"
 
 namespace kavrix {
@@ -68,8 +69,9 @@ bool NoteDocument::finishOpening() {
 }
 
 bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fileName) {
+    // A new file's folder follows today's naming rule; made first, it is the one found.
+    QDir().mkpath(libraryRoot + noteFolderNameFor(fileName));
     setFile(libraryRoot + fileName, fileName);
-    QDir().mkpath(names_.NoteFolder);
     LastRecord_ = 2;
     CurrentRecord_ = 2;
     NoteDirty_ = 0;

@@ -1,15 +1,18 @@
 #include "note_file_names.h"
 
+#include "store/note_folder.h"
+
 namespace kavrix {
 
 void DeriveNames(NoteFileNames& n) {
+    // The folder is the path without its last part when that part is the file's name.
     QString dir = n.CurrentFilePath;
-    if (!n.CurrentFileName.isEmpty()) dir.remove(n.CurrentFileName);
+    if (!n.CurrentFileName.isEmpty() && dir.endsWith(n.CurrentFileName))
+        dir.chop(n.CurrentFileName.size());
     n.CurrentFileDir = dir;
-    QString base = n.CurrentFileName;
-    base.remove(QStringLiteral(".kvx"));  // case-sensitive: X.KVX keeps its extension
-    n.NoteFolderName = base + QStringLiteral(" Library");
-    n.NoteFolder = n.CurrentFileDir + n.NoteFolderName + QLatin1Char('/');
+    n.NoteFolder = noteFolderFor(dir, n.CurrentFileName);
+    n.NoteFolderName = n.NoteFolder.mid(dir.size());
+    n.NoteFolderName.chop(1);
     n.CategoryFilePath = n.NoteFolder + QStringLiteral("category.log");
 }
 

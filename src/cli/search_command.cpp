@@ -7,18 +7,16 @@
 #include "search/attachment_texts.h"
 #include "search/note_search.h"
 #include "search/search_matcher.h"
+#include "store/note_folder.h"
 #include "store/note_table.h"
 
 namespace kavrix::cli {
 
 namespace {
-// The note folder beside the file: its name without ".kvx" (letter case counts), then
-// " Library".
+// The note folder beside the file.
 QString noteFolderOf(const QString& path) {
     const QFileInfo file(path);
-    QString base = file.fileName();
-    base.remove(QStringLiteral(".kvx"));
-    return file.absolutePath() + QLatin1Char('/') + base + QStringLiteral(" Library/");
+    return noteFolderFor(file.absolutePath() + QLatin1Char('/'), file.fileName());
 }
 }  // namespace
 

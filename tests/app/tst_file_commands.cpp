@@ -94,6 +94,49 @@ private slots:
         dlg->CancelButton->click();
     }
 
+    // A new file never takes over the note folder another file left behind.
+    void newFileAndSaveAsRefuseATakenNoteFolder() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        QVERIFY(QDir().mkpath(env.library() + "Orphan Library"));
+        QVERIFY(QDir().mkpath(env.library() + "Other Library"));
+        Libname* dlg = openLibname(w);
+        dlg->Text1->setText("Orphan");
+        dlg->OKButton->click();
+        QCOMPARE(prompt.lastText(),
+                 QString("There is already a note folder named Orphan Library. Please use a "
+                         "different name."));
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!QFile::exists(env.library() + "Orphan.kvx"));
+        dlg->CancelButton->click();
+
+        prompt.fileNames = {env.library() + "Other.kvx"};
+        w.menuAction("MnuFileSaveAs")->trigger();
+        QCOMPARE(prompt.lastText(),
+                 QString("There is already a note folder named Other Library. Please save as a "
+                         "different name."));
+        QVERIFY(!QFile::exists(env.library() + "Other.kvx"));
+        QCOMPARE(w.document().CurrentFileName(), QString("Temp.kvx"));
+    }
+
+    // "work.kvx.kvx" gets a folder of its own instead of writing into "work Library".
+    void aDoubleExtensionGetsItsOwnFolder() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        Libname* dlg = openLibname(w);
+        dlg->Text1->setText("Example.kvx");
+        dlg->OKButton->click();
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(w.document().NoteFolder(), env.library() + "Example.kvx Library/");
+        QVERIFY(QFile::exists(env.library() + "Example.kvx Library/category.log"));
+        QCOMPARE(readCategoryNames(env.library() + "Example Library/category.log", nullptr).size() > 1,
+                 true);  // the example's own list is untouched
+    }
+
     void openCancelledChangesNothing() {
         TestEnv env;
         ScriptedPrompt prompt;

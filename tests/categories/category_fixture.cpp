@@ -41,7 +41,7 @@ QStringList CategoryFixture::nodes(const QTreeWidget* tree) {
 }
 
 QStringList CategoryFixture::paneNodes() const {
-    return nodes(w.f2->TreeView3);
+    return nodes(w.f2->findChild<QTreeWidget*>("TreeView3"));
 }
 
 QByteArray CategoryFixture::fileBytes() const {

@@ -328,7 +328,7 @@ class TestCategoryManager : public QObject {
         QCOMPARE(readCategoryNames(f.listPath, nullptr).last(), cut);
         QCOMPARE(f.categoryOf(2), name45.toUtf8());
         // The shortened name still finds the note, the filter matching substrings.
-        QVERIFY(clickNode(f.w.f2->TreeView3, cut));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), cut));
         QCOMPARE(f.filteredList(), QStringList{"a"});
     }
 
@@ -401,7 +401,7 @@ class TestCategoryManager : public QObject {
 
     void savingReappliesTheFilter() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->TreeView3, "Home"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Home"));
         QCOMPARE(f.filteredList(), QStringList{"Delta"});
         CategoryMgr* m = openManager();
         queue(m, "Alpha", "Home");

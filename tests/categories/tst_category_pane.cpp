@@ -42,7 +42,7 @@ class TestCategoryPane : public QObject {
 
     void treeShowsTheList() {
         CategoryFixture f(Notes, Categories);
-        QTreeWidget* t = f.w.f2->TreeView3;
+        QTreeWidget* t = f.w.f2->findChild<QTreeWidget*>("TreeView3");
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "work", "Personal", "Travel"}));
         QCOMPARE(t->toolTip(), QString("Select category"));
         for (int i = 0; i < t->topLevelItemCount(); ++i) {
@@ -63,8 +63,8 @@ class TestCategoryPane : public QObject {
         qint16 count = 0;
         QCOMPARE(readCategoryNames(list, &count), QStringList{"All Records"});
         QCOMPARE(count, qint16(1));
-        QCOMPARE(CategoryFixture::nodes(w.f2->TreeView3), QStringList{"All Records"});
-        QCOMPARE(w.f2->TreeView3->topLevelItem(0)->data(0, CategoryKeyRole).toString(),
+        QCOMPARE(CategoryFixture::nodes(w.f2->findChild<QTreeWidget*>("TreeView3")), QStringList{"All Records"});
+        QCOMPARE(w.f2->findChild<QTreeWidget*>("TreeView3")->topLevelItem(0)->data(0, CategoryKeyRole).toString(),
                  QString("r1-1"));
     }
 
@@ -101,7 +101,7 @@ class TestCategoryPane : public QObject {
     void clickFiltersBySubstringInListOrder() {
         CategoryFixture f(Notes, Categories);
         f.w.findChild<QLineEdit*>("Text4")->setText("search words");
-        QVERIFY(clickNode(f.w.f2->TreeView3, "work"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "work"));
         QVERIFY(f.w.f1->filteredListShowing());
         QVERIFY(f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
@@ -122,7 +122,7 @@ class TestCategoryPane : public QObject {
 
     void categoryNoNoteCarriesLeavesNoNoteCurrent() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->TreeView3, "Travel"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Travel"));
         QVERIFY(f.w.f1->filteredListShowing());
         QCOMPARE(f.filteredList(), QStringList{});
         QCOMPARE(f.w.panelText("Notes"), QString("There are 0 records in the Travel category"));
@@ -152,8 +152,8 @@ class TestCategoryPane : public QObject {
 
     void allRecordsShowsTheFullList() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->TreeView3, "Travel"));
-        QVERIFY(clickNode(f.w.f2->TreeView3, "All Records"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Travel"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "All Records"));
         QVERIFY(!f.w.f1->filteredListShowing());
         QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.fullList(), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
@@ -180,13 +180,13 @@ class TestCategoryPane : public QObject {
         QTest::keyClick(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
         QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " more");
         QVERIFY(mainForm()->document().NoteDirty());
-        QVERIFY(clickNode(f.w.f2->TreeView3, node));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), node));
         QCOMPARE(f.record(5).Body, QByteArray("b more"));
     }
 
     void keyboardChoosesNodes() {
         CategoryFixture f(Notes, Categories);
-        QTreeWidget* t = f.w.f2->TreeView3;
+        QTreeWidget* t = f.w.f2->findChild<QTreeWidget*>("TreeView3");
         QVERIFY(clickNode(t, "All Records"));
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Down);
@@ -202,14 +202,14 @@ class TestCategoryPane : public QObject {
         QCOMPARE(mainForm()->document().LastRecord(), qint16(1));
         const QString status = f.w.panelText("Notes");
         f.w.findChild<QLineEdit*>("Text4")->setText("x");
-        QVERIFY(clickNode(f.w.f2->TreeView3, "work"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "work"));
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
         QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
         QCOMPARE(mainForm()->document().CurrentCategory(), QString("work"));
         QCOMPARE(f.filteredList(), QStringList{});
         QVERIFY(!f.w.f1->filteredListShowing());
         QCOMPARE(f.w.panelText("Notes"), status);
-        QVERIFY(clickNode(f.w.f2->TreeView3, "All Records"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "All Records"));
         QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
         QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
@@ -217,7 +217,7 @@ class TestCategoryPane : public QObject {
 
     void newNotesTakeTheClickedCategory() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->TreeView3, "Personal"));
+        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Personal"));
         mainForm()->AddNote();
         QCOMPARE(f.record(7).Category, QByteArray("Personal"));
     }

@@ -37,7 +37,6 @@ class F2 : public QWidget {
     Q_OBJECT
   public:
     explicit F2(QWidget* parent = nullptr);
-    QTreeWidget* TreeView3;  // a CategoryTree
     // Rebuilds the tree: one root node per name, keys "r1-" + record number.
     void setCategories(const QStringList& names, const QIcon& icon = {});
     void setListFont(const QFont& f) { TreeView3->setFont(f); }
@@ -48,6 +47,9 @@ class F2 : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QTreeWidget* TreeView3;  // a CategoryTree
 };
 
 }  // namespace kavrix

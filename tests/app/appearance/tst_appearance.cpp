@@ -38,7 +38,7 @@ QColor sampleBack(const QLabel* l) {
     return l->palette().color(QPalette::Window);
 }
 QList<QWidget*> listsAndTrees(MDIForm1& w) {
-    return {w.orvanes->findChild<QTreeWidget*>("TreeView1"), w.orvanes->findChild<QTreeWidget*>("TreeView2"), w.f1->findChild<SimpleCombo*>("Combo1"), w.f1->findChild<QListView*>("List1"), w.f2->TreeView3};
+    return {w.orvanes->findChild<QTreeWidget*>("TreeView1"), w.orvanes->findChild<QTreeWidget*>("TreeView2"), w.f1->findChild<SimpleCombo*>("Combo1"), w.f1->findChild<QListView*>("List1"), w.f2->findChild<QTreeWidget*>("TreeView3")};
 }
 F4* openPane(MDIForm1& w) {
     w.menuAction(QStringLiteral("MnuOptionsView"))->trigger();

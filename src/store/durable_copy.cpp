@@ -1,0 +1,76 @@
+#include "durable_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace kavrix {
+
+namespace {
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+QString reason(const QString& what, const QString& path) {
+    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+}  // namespace
+
+bool copyFileSynced(const QString& from, const QString& to, QString* error) {
+    Fd in, out;
+    in.fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (in.fd < 0 || ::fstat(in.fd, &st) != 0) {
+        *error = reason(QStringLiteral("Could not read"), from);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = QStringLiteral("%1 is not a regular file.").arg(from);
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(to);
+    out.fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out.fd < 0) {
+        *error = reason(QStringLiteral("Could not create"), to);
+        return false;
+    }
+    auto fail = [&](const QString& what) {
+        *error = reason(what, to);
+        ::unlink(target.constData());
+        return false;
+    };
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *error = reason(QStringLiteral("Could not read"), from);
+            ::unlink(target.constData());
+            return false;
+        }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out.fd, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return fail(QStringLiteral("Could not write"));
+            done += w;
+        }
+    }
+    if (::fsync(out.fd) != 0) return fail(QStringLiteral("Could not write"));
+    return true;
+}
+
+bool syncFolder(const QString& path) {
+    Fd dir;
+    dir.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return dir.fd >= 0 && ::fsync(dir.fd) == 0;
+}
+
+}  // namespace kavrix

@@ -1,0 +1,16 @@
+#pragma once
+// Copies that are on the disk before they are used: a file copied and synced, and the folder
+// entries that name it synced, so a crash after a rename never leaves an empty or partial copy.
+
+#include <QString>
+
+namespace kavrix {
+
+// Copies the regular file `from` to a new file `to` (which must not exist) and syncs it.
+// Symbolic links are not followed at either end. False, with a reason, on any failure (a
+// partial `to` is removed).
+bool copyFileSynced(const QString& from, const QString& to, QString* error);
+// Syncs a folder, so the names made or renamed in it are on the disk.
+bool syncFolder(const QString& path);
+
+}  // namespace kavrix
