@@ -12,6 +12,7 @@
 #include "app/note_document.h"
 #include "app/password_gate.h"
 #include "app/places.h"
+#include "app/startup.h"
 #include "app/prompt.h"
 #include "store/durable_copy.h"
 #include "store/note_folder.h"
@@ -101,7 +102,43 @@ void MDIForm1::ShowPanes() {
     show();
 }
 
-void MDIForm1::CreateTempFile() { doc_->CreateTempFile(state().LibraryRoot); }
+namespace {
+const QString BeforeAnotherFile = QStringLiteral("before another file is opened");
+}  // namespace
+
+void MDIForm1::CreateTempFile() {
+    // Notes a user wrote into the temporary file are opened again, never wiped.
+    const QString temp = state().LibraryRoot + TempFileName;
+    if (NoteDocument::holdsUserNotes(temp) &&
+        doc_->OpenNoteFile(temp, TempFileName) == NoteDocument::OpenResult::Loaded)
+        return;
+    doc_->CreateTempFile(state().LibraryRoot);
+}
+
+void MDIForm1::ExitCommand() {
+    if (!ConfirmUnsavedEdits()) return;
+    const QString temp = state().LibraryRoot + TempFileName;
+    if (NoteDocument::holdsUserNotes(temp)) {
+        if (doc_->CurrentFilePath() != temp) {
+            // Another file is open: the temporary file's notes stay for the next run.
+            ExitSequence(*this, false);
+            return;
+        }
+        switch (prompt().message(this,
+                                 QStringLiteral("The temporary file holds notes that are not saved "
+                                                "under a name. Do you want to save them?"),
+                                 QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
+                                 PromptIcon::Question)) {
+            case PromptAnswer::Yes:
+                SaveFileAsCommand();
+                if (doc_->CurrentFilePath() == temp) return;  // not saved: Kavrix stays open
+                break;
+            case PromptAnswer::No: break;
+            default: return;
+        }
+    }
+    ExitSequence(*this, true);
+}
 
 bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
     return PasswordGate(
@@ -137,6 +174,7 @@ void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
 }
 
 void MDIForm1::OpenExampleFile() {
+    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
     OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"), QStringLiteral("Example.kvx"));
 }
 
@@ -150,10 +188,11 @@ void MDIForm1::OpenFileCommand() {
                 savePendingEdits();
                 SaveFileAsCommand();
                 return;
-            case PromptAnswer::No: break;
+            case PromptAnswer::No: doc_->discardEdits(); break;
             default: return;
         }
     }
+    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
     const QString chosen = prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
     const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen));
@@ -166,6 +205,9 @@ void MDIForm1::OpenFileCommand() {
 }
 
 void MDIForm1::SaveFileAsCommand() {
+    // The copy takes the shown note as saved: edits are saved first or dropped.
+    if (!resolveUnsavedEdits(QStringLiteral("before the file is saved under another name")))
+        return;
     const NoteFileNames& names = doc_->names();
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
@@ -204,11 +246,11 @@ void MDIForm1::SaveFileAsCommand() {
                          QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
-    doc_->discardEdits();
     doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
 }
 
 void MDIForm1::NewFileCommand() {
+    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
     ShowLibname(this, state().LibraryRoot, [this](const QString& name) {
         doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
     });

@@ -36,17 +36,26 @@ bool MDIForm1::savePendingEdits() {
     return doc_->SaveNote(orvanes->title(), orvanes->body(), orvanes->titleEdited());
 }
 
-bool MDIForm1::ConfirmUnsavedEdits() {
+bool MDIForm1::resolveUnsavedEdits(const QString& before) {
     if (doc_->NoteDirty() == 0 || doc_->CurrentRecord() == 0) return true;
     switch (prompt().message(this,
                              QStringLiteral("The shown note has changes that are not saved. "
-                                            "Do you want to save them before Kavrix closes?"),
+                                            "Do you want to save them %1?")
+                                 .arg(before),
                              QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
                              PromptIcon::Question)) {
-        case PromptAnswer::Yes: return savePendingEdits();  // a failed save keeps the program open
-        case PromptAnswer::No: return true;
+        case PromptAnswer::Yes: return savePendingEdits();  // a failed save goes no further
+        case PromptAnswer::No:
+            // Dropped: the editor shows the note as it is stored again.
+            doc_->discardEdits();
+            if (doc_->currentNote()) doc_->ShowNoteRow(doc_->CurrentRow());
+            return true;
         default: return false;
     }
+}
+
+bool MDIForm1::ConfirmUnsavedEdits() {
+    return resolveUnsavedEdits(QStringLiteral("before Kavrix closes"));
 }
 
 // ---- Editing ------------------------------------------------------------------------------
@@ -178,10 +187,7 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuFileImportTab", [](MDIForm1& w) { ImportTabFile(&w); }},
         {"MnuFileExportTab", [](MDIForm1& w) { ExportTabFile(&w); }},
         {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(&w); }},
-        {"MnuFileExit",
-         [](MDIForm1& w) {
-             if (w.ConfirmUnsavedEdits()) ExitSequence(w, true);
-         }},
+        {"MnuFileExit", &MDIForm1::ExitCommand},
         {"MnuEditCat", &MDIForm1::OpenCategoryManager},
         {"MnuEditAdd", &MDIForm1::AddNote},
         {"MnuEditSave", &MDIForm1::SaveNote},

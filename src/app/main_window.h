@@ -101,6 +101,12 @@ class MDIForm1 : public QMainWindow {
 
     // Saves the shown note's edits (if any); false when they could not be saved.
     bool savePendingEdits();
+    // Before the shown note's unsaved edits would be lost: asks whether to save them `before`
+    // what comes ("before Kavrix closes"). Yes saves, No drops them, Cancel stays: false when
+    // the caller must not go on.
+    bool resolveUnsavedEdits(const QString& before);
+    // File > Exit: asks about unsaved edits and about notes in the temporary file, then ends.
+    void ExitCommand();
     // Asked before the program ends: true when it may end (the shown note's unsaved edits were
     // saved or the user chose not to save them), false to keep it open.
     bool ConfirmUnsavedEdits();

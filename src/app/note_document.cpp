@@ -1,6 +1,7 @@
 #include "note_document.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "categories/category_file.h"
 #include "categories/category_filter.h"
@@ -68,6 +69,22 @@ bool NoteDocument::finishOpening() {
     return loaded;
 }
 
+namespace {
+const QByteArray StarterTitle = "Enter Subject Title";
+const QByteArray TempStarterBody = "This is a temporary file. Please save with a new name.";
+}  // namespace
+
+bool NoteDocument::holdsUserNotes(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    NoteRecord header;
+    if (!readNoteHeader(path, header)) return false;
+    NoteRows rows;
+    if (!readNoteRows(path, header.RecordNumber, rows, nullptr) || rows.count() == 0) return false;
+    return rows.count() > 1 || rows.row(1).Title != StarterTitle ||
+           rows.row(1).Body != TempStarterBody || !rows.row(1).Category.isEmpty() ||
+           rows.row(1).HasAttachFolder;
+}
+
 bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fileName) {
     // A new file's folder follows today's naming rule; made first, it is the one found.
     QDir().mkpath(libraryRoot + noteFolderNameFor(fileName));
@@ -78,11 +95,9 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     AddingNote_ = false;
     storedPassword_.clear();
     setListMode(false);
-    const QByteArray body = fileName == TempFileName
-                                ? QByteArray("This is a temporary file. Please save with a new name.")
-                                : QByteArray("Enter notes here.");
+    const QByteArray body = fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
     bool ok = true;
-    if (auto r = writeStarterNote(names_.CurrentFilePath, "Enter Subject Title", body); !r) {
+    if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body); !r) {
         emit failed(QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
                     r.error);
         ok = false;

@@ -58,6 +58,9 @@ class NoteDocument : public QObject {
     // and opens it; the temporary file gets its own starter text.
     bool CreateNoteFile(const QString& libraryRoot, const QString& fileName);
     void CreateTempFile(const QString& libraryRoot);
+    // True when the note file at `path` holds notes a user wrote: anything but the starter
+    // note of a new temporary file.
+    static bool holdsUserNotes(const QString& path);
     // The file was copied under another name and goes on under that name.
     void renameTo(const QString& path, const QString& fileName);
 
