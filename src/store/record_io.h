@@ -1,0 +1,72 @@
+#pragma once
+// Plain file I/O shared by the record file, its journal and its batch: whole reads and writes
+// at an offset, syncing, advisory locks, and the numbered steps a crash test can stop at.
+// Internal to the store.
+
+#include <sys/file.h>
+#include <QByteArray>
+#include <QString>
+
+namespace kavrix::detail {
+
+// "what: the text of errno".
+QString errnoText(const QString& what);
+
+// Reads up to len bytes at off; the bytes past the end of the file are left as they were.
+bool preadAll(int fd, char* buf, qint64 len, qint64 off);
+bool pwriteAll(int fd, const char* buf, qint64 len, qint64 off);
+// Reads `count` records from `first` on into buf, zeros past the end of the file.
+bool readRecords(int fd, int recordLength, int first, int count, QByteArray& buf);
+
+// The file's size, -1 when it can not be told.
+qint64 sizeOf(int fd);
+// False once the open file has lost its last name.
+bool stillLinked(int fd);
+// Makes a created or removed directory entry durable.
+bool syncDirOf(const QString& path);
+
+// An open descriptor, closed with its owner.
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd();
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd_(o.release()) {}
+    Fd& operator=(Fd&& o) noexcept;
+    int get() const { return fd_; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// Waits (a bounded time) for an advisory lock (flock) on the whole file.
+bool lockFile(int fd, int op, QString* error);
+
+// The exclusive flock of one operation; released when it goes out of scope.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(int fd) : fd_(fd) {}
+    ~ExclusiveLock() { release(); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    bool acquire(QString* error) { return held_ = lockFile(fd_, LOCK_EX, error); }
+    void release();
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
+
+// The steps of a commit or a recovery that change the disk, each announced to the test hook
+// first (see testing::setRecordFileStepHook).
+void step();
+bool stepWrite(int fd, const char* buf, qint64 len, qint64 off);
+bool stepSync(int fd);
+
+}  // namespace kavrix::detail
