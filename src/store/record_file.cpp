@@ -82,14 +82,22 @@ void RecordFile::close() {
 }
 
 bool RecordFile::readRecord(int n, QByteArray& out) {
-    out = QByteArray(recordLength_, '\0');
-    if (fd_ < 0 || n < 1) {
-        error_ = QStringLiteral("Could not read record %1 of %2: not open").arg(n).arg(path_);
+    return readWindow(n, 1, out);
+}
+
+bool RecordFile::readWindow(int firstRecord, int count, QByteArray& out) {
+    if (fd_ < 0 || firstRecord < 1 || count < 0) {
+        out = QByteArray(qint64(qMax(count, 0)) * recordLength_, '\0');
+        error_ =
+            QStringLiteral("Could not read record %1 of %2: not open").arg(firstRecord).arg(path_);
         return false;
     }
-    if (!preadAll(fd_, out.data(), recordLength_, qint64(n - 1) * recordLength_)) {
+    if (!readRecords(fd_, recordLength_, firstRecord, count, out)) {
         out.fill('\0');
-        return fail(QStringLiteral("Could not read record %1 of").arg(n));
+        return fail(count == 1 ? QStringLiteral("Could not read record %1 of").arg(firstRecord)
+                               : QStringLiteral("Could not read records %1 to %2 of")
+                                     .arg(firstRecord)
+                                     .arg(firstRecord + count - 1));
     }
     return true;
 }

@@ -42,6 +42,10 @@ class RecordFile {
     QByteArray read(int n);
     // Record n into `out`; false on a read error.
     bool readRecord(int n, QByteArray& out);
+    // Records firstRecord .. firstRecord + count - 1 into `out` (count times the record length,
+    // zeros past the end of the file); false on a read error. Loading reads a few dozen records
+    // at a time this way: the window stays in the processor's cache while it is decoded.
+    bool readWindow(int firstRecord, int count, QByteArray& out);
     // Writes record n (padded with zeros or cut to the record length) and syncs.
     bool write(int n, const QByteArray& record);
     // Writes without syncing; call sync() before relying on it.
@@ -55,8 +59,6 @@ class RecordFile {
     int recordLength() const { return recordLength_; }
     const QString& path() const { return path_; }
     QString errorString() const { return error_; }
-    // The open descriptor, for mapping the file (readers only); -1 when closed.
-    int handle() const { return fd_; }
 
   private:
     friend class RecordBatch;

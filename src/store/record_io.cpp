@@ -20,18 +20,22 @@ QString errnoText(const QString& what) {
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno)));
 }
 
-bool preadAll(int fd, char* buf, qint64 len, qint64 off) {
+qint64 readAt(int fd, char* buf, qint64 len, qint64 off) {
     qint64 done = 0;
     while (done < len) {
         const ssize_t n = ::pread(fd, buf + done, size_t(len - done), off + done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return -1;
         }
         if (n == 0) break;
         done += n;
     }
-    return true;
+    return done;
+}
+
+bool preadAll(int fd, char* buf, qint64 len, qint64 off) {
+    return readAt(fd, buf, len, off) >= 0;
 }
 
 bool pwriteAll(int fd, const char* buf, qint64 len, qint64 off) {
@@ -50,8 +54,10 @@ bool pwriteAll(int fd, const char* buf, qint64 len, qint64 off) {
 bool readRecords(int fd, int recordLength, int first, int count, QByteArray& buf) {
     const qint64 n = qint64(count) * recordLength;
     buf.resize(n);
-    std::memset(buf.data(), 0, size_t(n));
-    return preadAll(fd, buf.data(), n, qint64(first - 1) * recordLength);
+    const qint64 got = readAt(fd, buf.data(), n, qint64(first - 1) * recordLength);
+    if (got < 0) return false;
+    std::memset(buf.data() + got, 0, size_t(n - got));
+    return true;
 }
 
 qint64 sizeOf(int fd) {

@@ -12,6 +12,9 @@ namespace kavrix::detail {
 // "what: the text of errno".
 QString errnoText(const QString& what);
 
+// Reads up to len bytes at off: the number read, short only at the end of the file; -1 on an
+// error.
+qint64 readAt(int fd, char* buf, qint64 len, qint64 off);
 // Reads up to len bytes at off; the bytes past the end of the file are left as they were.
 bool preadAll(int fd, char* buf, qint64 len, qint64 off);
 bool pwriteAll(int fd, const char* buf, qint64 len, qint64 off);

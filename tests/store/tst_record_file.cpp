@@ -61,6 +61,31 @@ class TestRecordFile : public QObject {
         QCOMPARE(f.read(30000), QByteArray(Len, '\0'));
     }
 
+    // A window of records as loading reads it: the file's bytes where it has them, zeros
+    // beyond, whatever part of the window lies past the end.
+    void readWindow_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("inside the file") << 2 << 3;
+        QTest::newRow("the whole file") << 1 << 5;
+        QTest::newRow("over the partial last record") << 4 << 4;
+        QTest::newRow("wholly past the end") << 9 << 2;
+        QTest::newRow("no records") << 3 << 0;
+    }
+    void readWindow() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        const QByteArray file = patternedFile(5, Len, 31).left(4 * Len + 30);
+        QVERIFY(writeFileBytes(path_, file));
+        RecordFile f(path_, Len);
+        QVERIFY(f.openReadOnly());
+        QByteArray window("stale bytes of an earlier window");
+        QVERIFY(f.readWindow(first, count, window));
+        QByteArray expected;
+        for (int n = first; n < first + count; ++n) expected += recordOf(file, n, Len);
+        QCOMPARE(window, expected);
+    }
+
     void writePastTheEndExtendsAndPadsTheRecord() {
         RecordFile f(path_, Len);
         QVERIFY(f.open());
