@@ -27,10 +27,12 @@ int openScratch(const QString& path) {
     const int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
 #endif
-    const QByteArray name = QFile::encodeName(path + QStringLiteral("-pending"));
-    const int named = ::open(name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (named >= 0) ::unlink(name.constData());
-    return named;
+    const QString pending = path + QStringLiteral("-pending");
+    const QByteArray name = QFile::encodeName(pending);
+    removeStale(name);
+    Fd named = openRegular(pending, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (named.get() >= 0) ::unlink(name.constData());
+    return named.release();
 }
 }  // namespace
 

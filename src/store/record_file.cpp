@@ -34,21 +34,23 @@ bool RecordFile::fail(const QString& what) {
 bool RecordFile::open() {
     close();
     readOnly_ = false;
-    const QByteArray p = QFile::encodeName(path_);
-    fd_ = ::open(p.constData(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0 && errno == ENOENT) {
+    bool notRegular = false;
+    Fd fd = openRegular(path_, O_RDWR, 0644, &notRegular);
+    if (fd.get() < 0 && !notRegular && errno == ENOENT) {
         // A journal without its file belongs to a file that is gone: it must not be applied to
         // the new one.
         ::unlink(QFile::encodeName(journalPathFor(path_)).constData());
-        fd_ = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ >= 0 && !syncDirOf(path_)) {
-            fail(QStringLiteral("Could not sync the folder of"));
-            close();
-            return false;
-        }
-        if (fd_ < 0 && errno == EEXIST) fd_ = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+        fd = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
+        if (fd.get() >= 0 && !syncDirOf(path_))
+            return fail(QStringLiteral("Could not sync the folder of"));
+        if (fd.get() < 0 && !notRegular && errno == EEXIST)
+            fd = openRegular(path_, O_RDWR, 0644, &notRegular);
     }
-    if (fd_ < 0) return fail(QStringLiteral("Could not open"));
+    if (fd.get() < 0) {
+        error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
+        return false;
+    }
+    fd_ = fd.release();
     if (journalExists(path_) && !recoverWith(fd_, path_, &error_)) {
         close();
         return false;
@@ -60,19 +62,14 @@ bool RecordFile::openReadOnly() {
     close();
     readOnly_ = true;
     if (!recoverRecordFile(path_, &error_)) return false;
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return fail(QStringLiteral("Could not open"));
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        fail(QStringLiteral("Could not open"));
-        close();
+    bool notRegular = false;
+    Fd fd = openRegular(path_, O_RDONLY, 0, &notRegular);
+    if (fd.get() < 0) {
+        error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
         return false;
     }
-    if (!lockFile(fd_, LOCK_SH, &error_)) {
-        close();
-        return false;
-    }
+    if (!lockFile(fd.get(), LOCK_SH, &error_)) return false;
+    fd_ = fd.release();
     return true;
 }
 

@@ -90,6 +90,52 @@ Fd& Fd::operator=(Fd&& o) noexcept {
     return *this;
 }
 
+// ---- Opening only regular files ------------------------------------------------------------
+
+namespace {
+bool namesSomethingElse(const QByteArray& name) {
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+}  // namespace
+
+Fd openRegular(const QString& path, int flags, unsigned mode, bool* notRegular) {
+    if (notRegular) *notRegular = false;
+    const QByteArray name = QFile::encodeName(path);
+    auto refuse = [&] {
+        if (notRegular) *notRegular = true;
+        errno = EINVAL;
+        return Fd();
+    };
+    // Checked first too, so that a device is not even opened.
+    if (namesSomethingElse(name)) return refuse();
+    Fd fd(::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode_t(mode)));
+    if (fd.get() < 0) {
+        const int err = errno;
+        // ELOOP for a link, EISDIR for a folder, ENXIO for a socket: whatever took its place
+        // meanwhile.
+        if (err != ENOENT && err != EEXIST && namesSomethingElse(name)) return refuse();
+        errno = err;
+        return fd;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return Fd();
+    if (!S_ISREG(st.st_mode)) return refuse();
+    const int fl = ::fcntl(fd.get(), F_GETFL);
+    if (fl < 0 || ::fcntl(fd.get(), F_SETFL, fl & ~O_NONBLOCK) != 0) return Fd();
+    return fd;
+}
+
+QString openFailureText(const QString& what, const QString& path, bool notRegular) {
+    if (notRegular) return QStringLiteral("%1 %2: not a regular file").arg(what, path);
+    return errnoText(QStringLiteral("%1 %2").arg(what, path));
+}
+
+void removeStale(const QByteArray& name) {
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(name.constData());
+}
+
 // ---- Locking --------------------------------------------------------------------------------
 
 namespace {

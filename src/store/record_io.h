@@ -48,6 +48,18 @@ class Fd {
     int fd_;
 };
 
+// Opens `path` with `flags` (O_CLOEXEC added) only when it is a regular file: a symbolic link
+// in its last component is never followed (so a dangling one never makes a file appear
+// elsewhere), and a FIFO or a device is refused without blocking on it (O_NONBLOCK while
+// opening, cleared after). On failure the Fd is empty and errno tells why; `notRegular`, when
+// given, says the name was refused for what it is.
+Fd openRegular(const QString& path, int flags, unsigned mode = 0644, bool* notRegular = nullptr);
+// "what path: reason" for a failed openRegular.
+QString openFailureText(const QString& what, const QString& path, bool notRegular);
+// Removes a leftover of that name so that it can be created exclusively; a symbolic link is
+// removed itself, never followed. A folder is left alone (the creation then fails).
+void removeStale(const QByteArray& name);
+
 // Waits (a bounded time) for an advisory lock (flock) on the whole file.
 bool lockFile(int fd, int op, QString* error);
 

@@ -231,7 +231,7 @@ namespace detail {
 
 bool journalExists(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(journalPathFor(path)).constData(), &st) == 0 &&
+    return ::lstat(QFile::encodeName(journalPathFor(path)).constData(), &st) == 0 &&
            S_ISREG(st.st_mode);
 }
 
@@ -240,9 +240,10 @@ bool recoverWith(int fd, const QString& path, QString* error) {
     ExclusiveLock lock(fd);
     if (!lock.acquire(error)) return false;
     if (!journalExists(path)) return true;  // another process finished first
-    Fd jfd(::open(QFile::encodeName(jpath).constData(), O_RDONLY | O_CLOEXEC));
+    bool notRegular = false;
+    Fd jfd = openRegular(jpath, O_RDONLY, 0, &notRegular);
     if (jfd.get() < 0) {
-        if (errno == ENOENT) return true;
+        if (errno == ENOENT || notRegular) return true;  // none, or not one of ours
         if (error) *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
         return false;
     }
@@ -272,15 +273,20 @@ QString journalPathFor(const QString& path) {
 bool recoverRecordFile(const QString& path, QString* error) {
     const QString jpath = journalPathFor(path);
     if (!journalExists(path)) return true;
-    Fd fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+    bool notRegular = false;
+    Fd fd = openRegular(path, O_RDWR, 0644, &notRegular);
     if (fd.get() >= 0) return recoverWith(fd.get(), path, error);
+    if (notRegular) {
+        if (error) *error = openFailureText(QStringLiteral("Could not open"), path, true);
+        return false;
+    }
     const int openErrno = errno;
     if (openErrno == ENOENT) {
         ::unlink(QFile::encodeName(jpath).constData());  // its file is gone
         return true;
     }
     // The file can not be written. That only matters when the journal must be applied.
-    Fd jfd(::open(QFile::encodeName(jpath).constData(), O_RDONLY | O_CLOEXEC));
+    Fd jfd = openRegular(jpath, O_RDONLY, 0);
     JournalHeader h;
     std::vector<Run> runs;
     if (jfd.get() >= 0 && inspectJournal(jfd.get(), h, runs) == JournalState::Incomplete) {
@@ -310,9 +316,14 @@ bool JournalWriter::failed(const QString& what, QString* error) {
 
 bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const RecordRuns& runs,
                           QString* error) {
-    fd_ = Fd(::open(name_.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // Created afresh and exclusively: whatever bears the name is not followed.
+    removeStale(name_);
+    bool notRegular = false;
+    fd_ = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
     if (fd_.get() < 0) {
-        if (error) *error = errnoText(QStringLiteral("Could not create the journal %1").arg(path_));
+        if (error)
+            *error =
+                openFailureText(QStringLiteral("Could not create the journal"), path_, notRegular);
         return false;
     }
     const int jfd = fd_.get();
