@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "journal_writer.h"
+#include "note_file_lock.h"
 #include "record_file.h"
 #include "record_io.h"
 
@@ -138,7 +139,7 @@ bool RecordBatch::commit() {
     }
     const int fd = file_.fd_;
     ExclusiveLock lock(fd);
-    if (!lock.acquire(&error_)) return false;
+    if (!lock.acquire(&error_) || !mayWrite(file_.path(), &error_)) return false;
     const qint64 originalSize = sizeOf(fd);
     if (originalSize < 0) {
         error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(file_.path()));

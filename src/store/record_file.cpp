@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "journal_writer.h"
+#include "note_file_lock.h"
 #include "record_io.h"
 
 namespace kavrix {
@@ -112,6 +113,7 @@ bool RecordFile::writeNoSync(int n, const QByteArray& record) {
                      .arg(path_);
         return false;
     }
+    if (!mayWrite(path_, &error_)) return false;
     QByteArray rec = record.left(recordLength_);
     if (rec.size() < recordLength_) rec.append(recordLength_ - rec.size(), '\0');
     if (!pwriteAll(fd_, rec.constData(), recordLength_, qint64(n - 1) * recordLength_))
