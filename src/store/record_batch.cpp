@@ -125,10 +125,9 @@ bool RecordBatch::apply() {
     return true;
 }
 
-bool RecordBatch::commit() {
+bool RecordBatch::ready() {
     if (lost_) return false;  // error_ says which pending write was lost
     error_.clear();
-    if (pending_.empty() && !shifts()) return true;
     if (!file_.isOpen() || file_.isReadOnly()) {
         error_ = QStringLiteral("%1 is not open for writing").arg(file_.path());
         return false;
@@ -137,6 +136,14 @@ bool RecordBatch::commit() {
         error_ = QStringLiteral("Record numbers start at 1");
         return false;
     }
+    return true;
+}
+
+bool RecordBatch::commit() {
+    if (lost_) return false;  // error_ says which pending write was lost
+    error_.clear();
+    if (isEmpty()) return true;
+    if (!ready()) return false;
     const int fd = file_.fd_;
     ExclusiveLock lock(fd);
     if (!lock.acquire(&error_) || !mayWrite(file_.path(), &error_)) return false;

@@ -33,8 +33,10 @@ class RecordBatch {
     // Applies the writes atomically; false (file unchanged) on failure.
     bool commit();
     QString errorString() const { return error_; }
+    bool isEmpty() const { return pending_.empty() && !shifts(); }
 
   private:
+    friend class RecordBatchGroup;
     struct Pending {
         QByteArray record;      // empty when spilled
         qint64 spilledAt = -1;  // offset in the scratch file
@@ -42,6 +44,8 @@ class RecordBatch {
     bool shifts() const { return shiftFirst_ >= 1 && shiftLast_ >= shiftFirst_; }
     bool pendingRecord(const Pending& p, QByteArray& out);
     bool spill(Pending& p, const QByteArray& record);
+    // Whether the batch can be committed; error_ says why not.
+    bool ready();
     bool apply();
     // Record ranges [first, last] whose bytes the journal must keep.
     std::vector<std::pair<qint64, qint64>> runsToKeep(qint64 originalSize) const;

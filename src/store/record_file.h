@@ -62,6 +62,7 @@ class RecordFile {
 
   private:
     friend class RecordBatch;
+    friend class RecordBatchGroup;
     bool fail(const QString& what);
     QString path_;
     int recordLength_;
@@ -72,5 +73,6 @@ class RecordFile {
 
 }  // namespace kavrix
 
-// The batch comes with the record file, for the callers that use both.
+// The batches come with the record file, for the callers that use them.
 #include "record_batch.h"
+#include "record_batch_group.h"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "journal_format.h"
 #include "journal_writer.h"
 #include "record_io.h"
 
@@ -20,78 +21,26 @@ namespace {
 // ---- Journal format -------------------------------------------------------------------------
 //
 // Header (64 bytes): magic "KVXJRNL1", record length (u32), run count (u32), the file's size
-// before the batch (u64), bytes after the header (u64), checksum of those bytes (u64), 16
-// reserved bytes, checksum of the first 56 header bytes (u64). Then the runs, each a first
-// record number (u32), a record count (u32) and the original bytes of those records. All
-// integers little-endian.
+// before the batch (u64), bytes after the header (u64), checksum of those bytes (u64), the
+// group token (16 bytes, zeros when the batch is alone), checksum of the first 56 header bytes
+// (u64). With a group token, the bytes after the header begin with the way to the group
+// journal: the number of folders up (u32), the length of its name (u32) and the name. Then the
+// runs, each a first record number (u32), a record count (u32) and the original bytes of those
+// records. All integers little-endian.
 //
 // The header is written last, after the runs are synced, so a journal whose header does not
 // check out was never finished and the file was not touched. A finished batch zeroes the
-// header (and syncs) before removing the journal, so a leftover is harmless from then on.
+// header (and syncs) before removing the journal, so a leftover is harmless from then on. A
+// member of a group is rolled back only while its group journal is there with the same token
+// (group_journal.cpp): retiring that one journal finishes the commit of every member.
 
 constexpr char Magic[8] = {'K', 'V', 'X', 'J', 'R', 'N', 'L', '1'};
 constexpr int HeaderSize = 64;
 constexpr int ChunkRecords = 32;  // records per read or write while streaming
 constexpr quint32 MaxJournalRecordLength = 1 << 20;
-
-void putU32(char* p, quint32 v) {
-    for (int i = 0; i < 4; ++i) p[i] = char((v >> (8 * i)) & 0xFF);
-}
-void putU64(char* p, quint64 v) {
-    for (int i = 0; i < 8; ++i) p[i] = char((v >> (8 * i)) & 0xFF);
-}
-quint32 getU32(const char* p) {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | quint32(uchar(p[i]));
-    return v;
-}
-quint64 getU64(const char* p) {
-    quint64 v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | quint64(uchar(p[i]));
-    return v;
-}
-
-// A fast 64-bit checksum over a byte stream fed in pieces of any size. It guards against torn
-// or missing writes, not against tampering.
-class Checksum {
-  public:
-    void add(const char* p, qint64 n) {
-        total_ += quint64(n);
-        while (n > 0 && filled_ > 0) {
-            pending_[filled_++] = *p++;
-            --n;
-            if (filled_ == 8) {
-                mix(word(pending_));
-                filled_ = 0;
-            }
-        }
-        for (; n >= 8; p += 8, n -= 8) mix(word(p));
-        while (n-- > 0) pending_[filled_++] = *p++;
-    }
-    quint64 value() const {
-        Checksum c = *this;
-        std::memset(c.pending_ + c.filled_, 0, size_t(8 - c.filled_));
-        c.mix(word(c.pending_));
-        c.mix(total_);
-        return c.h_;
-    }
-
-  private:
-    static quint64 word(const char* p) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        return w;
-    }
-    void mix(quint64 w) {
-        h_ ^= w;
-        h_ *= 0x9FB21C651E98DF25ULL;
-        h_ ^= h_ >> 29;
-    }
-    quint64 h_ = 0x243F6A8885A308D3ULL;
-    quint64 total_ = 0;
-    char pending_[8] = {};
-    int filled_ = 0;
-};
+constexpr int TokenSize = 16;
+constexpr quint32 MaxGroupUp = 64;
+constexpr quint32 MaxGroupName = 255;
 
 struct JournalHeader {
     quint32 recordLength = 0;
@@ -99,6 +48,7 @@ struct JournalHeader {
     qint64 originalSize = 0;
     qint64 dataBytes = 0;
     quint64 dataChecksum = 0;
+    QByteArray token;  // empty when not in a group
 };
 
 QByteArray packHeader(const JournalHeader& h) {
@@ -110,6 +60,7 @@ QByteArray packHeader(const JournalHeader& h) {
     putU64(p + 16, quint64(h.originalSize));
     putU64(p + 24, quint64(h.dataBytes));
     putU64(p + 32, h.dataChecksum);
+    if (h.token.size() == TokenSize) std::memcpy(p + 40, h.token.constData(), TokenSize);
     Checksum c;
     c.add(p, 56);
     putU64(p + 56, c.value());
@@ -127,6 +78,8 @@ bool unpackHeader(const QByteArray& b, JournalHeader& h) {
     h.originalSize = qint64(getU64(p + 16));
     h.dataBytes = qint64(getU64(p + 24));
     h.dataChecksum = getU64(p + 32);
+    h.token = QByteArray(p + 40, TokenSize);
+    if (h.token.count('\0') == TokenSize) h.token.clear();
     return h.recordLength >= 1 && h.recordLength <= MaxJournalRecordLength && h.originalSize >= 0 &&
            h.dataBytes >= 0;
 }
@@ -139,9 +92,17 @@ struct Run {
 
 enum class JournalState { Incomplete, Complete, Unreadable };
 
-// Checks a journal through: header, run layout and checksum. `runs` gets the runs of a
-// complete one.
-JournalState inspectJournal(int jfd, JournalHeader& h, std::vector<Run>& runs) {
+// A group journal's name as a member's journal may give it: one name in the member's folder
+// or above, nothing that leads elsewhere.
+bool plainName(const QByteArray& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+// Checks a journal through: header, group reference, run layout and checksum. `runs` gets the
+// runs of a complete one, `group` its group reference (an empty token when alone).
+JournalState inspectJournal(int jfd, JournalHeader& h, std::vector<Run>& runs,
+                            GroupRef* group = nullptr) {
     const qint64 size = sizeOf(jfd);
     if (size < 0) return JournalState::Unreadable;
     QByteArray head(HeaderSize, '\0');
@@ -154,6 +115,23 @@ JournalState inspectJournal(int jfd, JournalHeader& h, std::vector<Run>& runs) {
     const qint64 chunk = qint64(h.recordLength) * ChunkRecords;
     QByteArray buf;
     qint64 pos = HeaderSize;
+    GroupRef ref;
+    if (!h.token.isEmpty()) {
+        char gh[8];
+        if (pos + 8 > end) return JournalState::Incomplete;
+        if (!preadAll(jfd, gh, 8, pos)) return JournalState::Unreadable;
+        c.add(gh, 8);
+        ref.token = h.token;
+        ref.up = getU32(gh);
+        const quint32 nameLength = getU32(gh + 4);
+        if (ref.up > MaxGroupUp || nameLength > MaxGroupName || pos + 8 + nameLength > end)
+            return JournalState::Incomplete;
+        ref.name.resize(nameLength);
+        if (!preadAll(jfd, ref.name.data(), nameLength, pos + 8)) return JournalState::Unreadable;
+        c.add(ref.name.constData(), nameLength);
+        if (!plainName(ref.name)) return JournalState::Incomplete;
+        pos += 8 + nameLength;
+    }
     for (quint32 r = 0; r < h.runCount; ++r) {
         char rh[8];
         if (pos + 8 > end) return JournalState::Incomplete;
@@ -174,14 +152,16 @@ JournalState inspectJournal(int jfd, JournalHeader& h, std::vector<Run>& runs) {
         pos = run.dataOffset + bytes;
     }
     if (pos != end || c.value() != h.dataChecksum) return JournalState::Incomplete;
+    if (group) *group = ref;
     return JournalState::Complete;
 }
 
-// Puts the journal's records back into the file and cuts it to its former length, then retires
-// the journal. Only bytes that the file had before the batch are written: a rollback never
-// makes the file longer. The caller holds the exclusive lock.
+// Puts the journal's records back into the file and cuts it to its former length, then removes
+// the journal unless `keepJournal` (a group's members keep theirs until the whole group is
+// back). Only bytes that the file had before the batch are written: a rollback never makes the
+// file longer. The caller holds the exclusive lock.
 bool rollBack(int fd, int jfd, const QString& jpath, const JournalHeader& h,
-              const std::vector<Run>& runs, QString* error) {
+              const std::vector<Run>& runs, QString* error, bool keepJournal = false) {
     const qint64 current = sizeOf(fd);
     if (current < 0) {
         if (error) *error = errnoText(QStringLiteral("Could not read the file's size"));
@@ -217,6 +197,7 @@ bool rollBack(int fd, int jfd, const QString& jpath, const JournalHeader& h,
         if (error) *error = errnoText(QStringLiteral("Could not sync the restored file"));
         return false;
     }
+    if (keepJournal) return true;
     step();
     ::unlink(QFile::encodeName(jpath).constData());
     syncDirOf(jpath);
@@ -235,24 +216,78 @@ bool journalExists(const QString& path) {
            S_ISREG(st.st_mode);
 }
 
+namespace {
+void dropJournal(const QString& jpath) {
+    step();
+    ::unlink(QFile::encodeName(jpath).constData());
+    syncDirOf(jpath);
+}
+}  // namespace
+
 bool recoverWith(int fd, const QString& path, QString* error) {
     const QString jpath = journalPathFor(path);
-    ExclusiveLock lock(fd);
-    if (!lock.acquire(error)) return false;
-    if (!journalExists(path)) return true;  // another process finished first
-    bool notRegular = false;
-    Fd jfd = openRegular(jpath, O_RDONLY, 0, &notRegular);
-    if (jfd.get() < 0) {
-        if (errno == ENOENT || notRegular) return true;  // none, or not one of ours
-        if (error) *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
-        return false;
+    // A group member may take two rounds: the group is rolled back under the locks of all its
+    // members, taken in their order, so this file's lock is let go meanwhile.
+    for (int round = 0; round < 3; ++round) {
+        ExclusiveLock lock(fd);
+        if (!lock.acquire(error)) return false;
+        if (!journalExists(path)) return true;  // another process finished first
+        bool notRegular = false;
+        Fd jfd = openRegular(jpath, O_RDONLY, 0, &notRegular);
+        if (jfd.get() < 0) {
+            if (errno == ENOENT || notRegular) return true;  // none, or not one of ours
+            if (error)
+                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
+            return false;
+        }
+        JournalHeader h;
+        std::vector<Run> runs;
+        GroupRef group;
+        switch (inspectJournal(jfd.get(), h, runs, &group)) {
+            case JournalState::Incomplete:
+                step();
+                ::unlink(QFile::encodeName(jpath).constData());
+                return true;
+            case JournalState::Unreadable:
+                if (error)
+                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
+                return false;
+            case JournalState::Complete:
+                break;
+        }
+        if (group.token.isEmpty()) return rollBack(fd, jfd.get(), jpath, h, runs, error);
+        const QString gpath = groupPathFor(path, group);
+        switch (groupState(gpath, group.token, fd)) {
+            case GroupState::Gone:
+                dropJournal(jpath);  // left over from a finished commit
+                return true;
+            case GroupState::Unreadable:
+                if (error)
+                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(gpath));
+                return false;
+            case GroupState::Pending:
+                break;
+        }
+        lock.release();
+        if (!recoverGroup(gpath, group.token, error)) return false;
     }
+    if (error) *error = QStringLiteral("Could not undo the unfinished change of %1").arg(path);
+    return false;
+}
+
+bool recoverGroupMember(int fd, const QString& path, const QByteArray& token, bool& ours,
+                        QString* error) {
+    ours = false;
+    const QString jpath = journalPathFor(path);
+    if (!journalExists(path)) return true;
+    Fd jfd = openRegular(jpath, O_RDONLY, 0);
+    if (jfd.get() < 0) return true;
     JournalHeader h;
     std::vector<Run> runs;
-    switch (inspectJournal(jfd.get(), h, runs)) {
+    GroupRef group;
+    switch (inspectJournal(jfd.get(), h, runs, &group)) {
         case JournalState::Incomplete:
-            step();
-            ::unlink(QFile::encodeName(jpath).constData());
+            dropJournal(jpath);
             return true;
         case JournalState::Unreadable:
             if (error)
@@ -261,7 +296,9 @@ bool recoverWith(int fd, const QString& path, QString* error) {
         case JournalState::Complete:
             break;
     }
-    return rollBack(fd, jfd.get(), jpath, h, runs, error);
+    if (group.token != token) return true;  // not this group's
+    ours = true;
+    return rollBack(fd, jfd.get(), jpath, h, runs, error, true);
 }
 
 }  // namespace detail
@@ -315,7 +352,7 @@ bool JournalWriter::failed(const QString& what, QString* error) {
 }
 
 bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const RecordRuns& runs,
-                          QString* error) {
+                          QString* error, const GroupRef& group) {
     // Created afresh and exclusively: whatever bears the name is not followed.
     removeStale(name_);
     bool notRegular = false;
@@ -333,6 +370,16 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const R
     Checksum sum;
     qint64 pos = HeaderSize;
     QByteArray buf;
+    if (!group.token.isEmpty()) {
+        QByteArray ref(8, '\0');
+        putU32(ref.data(), group.up);
+        putU32(ref.data() + 4, quint32(group.name.size()));
+        ref += group.name;
+        sum.add(ref.constData(), ref.size());
+        if (!stepWrite(jfd, ref.constData(), ref.size(), pos))
+            return failed(QStringLiteral("Could not write the journal %1"), error);
+        pos += ref.size();
+    }
     for (const auto& [first, last] : runs) {
         char rh[8];
         putU32(rh, quint32(first));
@@ -358,6 +405,7 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const R
     h.originalSize = originalSize;
     h.dataBytes = pos - HeaderSize;
     h.dataChecksum = sum.value();
+    h.token = group.token;
     const QByteArray head = packHeader(h);
     if (!stepWrite(jfd, head.constData(), HeaderSize, 0) || !stepSync(jfd))
         return failed(QStringLiteral("Could not write the journal %1"), error);
@@ -366,11 +414,18 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const R
     return true;
 }
 
-bool JournalWriter::rollBack(int fd, QString* error) {
+bool JournalWriter::rollBack(int fd, QString* error, bool keepJournal) {
     std::vector<Run> saved;
     JournalHeader check;
     return fd_.get() >= 0 && inspectJournal(fd_.get(), check, saved) == JournalState::Complete &&
-           kavrix::rollBack(fd, fd_.get(), path_, check, saved, error);
+           kavrix::rollBack(fd, fd_.get(), path_, check, saved, error, keepJournal);
+}
+
+void JournalWriter::discard() {
+    if (fd_.get() < 0) return;
+    step();
+    ::unlink(name_.constData());
+    fd_ = Fd();
 }
 
 bool JournalWriter::retire(QString* error) {
