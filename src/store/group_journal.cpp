@@ -312,3 +312,14 @@ void GroupJournal::discard() {
 }
 
 }  // namespace kavrix::detail
+
+namespace kavrix::testing {
+QByteArray sealGroupJournal(QByteArray group) {
+    using namespace detail;
+    if (group.size() < 8) return group;
+    Checksum sum;
+    sum.add(group.constData(), group.size() - 8);
+    putU64(group.data() + group.size() - 8, sum.value());
+    return group;
+}
+}  // namespace kavrix::testing

@@ -26,6 +26,9 @@ void setRecordFileStepHook(std::function<void(int step)> hook);
 // Recomputes the two checksums of a journal's bytes, leaving its other fields as they are, so
 // that a fuzzer's changes reach the rollback instead of failing the checksum.
 QByteArray sealJournal(QByteArray journal);
+// The same for a group journal (the commit marker of a RecordBatchGroup): its checksum made to
+// match its other bytes.
+QByteArray sealGroupJournal(QByteArray group);
 }  // namespace testing
 
 }  // namespace kavrix
