@@ -67,7 +67,7 @@ bool RecordBatchGroup::commit() {
     for (Member& m : members) {
         struct stat st {};
         if (::fstat(m.fd, &st) != 0) {
-            error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(m.path));
+            error_ = errnoText(QStringLiteral("Could not read %1").arg(m.path));
             return false;
         }
         if (std::find(ids.begin(), ids.end(), std::make_pair(st.st_dev, st.st_ino)) != ids.end()) {
@@ -77,7 +77,11 @@ bool RecordBatchGroup::commit() {
         ids.emplace_back(st.st_dev, st.st_ino);
         m.lock = std::make_unique<ExclusiveLock>(m.fd);
         if (!m.lock->acquire(&error_) || !mayWrite(m.batch->file_.path(), &error_)) return false;
-        m.originalSize = qint64(st.st_size);
+        m.originalSize = sizeOf(m.fd);  // as it is under the lock
+        if (m.originalSize < 0) {
+            error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(m.path));
+            return false;
+        }
     }
 
     const QByteArray token = newToken();
