@@ -8,8 +8,14 @@
 // Several writes that must land together go through a RecordBatch (record_batch.h): before the
 // file is touched, the records it will overwrite are copied to a rollback journal beside the
 // file (record_journal.h). Opening the file again after a crash puts those records back, so the
-// file is always either as before the batch or as after it. An advisory lock (flock) keeps two
-// processes from committing or recovering the same file at once.
+// file is always either as before the batch or as after it; batches of several files commit
+// together through a RecordBatchGroup. An advisory lock (flock) keeps two processes from
+// committing or recovering the same file at once, and while another process holds a note
+// file's writer lock (note_file_lock.h) its writes are refused.
+//
+// Only regular files are record files: a symbolic link is never followed and a FIFO, a device
+// or a folder is refused ("not a regular file"), for the file and for everything the store
+// makes beside it (journals, scratch and lock files).
 
 #include <QByteArray>
 #include <QString>
