@@ -4,11 +4,9 @@
 #include "note_record.h"
 #include "record_file.h"
 
-#include <unistd.h>
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -149,24 +147,6 @@ namespace {
 // records are decoded: as fast as reading the file at all, and the memory it needs does not
 // grow with the file.
 constexpr int WindowRecords = 32;
-
-// Reads records [first, first + count) into buf, zeros past the end of the file.
-bool readWindow(int fd, int first, int count, QByteArray& buf) {
-    const qint64 start = qint64(first - 1) * RecordLength;
-    const qint64 wanted = qint64(count) * RecordLength;
-    buf.resize(wanted);
-    qint64 done = 0;
-    while (done < wanted) {
-        const ssize_t n =
-            ::pread(fd, buf.data() + done, size_t(wanted - done), off_t(start + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        done += n;
-    }
-    std::memset(buf.data() + done, 0, size_t(wanted - done));
-    return true;
-}
 }  // namespace
 
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
@@ -193,8 +173,8 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
     QByteArray buf;
     for (int row = 1; row <= notes && qint64(row) * RecordLength < size; row += WindowRecords) {
         const int count = qMin(WindowRecords, notes - row + 1);
-        if (!readWindow(f.handle(), row + 1, count, buf)) {
-            if (error) *error = QStringLiteral("Could not read %1: %2").arg(path, strerror(errno));
+        if (!f.readWindow(row + 1, count, buf)) {
+            if (error) *error = f.errorString();
             table.rows.clear();
             return false;
         }

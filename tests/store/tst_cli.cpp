@@ -1,6 +1,7 @@
 // kavrix-cli, run as a program: its output, its messages and exit status, and that it never
 // creates or changes a file.
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,7 +96,17 @@ class TestCli : public QObject {
         QTest::newRow("list, extra argument") << QStringList{"list", three, "2"} << 1 << "Usage:";
         QTest::newRow("missing file")
             << QStringList{"list", dir_.filePath("none.kvx")} << 2 << "No such file or directory";
-        QTest::newRow("a folder") << QStringList{"list", dir_.path()} << 2 << "Could not open";
+        QTest::newRow("a folder") << QStringList{"list", dir_.path()} << 2 << "not a regular file";
+        // A FIFO would make a reader wait for a writer that never comes.
+        const QString fifo = dir_.filePath("fifo.kvx");
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0644);
+        QTest::newRow("a FIFO") << QStringList{"list", fifo} << 2 << "not a regular file";
+        QTest::newRow("show, a FIFO")
+            << QStringList{"show", fifo, "2"} << 2 << "not a regular file";
+        const QString link = dir_.filePath("link.kvx");
+        QFile::link(fixture("notes-three.kvx"), link);
+        QTest::newRow("a link to a note file")
+            << QStringList{"list", link} << 2 << "not a regular file";
         QTest::newRow("show, missing file")
             << QStringList{"show", dir_.filePath("none.kvx"), "2"} << 2 << "No such file";
         QTest::newRow("record past the last")

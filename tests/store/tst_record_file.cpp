@@ -6,11 +6,13 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
 #include "store/note_file.h"
+#include "store/note_table.h"
 #include "store/record_file.h"
 #include "store_test_util.h"
 
@@ -35,7 +37,12 @@ class FileSizeLimit {
   private:
     rlimit old_{};
 };
+// What takes the place of a record file or of its journal in the tests of names that are not
+// regular files.
+enum class Stand { LinkToFile, DanglingLink, Fifo, Folder, Device };
 }  // namespace
+
+Q_DECLARE_METATYPE(Stand)
 
 class TestRecordFile : public QObject {
     Q_OBJECT
@@ -59,6 +66,31 @@ class TestRecordFile : public QObject {
         QCOMPARE(f.read(2), QByteArray(30, 'b') + QByteArray(Len - 30, '\0'));
         QCOMPARE(f.read(3), QByteArray(Len, '\0'));
         QCOMPARE(f.read(30000), QByteArray(Len, '\0'));
+    }
+
+    // A window of records as loading reads it: the file's bytes where it has them, zeros
+    // beyond, whatever part of the window lies past the end.
+    void readWindow_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("inside the file") << 2 << 3;
+        QTest::newRow("the whole file") << 1 << 5;
+        QTest::newRow("over the partial last record") << 4 << 4;
+        QTest::newRow("wholly past the end") << 9 << 2;
+        QTest::newRow("no records") << 3 << 0;
+    }
+    void readWindow() {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        const QByteArray file = patternedFile(5, Len, 31).left(4 * Len + 30);
+        QVERIFY(writeFileBytes(path_, file));
+        RecordFile f(path_, Len);
+        QVERIFY(f.openReadOnly());
+        QByteArray window("stale bytes of an earlier window");
+        QVERIFY(f.readWindow(first, count, window));
+        QByteArray expected;
+        for (int n = first; n < first + count; ++n) expected += recordOf(file, n, Len);
+        QCOMPARE(window, expected);
     }
 
     void writePastTheEndExtendsAndPadsTheRecord() {
@@ -172,12 +204,126 @@ class TestRecordFile : public QObject {
         QVERIFY2(f.errorString().contains("record 4"), qPrintable(f.errorString()));
     }
 
-    void diskFullInTheDeviceSense() {
-        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
-        RecordFile f("/dev/full", Len);
-        QVERIFY(f.open());
-        QVERIFY(!f.write(1, "x"));
-        QVERIFY2(f.errorString().contains("No space"), qPrintable(f.errorString()));
+    // Only regular files are record files, and no symbolic link is followed: a record file's
+    // name that is anything else is refused by every way of opening or writing it, without
+    // waiting on a FIFO; a journal's name that is anything else is replaced by a real journal
+    // (or, for a folder, makes the batch fail). Either way nothing is read, created or changed
+    // at the other end of a link.
+    void onlyRegularFilesAndNoLinks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("recordLength");
+        QTest::addColumn<bool>("atJournal");  // at the journal's name, else the file's
+        QTest::addColumn<Stand>("stand");
+        const int notes = RecordLength, categories = 35;
+        QTest::newRow("note file: link to a file")
+            << "notes.kvx" << notes << false << Stand::LinkToFile;
+        QTest::newRow("note file: dangling link")
+            << "notes.kvx" << notes << false << Stand::DanglingLink;
+        QTest::newRow("note file: FIFO") << "notes.kvx" << notes << false << Stand::Fifo;
+        QTest::newRow("note file: folder") << "notes.kvx" << notes << false << Stand::Folder;
+        QTest::newRow("note file: device") << "notes.kvx" << notes << false << Stand::Device;
+        QTest::newRow("category.log: link to a file")
+            << "category.log" << categories << false << Stand::LinkToFile;
+        QTest::newRow("category.log: dangling link")
+            << "category.log" << categories << false << Stand::DanglingLink;
+        QTest::newRow("journal: dangling link")
+            << "notes.kvx" << notes << true << Stand::DanglingLink;
+        QTest::newRow("journal: link to a file")
+            << "notes.kvx" << notes << true << Stand::LinkToFile;
+        QTest::newRow("journal: FIFO") << "notes.kvx" << notes << true << Stand::Fifo;
+        QTest::newRow("journal: folder") << "notes.kvx" << notes << true << Stand::Folder;
+        QTest::newRow("category.log journal: dangling link")
+            << "category.log" << categories << true << Stand::DanglingLink;
+    }
+    void onlyRegularFilesAndNoLinks() {
+        QFETCH(QString, name);
+        QFETCH(int, recordLength);
+        QFETCH(bool, atJournal);
+        QFETCH(Stand, stand);
+        // Each row in a folder of its own; the other end of a link lies in another folder.
+        const QString tag =
+            QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+        const QString here = folder_ + "/" + tag;
+        QVERIFY(QDir().mkpath(here));
+        const QString file = here + "/" + name;
+        const QString journal = journalPathFor(file);
+        const QString spot = atJournal ? journal : file;
+        const QString outside = dir_.filePath(tag + "-outside");
+        QVERIFY(QDir().mkpath(outside));
+        const QString target = outside + "/target";
+        const QByteArray targetBytes = patternedFile(3, recordLength, 41);
+        const QByteArray before = patternedFile(4, recordLength, 42);
+        if (atJournal) QVERIFY(writeFileBytes(file, before));
+        switch (stand) {
+            case Stand::LinkToFile:
+                QVERIFY(writeFileBytes(target, targetBytes));
+                QVERIFY(QFile::link(target, spot));
+                break;
+            case Stand::DanglingLink:
+                QVERIFY(QFile::link(target, spot));
+                break;
+            case Stand::Fifo:
+                QCOMPARE(::mkfifo(QFile::encodeName(spot).constData(), 0644), 0);
+                break;
+            case Stand::Folder:
+                QVERIFY(QDir().mkpath(spot));
+                break;
+            case Stand::Device:
+                if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+                break;
+        }
+        const QString path = stand == Stand::Device ? QStringLiteral("/dev/full") : file;
+        const QByteArray record(recordLength, 'w');
+
+        RecordFile f(path, recordLength);
+        if (!atJournal) {
+            auto refused = [](const QString& error) {
+                return error.contains("not a regular file") ? QString()
+                                                            : QStringLiteral("said: ") + error;
+            };
+            QVERIFY(!f.open());
+            QCOMPARE(refused(f.errorString()), QString());
+            QVERIFY(!f.openReadOnly());
+            QCOMPARE(refused(f.errorString()), QString());
+            QVERIFY(!f.write(1, record));
+            if (recordLength == RecordLength) {
+                QString error;
+                NoteRows rows;
+                QVERIFY(!readNoteRows(path, 3, rows, &error));
+                QCOMPARE(refused(error), QString());
+                const NoteFileResult r = deleteNoteRecord(path, 3, 2);
+                QVERIFY(!r);
+                QCOMPARE(refused(r.error), QString());
+                QVERIFY(!writeHeaderCount(path, 2));
+            }
+        } else {
+            QVERIFY2(f.open(), qPrintable(f.errorString()));
+            RecordBatch batch(f);
+            batch.write(2, record);
+            batch.write(6, record);  // past the end
+            QByteArray after = before;
+            after.replace(recordLength, recordLength, record);
+            after += QByteArray(recordLength, '\0') + record;
+            if (stand == Stand::Folder) {
+                QVERIFY(!batch.commit());
+                QVERIFY2(batch.errorString().contains("journal"), qPrintable(batch.errorString()));
+                QCOMPARE(fileBytes(file), before);
+                QVERIFY(QFileInfo(journal).isDir());
+            } else {
+                QVERIFY2(batch.commit(), qPrintable(batch.errorString()));
+                QCOMPARE(fileBytes(file), after);
+                QVERIFY(!QFileInfo::exists(journal) && !QFileInfo(journal).isSymLink());
+            }
+            f.close();
+            QVERIFY(f.openReadOnly());
+        }
+        // Nothing appeared or changed at the other end.
+        if (stand == Stand::LinkToFile) QCOMPARE(fileBytes(target), targetBytes);
+        if (stand == Stand::DanglingLink) QVERIFY(!QFileInfo::exists(target));
+        if (stand == Stand::LinkToFile || stand == Stand::DanglingLink)
+            QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+                     stand == Stand::LinkToFile ? 1 : 0);
+        if (!atJournal && stand != Stand::Device) QVERIFY(!QFile::exists(journal));
     }
 
     // The journal itself does not fit: nothing is changed and nothing left behind.

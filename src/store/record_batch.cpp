@@ -1,0 +1,203 @@
+#include "record_batch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+#include "journal_writer.h"
+#include "note_file_lock.h"
+#include "record_file.h"
+#include "record_io.h"
+
+namespace kavrix {
+
+using namespace detail;
+
+namespace {
+// Pending writes past this many bytes go to the scratch file.
+constexpr qint64 SpillBytes = 8 << 20;
+constexpr int ChunkRecords = 32;  // records per read or write while shifting
+
+// An unnamed file in the record file's folder (where there is room for the file itself).
+int openScratch(const QString& path) {
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+#ifdef O_TMPFILE
+    const int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+#endif
+    const QString pending = path + QStringLiteral("-pending");
+    const QByteArray name = QFile::encodeName(pending);
+    removeStale(name);
+    Fd named = openRegular(pending, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (named.get() >= 0) ::unlink(name.constData());
+    return named.release();
+}
+}  // namespace
+
+RecordBatch::RecordBatch(RecordFile& file) : file_(file) {}
+
+RecordBatch::~RecordBatch() {
+    if (scratch_ >= 0) ::close(scratch_);
+}
+
+bool RecordBatch::pendingRecord(const Pending& p, QByteArray& out) {
+    if (p.spilledAt < 0) {
+        out = p.record;
+        return true;
+    }
+    out = QByteArray(file_.recordLength(), '\0');
+    if (preadAll(scratch_, out.data(), out.size(), p.spilledAt)) return true;
+    error_ = errnoText(QStringLiteral("Could not read back a pending record"));
+    lost_ = true;
+    return false;
+}
+
+bool RecordBatch::spill(Pending& p, const QByteArray& record) {
+    if (scratch_ < 0) scratch_ = openScratch(file_.path());
+    if (scratch_ >= 0 && p.spilledAt < 0) {
+        p.spilledAt = scratchSize_;
+        scratchSize_ += record.size();
+    }
+    if (scratch_ < 0 || !pwriteAll(scratch_, record.constData(), record.size(), p.spilledAt)) {
+        error_ = errnoText(QStringLiteral("Could not keep a pending record in a scratch file "
+                                          "beside %1")
+                               .arg(file_.path()));
+        lost_ = true;
+        return false;
+    }
+    return true;
+}
+
+QByteArray RecordBatch::read(int n) {
+    if (auto it = pending_.find(n); it != pending_.end()) {
+        QByteArray rec;
+        pendingRecord(it->second, rec);
+        return rec;
+    }
+    if (shifts() && n >= shiftFirst_ && n <= shiftLast_) return file_.read(n + 1);
+    return file_.read(n);
+}
+
+void RecordBatch::write(int n, const QByteArray& record) {
+    QByteArray rec = record.left(file_.recordLength());
+    if (rec.size() < file_.recordLength()) rec.append(file_.recordLength() - rec.size(), '\0');
+    Pending& p = pending_[n];
+    if (p.spilledAt >= 0 || (p.record.isEmpty() && inMemory_ + rec.size() > SpillBytes)) {
+        spill(p, rec);  // a failure stays in error_ and fails the commit
+        return;
+    }
+    inMemory_ += rec.size() - p.record.size();
+    p.record = rec;
+}
+
+void RecordBatch::shiftDown(int first, int last) {
+    Q_ASSERT(!shifts());
+    shiftFirst_ = first;
+    shiftLast_ = last;
+}
+
+bool RecordBatch::apply() {
+    const int fd = file_.fd_;
+    const int len = file_.recordLength();
+    QByteArray buf;
+    // Ascending, so each source record is read before anything overwrites it.
+    for (int n = shifts() ? shiftFirst_ : 1; shifts() && n <= shiftLast_; n += ChunkRecords) {
+        const int count = std::min(ChunkRecords, shiftLast_ - n + 1);
+        if (!readRecords(fd, len, n + 1, count, buf))
+            return file_.fail(QStringLiteral("Could not read record %1 of").arg(n + 1));
+        if (!stepWrite(fd, buf.constData(), buf.size(), qint64(n - 1) * len))
+            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+    }
+    QByteArray rec;
+    for (const auto& [n, p] : pending_) {
+        if (!pendingRecord(p, rec) || !stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
+            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+    }
+    step();
+    if (::fsync(fd) != 0) return file_.fail(QStringLiteral("Could not save"));
+    if (!stillLinked(fd)) {
+        file_.error_ = QStringLiteral("Could not save %1: the file was removed").arg(file_.path_);
+        return false;
+    }
+    return true;
+}
+
+bool RecordBatch::ready() {
+    if (lost_) return false;  // error_ says which pending write was lost
+    error_.clear();
+    if (!file_.isOpen() || file_.isReadOnly()) {
+        error_ = QStringLiteral("%1 is not open for writing").arg(file_.path());
+        return false;
+    }
+    if (!pending_.empty() && pending_.begin()->first < 1) {
+        error_ = QStringLiteral("Record numbers start at 1");
+        return false;
+    }
+    return true;
+}
+
+bool RecordBatch::commit() {
+    if (lost_) return false;  // error_ says which pending write was lost
+    error_.clear();
+    if (isEmpty()) return true;
+    if (!ready()) return false;
+    const int fd = file_.fd_;
+    ExclusiveLock lock(fd);
+    if (!lock.acquire(&error_) || !mayWrite(file_.path(), &error_)) return false;
+    const qint64 originalSize = sizeOf(fd);
+    if (originalSize < 0) {
+        error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(file_.path()));
+        return false;
+    }
+    JournalWriter journal(file_.path());
+    if (!journal.write(fd, file_.recordLength(), originalSize, runsToKeep(originalSize), &error_))
+        return false;
+
+    // The journal is safe on disk: now the file may change.
+    if (!apply()) {
+        error_ = file_.errorString();
+        QString undoError;
+        if (journal.rollBack(fd, &undoError))
+            error_ += QStringLiteral(" The file was left as it was.");
+        else
+            error_ += QStringLiteral(" The change will be undone when the file is next opened.");
+        return false;
+    }
+    if (!journal.retire(&error_)) return false;
+    clear();
+    return true;
+}
+
+RecordRuns RecordBatch::runsToKeep(qint64 originalSize) const {
+    // The records to keep: those written that the file already has. Records past its end need
+    // no copy; cutting the file back to its length undoes them.
+    const int len = file_.recordLength();
+    const qint64 present = (originalSize + len - 1) / len;
+    RecordRuns ranges;  // first, last
+    if (shifts()) ranges.emplace_back(shiftFirst_, shiftLast_);
+    for (const auto& entry : pending_) ranges.emplace_back(entry.first, entry.first);
+    std::sort(ranges.begin(), ranges.end());
+    RecordRuns runs;
+    for (auto [a, b] : ranges) {
+        b = std::min(b, present);
+        if (a > b) continue;
+        if (!runs.empty() && a <= runs.back().second + 1)
+            runs.back().second = std::max(runs.back().second, b);
+        else
+            runs.emplace_back(a, b);
+    }
+    return runs;
+}
+
+void RecordBatch::clear() {
+    pending_.clear();
+    inMemory_ = 0;
+    scratchSize_ = 0;
+    shiftFirst_ = 0;
+    shiftLast_ = -1;
+}
+
+}  // namespace kavrix

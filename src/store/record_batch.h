@@ -1,0 +1,64 @@
+#pragma once
+// RecordBatch: several writes to one record file that land together or not at all, through the
+// file's rollback journal (record_journal.h).
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace kavrix {
+
+class RecordFile;
+
+// Several record writes made as one unit: after a crash at any moment the file holds either
+// all of them or none. Reads see the pending writes.
+//
+// Pending writes are kept in memory up to a few megabytes, and past that in an unnamed scratch
+// file beside the record file, so that rewriting every record of a large file needs little
+// memory.
+class RecordBatch {
+  public:
+    explicit RecordBatch(RecordFile& file);
+    ~RecordBatch();
+    RecordBatch(const RecordBatch&) = delete;
+    RecordBatch& operator=(const RecordBatch&) = delete;
+    QByteArray read(int n);
+    void write(int n, const QByteArray& record);
+    // Records first..last each take what the record after them held before the batch (so
+    // `last` takes what followed it). Streamed: the records are never all in memory at once.
+    // One shift per batch; explicit writes are applied after it.
+    void shiftDown(int first, int last);
+    // Applies the writes atomically; false (file unchanged) on failure.
+    bool commit();
+    QString errorString() const { return error_; }
+    bool isEmpty() const { return pending_.empty() && !shifts(); }
+
+  private:
+    friend class RecordBatchGroup;
+    struct Pending {
+        QByteArray record;      // empty when spilled
+        qint64 spilledAt = -1;  // offset in the scratch file
+    };
+    bool shifts() const { return shiftFirst_ >= 1 && shiftLast_ >= shiftFirst_; }
+    bool pendingRecord(const Pending& p, QByteArray& out);
+    bool spill(Pending& p, const QByteArray& record);
+    // Whether the batch can be committed; error_ says why not.
+    bool ready();
+    bool apply();
+    // Record ranges [first, last] whose bytes the journal must keep.
+    std::vector<std::pair<qint64, qint64>> runsToKeep(qint64 originalSize) const;
+    void clear();
+    RecordFile& file_;
+    std::map<int, Pending> pending_;
+    qint64 inMemory_ = 0;
+    int scratch_ = -1;
+    qint64 scratchSize_ = 0;
+    bool lost_ = false;  // a pending write could not be kept
+    int shiftFirst_ = 0;
+    int shiftLast_ = -1;
+    QString error_;
+};
+
+}  // namespace kavrix
