@@ -17,6 +17,7 @@
 #include "store/note_file.h"
 #include "store/note_table.h"
 #include "test_env.h"
+#include "test_files.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -135,6 +136,120 @@ private slots:
         QVERIFY(QFile::exists(env.library() + "Example.kvx Library/category.log"));
         QCOMPARE(readCategoryNames(env.library() + "Example Library/category.log", nullptr).size() > 1,
                  true);  // the example's own list is untouched
+    }
+
+    // Before another file opens or the file is copied, the shown note's edits are saved,
+    // dropped or kept, as the user answers; nothing is lost without a word.
+    void unsavedEditsBeforeAnotherFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QByteArray>("stored");
+        for (const char* c : {"MnuFileNew", "MnuFileOpen", "MnuHelpExample", "MnuFileSaveAs"}) {
+            QTest::addRow("%s yes", c) << c << PromptAnswer::Yes << true << QByteArray("typed");
+            QTest::addRow("%s no", c) << c << PromptAnswer::No << true << QByteArray("Body");
+            QTest::addRow("%s cancel", c) << c << PromptAnswer::Cancel << false << QByteArray("Body");
+        }
+    }
+    void unsavedEditsBeforeAnotherFile() {
+        QFETCH(QString, command);
+        QFETCH(PromptAnswer, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(QByteArray, stored);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        const QString path = writeNoteFile(env.library() + "Work.kvx", {{"Title", "Body"}});
+        const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
+        MDIForm1 w;
+        w.load(path);
+        auto* body = w.orvanes->findChild<QPlainTextEdit*>("Text2");
+        body->setFocus();
+        body->selectAll();
+        QTest::keyClicks(body, "typed");
+        QCOMPARE(w.document().NoteDirty(), qint16(1));
+        prompt.answers = {answer};
+        prompt.fileNames = {command == "MnuFileSaveAs" ? env.library() + "Copy.kvx" : other};
+        w.menuAction(command)->trigger();
+        QVERIFY(prompt.messages.size() >= 1);
+        QCOMPARE(prompt.messages.first().buttons, PromptButtons::YesNoCancel);
+        QVERIFY(prompt.messages.first().text.startsWith(
+            "The shown note has changes that are not saved. Do you want to save them"));
+        QCOMPARE(noteRecordAt(path, 2).Body, stored);
+        if (!goesOn) {
+            // Nothing happened: the edits are still there, unsaved.
+            QCOMPARE(body->toPlainText(), QString("typed"));
+            QCOMPARE(w.document().NoteDirty(), qint16(1));
+            QCOMPARE(w.document().CurrentFilePath(), path);
+            QVERIFY(!w.findChild<Libname*>());
+            return;
+        }
+        if (command == "MnuFileNew") QVERIFY(w.findChild<Libname*>());
+        if (command == "MnuFileOpen") QCOMPARE(w.document().CurrentFilePath(), other);
+        if (command == "MnuHelpExample") QCOMPARE(w.document().CurrentFileName(), QString("Example.kvx"));
+        if (command == "MnuFileSaveAs") {
+            // The copy holds the note as it stands and the editor agrees with it.
+            QCOMPARE(noteRecordAt(env.library() + "Copy.kvx", 2).Body, stored);
+            QCOMPARE(body->toPlainText(), QString::fromUtf8(stored));
+            QCOMPARE(w.document().NoteDirty(), qint16(0));
+        }
+    }
+
+    // Notes written into the temporary file are never wiped: File > Exit asks, closing by the
+    // frame keeps them, and the next start opens them again.
+    void temporaryFileNotesAreKept_data() {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("tempKept");
+        QTest::newRow("yes saves as") << PromptAnswer::Yes << true << false;
+        QTest::newRow("no discards") << PromptAnswer::No << true << false;
+        QTest::newRow("cancel stays") << PromptAnswer::Cancel << false << true;
+    }
+    void temporaryFileNotesAreKept() {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(bool, ended);
+        QFETCH(bool, tempKept);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        const QString temp = env.library() + "Temp.kvx";
+        {
+            MDIForm1 w;
+            w.load(QString());
+            QCOMPARE(w.document().CurrentFilePath(), temp);
+            QVERIFY(!NoteDocument::holdsUserNotes(temp));
+            w.AddNote();
+            w.document().setNoteDirty();
+            QVERIFY(w.document().SaveNote("My first note", "words", true));
+            w.close();  // the frame: the file stays as it is
+        }
+        QVERIFY(NoteDocument::holdsUserNotes(temp));
+        resetState();
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(listed(w), QStringList({"Enter Subject Title", "My first note"}));
+        prompt.answers = {answer};
+        prompt.fileNames = {env.library() + "Saved.kvx"};
+        w.menuAction("MnuFileExit")->trigger();
+        QCOMPARE(prompt.messages.first().text,
+                 QString("The temporary file holds notes that are not saved under a name. Do you "
+                         "want to save them?"));
+        QCOMPARE(w.exiting, ended);
+        QCOMPARE(QFile::exists(temp), tempKept);
+        if (answer == PromptAnswer::Yes)
+            QCOMPARE(noteRecordAt(env.library() + "Saved.kvx", 3).Title, QByteArray("My first note"));
+    }
+
+    // A start that falls back to the temporary file opens the notes in it instead of
+    // resetting it.
+    void fallbackToTheTemporaryFileKeepsItsNotes() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        writeNoteFile(env.library() + "Temp.kvx", {{"kept", "in temp"}});
+        MDIForm1 w;
+        w.load(env.path("missing/none.kvx"));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QCOMPARE(listed(w), QStringList({"kept"}));
     }
 
     void openCancelledChangesNothing() {
