@@ -64,6 +64,7 @@ void NoteAttachments::CreateAttachmentFolder() {
             QDir(noteFolder).mkdir(QString::fromUtf8(row->AttachFolder));
         return;
     }
+    if (!doc_->mayChange()) return;
     const NoteRows& table = doc_->NoteTable();
     const QByteArray name = createUniqueAttachFolder(noteFolder, [&table](const QByteArray& n) {
         for (const NoteRow& r : table.rows)
@@ -95,6 +96,7 @@ void NoteAttachments::OpenLinksArea() { openArea(false); }
 // ---- Files --------------------------------------------------------------------------------
 
 void NoteAttachments::AttachFile() {
+    if (!doc_->mayChange()) return;
     if (!doc_->currentNote()) return;
     const QString chosen = prompt().openFileName(owner_, QStringLiteral("Select File to Attach"),
                                                  LastAttachPath_,
@@ -130,6 +132,7 @@ void NoteAttachments::AttachFile() {
 }
 
 void NoteAttachments::DeleteFile(const QString& chosenName) {
+    if (!doc_->mayChange()) return;
     if (!doc_->currentNote()) return;
     if (chosenName.isEmpty() || chosenName != SelectedFileName_ || listedFiles_ == 0 ||
         chosenName == QLatin1String(LinksLogName))
@@ -172,6 +175,7 @@ void NoteAttachments::PreviewSelectedFile() {
 // ---- Links --------------------------------------------------------------------------------
 
 bool NoteAttachments::AddLink(int kind, const QString& text) {
+    if (!doc_->mayChange()) return false;
     const QString folder = CurrentAttachmentFolder();
     QString error;
     const int n = isUsableAttachFolder(folder)
@@ -193,6 +197,7 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
 }
 
 void NoteAttachments::DeleteLink(int chosenIndex) {
+    if (!doc_->mayChange()) return;
     const QString folder = CurrentAttachmentFolder();
     if (chosenIndex < 1 || chosenIndex != SelectedLinkIndex_ || folder.isEmpty()) return;
     const QString path = linksPathOf(folder);

@@ -27,6 +27,7 @@ QStringList CategoryCommands::categoryNames() {
 }
 
 bool CategoryCommands::AddCategory(const QString& name) {
+    if (!doc_->mayChange()) return false;
     const bool ok = appendCategory(doc_->CategoryFilePath(), name.toUtf8(), CategoryCount_);
     LoadCategoryTree();
     return ok;
@@ -35,6 +36,7 @@ bool CategoryCommands::AddCategory(const QString& name) {
 void CategoryCommands::LoadCategoryTree() { emit categoriesChanged(categoryNames()); }
 
 bool CategoryCommands::RemoveCategory(int index) {
+    if (!doc_->mayChange()) return false;
     qint16 count = CategoryCount_;
     if (!removeCategoryRecord(doc_->CategoryFilePath(), index, &count)) return false;
     CategoryCount_ = count;
@@ -50,6 +52,7 @@ bool CategoryCommands::listStillHolds(int index, const QString& name) {
 void CategoryCommands::createCategory(const QString& name) { AddCategory(name.trimmed()); }
 
 bool CategoryCommands::deleteCategory(int index, const QString& name) {
+    if (!doc_->mayChange()) return false;
     if (!listStillHolds(index, name)) {
         LoadCategoryTree();
         return false;
@@ -70,6 +73,7 @@ bool CategoryCommands::deleteCategory(int index, const QString& name) {
 }
 
 bool CategoryCommands::renameCategory(int index, const QString& oldName, const QString& newName) {
+    if (!doc_->mayChange()) return false;
     WaitCursor wait;
     const QByteArray to = newName.trimmed().toUtf8();
     qint16 count = 0;
@@ -93,6 +97,7 @@ bool CategoryCommands::renameCategory(int index, const QString& oldName, const Q
 }
 
 bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
+    if (!doc_->mayChange()) return false;
     for (CategoryAssignment& a : queue) a.Category = a.Category.trimmed();
     QList<qint16> written;
     if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written);

@@ -107,12 +107,28 @@ const QString BeforeAnotherFile = QStringLiteral("before another file is opened"
 }  // namespace
 
 void MDIForm1::CreateTempFile() {
-    // Notes a user wrote into the temporary file are opened again, never wiped.
     const QString temp = state().LibraryRoot + TempFileName;
+    // Another window has the temporary file: it is shown read-only, never reset under it.
+    if (QFileInfo(temp).isFile() && !doc_->whyNotWritable(temp).isEmpty()) {
+        doc_->OpenNoteFile(temp, TempFileName, true);
+        return;
+    }
+    // Notes a user wrote into the temporary file are opened again, never wiped.
     if (NoteDocument::holdsUserNotes(temp) &&
         doc_->OpenNoteFile(temp, TempFileName) == NoteDocument::OpenResult::Loaded)
         return;
     doc_->CreateTempFile(state().LibraryRoot);
+}
+
+std::optional<bool> MDIForm1::askReadOnly(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
+    const QString why = doc_->whyNotWritable(path);
+    if (why.isEmpty()) return false;
+    if (prompt().message(this, QStringLiteral("%1\n\nDo you want to open it read-only?").arg(why),
+                         QStringLiteral("File In Use"), PromptButtons::YesNo,
+                         PromptIcon::Question) == PromptAnswer::Yes)
+        return true;
+    return std::nullopt;
 }
 
 void MDIForm1::ExitCommand() {
@@ -156,7 +172,15 @@ bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
 
 void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
     if (path.isEmpty()) return;
-    switch (doc_->OpenNoteFile(path, fileName)) {
+    const std::optional<bool> readOnly = askReadOnly(path);
+    if (!readOnly) {
+        // Declined: the open file stays; at start-up there is none, and the temporary file opens.
+        if (!doc_->CurrentFilePath().isEmpty()) return;
+        CreateTempFile();
+        ShowPanes();
+        return;
+    }
+    switch (doc_->OpenNoteFile(path, fileName, *readOnly)) {
         case NoteDocument::OpenResult::Gated:
             if (askPassword(path, fileName)) return;
             // A header that can hold no password opens as it is.
@@ -195,7 +219,9 @@ void MDIForm1::OpenFileCommand() {
     if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
     const QString chosen = prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
-    const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen));
+    const std::optional<bool> readOnly = askReadOnly(chosen);
+    if (!readOnly) return;
+    const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen), *readOnly);
     if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, fileNameOf(chosen))) return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {

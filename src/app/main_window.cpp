@@ -123,6 +123,26 @@ void MDIForm1::setToolbarButton(const char* key, bool enabled) {
     if (QAction* a = toolbarAction(QLatin1String(key))) a->setEnabled(enabled);
 }
 
+void MDIForm1::applyReadOnly() {
+    const bool ro = doc_->readOnly();
+    const QString why = ro ? QStringLiteral("Read-only: ") + doc_->whyReadOnly() : QString();
+    for (const char* key : {"add", "save", "delete", "paste", "cat"}) {
+        if (QAction* a = toolbarAction(QLatin1String(key))) {
+            a->setEnabled(!ro);
+            a->setStatusTip(why);
+        }
+    }
+    for (const char* name : {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd",
+                             "MnuEditSave", "MnuEditDelete", "MnuEditPaste", "MnuOptionsPassword"}) {
+        if (QAction* a = menuAction(QLatin1String(name))) {
+            a->setEnabled(!ro);
+            a->setStatusTip(why);
+        }
+    }
+    orvanes->setFileReadOnly(ro);
+    if (ro) setPanelText(QStringLiteral("Notes"), why);
+}
+
 // The document tells, the panes show.
 void MDIForm1::wireDocument() {
     NoteDocument* d = doc_;
@@ -155,7 +175,9 @@ void MDIForm1::wireDocument() {
     });
     connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
     connect(d, &NoteDocument::fileOpened, this, [this] {
-        setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName());
+        setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
+                       (doc_->readOnly() ? QStringLiteral(" (read-only)") : QString()));
+        applyReadOnly();
         categories_->LoadCategoryTree();
         if (manager_) manager_->setNotes(doc_->NoteTable());
     });

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <optional>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
@@ -92,6 +93,10 @@ class MDIForm1 : public QMainWindow {
     // Opens `path` (named `fileName` in the caption); a file that can not be read or holds no
     // note gives way to the temporary file. A file with a password asks for it first.
     void OpenNoteFile(const QString& path, const QString& fileName);
+    // Whether the note file at `path` is to be opened read-only: false when it can be changed
+    // here; when another window has it or it may not be written, the user is asked, and
+    // nullopt means "do not open it".
+    std::optional<bool> askReadOnly(const QString& path);
     void CreateTempFile();
     void OpenFileCommand();
     void SaveFileAsCommand();
@@ -133,6 +138,8 @@ class MDIForm1 : public QMainWindow {
     bool askPassword(const QString& path, const QString& fileName);
     void showMessage(const QString& text, const QString& title, int icon);
     void setToolbarButton(const char* key, bool enabled);
+    // Disables the commands that would change a file open read-only, and says why.
+    void applyReadOnly();
     QWidget* rightPane() const;
     NoteDocument* doc_;
     NoteAttachments* attachments_;

@@ -43,7 +43,40 @@ void NoteDocument::setListMode(bool filtered) {
 
 // ---- Opening ------------------------------------------------------------------------------
 
-NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName) {
+QString NoteDocument::whyNotWritable(const QString& path) const {
+    if (lock_ && lock_->path() == path) return {};  // open here for changes already
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("You may read the file %1 but not change it.").arg(info.fileName());
+    QString error;
+    if (!NoteFileLock::acquireExclusive(path, &error)) return error;
+    return {};
+}
+
+void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& why) {
+    lock_.reset();
+    readOnly_ = readOnly;
+    whyReadOnly_ = why;
+    if (!readOnly_) {
+        QString error;
+        lock_ = NoteFileLock::acquireExclusive(path, &error);
+        if (!lock_) {
+            readOnly_ = true;
+            whyReadOnly_ = error;
+        }
+    }
+}
+
+bool NoteDocument::mayChange() {
+    if (!readOnly_) return true;
+    emit refused(QStringLiteral("%1 is open read-only, so nothing in it can be changed here. %2")
+                     .arg(names_.CurrentFileName, whyReadOnly_));
+    return false;
+}
+
+NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName,
+                                                    bool readOnly) {
+    takeFile(path, readOnly, readOnly ? whyNotWritable(path) : QString());
     setFile(path, fileName);
     LastRecord_ = 2;
     CurrentRecord_ = 2;
@@ -52,12 +85,12 @@ NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const Q
     storedPassword_.clear();
     setListMode(false);
     NoteRecord header;
-    if (!readNoteHeader(path, header)) return OpenResult::Failed;
+    if (!readNoteHeader(path, header, readOnly_)) return OpenResult::Failed;
     if (header.RecordNumber != 0) {
         LastRecord_ = header.RecordNumber;
         storedPassword_ = header.Title;
         if (!header.Title.isEmpty()) return OpenResult::Gated;
-    } else if (!writeHeaderCount(path, LastRecord_)) {
+    } else if (readOnly_ || !writeHeaderCount(path, LastRecord_)) {
         return OpenResult::Failed;
     }
     return finishOpening() ? OpenResult::Loaded : OpenResult::NoNotes;
@@ -77,7 +110,7 @@ const QByteArray TempStarterBody = "This is a temporary file. Please save with a
 bool NoteDocument::holdsUserNotes(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;
     NoteRecord header;
-    if (!readNoteHeader(path, header)) return false;
+    if (!readNoteHeader(path, header, true)) return false;
     NoteRows rows;
     if (!readNoteRows(path, header.RecordNumber, rows, nullptr) || rows.count() == 0) return false;
     return rows.count() > 1 || rows.row(1).Title != StarterTitle ||
@@ -88,6 +121,7 @@ bool NoteDocument::holdsUserNotes(const QString& path) {
 bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fileName) {
     // A new file's folder follows today's naming rule; made first, it is the one found.
     QDir().mkpath(libraryRoot + noteFolderNameFor(fileName));
+    takeFile(libraryRoot + fileName, false, {});
     setFile(libraryRoot + fileName, fileName);
     LastRecord_ = 2;
     CurrentRecord_ = 2;
@@ -95,6 +129,13 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     AddingNote_ = false;
     storedPassword_.clear();
     setListMode(false);
+    if (readOnly_) {
+        // Another window has a file of this name open: its notes are not ours to replace.
+        emit failed(QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+                    whyReadOnly_);
+        finishOpening();
+        return false;
+    }
     const QByteArray body = fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
     bool ok = true;
     if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body); !r) {
@@ -113,6 +154,7 @@ void NoteDocument::CreateTempFile(const QString& libraryRoot) {
 }
 
 void NoteDocument::renameTo(const QString& path, const QString& fileName) {
+    takeFile(path, false, {});
     setFile(path, fileName);
     emit fileOpened();
 }
@@ -173,6 +215,7 @@ void NoteDocument::showNoNote() {
 // ---- Editing ------------------------------------------------------------------------------
 
 bool NoteDocument::AddNote() {
+    if (!mayChange()) return false;
     if (NoteTable_.count() == 0) LastRecord_ = 2;
     if (LastRecord_ >= MaxLastRecord) {
         emit refused(QStringLiteral("This file holds as many notes as a note file can (%1). "
@@ -199,6 +242,7 @@ bool NoteDocument::AddNote() {
 bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, bool titleEdited) {
     AddingNote_ = false;
     if (NoteDirty_ == 0 || CurrentRecord_ == 0) return true;
+    if (!mayChange()) return false;
     const QByteArray title = trimBlanks(titleText.toUtf8());
     const QByteArray body = trimBlanks(storedFromEditor(bodyText));
     if (auto r = saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
@@ -222,6 +266,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
 }
 
 bool NoteDocument::DeleteNote() {
+    if (!mayChange()) return false;
     if (CurrentRecord_ == 0) {
         emit refused(QStringLiteral("Please select a record"));
         return false;

@@ -6,8 +6,10 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "app/note_file_names.h"
+#include "store/note_file_lock.h"
 #include "store/note_table.h"
 
 namespace kavrix {
@@ -49,7 +51,17 @@ class NoteDocument : public QObject {
     // Takes `path` as the open file: reads its header, then (unless it has a password, which
     // gives Gated and leaves loading to finishOpening) its notes. `fileName` is how the caption
     // names it.
-    OpenResult OpenNoteFile(const QString& path, const QString& fileName);
+    // `readOnly` opens without the writer lock: every change is refused.
+    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false);
+    // Why the note file at `path` can not be opened for changes here (another window or
+    // program has it, or it may not be written); empty when it can.
+    // The open file itself counts as writable.
+    QString whyNotWritable(const QString& path) const;
+    // The open file is open read-only (whyReadOnly tells why); changes are refused.
+    bool readOnly() const { return readOnly_; }
+    const QString& whyReadOnly() const { return whyReadOnly_; }
+    // False, after telling why, when the open file is read-only.
+    bool mayChange();
     // The password of the file last opened as its header stores it (empty for none).
     const QByteArray& storedPassword() const { return storedPassword_; }
     // Loads the notes of a file whose password was answered.
@@ -148,6 +160,11 @@ class NoteDocument : public QObject {
     QString FilterCategory_;
     bool filteredListShown_ = false;
     QByteArray storedPassword_;
+    // The writer lock of the open file, held while it is open for changes.
+    std::optional<NoteFileLock> lock_;
+    bool readOnly_ = false;
+    QString whyReadOnly_;
+    void takeFile(const QString& path, bool readOnly, const QString& why);
 };
 
 }  // namespace kavrix

@@ -484,4 +484,9 @@ void Orvanes::setBodyPalette(const QColor& text, const QColor& back) {
 void Orvanes::useTypingColours() { setBodyPalette(look_.typingText, look_.typingBack); }
 void Orvanes::useAppearanceColours() { setBodyPalette(look_.bodyText, look_.bodyBack); }
 
+void Orvanes::setFileReadOnly(bool readOnly) {
+    Text1->setReadOnly(readOnly);
+    Text2->setReadOnly(readOnly);
+}
+
 }  // namespace kavrix

@@ -105,6 +105,8 @@ class Orvanes : public QWidget {
     void showBlankNote();
     // No note: empty boxes, no trees or picture.
     void showNoNote();
+    // A file open read-only: the boxes show its notes but take no typing.
+    void setFileReadOnly(bool readOnly);
     QString title() const { return Text1->text(); }
     QString body() const { return Text2->toPlainText(); }
     // The title-edited flag: set only by the user's own changes.

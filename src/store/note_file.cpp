@@ -11,10 +11,10 @@ NoteFileResult failed(const RecordFile& f) {
 }
 }  // namespace
 
-NoteFileResult readNoteHeader(const QString& path, NoteRecord& header) {
+NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly) {
     RecordFile f(path, RecordLength);
     QByteArray raw;
-    if (!f.open() || !f.readRecord(1, raw)) return failed(f);
+    if (!(readOnly ? f.openReadOnly() : f.open()) || !f.readRecord(1, raw)) return failed(f);
     header = unpackNoteRecord(raw);
     return {};
 }

@@ -17,8 +17,9 @@ struct NoteFileResult {
 };
 
 // Reads the header (record 1). Opening a missing file creates it empty (its folder must
-// exist); a header of a file just created reads as all zeros.
-NoteFileResult readNoteHeader(const QString& path, NoteRecord& header);
+// exist); a header of a file just created reads as all zeros. `readOnly` opens without write
+// access and never creates the file.
+NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly = false);
 // Rewrites the header's last-record number, keeping its other fields as stored.
 NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord);
 

@@ -1,5 +1,6 @@
 // The File menu's commands that change the open file: new, open and save as.
 
+#include <unistd.h>
 #include <QAction>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "scripted_prompt.h"
 #include "app/app_state.h"
 #include "store/note_file.h"
+#include "store/note_file_lock.h"
 #include "store/note_table.h"
 #include "test_env.h"
 #include "test_files.h"
@@ -298,6 +300,94 @@ private slots:
             QVERIFY(QFile::exists(env.library() + "Copy.kvx"));
             QCOMPARE(prompt.fileDialogTitles, QStringList({"Save As"}));
         }
+    }
+
+    void aFileInUseOpensReadOnlyWhenAsked_data() {
+        QTest::addColumn<PromptAnswer>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("yes opens it read-only") << PromptAnswer::Yes << "Kavrix - Busy.kvx (read-only)";
+        QTest::newRow("no keeps the open file") << PromptAnswer::No << "Kavrix - Temp.kvx";
+    }
+    void aFileInUseOpensReadOnlyWhenAsked() {
+        QFETCH(PromptAnswer, answer);
+        QFETCH(QString, caption);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        const QString f = writeNoteFile(env.library() + "Busy.kvx", {{"busy", "b"}});
+        auto otherWindow = NoteFileLock::acquireExclusive(f);
+        QVERIFY(otherWindow);
+        const QByteArray before = fileBytes(f);
+        prompt.answers = {answer};
+        prompt.fileNames = {f};
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().text,
+                 f + " is open for changes in another window or program.\n\n"
+                     "Do you want to open it read-only?");
+        QCOMPARE(prompt.messages.first().title, QString("File In Use"));
+        QCOMPARE(w.windowTitle(), caption);
+        const bool readOnly = answer == PromptAnswer::Yes;
+        QCOMPARE(mainForm()->document().readOnly(), readOnly);
+        for (const char* key : {"add", "save", "delete", "cat"})
+            QCOMPARE(w.toolbarAction(key)->isEnabled(), !readOnly);
+        for (const char* name : {"MnuEditAdd", "MnuEditDelete", "MnuOptionsPassword"})
+            QCOMPARE(w.menuAction(name)->isEnabled(), !readOnly);
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->isReadOnly(), readOnly);
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->isReadOnly(), readOnly);
+        if (readOnly) {
+            QCOMPARE(listed(w), QStringList({"busy"}));
+            QVERIFY(w.findChild<QLabel*>("PanelNotes")->text().startsWith("Read-only: "));
+            // A command reached some other way still changes nothing, and says why.
+            prompt.messages.clear();
+            QVERIFY(!mainForm()->document().DeleteNote());
+            QCOMPARE(prompt.messages.size(), 1);
+            QVERIFY(prompt.messages.first().text.contains("read-only"));
+        }
+        QCOMPARE(fileBytes(f), before);
+        // Once the other window lets go, opening it again gives a file open for changes.
+        otherWindow.reset();
+        prompt.messages.clear();
+        prompt.fileNames = {f};
+        w.menuAction("MnuFileOpen")->trigger();
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Busy.kvx"));
+        QVERIFY(w.toolbarAction("add")->isEnabled());
+        QVERIFY(!w.orvanes->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
+    }
+
+    void aFileThatMayNotBeWrittenOpensReadOnly() {
+        if (::geteuid() == 0) QSKIP("root may write every file");
+        TestEnv env;
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        const QString f = writeNoteFile(env.library() + "Locked.kvx", {{"kept", "k"}});
+        QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        prompt.answers = {PromptAnswer::Yes};
+        prompt.fileNames = {f};
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(prompt.messages.first().text,
+                 QString("You may read the file Locked.kvx but not change it.\n\n"
+                         "Do you want to open it read-only?"));
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Locked.kvx (read-only)"));
+        QCOMPARE(listed(w), QStringList({"kept"}));
+    }
+
+    void theTemporaryFileOfAnotherWindowIsNeverReset() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        const QString temp = writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}});
+        auto otherWindow = NoteFileLock::acquireExclusive(temp);
+        QVERIFY(otherWindow);
+        const QByteArray before = fileBytes(temp);
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
+        QCOMPARE(listed(w), QStringList({"theirs"}));
+        QCOMPARE(fileBytes(temp), before);
     }
 
     void openFileWithAllNotesDeletedShowsEmptyList() {

@@ -193,6 +193,42 @@ class TestNoteDocument : public QObject {
         QCOMPARE(d.lastShownTitle(), QString("alpha"));
     }
 
+    void aSecondDocumentOnOneFileIsReadOnly() {
+        Doc first(ThreeNotes);
+        const QByteArray before = fileBytes(first.path);
+        NoteDocument second;
+        QSignalSpy refusals(&second, &NoteDocument::refused);
+        QVERIFY(second.whyNotWritable(first.path).contains("another window or program"));
+        QCOMPARE(second.OpenNoteFile(first.path, "Work.kvx"), NoteDocument::OpenResult::Loaded);
+        QVERIFY(second.readOnly());
+        QVERIFY(!first.doc.readOnly());
+        QCOMPARE(second.NoteTable().count(), 3);
+        // Every change is refused with the reason, and nothing reaches the file.
+        QVERIFY(!second.AddNote());
+        QVERIFY(!second.DeleteNote());
+        second.setNoteDirty();
+        QVERIFY(!second.SaveNote("changed", "changed", true));
+        QCOMPARE(refusals.size(), 3);
+        QVERIFY(refusals.last().at(0).toString().contains("read-only"));
+        QCOMPARE(fileBytes(first.path), before);
+        // The first document still writes; once it lets go, the file opens for changes.
+        QVERIFY(first.doc.DeleteNote());
+        first.doc.OpenNoteFile(first.env.path("elsewhere.kvx"), "elsewhere.kvx");
+        QVERIFY(second.whyNotWritable(first.path).isEmpty());
+        QCOMPARE(second.OpenNoteFile(first.path, "Work.kvx"), NoteDocument::OpenResult::Loaded);
+        QVERIFY(!second.readOnly());
+        QCOMPARE(second.NoteTable().count(), 2);
+    }
+
+    void aDocumentOpenReadOnlyNeverCreatesTheFile() {
+        TestEnv env;
+        QDir().mkpath(env.library());
+        NoteDocument doc;
+        QCOMPARE(doc.OpenNoteFile(env.library() + "none.kvx", "none.kvx", true),
+                 NoteDocument::OpenResult::Failed);
+        QVERIFY(!QFile::exists(env.library() + "none.kvx"));
+    }
+
     void aNewFileHasItsStarterNoteAndCategoryList() {
         TestEnv env;
         QDir().mkpath(env.library());

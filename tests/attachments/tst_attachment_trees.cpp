@@ -14,6 +14,7 @@
 #include "app/category_commands.h"
 #include "attachment_fixture.h"
 #include "app/app_state.h"
+#include "store/note_file_lock.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -210,6 +211,8 @@ class TestAttachmentTrees : public QObject {
         QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QCOMPARE(snapshot(outside), outsideBefore);
         auto libraryAfter = snapshot(f.env.library());
+        // The open file's writer lock is the one name expected to appear.
+        QVERIFY(libraryAfter.remove(QFileInfo(lockPathFor(f.path)).fileName()) == 1);
         QCOMPARE(libraryAfter.keys(), libraryBefore.keys());
         QCOMPARE(libraryAfter.value("Links.log"), libraryBefore.value("Links.log"));
     }
