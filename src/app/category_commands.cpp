@@ -15,7 +15,8 @@ struct WaitCursor {
 };
 }  // namespace
 
-CategoryCommands::CategoryCommands(NoteDocument* doc, QObject* parent) : QObject(parent), doc_(doc) {}
+CategoryCommands::CategoryCommands(NoteDocument* doc, QObject* parent)
+    : QObject(parent), doc_(doc) {}
 
 QStringList CategoryCommands::categoryNames() {
     const CategoryList list = readCategoryList(doc_->CategoryFilePath());
@@ -28,72 +29,87 @@ QStringList CategoryCommands::categoryNames() {
 
 bool CategoryCommands::AddCategory(const QString& name) {
     if (!doc_->mayChange()) return false;
-    const bool ok = appendCategory(doc_->CategoryFilePath(), name.toUtf8(), CategoryCount_);
+    QString error;
+    const bool ok = appendCategory(doc_->CategoryFilePath(), name.toUtf8(), CategoryCount_, &error);
+    if (!ok) listNotWritten(error);
     LoadCategoryTree();
     return ok;
 }
 
-void CategoryCommands::LoadCategoryTree() { emit categoriesChanged(categoryNames()); }
+void CategoryCommands::LoadCategoryTree() {
+    emit categoriesChanged(categoryNames());
+}
 
 bool CategoryCommands::RemoveCategory(int index) {
     if (!doc_->mayChange()) return false;
     qint16 count = CategoryCount_;
-    if (!removeCategoryRecord(doc_->CategoryFilePath(), index, &count)) return false;
+    QString error;
+    if (!removeCategoryRecord(doc_->CategoryFilePath(), index, &count, &error)) {
+        listNotWritten(error);
+        return false;
+    }
     CategoryCount_ = count;
     return true;
 }
 
-bool CategoryCommands::listStillHolds(int index, const QString& name) {
-    const CategoryList list = readCategoryList(doc_->CategoryFilePath());
-    return list.Valid && index >= 1 && index <= list.Names.size() &&
-           list.Names.at(index - 1) == name.toUtf8();
+void CategoryCommands::listNotWritten(const QString& error) {
+    emit failed(
+        QStringLiteral("The category list %1 could not be written.").arg(doc_->CategoryFilePath()),
+        error);
 }
 
-void CategoryCommands::createCategory(const QString& name) { AddCategory(name.trimmed()); }
+bool CategoryCommands::nameTaken(const QString& name, int exceptIndex) {
+    const QStringList names = categoryNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (i + 1 != exceptIndex && names.at(i).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
-bool CategoryCommands::deleteCategory(int index, const QString& name) {
+bool CategoryCommands::refuseTakenName(const QString& name, int exceptIndex) {
+    if (!nameTaken(name, exceptIndex)) return false;
+    // Two entries of one name could not be told apart, and deleting one would clear the
+    // category of the other's notes.
+    emit refused(QStringLiteral("There is already a category named %1. Please choose another name.")
+                     .arg(name.trimmed()));
+    return true;
+}
+
+void CategoryCommands::createCategory(const QString& name) {
+    if (refuseTakenName(name, 0)) return;
+    AddCategory(name.trimmed());
+}
+
+bool CategoryCommands::changeCategory(int index, const QString& oldName, const QString* newName) {
     if (!doc_->mayChange()) return false;
-    if (!listStillHolds(index, name)) {
+    WaitCursor wait;
+    const QByteArray to = newName ? newName->trimmed().toUtf8() : QByteArray();
+    // The list and the notes of the category change in one commit.
+    const CategoryChange change = kavrix::changeCategory(
+        doc_->CategoryFilePath(), index, oldName.toUtf8(), newName ? &to : nullptr,
+        doc_->CurrentFilePath(), doc_->LastRecord());
+    if (!change.Done) {
+        // A list changed since the window was opened is simply shown as it is now.
+        if (!change.ListChanged)
+            emit failed(QStringLiteral("The category could not be changed in %1.")
+                            .arg(doc_->CurrentFilePath()),
+                        change.error);
         LoadCategoryTree();
         return false;
     }
-    WaitCursor wait;
-    RemoveCategory(index);
+    CategoryCount_ = change.Count;
     LoadCategoryTree();
-    if (doc_->LastRecord() < 2) return true;
-    QList<qint16> changed;
-    if (auto r = replaceNoteCategory(doc_->CurrentFilePath(), doc_->LastRecord(), name.toUtf8(), {},
-                                     &changed);
-        !r)
-        emit failed(QStringLiteral("The notes of the category could not be changed in %1.")
-                        .arg(doc_->CurrentFilePath()),
-                    r.error);
-    doc_->setCategoryCells(changed, {});
+    doc_->setCategoryCells(change.Notes, to);
     return true;
+}
+
+bool CategoryCommands::deleteCategory(int index, const QString& name) {
+    return changeCategory(index, name, nullptr);
 }
 
 bool CategoryCommands::renameCategory(int index, const QString& oldName, const QString& newName) {
-    if (!doc_->mayChange()) return false;
-    WaitCursor wait;
-    const QByteArray to = newName.trimmed().toUtf8();
-    qint16 count = 0;
-    if (!moveCategoryToEnd(doc_->CategoryFilePath(), index, oldName.toUtf8(), to, &count)) {
-        // The list changed since the window was opened: show it as it is now.
-        LoadCategoryTree();
-        return false;
-    }
-    CategoryCount_ = count;
-    LoadCategoryTree();
-    if (doc_->LastRecord() < 2) return true;
-    QList<qint16> changed;
-    if (auto r = replaceNoteCategory(doc_->CurrentFilePath(), doc_->LastRecord(), oldName.toUtf8(),
-                                     to, &changed);
-        !r)
-        emit failed(QStringLiteral("The notes of the category could not be renamed in %1.")
-                        .arg(doc_->CurrentFilePath()),
-                    r.error);
-    doc_->setCategoryCells(changed, to);
-    return true;
+    if (refuseTakenName(newName, index)) return false;
+    return changeCategory(index, oldName, &newName);
 }
 
 bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
@@ -103,8 +119,9 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written);
         !r) {
         // Nothing was written; the queue stays so the user can try again.
-        emit failed(QStringLiteral("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),
-                    r.error);
+        emit failed(
+            QStringLiteral("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),
+            r.error);
         return false;
     }
     for (const CategoryAssignment& a : queue)

@@ -27,11 +27,12 @@ class CategoryCommands : public QObject {
     bool AddCategory(const QString& name);
     // Shows the open file's list again (categoriesChanged).
     void LoadCategoryTree();
-    // Removes record `index` (from 2) from the list.
+    // Removes record `index` (from 2) from the list (not its notes' category).
     bool RemoveCategory(int index);
 
     // The manager's requests. Delete and rename act only while record `index` still holds the
-    // name the manager showed; the notes of the category follow in the note file.
+    // name the manager showed; the notes of the category follow in the note file, in the same
+    // commit. A name the list already holds is refused (letter case aside).
     void createCategory(const QString& name);
     // Both give true when the list changed (the notes may have changed with it).
     bool deleteCategory(int index, const QString& name);
@@ -39,12 +40,18 @@ class CategoryCommands : public QObject {
     // Writes the queued assignments; false (nothing written) on failure.
     bool saveAssignments(QList<CategoryAssignment> queue);
 
+    // Whether the list holds `name` (letter case aside) in a record other than `exceptIndex`.
+    bool nameTaken(const QString& name, int exceptIndex);
+
   signals:
     void categoriesChanged(const QStringList& names);
     void failed(const QString& what, const QString& detail);
+    void refused(const QString& text);
 
   private:
-    bool listStillHolds(int index, const QString& name);
+    bool refuseTakenName(const QString& name, int exceptIndex);
+    bool changeCategory(int index, const QString& oldName, const QString* newName);
+    void listNotWritten(const QString& error);
     NoteDocument* doc_;
     qint16 CategoryCount_ = 0;
 };

@@ -7,16 +7,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/app_state.h"
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/password_gate.h"
 #include "app/places.h"
-#include "app/startup.h"
 #include "app/prompt.h"
+#include "app/startup.h"
 #include "store/durable_copy.h"
 #include "store/note_folder.h"
-#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -24,7 +24,9 @@ namespace {
 
 const QString KavrixFilter = QStringLiteral("Kavrix files (*.kvx)|*.kvx");
 
-QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString fileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
 // Copies a folder with all its content into `to` (which must not exist yet); every file and
 // folder made is synced.
@@ -33,7 +35,8 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
         *error = QStringLiteral("The folder %1 could not be made.").arg(to);
         return false;
     }
-    if (!QFileInfo(from).isDir()) return syncFolder(to);  // a file without a note folder copies none
+    if (!QFileInfo(from).isDir())
+        return syncFolder(to);  // a file without a note folder copies none
     const QDir src(from);
     QStringList folders{to};
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -149,8 +152,10 @@ void MDIForm1::ExitCommand() {
                 SaveFileAsCommand();
                 if (doc_->CurrentFilePath() == temp) return;  // not saved: Kavrix stays open
                 break;
-            case PromptAnswer::No: break;
-            default: return;
+            case PromptAnswer::No:
+                break;
+            default:
+                return;
         }
     }
     ExitSequence(*this, true);
@@ -189,9 +194,12 @@ void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
                 return;
             }
             break;
-        case NoteDocument::OpenResult::Loaded: ShowPanes(); return;
+        case NoteDocument::OpenResult::Loaded:
+            ShowPanes();
+            return;
         case NoteDocument::OpenResult::Failed:
-        case NoteDocument::OpenResult::NoNotes: break;
+        case NoteDocument::OpenResult::NoNotes:
+            break;
     }
     CreateTempFile();
     ShowPanes();
@@ -199,30 +207,36 @@ void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
 
 void MDIForm1::OpenExampleFile() {
     if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
-    OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"), QStringLiteral("Example.kvx"));
+    OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"),
+                 QStringLiteral("Example.kvx"));
 }
 
 void MDIForm1::OpenFileCommand() {
     QDir::setCurrent(programFolder());
     if (doc_->CurrentFileName() == TempFileName && doc_->NoteDirty() != 0) {
-        switch (prompt().message(this, QStringLiteral("The Temp file will not be saved. Do you want to save this file?"),
-                                 QStringLiteral("Warning!"), PromptButtons::YesNoCancel,
-                                 PromptIcon::Warning)) {
+        switch (prompt().message(
+            this, QStringLiteral("The Temp file will not be saved. Do you want to save this file?"),
+            QStringLiteral("Warning!"), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
             case PromptAnswer::Yes:
                 savePendingEdits();
                 SaveFileAsCommand();
                 return;
-            case PromptAnswer::No: doc_->discardEdits(); break;
-            default: return;
+            case PromptAnswer::No:
+                doc_->discardEdits();
+                break;
+            default:
+                return;
         }
     }
     if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
-    const QString chosen = prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
+    const QString chosen =
+        prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
     const std::optional<bool> readOnly = askReadOnly(chosen);
     if (!readOnly) return;
     const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen), *readOnly);
-    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, fileNameOf(chosen))) return;
+    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, fileNameOf(chosen)))
+        return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {
         prompt().message(this, QStringLiteral("The file %1 could not be read.").arg(chosen),
@@ -232,18 +246,19 @@ void MDIForm1::OpenFileCommand() {
 
 void MDIForm1::SaveFileAsCommand() {
     // The copy takes the shown note as saved: edits are saved first or dropped.
-    if (!resolveUnsavedEdits(QStringLiteral("before the file is saved under another name")))
-        return;
+    if (!resolveUnsavedEdits(QStringLiteral("before the file is saved under another name"))) return;
     const NoteFileNames& names = doc_->names();
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
-    QString chosen = prompt().saveFileName(this, QStringLiteral("Save As"), state().LibraryRoot, KavrixFilter);
+    QString chosen =
+        prompt().saveFileName(this, QStringLiteral("Save As"), state().LibraryRoot, KavrixFilter);
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
     if (QFileInfo::exists(chosen)) {
-        prompt().message(this, QStringLiteral("There is a duplicate file. Please save as a different name."),
-                         QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(
+            this, QStringLiteral("There is a duplicate file. Please save as a different name."),
+            QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     NoteFileNames next;  // the names of the copy, taken over only when the copy succeeded
@@ -261,15 +276,16 @@ void MDIForm1::SaveFileAsCommand() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const bool copied = copyNoteFile(oldFile, oldFolder, next.CurrentFilePath,
-                                     next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName),
-                                     &error);
+    const bool copied =
+        copyNoteFile(oldFile, oldFolder, next.CurrentFilePath,
+                     next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName), &error);
     QApplication::restoreOverrideCursor();
     if (!copied) {
-        prompt().message(this,
-                         QStringLiteral("The file could not be saved as %1. %2 Kavrix goes on with %3.")
-                             .arg(chosen, error, names.CurrentFileName),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        prompt().message(
+            this,
+            QStringLiteral("The file could not be saved as %1. %2 Kavrix goes on with %3.")
+                .arg(chosen, error, names.CurrentFileName),
+            QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
     doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);

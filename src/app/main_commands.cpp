@@ -256,6 +256,10 @@ void MDIForm1::wireCategories() {
                          QStringLiteral("%1\n\n%2").arg(what, detail), QStringLiteral("Error"),
                          PromptButtons::Ok, PromptIcon::Critical);
     });
+    connect(categories_, &CategoryCommands::refused, this, [this](const QString& text) {
+        prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this, text,
+                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+    });
     connect(f2, &F2::nodeClicked, this, [this](int, const QString& t) { CategoryNodeClick(t); });
 }
 

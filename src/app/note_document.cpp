@@ -131,16 +131,19 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     setListMode(false);
     if (readOnly_) {
         // Another window has a file of this name open: its notes are not ours to replace.
-        emit failed(QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
-                    whyReadOnly_);
+        emit failed(
+            QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+            whyReadOnly_);
         finishOpening();
         return false;
     }
-    const QByteArray body = fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
+    const QByteArray body =
+        fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
     bool ok = true;
     if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body); !r) {
-        emit failed(QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
-                    r.error);
+        emit failed(
+            QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+            r.error);
         ok = false;
     }
     qint16 count = 0;
@@ -225,8 +228,9 @@ bool NoteDocument::AddNote() {
     }
     const qint16 record = qint16(LastRecord_ + 1);
     if (auto r = writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8()); !r) {
-        emit failed(QStringLiteral("The new note could not be written to %1.").arg(names_.CurrentFilePath),
-                    r.error);
+        emit failed(
+            QStringLiteral("The new note could not be written to %1.").arg(names_.CurrentFilePath),
+            r.error);
         return false;
     }
     LastRecord_ = record;
@@ -249,8 +253,9 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
                                 titleEdited ? &title : nullptr, body);
         !r) {
         // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
-        emit failed(QStringLiteral("The note could not be saved to %1.").arg(names_.CurrentFilePath),
-                    r.error);
+        emit failed(
+            QStringLiteral("The note could not be saved to %1.").arg(names_.CurrentFilePath),
+            r.error);
         return false;
     }
     if (NoteTable_.hasRow(CurrentRow_)) NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
@@ -274,8 +279,9 @@ bool NoteDocument::DeleteNote() {
     const NoteFileResult r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
     if (!r) {
         // Nothing was changed on disk; the note stays shown.
-        emit failed(QStringLiteral("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
-                    r.error);
+        emit failed(
+            QStringLiteral("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
+            r.error);
         return false;
     }
     CurrentRecord_ = 0;

@@ -161,19 +161,44 @@ bool openForChange(RecordFile& f, int k, int& count, QString* error) {
 
 }  // namespace
 
-bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return fail(error, QStringLiteral("There is no category list."));
-    RecordFile f(path, CategoryRecordLength);
+bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteArray* expectedName,
+                         qint16* newCount, QString* error) {
     int count = 0;
     if (!openForChange(f, k, count, error)) return false;
-    RecordBatch batch(f);
+    if (expectedName && unpackCategoryRecord(f.read(k)).Name != *expectedName)
+        return fail(error, QStringLiteral("The category list has changed."));
     shiftNamesUp(batch, k, count);
     QByteArray head = batch.read(1);
     setCount(head, qint16(count - 1));
     batch.write(1, head);
-    if (!batch.commit()) return fail(error, batch.errorString());
     if (newCount) *newCount = qint16(count - 1);
+    return true;
+}
+
+bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
+                            const QByteArray& expectedName, const QByteArray& newName,
+                            qint16* newCount, QString* error) {
+    int count = 0;
+    if (!openForChange(f, k, count, error)) return false;
+    if (unpackCategoryRecord(f.read(k)).Name != expectedName)
+        return fail(error, QStringLiteral("The category list has changed."));
+    shiftNamesUp(batch, k, count);
+    QByteArray last = batch.read(count);
+    setCategoryName(last, newName);
+    batch.write(count, last);
+    if (newCount) *newCount = qint16(count);
+    return true;
+}
+
+bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return fail(error, QStringLiteral("There is no category list."));
+    RecordFile f(path, CategoryRecordLength);
+    RecordBatch batch(f);
+    qint16 count = 0;
+    if (!stageRemoveCategory(f, batch, k, nullptr, &count, error)) return false;
+    if (!batch.commit()) return fail(error, batch.errorString());
+    if (newCount) *newCount = count;
     return true;
 }
 
@@ -182,17 +207,11 @@ bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedNam
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return fail(error, QStringLiteral("There is no category list."));
     RecordFile f(path, CategoryRecordLength);
-    int count = 0;
-    if (!openForChange(f, k, count, error)) return false;
-    if (unpackCategoryRecord(f.read(k)).Name != expectedName)
-        return fail(error, QStringLiteral("The category list has changed."));
     RecordBatch batch(f);
-    shiftNamesUp(batch, k, count);
-    QByteArray last = batch.read(count);
-    setCategoryName(last, newName);
-    batch.write(count, last);
+    qint16 count = 0;
+    if (!stageMoveCategoryToEnd(f, batch, k, expectedName, newName, &count, error)) return false;
     if (!batch.commit()) return fail(error, batch.errorString());
-    if (newCount) *newCount = qint16(count);
+    if (newCount) *newCount = count;
     return true;
 }
 

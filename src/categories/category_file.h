@@ -17,6 +17,9 @@
 
 namespace kavrix {
 
+class RecordFile;
+class RecordBatch;
+
 constexpr int CategoryRecordLength = 35;
 constexpr int CategoryNameWidth = 30;
 constexpr int CategoryCountOffset = 30;
@@ -75,5 +78,14 @@ bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString*
 // holds `expectedName`. `newCount` receives the count afterwards.
 bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedName,
                        const QByteArray& newName, qint16* newCount, QString* error = nullptr);
+
+// The two changes above staged into `batch` (made on `f`, the list file, not yet open), so
+// that a caller can commit them together with the notes they concern. `expectedName`, when
+// given, must still be record k's name.
+bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteArray* expectedName,
+                         qint16* newCount, QString* error);
+bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
+                            const QByteArray& expectedName, const QByteArray& newName,
+                            qint16* newCount, QString* error);
 
 }  // namespace kavrix

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <map>
 
+#include "categories/category_file.h"
 #include "store/codec.h"
 #include "store/note_record.h"
+#include "store/record_batch_group.h"
 #include "store/record_file.h"
 
 namespace kavrix {
@@ -77,6 +79,28 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
     return {};
 }
 
+bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
+                       const QByteArray& oldName, const QByteArray& newName, QList<qint16>* changed,
+                       QString* error) {
+    if (changed) changed->clear();
+    const QByteArray from = trimBlanks(oldName);
+    const QByteArray to = cutUtf8(trimBlanks(newName), CategoryWidth);
+    if (from == to || lastRecord < 2) return true;
+    const int last = lastNoteRecord(f, lastRecord);
+    for (int n = 2; n <= last; ++n) {
+        QByteArray raw;
+        if (!f.readRecord(n, raw)) {
+            if (error) *error = f.errorString();
+            return false;
+        }
+        if (categoryOf(raw) != from) continue;
+        setCategoryField(raw, to);
+        batch.write(n, raw);
+        if (changed) *changed << qint16(n);
+    }
+    return true;
+}
+
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
                                    QList<qint16>* changed) {
@@ -85,23 +109,49 @@ NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
     if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
     if (!f.open()) return failed(f.errorString());
-    const QByteArray from = trimBlanks(oldName);
-    const QByteArray to = cutUtf8(trimBlanks(newName), CategoryWidth);
-    if (from == to) return {};
-    const int last = lastNoteRecord(f, lastRecord);
     RecordBatch batch(f);
     QList<qint16> done;
-    for (int n = 2; n <= last; ++n) {
-        QByteArray raw;
-        if (!f.readRecord(n, raw)) return failed(f.errorString());
-        if (categoryOf(raw) != from) continue;
-        setCategoryField(raw, to);
-        batch.write(n, raw);
-        done << qint16(n);
-    }
+    QString error;
+    if (!stageNoteCategory(f, batch, lastRecord, oldName, newName, &done, &error))
+        return failed(error);
     if (!batch.commit()) return failed(batch.errorString());
     if (changed) *changed = done;
     return {};
+}
+
+CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
+                              const QByteArray* newName, const QString& notePath,
+                              qint16 lastRecord) {
+    CategoryChange out;
+    auto fail = [&out](const QString& why) {
+        out.error = why;
+        return out;
+    };
+    if (listPath.isEmpty() || !QFileInfo(listPath).isFile())
+        return fail(QStringLiteral("There is no category list."));
+    if (!QFileInfo(notePath).isFile())
+        return fail(QStringLiteral("%1 does not exist").arg(notePath));
+    RecordFile list(listPath, CategoryRecordLength), notes(notePath, RecordLength);
+    RecordBatch listBatch(list), noteBatch(notes);
+    QString error;
+    const bool staged =
+        newName ? stageMoveCategoryToEnd(list, listBatch, k, oldName, *newName, &out.Count, &error)
+                : stageRemoveCategory(list, listBatch, k, &oldName, &out.Count, &error);
+    if (!staged) {
+        out.ListChanged = error == QLatin1String("The category list has changed.");
+        return fail(error);
+    }
+    if (!notes.open()) return fail(notes.errorString());
+    if (!stageNoteCategory(notes, noteBatch, lastRecord, oldName, newName ? *newName : QByteArray(),
+                           &out.Notes, &error))
+        return fail(error);
+    RecordBatchGroup group{&listBatch, &noteBatch};
+    if (!group.commit()) {
+        out.Notes.clear();
+        return fail(group.errorString());
+    }
+    out.Done = true;
+    return out;
 }
 
 }  // namespace kavrix

@@ -11,6 +11,9 @@
 
 namespace kavrix {
 
+class RecordFile;
+class RecordBatch;
+
 // Writes `plain` into the Category field of a raw note record (trimmed, encoded, cut at 60
 // bytes on a character boundary, blank-filled).
 void setCategoryField(QByteArray& raw, const QByteArray& plain);
@@ -38,5 +41,26 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
                                    QList<qint16>* changed = nullptr);
+
+// The note part of replaceNoteCategory staged into `batch` of the open note file `f`.
+bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
+                       const QByteArray& oldName, const QByteArray& newName, QList<qint16>* changed,
+                       QString* error);
+
+// Renaming or deleting a category: the list and the notes of the category change in one
+// commit, so that a crash or a full disk leaves both as they were or both changed.
+struct CategoryChange {
+    bool Done = false;         // both files changed
+    bool ListChanged = false;  // record k no longer held the name: nothing was written
+    qint16 Count = 0;          // the list's count afterwards
+    QList<qint16> Notes;       // the note records whose category changed
+    QString error;
+};
+// Record k of the list at `listPath` (only while it still holds `oldName`) leaves the list;
+// with `newName`, that name is appended as the last category and the notes of `oldName` get
+// it, else their category is cleared.
+CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
+                              const QByteArray* newName, const QString& notePath,
+                              qint16 lastRecord);
 
 }  // namespace kavrix

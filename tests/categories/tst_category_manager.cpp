@@ -16,6 +16,7 @@
 #include "categories/ui/category_pane.h"
 #include "category_fixture.h"
 #include "app/app_state.h"
+#include "test_files.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -314,6 +315,68 @@ class TestCategoryManager : public QObject {
         QCOMPARE(f.categoryOf(6), QByteArray("Home"));
         QCOMPARE(column(m, 1), (QStringList{"Job", "work", "Homework", "Job", "Home"}));
         QCOMPARE(f.fullList(), (QStringList{"n1", "n2", "n3", "n4", "n5"}));
+    }
+
+    // A name the list holds already (letter case aside) is refused: two entries of one name
+    // could not be told apart, and deleting one would clear the other's notes.
+    void namesAlreadyInTheListAreRefused_data() {
+        QTest::addColumn<QString>("renamed");  // empty: a new category is created instead
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("create, other case") << "" << "work" << true;
+        QTest::newRow("create, padded") << "" << " HOME " << true;
+        QTest::newRow("create, all records") << "" << "all records" << true;
+        QTest::newRow("create, a new name") << "" << "Recipes" << false;
+        QTest::newRow("rename onto another") << "Work" << "home" << true;
+        QTest::newRow("rename, own name in capitals") << "Work" << "WORK" << false;
+    }
+    void namesAlreadyInTheListAreRefused() {
+        QFETCH(QString, renamed);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        CategoryFixture f(Notes, Categories);
+        const QByteArray listBefore = f.listBytes(), notesBefore = f.fileBytes();
+        CategoryMgr* m = openManager();
+        if (renamed.isEmpty()) {
+            QTest::mouseClick(m->Label1, Qt::LeftButton);
+            QTest::keyClicks(m->Text1, name);
+            QTest::mouseClick(m->Command4, Qt::LeftButton);
+        } else {
+            Rename* r = openRename(m, renamed);
+            QVERIFY(r);
+            r->Text1->setText(name);
+            QTest::mouseClick(r->Command1, Qt::LeftButton);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (refused) {
+            QCOMPARE(f.prompt.messages.size(), 1);
+            QCOMPARE(f.prompt.messages.first().text,
+                     QString("There is already a category named %1. Please choose another name.")
+                         .arg(name.trimmed()));
+            QCOMPARE(f.listBytes(), listBefore);
+            QCOMPARE(f.fileBytes(), notesBefore);
+        } else {
+            QVERIFY(f.prompt.messages.isEmpty());
+            QVERIFY(readCategoryNames(f.listPath, nullptr).contains(name.trimmed()));
+        }
+    }
+
+    // A list that can not be written is reported, never taken as done.
+    void aListThatCanNotBeWrittenIsReported() {
+        CategoryFixture f(Notes, Categories);
+        const QString elsewhere = f.env.path("elsewhere.log");
+        QVERIFY(QFile::rename(f.listPath, elsewhere));
+        QVERIFY(QFile::link(elsewhere, f.listPath));
+        const QByteArray before = fileBytes(elsewhere);
+        CategoryMgr* m = openManager();
+        QTest::mouseClick(m->Label1, Qt::LeftButton);
+        QTest::keyClicks(m->Text1, "Recipes");
+        QTest::mouseClick(m->Command4, Qt::LeftButton);
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY2(f.prompt.messages.first().text.startsWith(
+                     QString("The category list %1 could not be written.").arg(f.listPath)),
+                 qPrintable(f.prompt.messages.first().text));
+        QCOMPARE(fileBytes(elsewhere), before);
     }
 
     void renamingToALongName() {

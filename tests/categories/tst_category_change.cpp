@@ -1,0 +1,181 @@
+// Renaming and deleting a category change the list and the notes in one commit: both files
+// change, or (after a crash at any step, or a refusal) neither does.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "categories/category_file.h"
+#include "categories/note_categories.h"
+#include "note_fixtures.h"
+#include "store/note_table.h"
+#include "store/record_journal.h"
+#include "test_files.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+struct SimulatedCrash {};
+
+// Runs `op` with a crash at disk step `k`; false when `op` finished before reaching it.
+bool crashAt(int k, const std::function<void()>& op) {
+    testing::setRecordFileStepHook([k](int s) {
+        if (s == k) throw SimulatedCrash{};
+    });
+    bool crashed = false;
+    try {
+        op();
+    } catch (const SimulatedCrash&) {
+        crashed = true;
+    }
+    testing::setRecordFileStepHook({});
+    return crashed;
+}
+
+struct Pair {
+    QByteArray notes, list;
+    bool operator==(const Pair& o) const { return notes == o.notes && list == o.list; }
+};
+
+// Records 2..6: Work, Home, work, Work, (none).
+const QList<FixtureNote> Notes = {{"n1", "a", "Work"},
+                                  {"n2", "b", "Home"},
+                                  {"n3", "c", "work"},
+                                  {"n4", "d", "Work"},
+                                  {"n5", "e"}};
+constexpr qint16 LastRecord = 6;
+}  // namespace
+
+class TestCategoryChange : public QObject {
+    Q_OBJECT
+  private:
+    QTemporaryDir dir_;
+    QString notes_, list_;
+    Pair before_;
+
+    void writeFixture() {
+        const QString folder = dir_.filePath(QTest::currentTestFunction());
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder + "/notes Library"));
+        notes_ = writeNoteFile(folder + "/notes.kvx", Notes);
+        list_ = folder + "/notes Library/category.log";
+        qint16 count = 0;
+        for (const char* name : {"All Records", "Work", "Home", "Travel"})
+            QVERIFY(appendCategory(list_, name, count));
+        before_ = now();
+    }
+    Pair now() const { return {fileBytes(notes_), fileBytes(list_)}; }
+    void restore() {
+        QVERIFY(writeFileBytes(notes_, before_.notes));
+        QVERIFY(writeFileBytes(list_, before_.list));
+    }
+    QList<QByteArray> categoriesOfNotes() const {
+        NoteRows rows;
+        readNoteRows(notes_, LastRecord, rows, nullptr);
+        QList<QByteArray> out(rows.count());
+        for (const NoteRow& r : rows.rows) out[r.Record - 2] = r.Category;
+        return out;
+    }
+    // What the program finds when it next opens the file: the notes, then the list.
+    Pair reopened() const {
+        NoteRows rows;
+        readNoteRows(notes_, LastRecord, rows, nullptr);
+        readCategoryList(list_);
+        return now();
+    }
+    CategoryChange change(const QString& newName) {
+        const QByteArray to = newName.toUtf8();
+        return changeCategory(list_, 2, "Work", newName.isNull() ? nullptr : &to, notes_,
+                              LastRecord);
+    }
+
+  private slots:
+    void changesTheListAndTheNotes_data() {
+        QTest::addColumn<QString>("newName");  // null: deleted
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QList<QByteArray>>("categories");
+        QTest::newRow("rename") << "Job" << QStringList{"All Records", "Home", "Travel", "Job"}
+                                << QList<QByteArray>{"Job", "Home", "work", "Job", ""};
+        QTest::newRow("delete") << QString() << QStringList{"All Records", "Home", "Travel"}
+                                << QList<QByteArray>{"", "Home", "work", "", ""};
+    }
+    void changesTheListAndTheNotes() {
+        QFETCH(QString, newName);
+        QFETCH(QStringList, list);
+        QFETCH(QList<QByteArray>, categories);
+        writeFixture();
+        const CategoryChange c = change(newName);
+        QVERIFY2(c.Done, qPrintable(c.error));
+        QCOMPARE(c.Count, qint16(list.size()));
+        QCOMPARE(c.Notes, (QList<qint16>{2, 5}));
+        QCOMPARE(readCategoryNames(list_, nullptr), list);
+        QCOMPARE(categoriesOfNotes(), categories);
+    }
+
+    // The list changed since the manager showed it: nothing is written.
+    void aListThatChangedMeanwhileWritesNothing() {
+        writeFixture();
+        const QByteArray to = "Job";
+        const CategoryChange c = changeCategory(list_, 3, "Work", &to, notes_, LastRecord);
+        QVERIFY(!c.Done);
+        QVERIFY(c.ListChanged);
+        QVERIFY(now() == before_);
+    }
+
+    void aCrashAtAnyStepLeavesBothOldOrBothNew_data() {
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("rename") << "Job";
+        QTest::newRow("delete") << QString();
+    }
+    void aCrashAtAnyStepLeavesBothOldOrBothNew() {
+        QFETCH(QString, newName);
+        writeFixture();
+        QVERIFY(change(newName).Done);
+        const Pair after = now();
+        int olds = 0, news = 0, k = 1;
+        for (;; ++k) {
+            restore();
+            if (!crashAt(k, [&] { change(newName); })) break;
+            const Pair settled = reopened();
+            QVERIFY2(settled == before_ || settled == after,
+                     qPrintable(QStringLiteral("a crash at step %1 left the files mixed").arg(k)));
+            (settled == before_ ? olds : news)++;
+        }
+        qInfo("%d steps: both old %d times, both new %d times", k - 1, olds, news);
+        QVERIFY(olds > 0 && news > 0);
+    }
+
+    // The same with real deaths: a child renaming is killed at every step.
+    void aKilledRenameLeavesBothOldOrBothNew() {
+        writeFixture();
+        QVERIFY(change("Job").Done);
+        const Pair after = now();
+        int olds = 0, news = 0, k = 1;
+        for (;; ++k) {
+            restore();
+            QProcess child;
+            child.start(QStringLiteral(KAVRIX_CATEGORY_CRASH_CHILD),
+                        {list_, notes_, "2", "Work", "Job", QString::number(LastRecord),
+                         QString::number(k)});
+            QVERIFY(child.waitForFinished(60000));
+            if (child.exitStatus() == QProcess::NormalExit) {
+                QCOMPARE(child.exitCode(), 0);
+                break;
+            }
+            const Pair settled = reopened();
+            QVERIFY2(settled == before_ || settled == after,
+                     qPrintable(QStringLiteral("a kill at step %1 left the files mixed").arg(k)));
+            (settled == before_ ? olds : news)++;
+        }
+        QVERIFY(now() == after);
+        qInfo("%d steps: both old %d times, both new %d times", k - 1, olds, news);
+        QVERIFY(olds > 0 && news > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCategoryChange)
+#include "tst_category_change.moc"
