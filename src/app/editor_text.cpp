@@ -4,7 +4,9 @@
 
 namespace kavrix {
 
-int titleLength(QStringView text) { return int(text.toUtf8().size()); }
+int titleLength(QStringView text) {
+    return int(text.toUtf8().size());
+}
 
 int bodyLength(QStringView text) {
     return int(text.toUtf8().size() + text.count(QLatin1Char('\n')));
@@ -25,8 +27,11 @@ QString titleOnOneLine(const QString& text) {
             case u'\f':
             case u'\u0085':
             case u'\u2028':
-            case u'\u2029': out += QLatin1Char(' '); break;
-            default: out += QChar(c);
+            case u'\u2029':
+                out += QLatin1Char(' ');
+                break;
+            default:
+                out += QChar(c);
         }
     }
     return out;
@@ -39,8 +44,7 @@ TextChange changeBetween(const QString& before, const QString& now) {
     // A surrogate pair stays whole on one side of the change.
     if (head > 0 && now[head - 1].isHighSurrogate()) --head;
     qsizetype rest = 0;
-    while (rest < shorter - head &&
-           before[before.size() - 1 - rest] == now[now.size() - 1 - rest])
+    while (rest < shorter - head && before[before.size() - 1 - rest] == now[now.size() - 1 - rest])
         ++rest;
     if (rest > 0 && now[now.size() - rest].isLowSurrogate()) --rest;
     TextChange c;
