@@ -341,14 +341,17 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             // A modifier on its own or a menu key (Alt+letter) types nothing.
             const bool typing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
             if ((o == Text1 || o == Text2) && typing && !k->text().isEmpty()) {
-                if (!takesText())
-                    emit statusText(NoNoteText);
-                else if (o == Text2)
+                if (!takesText()) {
+                    if (!k->matches(QKeySequence::Copy)) emit statusText(NoNoteText);
+                } else if (o == Text2) {
                     useTypingColours();
+                }
             }
             break;
         }
         case QEvent::KeyRelease:
+            // With no note the boxes keep telling why they take no text, not a count.
+            if (!takesText()) break;
             if (o == Text1)
                 reportCount(titleLength(Text1->text()) - 1, TitleWidth);
             else if (o == Text2)

@@ -88,6 +88,11 @@ class TestEditorInput : public QObject {
         QTest::keyClicks(body, "typed");
         QCOMPARE(body->toPlainText(), QString());
         QCOMPARE(f.w.panelText("Notes"), NoNoteText);
+        // Keys that type nothing leave the status bar alone.
+        f.w.setPanelText("Notes", "kept");
+        QTest::keyClick(body, Qt::Key_Left);
+        QTest::keyClick(body, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(f.w.panelText("Notes"), QString("kept"));
         for (EditorField field : {TitleField, BodyField}) {
             f.w.setPanelText("Notes", QString());
             paste(f.w, field == TitleField ? static_cast<QWidget*>(title) : body, field, "pasted",
