@@ -6,9 +6,9 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include "app/app_state.h"
 #include "app/appearance.h"
 #include "app/prompt.h"
-#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -238,11 +238,12 @@ void F4::showSampleColours() {
 }
 
 void F4::pickColour(QVariant& setting) {
-    // The dialog opens on its last colour and a cancel leaves that colour in it.
+    // The dialog opens on its last colour; cancelling it leaves the setting as it was.
     bool accepted = false;
     const QColor c = prompt().color(this, lastDialogColour, &accepted);
-    if (accepted && c.isValid()) lastDialogColour = c;
-    setting = int(colorToStored(lastDialogColour));
+    if (!accepted || !c.isValid()) return;
+    lastDialogColour = c;
+    setting = int(colorToStored(c));
     showSampleColours();
 }
 

@@ -54,7 +54,7 @@ class F4 : public QWidget {
     // The samples in the colours of the settings in memory.
     void showSampleColours();
 
-    // The colour dialog's last colour: black until a colour was chosen in it.
+    // The colour the dialog opens on: the last one chosen in it, black until then.
     QColor lastDialogColour = Qt::black;
 
     // Shows the settings in memory: font, size, stay-on-top and the sample colours.

@@ -208,6 +208,8 @@ void MDIForm1::wireDocument() {
         setPanelText(QStringLiteral("Notes"),
                      QStringLiteral("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
     });
+    connect(orvanes, &Orvanes::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
     connect(f4, &F4::applied, this, [this](int stayOnTop) {
         if (stayOnTop == 1) MakeTopmost(this);

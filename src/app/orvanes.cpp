@@ -9,33 +9,26 @@
 #include <QMetaObject>
 #include <QTextCursor>
 
+#include "app/editor_text.h"
 #include "app/icons.h"
 #include "app/layout_rules.h"
 #include "app/panes.h"
 #include "attachments/ui/attachment_trees.h"
-#include "store/codec.h"
 #include "store/note_record.h"
 
 namespace kavrix {
 
 namespace {
-int utf8Length(const QString& s) { return int(s.toUtf8().size()); }
-
-// The length of the body box's text as it is stored (bytes, line breaks as CR LF).
-int storedLength(const QString& editorText) {
-    return int(editorText.toUtf8().size() + editorText.count(QLatin1Char('\n')));
-}
+const QString NoNoteText = QStringLiteral("There is no note to type into. Add a note first.");
+const QString TitleCutText = QStringLiteral(
+    "The title holds at most 60 characters: the text that did not fit was left out.");
+const QString BodyCutText = QStringLiteral(
+    "The body holds at most 12000 characters: the text that did not fit was left out.");
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock ||
            key == Qt::Key_Super_L || key == Qt::Key_Super_R;
-}
-
-// The longest prefix of `s` that takes at most `bytes` bytes in UTF-8 (never half a character).
-QString cutToBytes(const QString& s, int bytes) {
-    if (bytes <= 0) return {};
-    return QString::fromUtf8(cutUtf8(s.toUtf8(), bytes));
 }
 
 void setColours(QWidget* w, const QColor& text, const QColor& back) {
@@ -91,30 +84,27 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     Line3->setObjectName(QStringLiteral("Line3"));
     Line3->setFrameShape(QFrame::HLine);
     Line3->setFrameShadow(QFrame::Sunken);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label3, asxToolbar2, asxToolbar3, Line3})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, Label3, asxToolbar2, asxToolbar3, Line3})
         w->hide();
     buildToolbars();
     wireTree(TreeView1, &pressed1_, true);
     wireTree(TreeView2, &pressed2_, false);
 
-    for (QObject* obj : std::initializer_list<QObject*>{Frame1, Image1, Text1, Text2, Text2->viewport()})
+    for (QObject* obj :
+         std::initializer_list<QObject*>{Frame1, Image1, Text1, Text2, Text2->viewport()})
         obj->installEventFilter(this);
 
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        emit counterChanged(utf8Length(t), TitleWidth);
         prevTitle_ = lastTitle_;
         lastTitle_ = t;
+        reportCount(titleLength(t), TitleWidth);
     });
     // Only the user's own typing and pasting count as edits; they stop at the title's 60 bytes.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
         titleTyped(t);
         emit edited();
     });
-    connect(Text2->document(), &QTextDocument::contentsChange, this,
-            [this](int pos, int, int added) {
-                changePos_ = pos;
-                changeAdded_ = added;
-            });
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
 }
 
@@ -167,12 +157,11 @@ void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files)
             emit fieldFocused(LinkNodeField);
         }
     };
-    connect(tree, &QTreeWidget::currentItemChanged, this,
-            [pressed, chosen](QTreeWidgetItem* cur) {
-                if (!cur) return;
-                *pressed = QGuiApplication::mouseButtons() != Qt::NoButton ? cur : nullptr;
-                chosen(cur);
-            });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [pressed, chosen](QTreeWidgetItem* cur) {
+        if (!cur) return;
+        *pressed = QGuiApplication::mouseButtons() != Qt::NoButton ? cur : nullptr;
+        chosen(cur);
+    });
     connect(tree, &QTreeWidget::itemClicked, this, [pressed, chosen](QTreeWidgetItem* item) {
         if (*pressed == item) {
             *pressed = nullptr;
@@ -193,6 +182,7 @@ void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files)
 // ---- The note -----------------------------------------------------------------------------
 
 void Orvanes::showNote(const QString& title, const QString& body) {
+    setTakesText(true);
     loading_ = true;
     Text1->setText(title + QLatin1Char(' '));
     Text1->setModified(false);
@@ -207,6 +197,7 @@ void Orvanes::showBlankNote() {
     Image1->hide();
     Text2->show();
     layoutEditor();
+    setTakesText(true);
     loading_ = true;
     Text1->clear();
     Text1->setModified(false);
@@ -217,6 +208,8 @@ void Orvanes::showBlankNote() {
 }
 
 void Orvanes::showNoNote() {
+    // Whatever the boxes took now would belong to no note and be lost.
+    setTakesText(false);
     loading_ = true;
     Text1->clear();
     Text1->setModified(false);
@@ -226,75 +219,96 @@ void Orvanes::showNoNote() {
     TreeView2->hide();
     Image1->hide();
     layoutEditor();
+    emit statusText(NoNoteText);
+}
+
+void Orvanes::setTakesText(bool on) {
+    Text1->setReadOnly(!on);
+    Text2->setReadOnly(!on);
+    cutNotice_.clear();
+}
+
+void Orvanes::reportCount(int used, int limit) {
+    emit counterChanged(used, limit);
+    if (!takesText())
+        emit statusText(NoNoteText);
+    else if (!cutNotice_.isEmpty())
+        emit statusText(cutNotice_);
 }
 
 QString Orvanes::selectedText(EditorField field) const {
     switch (field) {
-        case TitleField: return Text1->selectedText();
+        case TitleField:
+            return Text1->selectedText();
         case BodyField: {
             QString text = Text2->textCursor().selectedText();
             text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
             return text;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 void Orvanes::insertText(EditorField field, const QString& text) {
+    if (field != TitleField && field != BodyField) return;
+    if (!takesText()) {
+        emit statusText(NoNoteText);
+        return;
+    }
     if (field == TitleField) {
+        // The line edit reports the insertion as an edit: titleTyped keeps it to one line
+        // and within the limit.
         Text1->insert(text);
         Text1->setModified(true);
-        emit counterChanged(utf8Length(Text1->text()) - 1, TitleWidth);
+        reportCount(titleLength(Text1->text()) - 1, TitleWidth);
         emit edited();
-    } else if (field == BodyField) {
+    } else {
         Text2->insertPlainText(text);
-        emit counterChanged(storedLength(Text2->toPlainText()), BodyWidth);
+        reportCount(bodyLength(Text2->toPlainText()), BodyWidth);
     }
 }
 
 void Orvanes::titleTyped(const QString& now) {
     // textChanged may already have recorded the new text; the one before it is then the old.
     const QString before = lastTitle_ == now ? prevTitle_ : lastTitle_;
-    const int limit = TitleWidth;
-    if (utf8Length(now) <= limit || utf8Length(now) <= utf8Length(before)) return;
-    // Keep what was there and as much of the inserted text as fits.
-    int prefix = 0;
-    while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;
-    int suffix = 0;
-    while (suffix < before.size() - prefix && suffix < now.size() - prefix &&
-           before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix])
-        ++suffix;
-    const QString head = now.left(prefix);
-    const QString tail = now.right(suffix);
-    const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
-    const QString kept = cutToBytes(inserted, limit - utf8Length(head) - utf8Length(tail));
+    // Line breaks become blanks; of the inserted text, as much as fits in 60 bytes stays.
+    const HeldText held = holdToLimit(before, titleOnOneLine(now), TitleWidth, titleLength);
+    cutNotice_ = held.cut ? TitleCutText : QString();
+    if (held.text == now) return;
+    const int cursor = held.cut ? int(held.from + held.kept.size())
+                                : int(titleOnOneLine(now.left(Text1->cursorPosition())).size());
     const bool modified = Text1->isModified();
-    Text1->setText(head + kept + tail);
+    Text1->setText(held.text);
     Text1->setModified(modified);
-    Text1->setCursorPosition(int(head.size() + kept.size()));
+    Text1->setCursorPosition(cursor);
 }
 
 void Orvanes::bodyChanged() {
     if (trimming_) return;
-    const QString text = Text2->toPlainText();
-    const int len = storedLength(text);
-    if (!loading_ && len > BodyWidth && len > storedLength(lastBody_) && changeAdded_ > 0) {
-        // Remove from the end of the inserted text whatever goes past the body's 12000 bytes.
-        const int over = len - BodyWidth;
-        const QString inserted = text.mid(changePos_, changeAdded_);
-        const int keepBytes = storedLength(inserted) - over;
-        QString kept = keepBytes > 0 ? cutToBytes(inserted, keepBytes) : QString();
-        while (!kept.isEmpty() && storedLength(kept) > keepBytes) kept.chop(1);
-        trimming_ = true;
-        QTextCursor c(Text2->document());
-        c.setPosition(changePos_);
-        c.setPosition(changePos_ + changeAdded_, QTextCursor::KeepAnchor);
-        c.insertText(kept);
-        Text2->setTextCursor(c);
-        trimming_ = false;
+    QString text = Text2->toPlainText();
+    if (!loading_) {
+        // Compared with the text before the change (not with the document's own change
+        // report, which is off for a paste into an empty box), so a paste of any size from
+        // any starting text keeps the body within its 12000 bytes.
+        const HeldText held = holdToLimit(lastBody_, text, BodyWidth, bodyLength);
+        cutNotice_ = held.cut ? BodyCutText : QString();
+        if (held.cut) {
+            trimming_ = true;
+            QTextCursor c(Text2->document());
+            // One undo takes back the paste and its cut together.
+            c.joinPreviousEditBlock();
+            c.setPosition(held.from);
+            c.setPosition(held.to, QTextCursor::KeepAnchor);
+            c.insertText(held.kept);
+            c.endEditBlock();
+            Text2->setTextCursor(c);
+            trimming_ = false;
+            text = Text2->toPlainText();
+        }
     }
-    lastBody_ = Text2->toPlainText();
-    emit counterChanged(storedLength(lastBody_), BodyWidth);
+    lastBody_ = text;
+    reportCount(bodyLength(lastBody_), BodyWidth);
     if (!loading_) emit edited();
 }
 
@@ -303,10 +317,14 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
         case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
-            if (o == Text1) emit fieldFocused(TitleField);
-            else if (isText2) emit fieldFocused(BodyField);
+            if (e->type() == QEvent::MouseButtonPress && (o == Text1 || isText2) && !takesText())
+                emit statusText(NoNoteText);
+            if (o == Text1)
+                emit fieldFocused(TitleField);
+            else if (isText2)
+                emit fieldFocused(BodyField);
             else if ((o == Frame1 || o == Image1) && e->type() == QEvent::MouseButtonPress &&
-                     Text2->isHidden()) {
+                     Text2->isHidden() && takesText()) {
                 // A click on the frame or the picture brings back a hidden body box.
                 Text2->setPlainText(QStringLiteral(" "));
                 Text2->show();
@@ -322,12 +340,22 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             }
             // A modifier on its own or a menu key (Alt+letter) types nothing.
             const bool typing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
-            if (o == Text2 && typing && !k->text().isEmpty()) useTypingColours();
+            if ((o == Text1 || o == Text2) && typing && !k->text().isEmpty()) {
+                if (!takesText()) {
+                    if (!k->matches(QKeySequence::Copy)) emit statusText(NoNoteText);
+                } else if (o == Text2) {
+                    useTypingColours();
+                }
+            }
             break;
         }
         case QEvent::KeyRelease:
-            if (o == Text1) emit counterChanged(utf8Length(Text1->text()) - 1, TitleWidth);
-            else if (o == Text2) emit counterChanged(storedLength(Text2->toPlainText()), BodyWidth);
+            // With no note the boxes keep telling why they take no text, not a count.
+            if (!takesText()) break;
+            if (o == Text1)
+                reportCount(titleLength(Text1->text()) - 1, TitleWidth);
+            else if (o == Text2)
+                reportCount(bodyLength(Text2->toPlainText()), BodyWidth);
             break;
         case QEvent::MouseButtonDblClick:
             if (isText2) {
@@ -341,7 +369,8 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
                     Qt::QueuedConnection);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return QWidget::eventFilter(o, e);
 }
@@ -481,8 +510,12 @@ void Orvanes::setBodyPalette(const QColor& text, const QColor& back) {
     for (QWidget* l : std::initializer_list<QWidget*>{Label1, Label3}) setColours(l, text, back);
 }
 
-void Orvanes::useTypingColours() { setBodyPalette(look_.typingText, look_.typingBack); }
-void Orvanes::useAppearanceColours() { setBodyPalette(look_.bodyText, look_.bodyBack); }
+void Orvanes::useTypingColours() {
+    setBodyPalette(look_.typingText, look_.typingBack);
+}
+void Orvanes::useAppearanceColours() {
+    setBodyPalette(look_.bodyText, look_.bodyBack);
+}
 
 void Orvanes::setFileReadOnly(bool readOnly) {
     Text1->setReadOnly(readOnly);

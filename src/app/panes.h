@@ -103,16 +103,19 @@ class Orvanes : public QWidget {
     void showNote(const QString& title, const QString& body);
     // An empty note just added: no trees or picture, the body box shown, the title focused.
     void showBlankNote();
-    // No note: empty boxes, no trees or picture.
+    // No note: empty boxes that take no text (typing into them says why), no trees or picture.
+    // Showing a note or starting a blank one makes the boxes take text again.
     void showNoNote();
-    // A file open read-only: the boxes show its notes but take no typing.
-    void setFileReadOnly(bool readOnly);
+    // A file open read-only: the boxes show its notes but take no text; `why` is what the
+    // status bar says when the user tries.
+    void setFileReadOnly(bool readOnly, const QString& why = {});
+    bool takesText() const { return hasNote_ && !fileReadOnly_; }
     QString title() const { return Text1->text(); }
     QString body() const { return Text2->toPlainText(); }
     // The title-edited flag: set only by the user's own changes.
     bool titleEdited() const { return Text1->isModified(); }
 
-    // Copy and paste by field.
+    // Copy and paste by field. A pasted title is one line; a paste is cut at the box's limit.
     QString selectedText(EditorField field) const;
     void insertText(EditorField field, const QString& text);
 
@@ -154,6 +157,8 @@ class Orvanes : public QWidget {
     // The user changed the title or the body.
     void edited();
     void counterChanged(int used, int limit);
+    // Why the boxes did not take what the user typed or pasted (no note, or past a limit).
+    void statusText(const QString& text);
     void fieldFocused(EditorField field);
     void fileChosen(const QString& name);
     void fileOpenRequested(const QString& name);
@@ -171,6 +176,14 @@ class Orvanes : public QWidget {
     void wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files);
     void titleTyped(const QString& now);
     void bodyChanged();
+    void setTakesText(bool on);
+    // Why the boxes take no text: no note, or a file open read-only.
+    QString whyNoText() const;
+    bool hasNote_ = false;
+    bool fileReadOnly_ = false;
+    QString readOnlyWhy_;
+    // Shows the counter, followed by the reason the last input was refused, if any.
+    void reportCount(int used, int limit);
     void setBodyPalette(const QColor& text, const QColor& back);
     QFrame* Frame1;
     QLineEdit* Text1;
@@ -188,8 +201,8 @@ class Orvanes : public QWidget {
     bool loading_ = false;
     QString lastTitle_, prevTitle_, lastBody_;
     bool trimming_ = false;
-    int changePos_ = 0;
-    int changeAdded_ = 0;
+    // Said after the counter until the user's next change: part of the last input was cut.
+    QString cutNotice_;
     // The node a mouse press just made current: its click that follows is not handled twice.
     QTreeWidgetItem* pressed1_ = nullptr;
     QTreeWidgetItem* pressed2_ = nullptr;

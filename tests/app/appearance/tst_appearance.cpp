@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/app_state.h"
 #include "app/appearance.h"
 #include "app/appearance_pane.h"
 #include "app/layout_rules.h"
@@ -12,7 +13,6 @@
 #include "app/registry.h"
 #include "categories/ui/category_pane.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "test_env.h"
 
 using namespace kavrix;
@@ -38,7 +38,10 @@ QColor sampleBack(const QLabel* l) {
     return l->palette().color(QPalette::Window);
 }
 QList<QWidget*> listsAndTrees(MDIForm1& w) {
-    return {w.orvanes->findChild<QTreeWidget*>("TreeView1"), w.orvanes->findChild<QTreeWidget*>("TreeView2"), w.f1->findChild<SimpleCombo*>("Combo1"), w.f1->findChild<QListView*>("List1"), w.f2->findChild<QTreeWidget*>("TreeView3")};
+    return {w.orvanes->findChild<QTreeWidget*>("TreeView1"),
+            w.orvanes->findChild<QTreeWidget*>("TreeView2"),
+            w.f1->findChild<SimpleCombo*>("Combo1"), w.f1->findChild<QListView*>("List1"),
+            w.f2->findChild<QTreeWidget*>("TreeView3")};
 }
 F4* openPane(MDIForm1& w) {
     w.menuAction(QStringLiteral("MnuOptionsView"))->trigger();
@@ -63,8 +66,10 @@ class TestAppearance : public QObject {
         const QPalette system = QApplication::palette();
         QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), Blue);
         QCOMPARE(baseOf(w.orvanes->findChild<QLineEdit*>("Text1")), LightYellow);
-        QCOMPARE(textOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), system.color(QPalette::Text));
-        QCOMPARE(baseOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")), system.color(QPalette::Button));
+        QCOMPARE(textOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")),
+                 system.color(QPalette::Text));
+        QCOMPARE(baseOf(w.orvanes->findChild<QPlainTextEdit*>("Text2")),
+                 system.color(QPalette::Button));
         const QString family = fontFromStored(QStringLiteral("MS Sans Serif"), 10).family();
         QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().family(), family);
         QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->font().pointSize(), 12);
@@ -274,11 +279,14 @@ class TestAppearance : public QObject {
             return setting % 2 ? sampleBack(l) : sampleText(l);
         };
         QPushButton* b = f->findChild<QPushButton*>(button);
+        const quint32 initial = value();
+        const QColor initialSample = sample();
+        QVERIFY(initial != 0u);
 
-        // Cancelled before any colour was chosen: black.
+        // Cancelled before any colour was chosen: the colour stays as it was (not black).
         b->click();
-        QCOMPARE(value(), 0u);
-        QCOMPARE(sample(), QColor(Qt::black));
+        QCOMPARE(value(), initial);
+        QCOMPARE(sample(), initialSample);
 
         // A chosen colour is taken at once (0x00BBGGRR) and shown on the sample.
         scripted.colors << QColor(0x10, 0x20, 0x30);
@@ -289,9 +297,20 @@ class TestAppearance : public QObject {
         QVERIFY(stored("Op6").toString().isEmpty());
         QCOMPARE(textOf(w.orvanes->findChild<QLineEdit*>("Text1")), Blue);
 
-        // Cancelled later: the dialog's last colour.
+        // Cancelled later: still the chosen colour.
         b->click();
         QCOMPARE(value(), 0x302010u);
+        QCOMPARE(sample(), QColor(0x10, 0x20, 0x30));
+        // Cancelling another colour button does not hand it the colour chosen here.
+        for (const char* other : {"Command4", "Command5", "Command3", "Command6"}) {
+            if (button == QLatin1String(other)) continue;
+            const AppState before = state();
+            f->findChild<QPushButton*>(other)->click();
+            QCOMPARE(state().TitleTextColor, before.TitleTextColor);
+            QCOMPARE(state().TitleBackColor, before.TitleBackColor);
+            QCOMPARE(state().NoteTextColor, before.NoteTextColor);
+            QCOMPARE(state().NoteBackColor, before.NoteBackColor);
+        }
 
         f->Command2->click();
         const char* const values[4] = {"Op6", "Op8", "Op7", "Op9"};
