@@ -33,7 +33,8 @@ namespace kavrix {
 
 bool MDIForm1::savePendingEdits() {
     if (!doc_->NoteDirty()) return true;
-    return doc_->SaveNote(orvanes->title(), orvanes->body(), orvanes->titleEdited());
+    return doc_->SaveNote(orvanes->title(), orvanes->body(), orvanes->titleEdited(),
+                          orvanes->bodyEdited());
 }
 
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {

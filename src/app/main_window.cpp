@@ -139,7 +139,7 @@ void MDIForm1::applyReadOnly() {
             a->setStatusTip(why);
         }
     }
-    orvanes->setFileReadOnly(ro);
+    orvanes->setFileReadOnly(ro, why);
     if (ro) setPanelText(QStringLiteral("Notes"), why);
 }
 
@@ -174,6 +174,7 @@ void MDIForm1::wireDocument() {
         setToolbarButton("links", false);
     });
     connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
+    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::markSaved);
     connect(d, &NoteDocument::fileOpened, this, [this] {
         setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
                        (doc_->readOnly() ? QStringLiteral(" (read-only)") : QString()));

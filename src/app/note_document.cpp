@@ -243,14 +243,17 @@ bool NoteDocument::AddNote() {
     return true;
 }
 
-bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, bool titleEdited) {
+bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, bool titleEdited,
+                            bool bodyEdited) {
     AddingNote_ = false;
     if (NoteDirty_ == 0 || CurrentRecord_ == 0) return true;
     if (!mayChange()) return false;
+    // Only what the user edited is encoded again: a field left alone keeps its stored bytes,
+    // whatever the editor could not show of them.
     const QByteArray title = trimBlanks(titleText.toUtf8());
     const QByteArray body = trimBlanks(storedFromEditor(bodyText));
     if (auto r = saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
-                                titleEdited ? &title : nullptr, body);
+                                titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr);
         !r) {
         // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
         emit failed(
@@ -258,7 +261,8 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
             r.error);
         return false;
     }
-    if (NoteTable_.hasRow(CurrentRow_)) NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
+    if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
+        NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
     NoteDirty_ = 0;
     if (titleEdited) {
         // A new title changes the order: the list is read and sorted again.

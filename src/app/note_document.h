@@ -93,9 +93,11 @@ class NoteDocument : public QObject {
     void setNoteDirty() { NoteDirty_ = 1; }
     // A blank note at the end of the file, in the current category. False when none was added.
     bool AddNote();
-    // Writes the shown note's edits: the title when `titleEdited`, and the body. False (edits
+    // Writes the shown note's edits: the title when `titleEdited`, the body when `bodyEdited`
+    // (a field not edited keeps its stored bytes). False (edits
     // kept, NoteDirty still set) when it could not be written.
-    bool SaveNote(const QString& title, const QString& body, bool titleEdited);
+    bool SaveNote(const QString& title, const QString& body, bool titleEdited,
+                  bool bodyEdited = true);
     // Drops the shown note's unsaved edits.
     void discardEdits() { NoteDirty_ = 0; }
     // Deletes the shown note.

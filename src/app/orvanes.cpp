@@ -188,7 +188,13 @@ void Orvanes::showNote(const QString& title, const QString& body) {
     Text1->setModified(false);
     Text1->setCursorPosition(0);
     Text2->setPlainText(body);
+    bodyEdited_ = false;
     loading_ = false;
+}
+
+void Orvanes::markSaved() {
+    Text1->setModified(false);
+    bodyEdited_ = false;
 }
 
 void Orvanes::showBlankNote() {
@@ -202,6 +208,7 @@ void Orvanes::showBlankNote() {
     Text1->clear();
     Text1->setModified(false);
     Text2->clear();
+    bodyEdited_ = false;
     loading_ = false;
     useTypingColours();
     Text1->setFocus();
@@ -214,24 +221,30 @@ void Orvanes::showNoNote() {
     Text1->clear();
     Text1->setModified(false);
     Text2->clear();
+    bodyEdited_ = false;
     loading_ = false;
     TreeView1->hide();
     TreeView2->hide();
     Image1->hide();
     layoutEditor();
-    emit statusText(NoNoteText);
+    emit statusText(whyNoText());
 }
 
 void Orvanes::setTakesText(bool on) {
-    Text1->setReadOnly(!on);
-    Text2->setReadOnly(!on);
+    hasNote_ = on;
+    Text1->setReadOnly(!takesText());
+    Text2->setReadOnly(!takesText());
     cutNotice_.clear();
+}
+
+QString Orvanes::whyNoText() const {
+    return fileReadOnly_ ? readOnlyWhy_ : NoNoteText;
 }
 
 void Orvanes::reportCount(int used, int limit) {
     emit counterChanged(used, limit);
     if (!takesText())
-        emit statusText(NoNoteText);
+        emit statusText(whyNoText());
     else if (!cutNotice_.isEmpty())
         emit statusText(cutNotice_);
 }
@@ -253,7 +266,7 @@ QString Orvanes::selectedText(EditorField field) const {
 void Orvanes::insertText(EditorField field, const QString& text) {
     if (field != TitleField && field != BodyField) return;
     if (!takesText()) {
-        emit statusText(NoNoteText);
+        emit statusText(whyNoText());
         return;
     }
     if (field == TitleField) {
@@ -309,7 +322,9 @@ void Orvanes::bodyChanged() {
     }
     lastBody_ = text;
     reportCount(bodyLength(lastBody_), BodyWidth);
-    if (!loading_) emit edited();
+    if (loading_) return;
+    bodyEdited_ = true;
+    emit edited();
 }
 
 bool Orvanes::eventFilter(QObject* o, QEvent* e) {
@@ -318,7 +333,7 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
         case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
             if (e->type() == QEvent::MouseButtonPress && (o == Text1 || isText2) && !takesText())
-                emit statusText(NoNoteText);
+                emit statusText(whyNoText());
             if (o == Text1)
                 emit fieldFocused(TitleField);
             else if (isText2)
@@ -342,7 +357,7 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             const bool typing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
             if ((o == Text1 || o == Text2) && typing && !k->text().isEmpty()) {
                 if (!takesText()) {
-                    if (!k->matches(QKeySequence::Copy)) emit statusText(NoNoteText);
+                    if (!k->matches(QKeySequence::Copy)) emit statusText(whyNoText());
                 } else if (o == Text2) {
                     useTypingColours();
                 }
@@ -517,9 +532,10 @@ void Orvanes::useAppearanceColours() {
     setBodyPalette(look_.bodyText, look_.bodyBack);
 }
 
-void Orvanes::setFileReadOnly(bool readOnly) {
-    Text1->setReadOnly(readOnly);
-    Text2->setReadOnly(readOnly);
+void Orvanes::setFileReadOnly(bool readOnly, const QString& why) {
+    fileReadOnly_ = readOnly;
+    readOnlyWhy_ = why;
+    setTakesText(hasNote_);
 }
 
 }  // namespace kavrix

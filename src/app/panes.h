@@ -114,6 +114,10 @@ class Orvanes : public QWidget {
     QString body() const { return Text2->toPlainText(); }
     // The title-edited flag: set only by the user's own changes.
     bool titleEdited() const { return Text1->isModified(); }
+    // The same for the body.
+    bool bodyEdited() const { return bodyEdited_; }
+    // The shown note was saved: both boxes count as unchanged again.
+    void markSaved();
 
     // Copy and paste by field. A pasted title is one line; a paste is cut at the box's limit.
     QString selectedText(EditorField field) const;
@@ -180,6 +184,7 @@ class Orvanes : public QWidget {
     // Why the boxes take no text: no note, or a file open read-only.
     QString whyNoText() const;
     bool hasNote_ = false;
+    bool bodyEdited_ = false;
     bool fileReadOnly_ = false;
     QString readOnlyWhy_;
     // Shows the counter, followed by the reason the last input was refused, if any.

@@ -57,7 +57,7 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
 }
 
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
-                              const QByteArray* title, const QByteArray& body) {
+                              const QByteArray* title, const QByteArray* body) {
     if (record < 2)
         return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
@@ -68,7 +68,7 @@ NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 rec
     batch.write(1, h);
     setRecordNumber(r, record);
     if (title) setTitleField(r, *title);
-    setBodyField(r, body);
+    if (body) setBodyField(r, *body);
     batch.write(record, r);
     if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
     return {};

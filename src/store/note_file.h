@@ -32,9 +32,9 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
 NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category);
 
 // Saves the shown note: rewrites the header count, then record `record` with its own number,
-// the body, and the title when `title` is given; category and attachment fields kept.
+// and the title and the body when given; every field not given keeps its stored bytes.
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
-                              const QByteArray* title, const QByteArray& body);
+                              const QByteArray* title, const QByteArray* body);
 
 // Deletes note record `d` (2..lastRecord) by moving records d+1..lastRecord+1 down by one and
 // lowering the header's count, as one atomic rewrite streamed through the journal (little

@@ -7,16 +7,16 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "app/panes.h"
 #include "app/registry.h"
 #include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "test_env.h"
@@ -27,7 +27,9 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+qint64 fileSize(const QString& path) {
+    return QFileInfo(path).size();
+}
 
 // Types text as key presses, any character included (not only Latin-1).
 void typeChars(QWidget* w, const QString& text) {
@@ -78,7 +80,7 @@ struct Fixture {
 
 class TestEditing : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { resetState(); }
 
     void addThenSaveWritesTheNewRecord() {
@@ -110,6 +112,19 @@ private slots:
         QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
     }
 
+    // A new title leaves a body the editor can not show as stored (bare LF, a Windows-1252
+    // letter) byte for byte as it was.
+    void aNewTitleKeepsTheBodyBytes() {
+        Fixture f({{"alpha", "one\ntwo caf\xe9\rthree"}});
+        const QByteArray before = fileBytes(f.path);
+        f.typeTitle("renamed");
+        mainForm()->SaveNote();
+        const QByteArray after = fileBytes(f.path);
+        QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("renamed"));
+        QCOMPARE(after.mid(RecordLength + noteoff::Body, BodyWidth),
+                 before.mid(RecordLength + noteoff::Body, BodyWidth));
+    }
+
     void savingTheBodyOnlyDoesNotReload() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
         f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
@@ -118,7 +133,8 @@ private slots:
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("new body"));
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("beta"));
         QCOMPARE(mainForm()->document().NoteTable().row(2).Body, QByteArray("new body"));
-        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 1);  // still the edited note
+        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(),
+                 1);  // still the edited note
         QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("beta "));
     }
 
@@ -141,7 +157,9 @@ private slots:
     }
 
     void deleteMovesLaterRecordsDown() {
-        Fixture f({{"n2", "2", "", "f2"}, {"n3", "3", "", "f3"}, {"n4", "4", "", "f4"},
+        Fixture f({{"n2", "2", "", "f2"},
+                   {"n3", "3", "", "f3"},
+                   {"n4", "4", "", "f4"},
                    {"n5", "5", "", "f5"}});
         const qint64 size = fileSize(f.path);
         f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // n3
@@ -306,7 +324,8 @@ private slots:
         QTest::keyClick(f.w.orvanes->findChild<QLineEdit*>("Text1"), Qt::Key_Tab);
         QTRY_VERIFY(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->hasFocus());
         QCOMPARE(mainForm()->FocusField, 2);
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));  // Tab moves the focus and edits nothing
+        QCOMPARE(mainForm()->document().NoteDirty(),
+                 qint16(0));  // Tab moves the focus and edits nothing
     }
 
     void exitQuestion_data() {

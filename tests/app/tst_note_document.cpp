@@ -41,7 +41,8 @@ struct Doc {
         clearSpies();
     }
     void clearSpies() {
-        for (QSignalSpy* s : {&shown, &reset, &filtered, &mode, &none, &notices, &refusals, &status})
+        for (QSignalSpy* s :
+             {&shown, &reset, &filtered, &mode, &none, &notices, &refusals, &status})
             s->clear();
     }
     QStringList titles() const {
@@ -49,7 +50,9 @@ struct Doc {
         for (const NoteRow& r : doc.NoteTable().rows) t << QString::fromUtf8(r.Title);
         return t;
     }
-    QString lastShownTitle() const { return shown.isEmpty() ? QString() : shown.last().at(1).toString(); }
+    QString lastShownTitle() const {
+        return shown.isEmpty() ? QString() : shown.last().at(1).toString();
+    }
 };
 
 const QList<FixtureNote> ThreeNotes = {
@@ -180,7 +183,8 @@ class TestNoteDocument : public QObject {
         QVERIFY(d.doc.filteredListShown());
         QCOMPARE(d.lastShownTitle(), QString("beta"));
         QCOMPARE(d.doc.listPositionOf(d.doc.CurrentRow()), 0);
-        QCOMPARE(d.status.last().at(0).toString(), QString("There are 2 records in the work category"));
+        QCOMPARE(d.status.last().at(0).toString(),
+                 QString("There are 2 records in the work category"));
 
         d.doc.ApplyCategoryFilter("Travel");
         QCOMPARE(d.doc.FilterTable().count(), 0);
@@ -191,6 +195,42 @@ class TestNoteDocument : public QObject {
         d.doc.showFullList();
         QVERIFY(!d.doc.filteredListShown());
         QCOMPARE(d.lastShownTitle(), QString("alpha"));
+    }
+
+    // Bytes the editor can not show as stored (a bare LF, a Windows-1252 letter, a NUL) stay
+    // as they are unless the user edits that very field.
+    void aFieldTheUserDidNotEditKeepsItsBytes_data() {
+        QTest::addColumn<bool>("titleEdited");
+        QTest::addColumn<bool>("bodyEdited");
+        QTest::newRow("title edited") << true << false;
+        QTest::newRow("body edited") << false << true;
+    }
+    void aFieldTheUserDidNotEditKeepsItsBytes() {
+        QFETCH(bool, titleEdited);
+        QFETCH(bool, bodyEdited);
+        TestEnv env;
+        QDir().mkpath(env.library());
+        const QString path = writeNoteFile(env.library() + "Work.kvx", {{"old", "b"}});
+        QByteArray bytes = fileBytes(path);
+        const QByteArray odd = "one\ntwo caf\xe9\rthree\0after";
+        bytes.replace(RecordLength + noteoff::Body, odd.size(), odd);
+        bytes.replace(RecordLength + noteoff::Title, 5, "ti\xe9\nt");
+        QVERIFY(writeFileBytes(path, bytes));
+        NoteDocument doc;
+        QCOMPARE(doc.OpenNoteFile(path, "Work.kvx"), NoteDocument::OpenResult::Loaded);
+        doc.setNoteDirty();
+        QVERIFY(doc.SaveNote("new title", "new body", titleEdited, bodyEdited));
+        const QByteArray after = fileBytes(path);
+        auto field = [](const QByteArray& b, int off, int width) {
+            return b.mid(RecordLength + off, width);
+        };
+        QCOMPARE(field(after, noteoff::Body, BodyWidth) == field(bytes, noteoff::Body, BodyWidth),
+                 !bodyEdited);
+        QCOMPARE(
+            field(after, noteoff::Title, TitleWidth) == field(bytes, noteoff::Title, TitleWidth),
+            !titleEdited);
+        QCOMPARE(field(after, noteoff::Category, RecordLength - noteoff::Category),
+                 field(bytes, noteoff::Category, RecordLength - noteoff::Category));
     }
 
     void aSecondDocumentOnOneFileIsReadOnly() {

@@ -107,7 +107,8 @@ class TestNoteFile : public QObject {
         const QByteArray before = sampleFile(4, 4);
         QVERIFY(writeFileBytes(path_, before));
         const QByteArray title = "  New title  ";
-        QVERIFY(saveNoteRecord(path_, 5, 3, &title, "New body"));
+        const QByteArray body = "New body";
+        QVERIFY(saveNoteRecord(path_, 5, 3, &title, &body));
         const QByteArray after = fileBytes(path_);
         const NoteRecord h = unpackNoteRecord(recordOf(after, 1));
         QCOMPARE(h.RecordNumber, qint16(5));
@@ -126,7 +127,8 @@ class TestNoteFile : public QObject {
 
     void saveWithoutTitleKeepsIt() {
         QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
-        QVERIFY(saveNoteRecord(path_, 3, 2, nullptr, "Only the body"));
+        const QByteArray body = "Only the body";
+        QVERIFY(saveNoteRecord(path_, 3, 2, nullptr, &body));
         const NoteRecord n = unpackNoteRecord(recordOf(fileBytes(path_), 2));
         QCOMPARE(n.Title, QByteArray("n2"));
         QCOMPARE(n.Body, QByteArray("Only the body"));
@@ -135,7 +137,8 @@ class TestNoteFile : public QObject {
     void saveOfANewNoteExtendsTheFile() {
         QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
         const QByteArray title = "Added";
-        QVERIFY(saveNoteRecord(path_, 4, 4, &title, "Body"));
+        const QByteArray body = "Body";
+        QVERIFY(saveNoteRecord(path_, 4, 4, &title, &body));
         const QByteArray after = fileBytes(path_);
         QCOMPARE(after.size(), 4 * RecordLength);
         QCOMPARE(unpackNoteRecord(recordOf(after, 4)).Title, QByteArray("Added"));
@@ -195,7 +198,8 @@ class TestNoteFile : public QObject {
         QVERIFY(!writeHeaderCount(nowhere, 2));
         QVERIFY(!writeStarterNote(nowhere, "t", "b"));
         QVERIFY(!writeBlankNote(nowhere, 2, {}));
-        QVERIFY(!saveNoteRecord(nowhere, 2, 2, &title, "b"));
+        const QByteArray body = "b";
+        QVERIFY(!saveNoteRecord(nowhere, 2, 2, &title, &body));
         const NoteFileResult r = deleteNoteRecord(nowhere, 3, 2);
         QVERIFY(!r);
         QVERIFY2(r.error.contains("No such file"), qPrintable(r.error));

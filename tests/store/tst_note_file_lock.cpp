@@ -123,7 +123,8 @@ class TestNoteFileLock : public QObject {
 
         listsAsBefore();
         const QByteArray title = "renamed";
-        QVERIFY(saveNoteRecord(path_, 4, 3, &title, "body"));
+        const QByteArray body = "body";
+        QVERIFY(saveNoteRecord(path_, 4, 3, &title, &body));
         const NoteFileResult deleted = deleteNoteRecord(path_, 4, 2);
         QVERIFY2(deleted, qPrintable(deleted.error));
         QCOMPARE(runCli({"list", path_}).out, QByteArray("3\tc\n2\trenamed\n"));

@@ -150,7 +150,8 @@ class TestRecordFile : public QObject {
         QVERIFY(!f.open());
         QVERIFY2(f.errorString().contains("Permission denied"), qPrintable(f.errorString()));
         const QByteArray title = "t";
-        const NoteFileResult saved = saveNoteRecord(path_, 3, 2, &title, "b");
+        const QByteArray body = "b";
+        const NoteFileResult saved = saveNoteRecord(path_, 3, 2, &title, &body);
         QVERIFY(!saved);
         QVERIFY(saved.error.contains(path_));
         QVERIFY(!writeHeaderCount(path_, 2));
