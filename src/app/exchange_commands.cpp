@@ -69,6 +69,15 @@ void MDIForm1::ExportTabFile() {
     const QString target =
         prompt().saveFileName(this, QStringLiteral("Save As"), QString(), ExportFilter);
     if (target.isEmpty()) return;
+    // The dialog leaves the question about an existing file to its caller.
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink()) &&
+        prompt().message(this,
+                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(existing.fileName()),
+                         QStringLiteral("Confirm Save As"), PromptButtons::YesNo,
+                         PromptIcon::Warning) != PromptAnswer::Yes)
+        return;
     QString error;
     bool written;
     {

@@ -71,6 +71,28 @@ class TestExchangeCommands : public QObject {
         QVERIFY(!QFileInfo::exists(f.env.path("missing")));
     }
 
+    // An existing text is replaced only when the user says so.
+    void exportAsksBeforeReplacing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("Yes") << int(PromptAnswer::Yes) << QByteArray("a\tb\r\n");
+        QTest::newRow("No") << int(PromptAnswer::No) << QByteArray("old text");
+    }
+    void exportAsksBeforeReplacing() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, after);
+        ExchangeFixture f(Notes{{"a", "b"}});
+        const QString target = f.writeText("out.txt", "old text");
+        f.prompt.fileNames << target;
+        f.prompt.answers << PromptAnswer(answer);
+        f.w.menuAction("MnuFileExportTab")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("out.txt already exists.\nDo you want to replace it?"));
+        QCOMPARE(f.prompt.lastTitle(), QString("Confirm Save As"));
+        QCOMPARE(fileBytes(target), after);
+    }
+
     // ---- File import ----
 
     void fileImportMakesAndOpensTheNewFile() {
