@@ -201,6 +201,7 @@ void MDIForm1::ShowMergePane() {
     f3->show();
     f3->raise();
     layoutPanes();
+    f3->focusOpenButton();
 }
 
 void MDIForm1::CloseMergePane() {
@@ -212,7 +213,10 @@ void MDIForm1::CloseMergePane() {
 }
 
 void MDIForm1::sourceListed() {
-    if (!f3->titles().isEmpty()) f3->selectTitle(0);
+    if (!f3->titles().isEmpty()) {
+        f3->selectTitle(0);
+        f3->focusTitles();
+    }
     if (doc_->filteredListShown()) doc_->ApplyCategoryFilter(doc_->FilterCategory());
 }
 

@@ -91,6 +91,10 @@ F3::F3(QWidget* parent) : QWidget(parent) {
                 Combo1->edit()->setCursorPosition(0);
                 if (cur.isValid()) emit titlePicked(cur.row());
             });
+    // Enter (or a double click) on a title adds it while "Add Note" can be clicked.
+    connect(Combo1->list(), &QListView::activated, this, [this] {
+        if (addEnabled()) emit addRequested();
+    });
     // Clicking the entry that is already selected chooses it again (after an addition, say).
     connect(Combo1->list(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) emit titlePicked(i.row());
@@ -118,6 +122,14 @@ QStringList F3::titles() const {
 void F3::setAddEnabled(bool enabled) {
     Label2->setEnabled(enabled);
     Image1->setEnabled(enabled);
+}
+
+void F3::focusOpenButton() {
+    Command3->setFocus();
+}
+
+void F3::focusTitles() {
+    Combo1->list()->setFocus();
 }
 
 bool F3::addEnabled() const {

@@ -32,6 +32,10 @@ class F3 : public QWidget {
     void setAddEnabled(bool enabled);
     bool addEnabled() const;
     void setPicture(const QIcon& icon);
+    // Where the keyboard goes: "Open Kavrix File" when the pane is shown, the title list once
+    // a source is listed (arrows choose a title, Enter adds it, as "Add Note" does).
+    void focusOpenButton();
+    void focusTitles();
     // The controls that follow the panes around (pixels, inside the pane).
     void placeControls(const QRect& combo1, const QRect& shape1, const QRect& command3,
                        const QRect& command2);

@@ -3,6 +3,7 @@
 // "Add Note", the note's attachment folder copied, and "Close".
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -125,6 +126,26 @@ class TestMergePane : public QObject {
         QCOMPARE(noteRecordAt(f.path, 3).Category, QByteArray("Work"));
         // The filter is applied again: the new note is listed under Work.
         QCOMPARE(listedFiltered(f.w), QStringList{"n"});
+    }
+
+    // From the keyboard: the open button has the focus, then the title list; arrows choose a
+    // title and Enter adds it.
+    void keyboardChoosesAndAdds() {
+        ExchangeFixture f(Notes{{"x", "y"}});
+        const QString src = writeNoteFile(f.env.library() + "Src.kvx", {{"b", "bee"}, {"a", "ay"}});
+        f.w.activateWindow();
+        f.w.menuAction("MnuFileInsert")->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), control<QPushButton>(f.w, "Command3"));
+        f.prompt.fileNames << src;
+        QTest::keyClick(control<QPushButton>(f.w, "Command3"), Qt::Key_Space);
+        QCOMPARE(sourceTitles(f.w), (QStringList{"a", "b"}));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(sourceList(f.w)));
+        QTest::keyClick(sourceList(f.w), Qt::Key_Down);
+        QTest::keyClick(sourceList(f.w), Qt::Key_Return);
+        QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("b"));
+        // Enter again adds nothing until a title is chosen again.
+        QTest::keyClick(sourceList(f.w), Qt::Key_Return);
+        QCOMPARE(f.w.document().LastRecord(), qint16(3));
     }
 
     void passwordProtectedSource() {
