@@ -197,6 +197,26 @@ class TestMergePane : public QObject {
         QCOMPARE(fileBytes(from + "photo.jpg"), QByteArray("JPEG"));
     }
 
+    // The open file as its own source: the note's folder is copied under a new name, never
+    // onto itself, and the two notes do not share it.
+    void theOpenFileAsItsOwnSource() {
+        ExchangeFixture f(Notes{{"pic", "p", {}, "F1"}});
+        const QString folder = f.env.library() + "Work Library/";
+        QDir().mkpath(folder + "F1");
+        QVERIFY(writeFileBytes(folder + "F1/a.txt", "A"));
+        openSource(f, f.path);
+        QCOMPARE(sourceTitles(f.w), QStringList{"pic"});
+        clickWidget(control<QLabel>(f.w, "Label2"));
+        QVERIFY(f.prompt.messages.isEmpty());
+        const NoteRecord copy = noteRecordAt(f.path, 3);
+        QCOMPARE(copy.Title, QByteArray("pic"));
+        QVERIFY(copy.AttachFolder != "F1");
+        QCOMPARE(fileBytes(folder + QString::fromUtf8(copy.AttachFolder) + "/a.txt"),
+                 QByteArray("A"));
+        QCOMPARE(fileBytes(folder + "F1/a.txt"), QByteArray("A"));
+        QCOMPARE(listed(f.w), (QStringList{"pic", "pic"}));
+    }
+
     void missingAttachmentFolderIsToldOnce() {
         ExchangeFixture f(Notes{{"x", "y"}});
         const QString src = writeNoteFile(f.env.library() + "Src.kvx", {{"pic", "p", {}, "Gone"}});
