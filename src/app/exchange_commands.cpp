@@ -31,16 +31,6 @@ const QString KavrixFilter = QStringLiteral("Kavrix files (*.kvx)|*.kvx");
 const QString UnableToOpen = QStringLiteral(
     "Unable to open file. Please make sure the file isn't currently in use by another program.");
 
-// The document refuses writes while it is open read-only; a document without that mode always
-// may change.
-template <typename Doc>
-bool documentMayChange(Doc& doc) {
-    if constexpr (requires { doc.mayChange(); })
-        return doc.mayChange();
-    else
-        return true;
-}
-
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }

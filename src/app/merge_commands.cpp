@@ -7,18 +7,6 @@
 
 namespace kavrix {
 
-namespace {
-// The document refuses writes while it is open read-only; a document without that mode always
-// may change.
-template <typename Doc>
-bool documentMayChange(Doc& doc) {
-    if constexpr (requires { doc.mayChange(); })
-        return doc.mayChange();
-    else
-        return true;
-}
-}  // namespace
-
 NoteMerge::NoteMerge(NoteDocument* doc, QObject* parent) : QObject(parent), doc_(doc) {}
 
 NoteMerge::OpenResult NoteMerge::openSource(const QString& path) {
