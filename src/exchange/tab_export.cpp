@@ -36,8 +36,7 @@ bool ExportTabDelimited(const QString& target, const NoteRows& table, int count,
     const QString folder = info.absolutePath();
     // A fresh name beside the target: made exclusively, so nothing of that name is ever
     // followed or overwritten.
-    QByteArray temp = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() +
-                                        QStringLiteral(".XXXXXX"));
+    QByteArray temp = QFile::encodeName(folder + QStringLiteral("/.kavrix-export-XXXXXX"));
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         *error = reason(QStringLiteral("Could not create a file in"), folder);

@@ -1,5 +1,7 @@
 #include "tab_import.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -84,7 +86,18 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
     if (!QDir().mkdir(folder))
         return failure(ImportResult::Failed,
                        QStringLiteral("The folder %1 could not be made.").arg(folder));
-    const QString partial = dir + QLatin1Char('.') + fileName + QStringLiteral(".partial");
+    // The notes are written under a fresh name of their own (a short one, whatever the length of
+    // the library name) and linked to the file's name once whole.
+    QByteArray partialName = QFile::encodeName(dir + QStringLiteral(".kavrix-import-XXXXXX"));
+    const int partialFd = ::mkostemp(partialName.data(), O_CLOEXEC);
+    if (partialFd < 0) {
+        QDir(folder).removeRecursively();
+        return failure(ImportResult::Failed,
+                       QStringLiteral("Could not create a file in %1: %2")
+                           .arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ::close(partialFd);
+    const QString partial = QFile::decodeName(partialName);
     auto fail = [&](const QString& error) {
         QFile::remove(partial);
         QDir(folder).removeRecursively();
@@ -95,7 +108,6 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
     if (!appendCategory(folder + QStringLiteral("/category.log"), QByteArray(AllRecordsName), count,
                         &error))
         return fail(error);
-    QFile::remove(partial);  // a leftover of an import that stopped half way
     const auto last = qint16(notes.notes.size() + 1);
     {
         RecordFile f(partial, RecordLength);
