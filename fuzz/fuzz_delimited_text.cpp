@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "exchange/delimited_text.h"
+#include "exchange/rich_text.h"
 #include "fuzz_support.h"
 #include "store/codec.h"
 
@@ -31,6 +32,9 @@ void writeSeeds(const QString& dir) {
     writeFile(dir + QStringLiteral("/lf.txt"), "a\tb\nno tab\n\n\tbody only\tmore\n");
     writeFile(dir + QStringLiteral("/cp1252.txt"), "Caf\xE9\t\x93q\x94\rX");
     writeFile(dir + QStringLiteral("/bom.txt"), "\xEF\xBB\xBF  t  \t  b  \r\n");
+    writeFile(
+        dir + QStringLiteral("/rich.rtf"),
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\uc1 T\\'e9\\tab B\\u8364?\\par{\\*\\x y}T2\\line}");
 }
 }  // namespace
 
@@ -41,6 +45,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    // A rich-text file gives UTF-8 text, whatever its bytes.
+    if (isRichText(text))
+        check(Target, validUtf8(plainTextOfRichText(text)), "rich text not UTF-8");
+    else
+        check(Target, importFileText(text) == text, "plain text changed");
+    check(Target, validUtf8(plainTextOfRichText(text)), "rich text not UTF-8");
     const DelimitedNotes got = parseDelimitedText(text);
     check(Target, got.notes.size() <= size_t(MaxImportedLines), "too many notes");
     check(Target, got.noData() == got.notes.empty(), "no data");

@@ -18,6 +18,7 @@
 #include "app/password_gate.h"
 #include "app/places.h"
 #include "app/prompt.h"
+#include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
 
@@ -99,7 +100,7 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
         return;
     }
     // The text is read before anything is made: a text without notes leaves everything as it was.
-    const DelimitedNotes notes = parseDelimitedText(text.readAll());
+    const DelimitedNotes notes = parseDelimitedText(importFileText(text.readAll()));
     if (notes.noData()) {
         noDataFound(this);
         return;

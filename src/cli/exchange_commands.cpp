@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
 #include "note_file_check.h"
@@ -45,7 +46,7 @@ int importNotes(const QString& textPath, const QString& newFile, QByteArray& out
         err += message(QStringLiteral("%1 could not be read.").arg(textPath));
         return ExitUnreadable;
     }
-    const DelimitedNotes notes = parseDelimitedText(text.readAll());
+    const DelimitedNotes notes = parseDelimitedText(importFileText(text.readAll()));
     const ImportResult r = createImportedNoteFile(dir, libraryName, notes);
     switch (r.status) {
         case ImportResult::Imported:

@@ -87,6 +87,13 @@ void appendUtf8(QByteArray& out, char16_t u) {
     }
 }
 
+}  // namespace
+
+char16_t windows1252Char(unsigned char c) {
+    return c >= 0x80 && c < 0xA0 ? Cp1252High[c - 0x80] : char16_t(c);
+}
+
+namespace {
 QByteArray fromWindows1252(const QByteArray& text) {
     QByteArray out;
     out.reserve(text.size() + text.size() / 8);
@@ -94,10 +101,8 @@ QByteArray fromWindows1252(const QByteArray& text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80)
             out += ch;
-        else if (c < 0xA0)
-            appendUtf8(out, Cp1252High[c - 0x80]);
         else
-            appendUtf8(out, char16_t(c));
+            appendUtf8(out, windows1252Char(c));
     }
     return out;
 }

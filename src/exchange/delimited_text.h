@@ -26,6 +26,9 @@ QByteArray delimitedLine(const QByteArray& title, const QByteArray& body);
 // Text as it came from a file or the clipboard, as UTF-8: a leading byte-order mark is dropped,
 // and text that is not valid UTF-8 is read as Windows-1252 (older exports from Windows).
 QByteArray importTextAsUtf8(const QByteArray& raw);
+// The character a Windows-1252 byte stands for (the five bytes it leaves undefined keep their
+// C1 code).
+char16_t windows1252Char(unsigned char byte);
 // Every line end (CR LF, a lone CR, a lone LF) as CR LF.
 QByteArray crlfLineEnds(const QByteArray& text);
 // Five passes, each replacing every non-overlapping CR LF CR LF by one CR LF from left to right:

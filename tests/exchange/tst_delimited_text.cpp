@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "exchange/delimited_text.h"
+#include "exchange/rich_text.h"
 #include "store/note_record.h"
 
 using namespace kavrix;
@@ -149,6 +150,37 @@ class TestDelimitedText : public QObject {
         QCOMPARE(int(got.notes.size()), MaxImportedLines);
         QCOMPARE(got.notes.back().Title, "L" + QByteArray::number(MaxImportedLines - 1));
         QCOMPARE(got.linesLeftOut, 5);
+    }
+
+    void richText_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain text is kept as it is")
+            << QByteArray("a\tb\r\n{\\rtf not at the start")
+            << QByteArray("a\tb\r\n{\\rtf not at the start");
+        QTest::newRow("paragraphs and tabs")
+            << QByteArray(
+                   "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue0;}\r\n"
+                   "\\f0\\fs20 T1\\tab B1\\par\r\nT2\\tab B2\\par\r\n}")
+            << QByteArray("T1\tB1\r\nT2\tB2\r\n");
+        QTest::newRow("escapes and code page")
+            << QByteArray("{\\rtf1 Caf\\'e9 \\{x\\} \\\\ \\'93q\\'94\\line end}")
+            << QByteArray("Café {x} \\ “q”\r\nend");
+        QTest::newRow("unicode with fallback")
+            << QByteArray("{\\rtf1\\uc1 \\u8364?5 \\u-4064?x\\uc0\\u233 y}")
+            << QByteArray("€5 \xEF\x80\xA0x\xC3\xA9y");
+        QTest::newRow("hidden groups")
+            << QByteArray(
+                   "{\\rtf1{\\*\\generator Writer;}{\\info{\\title Secret}}A{\\pict 0a0b}B"
+                   "{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}")
+            << QByteArray("ABLink");
+        QTest::newRow("unbalanced and cut short")
+            << QByteArray("{\\rtf1 a}}}b{{\\'4") << QByteArray("ab");
+    }
+    void richText() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, text);
+        QCOMPARE(importFileText(file), text);
     }
 
     void otherSeparator() {

@@ -115,6 +115,18 @@ class TestExchangeCommands : public QObject {
         QCOMPARE(noteRecordAt(made, 1).RecordNumber, qint16(4));
     }
 
+    // A rich-text file contributes its plain text.
+    void fileImportOfRichText() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        f.prompt.fileNames << f.writeText("in.rtf",
+                                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 "
+                                          "Caf\\'e9\\tab bold {\\b text}\\par Two\\par}");
+        importAs(f.w, "Rich");
+        QVERIFY(f.prompt.messages.isEmpty());
+        QCOMPARE(listed(f.w), (QStringList{"Café", "Two"}));
+        QCOMPARE(noteRecordAt(f.userFiles() + "Rich.kvx", 2).Body, QByteArray("bold text"));
+    }
+
     void fileImportThatChangesNothing_data() {
         QTest::addColumn<QString>("chosen");  // "" cancels the Open dialog
         QTest::addColumn<QByteArray>("text");
