@@ -16,6 +16,7 @@
 #include "app/icons.h"
 #include "app/later_commands.h"
 #include "app/main_window.h"
+#include "app/merge_pane.h"
 #include "app/note_document.h"
 #include "app/password_dialogs.h"
 #include "app/prompt.h"
@@ -183,10 +184,10 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuFileNew", &MDIForm1::NewFileCommand},
         {"MnuFileOpen", &MDIForm1::OpenFileCommand},
         {"MnuFileSaveAs", &MDIForm1::SaveFileAsCommand},
-        {"MnuFileInsert", [](MDIForm1& w) { ShowMergePane(&w); }},
-        {"MnuFileImportPaste", [](MDIForm1& w) { ImportPastedText(&w); }},
-        {"MnuFileImportTab", [](MDIForm1& w) { ImportTabFile(&w); }},
-        {"MnuFileExportTab", [](MDIForm1& w) { ExportTabFile(&w); }},
+        {"MnuFileInsert", &MDIForm1::ShowMergePane},
+        {"MnuFileImportPaste", &MDIForm1::ImportPastedText},
+        {"MnuFileImportTab", &MDIForm1::ImportTabFileCommand},
+        {"MnuFileExportTab", &MDIForm1::ExportTabFile},
         {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(&w); }},
         {"MnuFileExit", &MDIForm1::ExitCommand},
         {"MnuEditCat", &MDIForm1::OpenCategoryManager},
@@ -219,6 +220,7 @@ void MDIForm1::MenuClick(const QString& item) {
 // ---- Appearance ---------------------------------------------------------------------------
 
 void MDIForm1::ShowAppearancePane() {
+    if (!f3->isHidden()) CloseMergePane();
     orvanes->hide();
     f4->show();
     f4->raise();
@@ -227,7 +229,7 @@ void MDIForm1::ShowAppearancePane() {
 
 void MDIForm1::HideAppearancePane() {
     f4->hide();
-    if (orvanes->isHidden()) orvanes->show();
+    if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
 }
 
 void MDIForm1::applyAppearance() {

@@ -19,6 +19,8 @@
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/layout_rules.h"
+#include "app/merge_commands.h"
+#include "app/merge_pane.h"
 #include "app/note_document.h"
 #include "app/prompt.h"
 #include "app/startup.h"
@@ -77,6 +79,17 @@ struct MenuItem {
 
 MDIForm1* mainForm() { return theMainForm; }
 
+namespace {
+// F3 in the right-hand slot, its list, band and buttons following the list pane.
+void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
+                    double dpi) {
+    f3->setGeometry(twipsToPixels(slot, dpi));
+    if (inner)
+        f3->placeControls(twipsToPixels(inner->Combo1, dpi), twipsToPixels(inner->Shape1, dpi),
+                          twipsToPixels(inner->Command3, dpi), twipsToPixels(inner->Command2, dpi));
+}
+}  // namespace
+
 int twipsToPx(int twips) { return int(std::lround(twips * logicalDpi() / 1440.0)); }
 int pxToTwips(int px) { return int(std::lround(px * 1440.0 / logicalDpi())); }
 
@@ -88,6 +101,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     doc_ = new NoteDocument(this);
     attachments_ = new NoteAttachments(doc_, this, this);
     categories_ = new CategoryCommands(doc_, this);
+    merge_ = new NoteMerge(doc_, this);
     const NoteDocument* d = doc_;
     noteModel_ = new TitleListModel([d] { return d->NoteTable().count(); },
                                     [d](int r) { return d->NoteTable().row(r).Title; }, this);
@@ -100,8 +114,9 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     f1 = new F1(noteModel_, filterModel_, client_);
     f2 = new F2(client_);
     orvanes = new Orvanes(client_);
+    f3 = new F3(client_);
     f4 = new F4(client_);
-    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f4}) pane->hide();
+    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f3, f4}) pane->hide();
 
     buildToolbar();
     buildMenus();
@@ -109,6 +124,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireDocument();
     wireAttachments();
     wireCategories();
+    wireMerge();
 }
 
 MDIForm1::~MDIForm1() {
@@ -159,7 +175,7 @@ void MDIForm1::wireDocument() {
         f1->selectEntry(doc_->listPositionOf(row));
         attachments_->RebuildAttachmentTrees();
         HideAppearancePane();
-        if (orvanes->isHidden()) orvanes->show();
+        if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
         attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
     });
     connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
@@ -500,11 +516,14 @@ void MDIForm1::layoutPanes() {
     size.CW = pixelsToTwips(client_->width(), dpi);
     size.CH = pixelsToTwips(client_->height(), dpi);
     const bool f4Shown = !f4->isHidden();
-    const MainLayout l = mainLayout(size, f4Shown ? RightPane::F4 : RightPane::Orvanes);
+    const bool f3Shown = !f3->isHidden();
+    const MainLayout l =
+        mainLayout(size, f3Shown ? RightPane::F3 : f4Shown ? RightPane::F4 : RightPane::Orvanes);
     f1->setGeometry(twipsToPixels(l.F1, dpi));
     f2->setGeometry(twipsToPixels(l.F2, dpi));
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
-    if (f4Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
+    if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
+    if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
 }
 
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
@@ -512,13 +531,15 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
     const int ch = client_->height();
     const QSize f1t = pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
     const bool f4Shown = !f4->isHidden();
-    const ListPaneDrag d =
-        kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
-                             f4Shown ? RightPane::F4 : RightPane::Orvanes);
+    const bool f3Shown = !f3->isHidden();
+    const ListPaneDrag d = kavrix::dragListPane(
+        f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
+        f3Shown ? RightPane::F3 : f4Shown ? RightPane::F4 : RightPane::Orvanes);
     f1->resize(twipsToPixels(f1t, dpi));
     f2->setGeometry(twipsToPixels(d.F2, dpi));
     orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
-    if (f4Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
+    if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
+    if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {

@@ -19,7 +19,9 @@ namespace kavrix {
 
 class F1;
 class F2;
+class F3;
 class F4;
+class NoteMerge;
 class TitleListModel;
 class NoteDocument;
 class NoteAttachments;
@@ -37,11 +39,13 @@ class MDIForm1 : public QMainWindow {
     NoteDocument& document() { return *doc_; }
     NoteAttachments& attachments() { return *attachments_; }
     CategoryCommands& categories() { return *categories_; }
+    NoteMerge& merge() { return *merge_; }
 
     // The panes.
     F1* f1;
     F2* f2;
     Orvanes* orvanes;
+    F3* f3;  // the merge pane
     F4* f4;
 
     // The load event: hides the window, builds the status bar, runs the start-up.
@@ -104,6 +108,26 @@ class MDIForm1 : public QMainWindow {
     void OpenExampleFile();
     void ShowPanes();
 
+    // ---- Exchange: tab-delimited text and merging ----
+    // File > Export > "&Export Tab Delimited File": every note of the open file into a text.
+    void ExportTabFile();
+    // File > Import > "&Import Tab Delimited File": asks for the new file's library name, then
+    // runs ImportTabFile with it.
+    void ImportTabFileCommand();
+    // Makes the note file `libraryName`.kvx in the UserFiles folder from a chosen text file and
+    // opens it.
+    void ImportTabFile(const QString& libraryName);
+    // File > Import > "&Paste Copied Text": fills the open file (one note at most) from the
+    // clipboard's text.
+    void ImportPastedText();
+    // File > "&Add Notes From Another Kavrix File": the merge pane F3 in the editor's place.
+    void ShowMergePane();
+    void CloseMergePane();
+    // F3's "Open Kavrix File": chooses and opens a source.
+    void OpenMergeSource();
+    // F3's "Add Note": appends the chosen source note.
+    void AddMergedNote();
+
     // Saves the shown note's edits (if any); false when they could not be saved.
     bool savePendingEdits();
     // Before the shown note's unsaved edits would be lost: asks whether to save them `before`
@@ -134,6 +158,9 @@ class MDIForm1 : public QMainWindow {
     void wireAttachments();
     void wireCategories();
     void wireManager(CategoryMgr* m);
+    void wireMerge();
+    // The source's notes are listed: the first is chosen, and the category filter follows.
+    void sourceListed();
     // The password prompt for a file whose header stores one; false when it can hold none.
     bool askPassword(const QString& path, const QString& fileName);
     void showMessage(const QString& text, const QString& title, int icon);
@@ -144,6 +171,7 @@ class MDIForm1 : public QMainWindow {
     NoteDocument* doc_;
     NoteAttachments* attachments_;
     CategoryCommands* categories_;
+    NoteMerge* merge_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;
     QToolBar* asxToolbar1;

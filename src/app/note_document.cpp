@@ -364,4 +364,13 @@ void NoteDocument::setAttachFolder(const QByteArray& name) {
     row.HasAttachFolder = 1;
 }
 
+// ---- Notes written by an import or a merge ------------------------------------------------
+
+bool NoteDocument::notesWritten(qint16 lastRecord) {
+    LastRecord_ = lastRecord;
+    NoteDirty_ = 0;
+    AddingNote_ = false;
+    return LoadNotes();
+}
+
 }  // namespace kavrix

@@ -119,6 +119,12 @@ class NoteDocument : public QObject {
     // Records the attachment folder made for the shown note.
     void setAttachFolder(const QByteArray& name);
 
+    // ---- Notes written by an import or a merge ----
+    // The file's notes now end at record `lastRecord` (the header says so): NoteTable is read
+    // again and its first note shown. Edits not saved before are dropped; false when the file
+    // could not be read or holds no note.
+    bool notesWritten(qint16 lastRecord);
+
   signals:
     // NoteTable was read again; the full list shows `rows` entries.
     void notesReset(int rows);

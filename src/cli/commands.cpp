@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "exchange_commands.h"
 #include "note_file_check.h"
 #include "password_entry.h"
 #include "search_command.h"
@@ -109,6 +110,8 @@ QByteArray usageText() {
     return "Usage: kavrix-cli list FILE\n"
            "       kavrix-cli show FILE RECORD\n"
            "       kavrix-cli search FILE KEY\n"
+           "       kavrix-cli export FILE OUT.txt\n"
+           "       kavrix-cli import TEXT NEWFILE.kvx\n"
            "Option: --password-file PWFILE  the password of a guarded FILE is the first line of\n"
            "                                PWFILE\n"
            "\n"
@@ -119,8 +122,15 @@ QByteArray usageText() {
            "search prints, as list does, the notes that hold KEY in their record number, title,\n"
            "      body or category, or in the names of their attached files or their links;\n"
            "      letter case is ignored and any part of a word matches.\n"
+           "export writes every note of FILE, in title order, into the text file OUT.txt: one\n"
+           "      line per note, the title, a tab and the body (its line breaks as two blanks),\n"
+           "      ending with CR LF; UTF-8. OUT.txt is replaced once the text is written whole.\n"
+           "import makes the new note file NEWFILE.kvx, its folder \"NEWFILE Library\" and its\n"
+           "      category list beside it, from such a text (UTF-8, or Windows-1252; any line\n"
+           "      ends; an RTF file gives its plain text). It never overwrites a note file or\n"
+           "      takes over a note folder.\n"
            "\n"
-           "The file is only read, never created. It is damaged when its size is not a whole\n"
+           "FILE is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
            "\n"
            "A file with a password shows nothing until the password is given: it is read from\n"
@@ -130,7 +140,9 @@ QByteArray usageText() {
            "\n"
            "Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file\n"
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
-           "6 wrong password, 7 the file has a password and none could be asked for.\n";
+           "6 wrong password, 7 the file has a password and none could be asked for,\n"
+           "8 the new note file or its note folder exists, 9 the text holds no note,\n"
+           "10 the output could not be written.\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
@@ -196,6 +208,9 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     if (args.size() == 3 && args[0] == "show") return showNote(session, args[1], args[2], out, err);
     if (args.size() == 3 && args[0] == "search")
         return searchNotes(session, args[1], args[2], out, err);
+    if (args.size() == 3 && args[0] == "export")
+        return exportNotes(session, args[1], args[2], out, err);
+    if (args.size() == 3 && args[0] == "import") return importNotes(args[1], args[2], out, err);
     err += usageText();
     return ExitUsage;
 }

@@ -20,6 +20,9 @@ enum ExitStatus {
     // 5: a search found nothing (search_command.h)
     ExitWrongPassword = 6,  // the password given does not open the file
     ExitNoPassword = 7,     // the file has a password and there was no way to ask for it
+    ExitExists = 8,         // import: the new note file or its note folder exists
+    ExitNoData = 9,         // import: the text holds no note
+    ExitNotWritten = 10,    // export or import: the output could not be written
 };
 
 // What the commands know of the world around them.

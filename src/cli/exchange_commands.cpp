@@ -1,0 +1,83 @@
+#include "exchange_commands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "commands.h"
+#include "exchange/rich_text.h"
+#include "exchange/tab_export.h"
+#include "exchange/tab_import.h"
+#include "note_file_check.h"
+#include "store/note_folder.h"
+
+namespace kavrix::cli {
+
+int exportNotes(const Session& session, const QString& path, const QString& target, QByteArray& out,
+                QByteArray& err) {
+    CheckedNoteFile file;
+    if (const int status = checkFile(session, path, file, err)) return status;
+    QString error;
+    if (!ExportNoteFile(path, file.lastRecord, target, &error)) {
+        err +=
+            message(QStringLiteral("the notes could not be exported to %1: %2").arg(target, error));
+        return ExitNotWritten;
+    }
+    out += "Exported " + QByteArray::number(qMax(0, file.lastRecord - 1)) + " notes to " +
+           QFile::encodeName(target) + ".\n";
+    return ExitOk;
+}
+
+int importNotes(const QString& textPath, const QString& newFile, QByteArray& out, QByteArray& err) {
+    QFileInfo info(newFile);
+    QString fileName = info.fileName();
+    if (!fileName.endsWith(QLatin1String(".kvx"))) fileName += QStringLiteral(".kvx");
+    const QString libraryName = fileName.chopped(4);
+    if (libraryName.isEmpty() || libraryName.startsWith(QLatin1Char('.'))) {
+        err += message(QStringLiteral("%1 is not a note file name: give NAME.kvx.").arg(newFile));
+        return ExitUsage;
+    }
+    const QString dir = info.absolutePath() + QLatin1Char('/');
+    if (!QFileInfo(dir).isDir()) {
+        err += message(QStringLiteral("the folder %1 does not exist.").arg(dir));
+        return ExitUnreadable;
+    }
+    QFile text(textPath);
+    if (!QFileInfo(textPath).isFile() || !text.open(QIODevice::ReadOnly)) {
+        err += message(QStringLiteral("%1 could not be read.").arg(textPath));
+        return ExitUnreadable;
+    }
+    const DelimitedNotes notes = parseDelimitedText(importFileText(text.readAll()));
+    const ImportResult r = createImportedNoteFile(dir, libraryName, notes);
+    switch (r.status) {
+        case ImportResult::Imported:
+            break;
+        case ImportResult::NoData:
+            err += message(QStringLiteral("No data found in %1: nothing was made.").arg(textPath));
+            return ExitNoData;
+        case ImportResult::FileExists:
+            err += message(QStringLiteral("%1 exists: kavrix-cli import makes a new note file and "
+                                          "never overwrites one. Please give another name.")
+                               .arg(dir + fileName));
+            return ExitExists;
+        case ImportResult::FolderExists:
+            err +=
+                message(QStringLiteral("the note folder %1 exists: kavrix-cli import makes a new "
+                                       "note file and never takes over another file's folder. "
+                                       "Please give another name.")
+                            .arg(dir + noteFolderNameFor(fileName)));
+            return ExitExists;
+        case ImportResult::Failed:
+            err += message(QStringLiteral("%1 could not be made: %2").arg(dir + fileName, r.error));
+            return ExitNotWritten;
+    }
+    out += "Imported " + QByteArray::number(r.LastRecord - 1) + " notes into " +
+           QFile::encodeName(dir + fileName) + ".\n";
+    if (notes.linesLeftOut > 0)
+        err += message(QStringLiteral("%1 lines past the first %2 were left out: a note file holds "
+                                      "at most %2 notes.")
+                           .arg(notes.linesLeftOut)
+                           .arg(MaxImportedLines));
+    return ExitOk;
+}
+
+}  // namespace kavrix::cli

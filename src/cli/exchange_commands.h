@@ -1,0 +1,19 @@
+#pragma once
+// kavrix-cli export and import: the tab-delimited text of the program's File menu.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kavrix::cli {
+
+struct Session;
+
+// Writes every note of the note file FILE, in title order, as tab-delimited text into OUT
+// (replaced whole once written; never left half written). A guarded file asks for its password.
+int exportNotes(const Session& session, const QString& path, const QString& target, QByteArray& out,
+                QByteArray& err);
+// Makes the note file NEWFILE (".kvx" added when missing) with its note folder and category
+// list from the tab-delimited text in TEXT. Refuses a note file or note folder that exists.
+int importNotes(const QString& textPath, const QString& newFile, QByteArray& out, QByteArray& err);
+
+}  // namespace kavrix::cli

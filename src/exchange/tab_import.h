@@ -1,0 +1,40 @@
+#pragma once
+// Writing imported notes into note files: into the open file (the paste import) or into a new
+// note file with its note folder and category list (the file import and kavrix-cli import).
+
+#include <QString>
+
+#include "delimited_text.h"
+
+namespace kavrix {
+
+struct ImportResult {
+    enum Status {
+        Imported,
+        NoData,        // the text holds no line to import; nothing was written
+        FileExists,    // the new note file's name is taken; nothing was written
+        FolderExists,  // its note folder's name is taken; nothing was written
+        Failed,        // see error; nothing was written
+    };
+    Status status = Failed;
+    QString error;
+    qint16 LastRecord = 0;  // the file's last note record after the import
+    bool ok() const { return status == Imported; }
+};
+
+// Writes the notes into the note file at `path` at records 2.. (line k at record k + 1) and
+// sets the header's count to the last of them; the header's password and reminder stay. A
+// record the file held before keeps its other fields (category, attachment folder); a record
+// beyond the old last note is written whole, with no category and no attachment folder, so it
+// never inherits another note's. One journalled batch: after a crash the file is as before or
+// holds the whole import.
+ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes);
+
+// Makes the note file `libraryName`.kvx in `dir` (ending with '/', made when missing) holding
+// the notes, with its note folder and its category list holding "All Records". Refuses a name
+// whose note file or note folder exists. The note file is written whole under a temporary name
+// and then given its name, so it never appears half written; on failure nothing is left.
+ImportResult createImportedNoteFile(const QString& dir, const QString& libraryName,
+                                    const DelimitedNotes& notes);
+
+}  // namespace kavrix

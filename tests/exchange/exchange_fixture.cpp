@@ -1,0 +1,65 @@
+#include "exchange_fixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "categories/category_file.h"
+#include "store/note_folder.h"
+#include "test_files.h"
+
+namespace kavrix::test {
+
+ExchangeFixture::ExchangeFixture(const QList<FixtureNote>& notes, const QStringList& categories,
+                                 const QString& fileName, qint16 count) {
+    resetState();
+    QDir().mkpath(env.library());
+    path = env.library() + fileName;
+    if (count < 0)
+        writeNoteFile(path, notes);
+    else
+        writeNoteFile(path, count, notes);
+    const QString folder = env.library() + noteFolderNameFor(fileName);
+    QDir().mkpath(folder);
+    qint16 n = 0;
+    appendCategory(folder + QStringLiteral("/category.log"), QByteArray(AllRecordsName), n);
+    for (const QString& c : categories)
+        appendCategory(folder + QStringLiteral("/category.log"), c.toUtf8(), n);
+    w.resize(900, 650);
+    w.load(path);
+}
+
+QString ExchangeFixture::writeText(const QString& name, const QByteArray& bytes) const {
+    const QString p = env.path(name);
+    writeFileBytes(p, bytes);
+    return p;
+}
+
+void ExchangeFixture::typeTitle(const QString& text) {
+    auto* title = w.orvanes->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    title->setFocus();
+    title->end(false);
+    QTest::keyClicks(title, text);
+}
+
+bool clickListRow(QListView* view, const QString& text) {
+    const QAbstractItemModel* m = view->model();
+    for (int i = 0; m && i < m->rowCount(); ++i) {
+        const QModelIndex index = m->index(i, 0);
+        if (index.data().toString() != text) continue;
+        view->scrollTo(index);
+        const QRect r = view->visualRect(index);
+        if (!r.isValid()) return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        return true;
+    }
+    return false;
+}
+
+void clickWidget(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+}  // namespace kavrix::test

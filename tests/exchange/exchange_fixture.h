@@ -1,0 +1,43 @@
+#pragma once
+// A main window on a note file (with its category list) in the library of a temporary home,
+// for the tests of the exchange commands, with helpers that act through the real controls.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "app/main_window.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "test_env.h"
+
+class QListView;
+
+namespace kavrix::test {
+
+struct ExchangeFixture {
+    TestEnv env;
+    ScriptedPrompt prompt;
+    QString path;  // the open note file
+    MDIForm1 w;
+
+    // Writes `notes` (header count `count`, or the notes' own when -1) into the library as
+    // `fileName`, with a category list of "All Records" and `categories`, and opens it.
+    explicit ExchangeFixture(const QList<FixtureNote>& notes, const QStringList& categories = {},
+                             const QString& fileName = QStringLiteral("Work.kvx"),
+                             qint16 count = -1);
+
+    // The per-user folder tab-delimited imports make their files in.
+    QString userFiles() const { return env.dataHome() + QStringLiteral("/kavrix/UserFiles/"); }
+    // A file in the temporary home with these bytes; its path.
+    QString writeText(const QString& name, const QByteArray& bytes) const;
+    // Types into the editor's title box, as the user does.
+    void typeTitle(const QString& text);
+};
+
+// Clicks the row of a list view that shows `text`; false when there is none.
+bool clickListRow(QListView* view, const QString& text);
+// Clicks a widget with the left button in its middle.
+void clickWidget(QWidget* w);
+
+}  // namespace kavrix::test

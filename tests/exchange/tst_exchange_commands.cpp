@@ -1,0 +1,248 @@
+// The File menu's exchange commands through the main window: export, the file import through
+// Libname and the Open dialog, and the paste import from the clipboard.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/libname_dialog.h"
+#include "app/note_document.h"
+#include "categories/category_file.h"
+#include "exchange_fixture.h"
+#include "test_files.h"
+#include "window_lists.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+using Notes = QList<FixtureNote>;
+const QString ImportFilter =
+    QStringLiteral("Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
+const QString PasteQuestion = QStringLiteral(
+    "This operation replaces (fills) the current file with a new Kavrix Express file from copied "
+    "text. Do you wish to continue?");
+const QString UnableToOpen = QStringLiteral(
+    "Unable to open file. Please make sure the file isn't currently in use by another program.");
+
+// File > Import > Import Tab Delimited File, the name typed into Libname and OK pressed.
+void importAs(MDIForm1& w, const QString& name) {
+    w.menuAction("MnuFileImportTab")->trigger();
+    Libname* dlg = w.findChild<Libname*>();
+    QVERIFY(dlg);
+    dlg->Text1->setText(name);
+    dlg->OKButton->click();
+}
+}  // namespace
+
+class TestExchangeCommands : public QObject {
+    Q_OBJECT
+  private slots:
+    // ---- Export ----
+
+    void exportWritesEveryNoteWhateverTheListShows() {
+        ExchangeFixture f(Notes{{"b", "two\r\nlines", "Work"}, {"a", "first"}, {"c", "tab\there"}},
+                          {"Work"});
+        f.w.CategoryNodeClick("Work");
+        QCOMPARE(listedFiltered(f.w), QStringList{"b"});
+        const QString target = f.env.path("out.txt");
+        f.prompt.fileNames << target;
+        f.w.menuAction("MnuFileExportTab")->trigger();
+        QCOMPARE(f.prompt.fileDialogFilters.last(),
+                 QString("Tab delimited text files (*.txt)|*.txt"));
+        QCOMPARE(fileBytes(target), QByteArray("a\tfirst\r\nb\ttwo  lines\r\nc\ttab\there\r\n"));
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    void exportCancelledOrFailing() {
+        ExchangeFixture f(Notes{{"a", "b"}});
+        f.w.menuAction("MnuFileExportTab")->trigger();  // no name chosen
+        QVERIFY(f.prompt.messages.isEmpty());
+        f.prompt.fileNames << f.env.path("missing/out.txt");
+        f.w.menuAction("MnuFileExportTab")->trigger();
+        QCOMPARE(f.prompt.lastText(),
+                 QString("Please verify the file is not in use by another program."));
+        QCOMPARE(f.prompt.lastTitle(), QString("Error!"));
+        QVERIFY(!QFileInfo::exists(f.env.path("missing")));
+    }
+
+    // An existing text is replaced only when the user says so.
+    void exportAsksBeforeReplacing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("Yes") << int(PromptAnswer::Yes) << QByteArray("a\tb\r\n");
+        QTest::newRow("No") << int(PromptAnswer::No) << QByteArray("old text");
+    }
+    void exportAsksBeforeReplacing() {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, after);
+        ExchangeFixture f(Notes{{"a", "b"}});
+        const QString target = f.writeText("out.txt", "old text");
+        f.prompt.fileNames << target;
+        f.prompt.answers << PromptAnswer(answer);
+        f.w.menuAction("MnuFileExportTab")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("out.txt already exists.\nDo you want to replace it?"));
+        QCOMPARE(f.prompt.lastTitle(), QString("Confirm Save As"));
+        QCOMPARE(fileBytes(target), after);
+    }
+
+    // ---- File import ----
+
+    void fileImportMakesAndOpensTheNewFile() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        const QString text = f.writeText("in.txt", "Zeta\tlast\nAlpha\tfirst\n\n\nMid");
+        f.prompt.fileNames << text;
+        importAs(f.w, " Imported ");
+        QCOMPARE(f.prompt.fileDialogTitles.last(), QString("Open"));
+        QCOMPARE(f.prompt.fileDialogFilters.last(), ImportFilter);
+        QVERIFY(f.prompt.messages.isEmpty());
+        const QString made = f.userFiles() + "Imported.kvx";
+        QVERIFY(QFileInfo(made).isFile());
+        qint16 count = 0;
+        QCOMPARE(readCategoryNames(f.userFiles() + "Imported Library/category.log", &count),
+                 QStringList{"All Records"});
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Imported.kvx"));
+        QCOMPARE(f.w.document().CurrentFilePath(), made);
+        QCOMPARE(listed(f.w), (QStringList{"Alpha", "Mid", "Zeta"}));
+        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("first"));
+        QCOMPARE(noteRecordAt(made, 1).RecordNumber, qint16(4));
+    }
+
+    // A rich-text file contributes its plain text.
+    void fileImportOfRichText() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        f.prompt.fileNames << f.writeText("in.rtf",
+                                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 "
+                                          "Caf\\'e9\\tab bold {\\b text}\\par Two\\par}");
+        importAs(f.w, "Rich");
+        QVERIFY(f.prompt.messages.isEmpty());
+        QCOMPARE(listed(f.w), (QStringList{"Café", "Two"}));
+        QCOMPARE(noteRecordAt(f.userFiles() + "Rich.kvx", 2).Body, QByteArray("bold text"));
+    }
+
+    void fileImportThatChangesNothing_data() {
+        QTest::addColumn<QString>("chosen");  // "" cancels the Open dialog
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("cancelled") << QString() << QByteArray() << QString() << QString();
+        QTest::newRow("no data") << "in.txt" << QByteArray("   ") << "No data found."
+                                 << "Error!";
+        QTest::newRow("unreadable") << "folder" << QByteArray() << UnableToOpen << "Error";
+    }
+    void fileImportThatChangesNothing() {
+        QFETCH(QString, chosen);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        ExchangeFixture f(Notes{{"old", "note"}});
+        if (chosen == "folder")
+            QDir().mkpath(f.env.path(chosen));
+        else if (!chosen.isEmpty())
+            f.writeText(chosen, text);
+        if (!chosen.isEmpty()) f.prompt.fileNames << f.env.path(chosen);
+        importAs(f.w, "Never");
+        QCOMPARE(f.prompt.lastText(), message);
+        QCOMPARE(f.prompt.lastTitle(), title);
+        QVERIFY(!QFileInfo::exists(f.userFiles() + "Never.kvx"));
+        QVERIFY(!QFileInfo::exists(f.userFiles() + "Never Library"));
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Work.kvx"));
+        QCOMPARE(f.w.document().CurrentFilePath(), f.path);
+        QCOMPARE(listed(f.w), QStringList{"old"});
+    }
+
+    void fileImportRefusesATakenName() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        QDir().mkpath(f.userFiles());
+        QVERIFY(writeFileBytes(f.userFiles() + "Taken.kvx", "mine"));
+        importAs(f.w, "Taken");
+        QCOMPARE(f.prompt.lastText(),
+                 QString("There is a duplicate file. Please use a different name."));
+        QCOMPARE(fileBytes(f.userFiles() + "Taken.kvx"), QByteArray("mine"));
+        QVERIFY(f.prompt.fileDialogTitles.isEmpty());
+    }
+
+    // ---- Paste import ----
+
+    void pasteFillsAOneNoteFile() {
+        ExchangeFixture f(Notes{{"Enter Subject Title", "Enter notes here.", "Work", "F1"}},
+                          {"Work"});
+        QGuiApplication::clipboard()->setText("T2\tB2\r\nT1\tB1\r\n\r\nT3");
+        f.prompt.answers << PromptAnswer::Yes;
+        f.w.menuAction("MnuFileImportPaste")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.messages[0].text, PasteQuestion);
+        QCOMPARE(f.prompt.messages[0].title, QString("Please Note!"));
+        QCOMPARE(f.prompt.messages[0].buttons, PromptButtons::YesNo);
+        QCOMPARE(listed(f.w), (QStringList{"T1", "T2", "T3"}));
+        QCOMPARE(f.w.document().LastRecord(), qint16(4));
+        // The first line replaced the note, which keeps its category and folder.
+        const NoteRecord first = noteRecordAt(f.path, 2);
+        QCOMPARE(first.Title, QByteArray("T2"));
+        QCOMPARE(first.Category, QByteArray("Work"));
+        QCOMPARE(first.AttachFolder, QByteArray("F1"));
+        QCOMPARE(noteRecordAt(f.path, 3).Category, QByteArray());
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Work.kvx"));
+    }
+
+    void pasteThatChangesNothing_data() {
+        QTest::addColumn<int>("notes");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("answer");  // to the question, when it is asked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("two notes")
+            << 2 << "a\tb\r\n"
+            << int(PromptAnswer::Yes) << "Please create a new Kavrix file before continuing."
+            << "Error...";
+        QTest::newRow("answered No") << 1 << "a\tb\r\n"
+                                     << int(PromptAnswer::No) << PasteQuestion << "Please Note!";
+        QTest::newRow("nothing copied") << 1 << "" << int(PromptAnswer::Yes) << "No data found."
+                                        << "Error!";
+    }
+    void pasteThatChangesNothing() {
+        QFETCH(int, notes);
+        QFETCH(QString, clipboard);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QList<FixtureNote> list{{"one", "1"}};
+        if (notes == 2) list << FixtureNote{"two", "2"};
+        ExchangeFixture f(list);
+        const QByteArray before = fileBytes(f.path);
+        QGuiApplication::clipboard()->setText(clipboard);
+        f.prompt.answers << PromptAnswer(answer);
+        f.w.menuAction("MnuFileImportPaste")->trigger();
+        QCOMPARE(f.prompt.lastText(), message);
+        QCOMPARE(f.prompt.lastTitle(), title);
+        QCOMPARE(fileBytes(f.path), before);
+        QCOMPARE(listed(f.w).size(), notes);
+    }
+
+    // Unsaved edits are asked about first: Cancel keeps them and changes nothing.
+    void pasteAsksAboutUnsavedEdits() {
+        ExchangeFixture f(Notes{{"one", "1"}});
+        f.typeTitle(" edited");
+        QVERIFY(f.w.document().NoteDirty());
+        const QByteArray before = fileBytes(f.path);
+        QGuiApplication::clipboard()->setText("new\tnote\r\n");
+        f.prompt.answers << PromptAnswer::Yes << PromptAnswer::Cancel;
+        f.w.menuAction("MnuFileImportPaste")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 2);
+        QVERIFY(
+            f.prompt.messages[1].text.startsWith("The shown note has changes that are not saved."));
+        QCOMPARE(fileBytes(f.path), before);
+        QVERIFY(f.w.document().NoteDirty());
+        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("one  edited"));
+    }
+};
+
+QTEST_MAIN(TestExchangeCommands)
+#include "tst_exchange_commands.moc"
