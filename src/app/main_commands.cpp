@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/password_dialogs.h"
+#include "app/print_commands.h"
 #include "app/prompt.h"
 #include "app/startup.h"
 #include "app/topmost.h"

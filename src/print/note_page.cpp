@@ -78,6 +78,22 @@ PageSpan pagesToPrint(int pageCount, int fromPage, int toPage) {
     return s;
 }
 
+std::vector<LinePlace> paginateLines(const std::vector<double>& lineHeights, double pageHeight) {
+    std::vector<LinePlace> out;
+    out.reserve(lineHeights.size());
+    int page = 0;
+    double y = 0;
+    for (const double h : lineHeights) {
+        if (y > 0 && y + h > pageHeight) {
+            ++page;
+            y = 0;
+        }
+        out.push_back({page, y});
+        y += h;
+    }
+    return out;
+}
+
 double twipsToDevice(double twips, double dpi) {
     return twips * dpi / 1440.0;
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <vector>
 
 namespace kavrix {
 
@@ -67,6 +68,15 @@ struct PageSpan {
     int last = 0;
 };
 PageSpan pagesToPrint(int pageCount, int fromPage, int toPage);
+
+// Where each line of a text goes: lines follow each other down a page of `pageHeight` and a
+// line that does not fit starts the next page (a line taller than a page has one to itself).
+// Pages count from 0; y is measured from the top of the line's page.
+struct LinePlace {
+    int page = 0;
+    double y = 0;
+};
+std::vector<LinePlace> paginateLines(const std::vector<double>& lineHeights, double pageHeight);
 
 // Twips to device units at `dpi` dots per inch.
 double twipsToDevice(double twips, double dpi);

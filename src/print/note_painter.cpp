@@ -1,10 +1,11 @@
 #include "note_painter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
+#include <memory>
+#include <vector>
 
 #include "print/note_page.h"
 
@@ -16,37 +17,77 @@ double deviceDpi(const QPagedPaintDevice& device) {
     return device.logicalDpiY();
 }
 
+// The printable area's offset from the paper's edge, in points.
+QPointF printableOffsetPoints(const QPagedPaintDevice& device) {
+    const QPageLayout layout = device.pageLayout();
+    return layout.paintRect(QPageLayout::Point).topLeft() -
+           layout.fullRect(QPageLayout::Point).topLeft();
+}
+
 // Where the text pages may be drawn, in device coordinates (origin at the printable area).
 QRectF textRect(const QPagedPaintDevice& device) {
-    const QPageLayout layout = device.pageLayout();
     const double dpi = deviceDpi(device);
-    const QSizeF paper = layout.fullRectPoints().size() * 20.0;  // points to twips
-    const QRectF paint = layout.paintRect(QPageLayout::Point);
-    const QRectF full = layout.fullRect(QPageLayout::Point);
-    const QPointF offset = (paint.topLeft() - full.topLeft()) * 20.0;
-    const QRectF t = drawingRectTwips(paper, offset, kPrintMarginTwips);
+    const QPageLayout layout = device.pageLayout();
+    const QSizeF paper = layout.fullRect(QPageLayout::Point).size() * 20.0;  // points to twips
+    const QRectF t =
+        drawingRectTwips(paper, printableOffsetPoints(device) * 20.0, kPrintMarginTwips);
     return QRectF(twipsToDevice(t.left(), dpi), twipsToDevice(t.top(), dpi),
                   twipsToDevice(t.width(), dpi), twipsToDevice(t.height(), dpi));
 }
 
-// The printable area's offset from the paper's edge, in device units.
-QPointF printableOffset(const QPagedPaintDevice& device) {
-    const QPageLayout layout = device.pageLayout();
-    const QPointF d = layout.paintRect(QPageLayout::Point).topLeft() -
-                      layout.fullRect(QPageLayout::Point).topLeft();
-    return d * (deviceDpi(device) / 72.0);
-}
+// A text broken into lines of one width for one device: every paragraph a QTextLayout.
+class LaidOutText {
+  public:
+    LaidOutText(const QString& text, const QFont& font, QPaintDevice* device, double width) {
+        // Letters print as letters, never joined into ligatures, so that the text read back
+        // from a PDF is the note's own.
+        QFont f = font;
+        f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+        QTextOption option;
+        // A word longer than the line is broken rather than run past the margin.
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+            auto layout = std::make_unique<QTextLayout>(paragraph, f, device);
+            // The rule under the heading stays one line even where the font's underscore is
+            // wider than the box was made for.
+            const bool rule =
+                !paragraph.isEmpty() && paragraph.count(QLatin1Char('_')) == paragraph.size();
+            QTextOption o = option;
+            if (rule) o.setWrapMode(QTextOption::NoWrap);
+            layout->setTextOption(o);
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid();
+                 line = layout->createLine()) {
+                line.setLineWidth(width);
+                lines_.push_back(line);
+                heights_.push_back(line.height());
+            }
+            layout->endLayout();
+            layouts_.push_back(std::move(layout));
+        }
+    }
+    const std::vector<double>& heights() const { return heights_; }
+    // Draws line `i` with its top at `top` and the text's left edge at `left`.
+    void drawLine(QPainter& p, size_t i, double left, double top) const {
+        const QTextLine& line = lines_[i];
+        line.draw(&p, QPointF(left, top - line.y()));
+    }
 
-PrintOutcome paintDocument(QPagedPaintDevice& device, QTextDocument& doc, int fromPage,
-                           int toPage) {
+  private:
+    std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    std::vector<QTextLine> lines_;
+    std::vector<double> heights_;
+};
+
+PrintOutcome paintLines(QPagedPaintDevice& device, const QString& text, const QFont& font,
+                        int fromPage, int toPage) {
     PrintOutcome out;
     const QRectF rect = textRect(device);
     if (rect.isEmpty()) return out;
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setDocumentMargin(0);
-    doc.setTextWidth(rect.width());
-    doc.setPageSize(rect.size());
-    const int count = doc.pageCount();
+    const LaidOutText laid(text, font, &device, rect.width());
+    const std::vector<LinePlace> places = paginateLines(laid.heights(), rect.height());
+    const int count = places.empty() ? 1 : places.back().page + 1;
     const PageSpan span = pagesToPrint(count, fromPage, toPage);
     if (span.first > span.last) {
         out.ok = true;
@@ -54,75 +95,61 @@ PrintOutcome paintDocument(QPagedPaintDevice& device, QTextDocument& doc, int fr
     }
     QPainter painter;
     if (!painter.begin(&device)) return out;
-    for (int page = span.first; page <= span.last; ++page) {
-        if (page > span.first && !device.newPage()) {
-            painter.end();
-            return out;
+    painter.setPen(Qt::black);
+    int page = span.first - 1;  // 0-based, the page being drawn
+    out.pages = 1;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].page < span.first - 1) continue;
+        if (places[i].page > span.last - 1) break;
+        while (page < places[i].page) {
+            if (!device.newPage()) {
+                painter.end();
+                return out;
+            }
+            ++page;
+            ++out.pages;
         }
-        const QRectF clip(0, (page - 1) * rect.height(), rect.width(), rect.height());
-        painter.save();
-        painter.translate(rect.left(), rect.top() - clip.top());
-        doc.drawContents(&painter, clip);
-        painter.restore();
-        ++out.pages;
+        laid.drawLine(painter, i, rect.left(), rect.top() + places[i].y);
     }
     out.ok = painter.end();
     return out;
-}
-
-void prepare(QTextDocument& doc, const QString& text, const QFont& font,
-             QTextOption::WrapMode wrap) {
-    doc.setDefaultFont(font);
-    QTextOption option = doc.defaultTextOption();
-    option.setWrapMode(wrap);
-    doc.setDefaultTextOption(option);
-    doc.setPlainText(text);
 }
 
 }  // namespace
 
 PrintOutcome paintTextPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
                             int fromPage, int toPage) {
-    QTextDocument doc;
-    // A word longer than the line is broken rather than run past the margin.
-    prepare(doc, text, font, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return paintDocument(device, doc, fromPage, toPage);
+    return paintLines(device, text, font, fromPage, toPage);
 }
 
 PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font) {
-    QTextDocument doc;
-    prepare(doc, text, font, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return paintDocument(device, doc, 0, 0);
+    return paintLines(device, text, font, 0, 0);
 }
 
 PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, const QFont& font,
                               const QImage& picture, const QSize& pictureTwips) {
     PrintOutcome out;
     const double dpi = deviceDpi(device);
-    const QPointF offset = printableOffset(device);
+    const QPointF offset = printableOffsetPoints(device) * 20.0;  // twips
+    // Layout page positions are measured from the paper's edge.
     auto toDevice = [&](const QRect& twips) {
-        return QRectF(twipsToDevice(twips.left(), dpi) - offset.x(),
-                      twipsToDevice(twips.top(), dpi) - offset.y(),
+        return QRectF(twipsToDevice(twips.left() - offset.x(), dpi),
+                      twipsToDevice(twips.top() - offset.y(), dpi),
                       twipsToDevice(twips.width(), dpi), twipsToDevice(twips.height(), dpi));
     };
-    QTextDocument doc;
-    prepare(doc, text, font, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setDocumentMargin(0);
     const QRectF box = toDevice(kPicturePageTextBox);
-    doc.setTextWidth(box.width());
+    const LaidOutText laid(text, font, &device, box.width());
+    const std::vector<LinePlace> places = paginateLines(laid.heights(), box.height());
 
     QPainter painter;
     if (!painter.begin(&device)) return out;
-    painter.save();
-    painter.translate(box.topLeft());
+    painter.setPen(Qt::black);
     // The text box shows what fits in it; the rest is cut off at its bottom.
-    doc.drawContents(&painter, QRectF(QPointF(0, 0), box.size()));
-    painter.restore();
+    for (size_t i = 0; i < places.size() && places[i].page == 0; ++i)
+        laid.drawLine(painter, i, box.left(), box.top() + places[i].y);
     if (!picture.isNull()) {
-        const QRectF target = toDevice(QRect(kPicturePagePicture, pictureTwips));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, picture);
+        painter.drawImage(toDevice(QRect(kPicturePagePicture, pictureTwips)), picture);
     }
     out.pages = 1;
     out.ok = painter.end();

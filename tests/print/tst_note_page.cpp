@@ -143,6 +143,38 @@ class TestNotePage : public QObject {
         QCOMPARE(s.last, last);
     }
 
+    void pagination_data() {
+        QTest::addColumn<QList<double>>("heights");
+        QTest::addColumn<double>("pageHeight");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<QList<double>>("ys");
+        QTest::newRow("one page") << QList<double>{10, 10, 10} << 100.0 << QList<int>{0, 0, 0}
+                                  << QList<double>{0, 10, 20};
+        QTest::newRow("exactly full")
+            << QList<double>{50, 50, 10} << 100.0 << QList<int>{0, 0, 1} << QList<double>{0, 50, 0};
+        QTest::newRow("line that would cross the bottom moves on")
+            << QList<double>{40, 40, 40} << 100.0 << QList<int>{0, 0, 1} << QList<double>{0, 40, 0};
+        QTest::newRow("taller than a page")
+            << QList<double>{10, 150, 10} << 100.0 << QList<int>{0, 1, 2} << QList<double>{0, 0, 0};
+        QTest::newRow("no lines") << QList<double>{} << 100.0 << QList<int>{} << QList<double>{};
+    }
+    void pagination() {
+        QFETCH(QList<double>, heights);
+        QFETCH(double, pageHeight);
+        QFETCH(QList<int>, pages);
+        QFETCH(QList<double>, ys);
+        const std::vector<LinePlace> places =
+            paginateLines(std::vector<double>(heights.begin(), heights.end()), pageHeight);
+        QList<int> gotPages;
+        QList<double> gotYs;
+        for (const LinePlace& p : places) {
+            gotPages << p.page;
+            gotYs << p.y;
+        }
+        QCOMPARE(gotPages, pages);
+        QCOMPARE(gotYs, ys);
+    }
+
     void twips() {
         QCOMPARE(twipsToDevice(1440, 300), 300.0);
         QCOMPARE(twipsToDevice(1500, 72), 75.0);
