@@ -4,6 +4,7 @@
 
 #include "note_file_check.h"
 #include "password_entry.h"
+#include "pdf_command.h"
 #include "search_command.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
@@ -109,6 +110,7 @@ QByteArray usageText() {
     return "Usage: kavrix-cli list FILE\n"
            "       kavrix-cli show FILE RECORD\n"
            "       kavrix-cli search FILE KEY\n"
+           "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
            "Option: --password-file PWFILE  the password of a guarded FILE is the first line of\n"
            "                                PWFILE\n"
            "\n"
@@ -119,6 +121,10 @@ QByteArray usageText() {
            "search prints, as list does, the notes that hold KEY in their record number, title,\n"
            "      body or category, or in the names of their attached files or their links;\n"
            "      letter case is ignored and any part of a word matches.\n"
+           "pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the\n"
+           "      program prints it: \"Subject:\" and the title, a rule, and the whole body\n"
+           "      over as many pages as needed. OUT.pdf is replaced whole, or left as it was\n"
+           "      when it could not be written.\n"
            "\n"
            "The file is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
@@ -130,7 +136,8 @@ QByteArray usageText() {
            "\n"
            "Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file\n"
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
-           "6 wrong password, 7 the file has a password and none could be asked for.\n";
+           "6 wrong password, 7 the file has a password and none could be asked for,\n"
+           "8 the PDF file could not be written.\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
@@ -148,8 +155,8 @@ int listNotes(const Session& session, const QString& path, QByteArray& out, QByt
     return ExitOk;
 }
 
-int showNote(const Session& session, const QString& path, const QString& recordText,
-             QByteArray& out, QByteArray& err) {
+int readNoteAt(const Session& session, const QString& path, const QString& recordText,
+               NoteRecord& note, QByteArray& err) {
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     bool isNumber = false;
@@ -169,7 +176,14 @@ int showNote(const Session& session, const QString& path, const QString& recordT
         err += message(f.errorString());
         return ExitUnreadable;
     }
-    const NoteRecord n = unpackNoteRecord(raw);
+    note = unpackNoteRecord(raw);
+    return ExitOk;
+}
+
+int showNote(const Session& session, const QString& path, const QString& recordText,
+             QByteArray& out, QByteArray& err) {
+    NoteRecord n;
+    if (const int status = readNoteAt(session, path, recordText, n, err)) return status;
     out += labelled(session, "Title:", n.Title);
     out += labelled(session, "Category:", n.Category);
     out += labelled(session, "Attachment folder:", n.AttachFolder);
@@ -196,6 +210,8 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     if (args.size() == 3 && args[0] == "show") return showNote(session, args[1], args[2], out, err);
     if (args.size() == 3 && args[0] == "search")
         return searchNotes(session, args[1], args[2], out, err);
+    if (args.size() == 4 && args[0] == "pdf")
+        return printNoteToPdf(session, args[1], args[2], args[3], out, err);
     err += usageText();
     return ExitUsage;
 }
