@@ -15,9 +15,5 @@ void ShowMergePane(QWidget* owner) { notYet(owner, "Adding notes from another fi
 void ImportPastedText(QWidget* owner) { notYet(owner, "Importing pasted text"); }
 void ImportTabFile(QWidget* owner) { notYet(owner, "Importing a tab-delimited file"); }
 void ExportTabFile(QWidget* owner) { notYet(owner, "Exporting a tab-delimited file"); }
-void ShowToolsPad(QWidget* owner) { notYet(owner, "The tools pad"); }
-bool ToolsPadVisible() { return false; }
-void HideToolsPad() {}
-void PrintToolsPadPage() {}
 
 }  // namespace kavrix

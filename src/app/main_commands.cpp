@@ -21,6 +21,7 @@
 #include "app/print_commands.h"
 #include "app/prompt.h"
 #include "app/startup.h"
+#include "app/tools_commands.h"
 #include "app/topmost.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"

@@ -22,6 +22,7 @@
 #include "app/note_document.h"
 #include "app/prompt.h"
 #include "app/startup.h"
+#include "app/tools_commands.h"
 #include "app/topmost.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -480,6 +481,7 @@ void MDIForm1::layoutPanes() {
     f2->setGeometry(twipsToPixels(l.F2, dpi));
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
     if (f4Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
+    PlaceToolsPad(*this);
 }
 
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
@@ -494,6 +496,7 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
     f2->setGeometry(twipsToPixels(d.F2, dpi));
     orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
     if (f4Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
+    PlaceToolsPad(*this);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {

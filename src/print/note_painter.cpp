@@ -25,12 +25,11 @@ QPointF printableOffsetPoints(const QPagedPaintDevice& device) {
 }
 
 // Where the text pages may be drawn, in device coordinates (origin at the printable area).
-QRectF textRect(const QPagedPaintDevice& device) {
+QRectF textRect(const QPagedPaintDevice& device, int margin = kPrintMarginTwips) {
     const double dpi = deviceDpi(device);
     const QPageLayout layout = device.pageLayout();
     const QSizeF paper = layout.fullRect(QPageLayout::Point).size() * 20.0;  // points to twips
-    const QRectF t =
-        drawingRectTwips(paper, printableOffsetPoints(device) * 20.0, kPrintMarginTwips);
+    const QRectF t = drawingRectTwips(paper, printableOffsetPoints(device) * 20.0, margin);
     return QRectF(twipsToDevice(t.left(), dpi), twipsToDevice(t.top(), dpi),
                   twipsToDevice(t.width(), dpi), twipsToDevice(t.height(), dpi));
 }
@@ -81,9 +80,9 @@ class LaidOutText {
 };
 
 PrintOutcome paintLines(QPagedPaintDevice& device, const QString& text, const QFont& font,
-                        int fromPage, int toPage) {
+                        int fromPage, int toPage, int margin) {
     PrintOutcome out;
-    const QRectF rect = textRect(device);
+    const QRectF rect = textRect(device, margin);
     if (rect.isEmpty()) return out;
     const LaidOutText laid(text, font, &device, rect.width());
     const std::vector<LinePlace> places = paginateLines(laid.heights(), rect.height());
@@ -119,11 +118,12 @@ PrintOutcome paintLines(QPagedPaintDevice& device, const QString& text, const QF
 
 PrintOutcome paintTextPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
                             int fromPage, int toPage) {
-    return paintLines(device, text, font, fromPage, toPage);
+    return paintLines(device, text, font, fromPage, toPage, kPrintMarginTwips);
 }
 
-PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font) {
-    return paintLines(device, text, font, 0, 0);
+PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
+                             int margin) {
+    return paintLines(device, text, font, 0, 0, margin);
 }
 
 PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, const QFont& font,
@@ -156,9 +156,9 @@ PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, co
     return out;
 }
 
-PrintOutcome paintImagePage(QPagedPaintDevice& device, const QImage& image) {
+PrintOutcome paintImagePage(QPagedPaintDevice& device, const QImage& image, int margin) {
     PrintOutcome out;
-    const QRectF rect = textRect(device);
+    const QRectF rect = textRect(device, margin);
     if (rect.isEmpty() || image.isNull()) return out;
     QSizeF size = image.size();
     size.scale(rect.size(), Qt::KeepAspectRatio);

@@ -27,12 +27,13 @@ PrintOutcome paintTextPages(QPagedPaintDevice& device, const QString& text, cons
 PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, const QFont& font,
                               const QImage& picture, const QSize& pictureTwips);
 
-// Any text in a fixed-pitch layout on as many pages as needed, inside the same margins (the
-// tools pad's history print-out).
-PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font);
+// Any text on as many pages as needed, inside `margin` twips of the paper's edges (the tools
+// pad's history print-out).
+PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
+                             int margin);
 
-// An image scaled to fit the page inside the margins, keeping its shape (the tools pad as
-// shown).
-PrintOutcome paintImagePage(QPagedPaintDevice& device, const QImage& image);
+// An image scaled to fit the page inside `margin` twips of its edges, keeping its shape (the
+// tools pad as shown).
+PrintOutcome paintImagePage(QPagedPaintDevice& device, const QImage& image, int margin);
 
 }  // namespace kavrix
