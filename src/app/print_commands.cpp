@@ -25,15 +25,6 @@ void tellPrinterError(QWidget* owner) {
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
-// The page range chosen in the dialog, when one was.
-void chosenRange(const QPrinter& printer, int& from, int& to) {
-    from = to = 0;
-    if (printer.printRange() == QPrinter::PageRange) {
-        from = printer.fromPage();
-        to = printer.toPage();
-    }
-}
-
 // Pictures are read as the preview reads them: large ones come scaled down.
 constexpr int kPrintPictureSide = 4096;
 
@@ -70,13 +61,21 @@ void printText(MDIForm1& w, const QString& title, const QString& body) {
     printer.setDocName(noteHeading(title));
     if (!prompt().print(&w, &printer)) return;
     int from = 0, to = 0;
-    chosenRange(printer, from, to);
+    chosenPageRange(printer, from, to);
     const QFont font = fontFromStored(state().NoteFontName.toString(), noteFontSize());
     if (!paintTextPages(printer, textPathText(title, body), font, from, to).ok)
         tellPrinterError(&w);
 }
 
 }  // namespace
+
+void chosenPageRange(const QPrinter& printer, int& from, int& to) {
+    from = to = 0;
+    if (printer.printRange() == QPrinter::PageRange) {
+        from = printer.fromPage();
+        to = printer.toPage();
+    }
+}
 
 void PrintCurrentNote(QWidget* owner) {
     MDIForm1* w = mainForm();

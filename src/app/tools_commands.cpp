@@ -63,7 +63,9 @@ void printHistory(CalcPad* pad, const QString& text) {
                       QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(8.5);
-    if (!paintPlainPages(printer, text, font, kPadPrintMargin).ok) tellPrintFailed(pad);
+    int from = 0, to = 0;
+    chosenPageRange(printer, from, to);
+    if (!paintPlainPages(printer, text, font, kPadPrintMargin, from, to).ok) tellPrintFailed(pad);
     pad->focusKeyBox();
 }
 

@@ -122,8 +122,8 @@ PrintOutcome paintTextPages(QPagedPaintDevice& device, const QString& text, cons
 }
 
 PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
-                             int margin) {
-    return paintLines(device, text, font, 0, 0, margin);
+                             int margin, int fromPage, int toPage) {
+    return paintLines(device, text, font, fromPage, toPage, margin);
 }
 
 PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, const QFont& font,

@@ -30,7 +30,7 @@ PrintOutcome paintPicturePage(QPagedPaintDevice& device, const QString& text, co
 // Any text on as many pages as needed, inside `margin` twips of the paper's edges (the tools
 // pad's history print-out).
 PrintOutcome paintPlainPages(QPagedPaintDevice& device, const QString& text, const QFont& font,
-                             int margin);
+                             int margin, int fromPage = 0, int toPage = 0);
 
 // An image scaled to fit the page inside `margin` twips of its edges, keeping its shape (the
 // tools pad as shown).
