@@ -139,6 +139,14 @@ class TestCalcPad : public QObject {
         QCOMPARE(menuTitles(f.w), mainMenus);
     }
 
+    void closeBoxWhileThePadIsShown() {
+        AttachmentFixture f({{"Alpha", "body"}});
+        showWindow(f);
+        f.w.menuAction("MnuOptionsTools")->trigger();
+        f.w.close();
+        QVERIFY(f.w.exiting);
+    }
+
     void keyboard_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");

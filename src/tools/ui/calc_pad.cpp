@@ -344,8 +344,7 @@ bool CalcPad::eventFilter(QObject* o, QEvent* e) {
                 if (!k->text().isEmpty()) c = k->text().at(0);
         }
         if (!c.isNull()) {
-            Calculator& calc = calc_;
-            if (calc.key(c)) {
+            if (calc_.key(c)) {
                 refresh();
                 CalcText1->end(false);
             }
@@ -464,12 +463,12 @@ void CalcPad::layoutCalendars() {
 
 // ---- Print-outs ---------------------------------------------------------------------------
 
-QImage CalcPad::padImage(qreal scale) const {
+QImage CalcPad::padImage(qreal scale) {
     QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(palette().color(QPalette::Window));
     QPainter p(&image);
-    const_cast<CalcPad*>(this)->render(&p);
+    render(&p);
     return image;
 }
 

@@ -46,7 +46,7 @@ class CalcPad : public QWidget {
     // How many calendars the layout shows.
     int monthsShown() const;
     // The pad as it stands on the screen, drawn at `scale` times its size.
-    QImage padImage(qreal scale) const;
+    QImage padImage(qreal scale);
     // The text of the last history print-out (empty after "Reset").
     QString printBuffer() const;
 
