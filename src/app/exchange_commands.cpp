@@ -12,6 +12,7 @@
 #include "app/icons.h"
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
+#include "app/tools_commands.h"
 #include "app/merge_commands.h"
 #include "app/merge_pane.h"
 #include "app/note_document.h"
@@ -138,7 +139,7 @@ void MDIForm1::ImportPastedText() {
             PromptIcon::Question) != PromptAnswer::Yes)
         return;
     if (!resolveUnsavedEdits(QStringLiteral("before the copied text replaces the note"))) return;
-    if (!documentMayChange(*doc_)) return;
+    if (!doc_->mayChange()) return;
     const DelimitedNotes notes =
         parseDelimitedText(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8());
     if (notes.noData()) {
@@ -187,6 +188,7 @@ void MDIForm1::wireMerge() {
 }
 
 void MDIForm1::ShowMergePane() {
+    if (ToolsPadVisible()) HideToolsPad();  // the merge pane takes the pad's slot
     f4->hide();
     orvanes->hide();
     f3->show();

@@ -24,6 +24,7 @@
 #include "app/note_document.h"
 #include "app/prompt.h"
 #include "app/startup.h"
+#include "app/tools_commands.h"
 #include "app/topmost.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -524,6 +525,7 @@ void MDIForm1::layoutPanes() {
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
     if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
     if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
+    PlaceToolsPad(*this);
 }
 
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
@@ -540,6 +542,7 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
     orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
     if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
     if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
+    PlaceToolsPad(*this);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {

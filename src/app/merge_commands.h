@@ -13,16 +13,6 @@ namespace kavrix {
 
 class NoteDocument;
 
-// The document refuses writes while it is open read-only; a document without that mode always
-// may change.
-template <typename Doc>
-bool documentMayChange(Doc& doc) {
-    if constexpr (requires { doc.mayChange(); })
-        return doc.mayChange();
-    else
-        return true;
-}
-
 class NoteMerge : public QObject {
     Q_OBJECT
   public:

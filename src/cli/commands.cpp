@@ -5,6 +5,7 @@
 #include "exchange_commands.h"
 #include "note_file_check.h"
 #include "password_entry.h"
+#include "pdf_command.h"
 #include "search_command.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
@@ -112,6 +113,7 @@ QByteArray usageText() {
            "       kavrix-cli search FILE KEY\n"
            "       kavrix-cli export FILE OUT.txt\n"
            "       kavrix-cli import TEXT NEWFILE.kvx\n"
+           "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
            "Option: --password-file PWFILE  the password of a guarded FILE is the first line of\n"
            "                                PWFILE\n"
            "\n"
@@ -129,6 +131,10 @@ QByteArray usageText() {
            "      category list beside it, from such a text (UTF-8, or Windows-1252; any line\n"
            "      ends; an RTF file gives its plain text). It never overwrites a note file or\n"
            "      takes over a note folder.\n"
+           "pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the\n"
+           "      program prints it: \"Subject:\" and the title, a rule, and the whole body\n"
+           "      over as many pages as needed. OUT.pdf is replaced whole, or left as it was\n"
+           "      when it could not be written.\n"
            "\n"
            "FILE is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
@@ -142,7 +148,7 @@ QByteArray usageText() {
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
            "6 wrong password, 7 the file has a password and none could be asked for,\n"
            "8 the new note file or its note folder exists, 9 the text holds no note,\n"
-           "10 the output could not be written.\n";
+           "10 the output (text, note file or PDF) could not be written.\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
@@ -160,8 +166,8 @@ int listNotes(const Session& session, const QString& path, QByteArray& out, QByt
     return ExitOk;
 }
 
-int showNote(const Session& session, const QString& path, const QString& recordText,
-             QByteArray& out, QByteArray& err) {
+int readNoteAt(const Session& session, const QString& path, const QString& recordText,
+               NoteRecord& note, QByteArray& err) {
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     bool isNumber = false;
@@ -181,7 +187,14 @@ int showNote(const Session& session, const QString& path, const QString& recordT
         err += message(f.errorString());
         return ExitUnreadable;
     }
-    const NoteRecord n = unpackNoteRecord(raw);
+    note = unpackNoteRecord(raw);
+    return ExitOk;
+}
+
+int showNote(const Session& session, const QString& path, const QString& recordText,
+             QByteArray& out, QByteArray& err) {
+    NoteRecord n;
+    if (const int status = readNoteAt(session, path, recordText, n, err)) return status;
     out += labelled(session, "Title:", n.Title);
     out += labelled(session, "Category:", n.Category);
     out += labelled(session, "Attachment folder:", n.AttachFolder);
@@ -211,6 +224,8 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     if (args.size() == 3 && args[0] == "export")
         return exportNotes(session, args[1], args[2], out, err);
     if (args.size() == 3 && args[0] == "import") return importNotes(args[1], args[2], out, err);
+    if (args.size() == 4 && args[0] == "pdf")
+        return printNoteToPdf(session, args[1], args[2], args[3], out, err);
     err += usageText();
     return ExitUsage;
 }

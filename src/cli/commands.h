@@ -10,6 +10,13 @@
 namespace kavrix::cli {
 
 struct CheckedNoteFile;
+}  // namespace kavrix::cli
+
+namespace kavrix {
+struct NoteRecord;
+}
+
+namespace kavrix::cli {
 
 enum ExitStatus {
     ExitOk = 0,
@@ -48,6 +55,10 @@ int showNote(const Session& session, const QString& path, const QString& record,
              QByteArray& err);
 
 // Helpers the commands share.
+// Checks the file (asking for its password) and reads the note at record number `record`; on a
+// problem, writes the message and gives the exit status.
+int readNoteAt(const Session& session, const QString& path, const QString& record, NoteRecord& note,
+               QByteArray& err);
 // A message line: "kavrix-cli: ", the text, a line break.
 QByteArray message(const QString& text);
 // Opens and checks the file, and asks for its password when it has one; on a problem, writes

@@ -1,17 +1,32 @@
-// kavrix-cli: lists and shows the notes of a note file from the command line.
+// kavrix-cli: lists, shows, searches and prints the notes of a note file from the command line.
 
 #include <unistd.h>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
 #include "commands.h"
 #include "password_entry.h"
+#include "pdf_command.h"
 #include "terminal_text.h"
 
 int main(int argc, char** argv) {
     using namespace kavrix::cli;
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    // Printing paints text: it needs Qt's GUI side, but never a display.
+    std::optional<QGuiApplication> gui;
+    if (needsGui(args)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own notes about the session (no runtime folder, no display) are no concern of
+        // the user's; the command reports its outcome itself.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+        });
+        gui.emplace(argc, argv);
+    }
     Session session;
     session.toTerminal = isatty(STDOUT_FILENO) == 1;
     session.askPassword = askPasswordAtTerminal;

@@ -1,10 +1,14 @@
 #include "scripted_prompt.h"
 
+#include <QPrinter>
+
 namespace kavrix::test {
 
 ScriptedPrompt::ScriptedPrompt() : previous_(setPrompt(this)) {}
 
-ScriptedPrompt::~ScriptedPrompt() { setPrompt(previous_); }
+ScriptedPrompt::~ScriptedPrompt() {
+    setPrompt(previous_);
+}
 
 PromptAnswer ScriptedPrompt::message(QWidget*, const QString& text, const QString& title,
                                      PromptButtons buttons, PromptIcon) {
@@ -37,8 +41,14 @@ QColor ScriptedPrompt::color(QWidget*, const QColor& initial, bool* accepted) {
     return colors.takeFirst();
 }
 
-bool ScriptedPrompt::print(QWidget*, QPrinter*) {
-    return printAnswers.isEmpty() ? true : printAnswers.takeFirst();
+bool ScriptedPrompt::print(QWidget*, QPrinter* printer) {
+    ++printDialogs;
+    const bool accepted = printAnswers.isEmpty() ? true : printAnswers.takeFirst();
+    if (accepted && printer && !printFiles.isEmpty()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printFiles.takeFirst());
+    }
+    return accepted;
 }
 
 }  // namespace kavrix::test

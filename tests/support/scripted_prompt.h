@@ -18,7 +18,7 @@ struct AskedMessage {
 };
 
 class ScriptedPrompt : public Prompt {
-public:
+  public:
     ScriptedPrompt();
     ~ScriptedPrompt() override;
 
@@ -28,6 +28,10 @@ public:
     QList<QString> fileNames;
     QList<QColor> colors;
     QList<bool> printAnswers;
+    // A print dialog answered with Print sends the job to the next of these PDF files (when
+    // one is left); printDialogs counts the dialogs shown.
+    QStringList printFiles;
+    int printDialogs = 0;
 
     QList<AskedMessage> messages;
     QStringList fileDialogTitles;
@@ -46,7 +50,7 @@ public:
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
     QString lastTitle() const { return messages.isEmpty() ? QString() : messages.last().title; }
 
-private:
+  private:
     Prompt* previous_;
 };
 

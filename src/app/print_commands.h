@@ -1,0 +1,20 @@
+#pragma once
+// Printing the note the editor shows, through the print dialog.
+
+class QPrinter;
+class QWidget;
+
+namespace kavrix {
+
+// File > "&Print Current Record", and the toolbar's "print" while the tools pad is not shown.
+// Prints the editor's texts as they stand (unsaved edits included): beside the picture on one
+// page when the editor shows one, otherwise the whole text over as many pages as needed.
+void PrintCurrentNote(QWidget* owner);
+
+// The page range chosen in the print dialog (1-based), 0 and 0 for all pages.
+void chosenPageRange(const QPrinter& printer, int& from, int& to);
+
+// The message shown when a print job fails.
+extern const char* const PrinterErrorText;
+
+}  // namespace kavrix
