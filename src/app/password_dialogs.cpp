@@ -16,6 +16,7 @@
 #include "app/topmost.h"
 #include "store/codec.h"
 #include "store/note_record.h"
+#include "store/record_batch.h"
 #include "store/record_file.h"
 
 namespace kavrix {
@@ -38,7 +39,10 @@ NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& stored
     if (!f.open() || !f.readRecord(1, h)) return NoteFileResult::failure(f.errorString());
     setTitleField(h, storedPassword);
     setBodyField(h, reminder);
-    if (!f.write(1, h)) return NoteFileResult::failure(f.errorString());
+    // Through the journal: a header half written would lock the user out of the file.
+    RecordBatch batch(f);
+    batch.write(1, h);
+    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
     return {};
 }
 
@@ -99,7 +103,15 @@ Security::Security(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
-    layOutDialog(this, grid, buttons)->insertWidget(0, Banner);
+    // What the password does, and what it does not: the notes are stored as they are.
+    Label5 = new QLabel(QStringLiteral("The password only guards opening this file in Kavrix; "
+                                       "the notes in it are not encrypted."),
+                        this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+    QVBoxLayout* column = layOutDialog(this, grid, buttons);
+    column->insertWidget(0, Banner);
+    column->insertWidget(1, Label5);
     setFixedWidth(400);
 
     connect(Command1, &QPushButton::clicked, this, &Security::okClicked);

@@ -22,6 +22,7 @@ class Security : public QDialog {
     QLabel* Label2;  // "Enter Password"
     QLabel* Label3;  // "Repeat Password"
     QLabel* Label4;  // "Reminder"
+    QLabel* Label5;  // what the password does and does not protect
     QLineEdit* Text2;
     QLineEdit* Text3;
     QPlainTextEdit* Text4;

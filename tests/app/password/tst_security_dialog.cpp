@@ -91,6 +91,9 @@ class TestSecurityDialog : public QObject {
         QCOMPARE(dlg->Label2->text(), QString("Enter Password"));
         QCOMPARE(dlg->Label3->text(), QString("Repeat Password"));
         QCOMPARE(dlg->Label4->text(), QString("Reminder"));
+        // The dialog says plainly that the password is no encryption.
+        QVERIFY(dlg->Label5->isVisible());
+        QVERIFY(dlg->Label5->text().contains("not encrypted"));
         QCOMPARE(dlg->Command1->text(), QString("Ok"));
         QCOMPARE(dlg->Command3->text(), QString("Clear"));
         QCOMPARE(dlg->Command2->text(), QString("Cancel"));
