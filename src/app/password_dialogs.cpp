@@ -109,6 +109,7 @@ Security::Security(QWidget* parent) : QDialog(parent) {
                         this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
+    Label5->setContentsMargins(8, 6, 8, 0);
     QVBoxLayout* column = layOutDialog(this, grid, buttons);
     column->insertWidget(0, Banner);
     column->insertWidget(1, Label5);
