@@ -188,7 +188,7 @@ void MDIForm1::wireMerge() {
 }
 
 void MDIForm1::ShowMergePane() {
-    if (ToolsPadVisible()) HideToolsPad();  // the merge pane takes the pad's slot
+    if (ToolsPadVisible()) HideToolsPad(*this);  // the merge pane takes the pad's slot
     f4->hide();
     orvanes->hide();
     f3->show();

@@ -162,7 +162,7 @@ void MDIForm1::ToolbarClick(const QString& key) {
         if (ToolsPadVisible())
             PrintToolsPadPage();
         else
-            PrintCurrentNote(this);
+            PrintCurrentNote(*this);
     } else if (key == QLatin1String("find")) {
         SearchFromCommand();
     } else if (key == QLatin1String("reset")) {
@@ -173,9 +173,9 @@ void MDIForm1::ToolbarClick(const QString& key) {
         attachments_->OpenLinksArea();
     } else if (key == QLatin1String("tools")) {
         if (ToolsPadVisible())
-            HideToolsPad();
+            HideToolsPad(*this);
         else
-            ShowToolsPad(this);
+            ShowToolsPad(*this);
     }
 }
 
@@ -189,7 +189,7 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuFileImportPaste", &MDIForm1::ImportPastedText},
         {"MnuFileImportTab", &MDIForm1::ImportTabFileCommand},
         {"MnuFileExportTab", &MDIForm1::ExportTabFile},
-        {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(&w); }},
+        {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(w); }},
         {"MnuFileExit", &MDIForm1::ExitCommand},
         {"MnuEditCat", &MDIForm1::OpenCategoryManager},
         {"MnuEditAdd", &MDIForm1::AddNote},
@@ -203,7 +203,7 @@ void MDIForm1::MenuClick(const QString& item) {
          [](MDIForm1& w) {
              SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] { w.orvanes->show(); });
          }},
-        {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(&w); }},
+        {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(w); }},
         {"MnuOptions2Default", [](MDIForm1& w) { DefaultStartupSize(w); }},
         {"MnuOptionsView", &MDIForm1::ShowAppearancePane},
         {"MnuHelpNotes", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("Kavrix")); }},

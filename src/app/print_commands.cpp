@@ -77,9 +77,9 @@ void chosenPageRange(const QPrinter& printer, int& from, int& to) {
     }
 }
 
-void PrintCurrentNote(QWidget* owner) {
-    MDIForm1* w = mainForm();
-    if (!w) return;
+void PrintCurrentNote(MDIForm1& window) {
+    MDIForm1* w = &window;
+    QWidget* owner = w;
     if (!w->document().currentNote()) {
         prompt().message(owner, QStringLiteral("There is no note to print."),
                          QStringLiteral("Print"), PromptButtons::Ok, PromptIcon::Information);

@@ -10,8 +10,8 @@
 
 #include "app/appearance_pane.h"
 #include "app/layout_rules.h"
-#include "app/merge_pane.h"
 #include "app/main_window.h"
+#include "app/merge_pane.h"
 #include "app/note_document.h"
 #include "app/print_commands.h"
 #include "app/prompt.h"
@@ -82,21 +82,24 @@ void printPad(CalcPad* pad) {
 // Hides the pad when the appearance pane takes the slot.
 class SlotWatcher : public QObject {
   public:
-    using QObject::QObject;
+    SlotWatcher(MDIForm1& w, QObject* parent) : QObject(parent), w_(w) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show && ToolsPadVisible()) {
             thePad->hide();
-            if (MDIForm1* w = mainForm()) showPadMenus(*w, false);
+            showPadMenus(w_, false);
         }
         return false;
     }
+
+  private:
+    MDIForm1& w_;
 };
 
 }  // namespace
 
-CalcPad* ToolsPad() {
-    MDIForm1* w = mainForm();
-    if (thePad || !w) return thePad;
+CalcPad* ToolsPad(MDIForm1& window) {
+    MDIForm1* w = &window;
+    if (thePad) return thePad;
     auto* pad = new CalcPad(w->centralWidget());
     pad->hide();
     thePad = pad;
@@ -106,22 +109,21 @@ CalcPad* ToolsPad() {
         cb->clear();
         cb->setText(text);
     });
-    QObject::connect(pad, &CalcPad::closeRequested, pad, [] { HideToolsPad(); });
+    QObject::connect(pad, &CalcPad::closeRequested, pad, [w] { HideToolsPad(*w); });
     QObject::connect(pad, &CalcPad::printOutputRequested, pad,
                      [pad](const QString& text) { printHistory(pad, text); });
     QObject::connect(pad, &CalcPad::printPadRequested, pad, [pad] { printPad(pad); });
     // A note shown again from a list takes the slot back.
-    QObject::connect(&w->document(), &NoteDocument::noteShown, pad, [] {
-        if (ToolsPadVisible()) HideToolsPad();
+    QObject::connect(&w->document(), &NoteDocument::noteShown, pad, [w] {
+        if (ToolsPadVisible()) HideToolsPad(*w);
     });
-    w->f4->installEventFilter(new SlotWatcher(pad));
+    w->f4->installEventFilter(new SlotWatcher(*w, pad));
     return pad;
 }
 
-void ShowToolsPad(QWidget*) {
-    MDIForm1* w = mainForm();
-    CalcPad* pad = ToolsPad();
-    if (!w || !pad) return;
+void ShowToolsPad(MDIForm1& window) {
+    MDIForm1* w = &window;
+    CalcPad* pad = ToolsPad(window);
     w->orvanes->hide();
     w->f4->hide();
     if (!w->f3->isHidden()) w->CloseMergePane();  // the pad takes the merge pane's slot
@@ -137,9 +139,9 @@ bool ToolsPadVisible() {
     return thePad && !thePad->isHidden();
 }
 
-void HideToolsPad() {
-    MDIForm1* w = mainForm();
-    if (!thePad || !w) return;
+void HideToolsPad(MDIForm1& window) {
+    MDIForm1* w = &window;
+    if (!thePad) return;
     thePad->hide();
     showPadMenus(*w, false);
     w->orvanes->show();

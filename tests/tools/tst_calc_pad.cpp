@@ -36,7 +36,7 @@ QStringList menuTitles(MDIForm1& w) {
 
 template <typename T>
 T* control(const char* name) {
-    CalcPad* pad = ToolsPad();
+    CalcPad* pad = ToolsPad(*mainForm());
     T* c = pad ? pad->findChild<T*>(QLatin1String(name)) : nullptr;
     if (!c) qWarning("no control %s", name);
     return c;
@@ -59,7 +59,7 @@ void typeKeys(const QString& keys) {
 }
 
 QAction* padAction(const char* name) {
-    return ToolsPad()->findChild<QAction*>(QLatin1String(name));
+    return ToolsPad(*mainForm())->findChild<QAction*>(QLatin1String(name));
 }
 }  // namespace
 
@@ -84,7 +84,7 @@ class TestCalcPad : public QObject {
         showWindow(f);
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad();
+        CalcPad* pad = ToolsPad(*mainForm());
         QVERIFY(pad && pad->isVisible());
         QVERIFY(f.w.orvanes->isHidden());
         QCOMPARE(menuTitles(f.w), (QStringList{"&Edit", "&Close"}));
@@ -228,7 +228,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        QWidget* w = ToolsPad()->findChild<QWidget*>(name);
+        QWidget* w = ToolsPad(*mainForm())->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->toolTip(), tip);
         QVERIFY(w->isVisible());
@@ -284,20 +284,21 @@ class TestCalcPad : public QObject {
                           list->visualRect(list->model()->index(4, 0)).center());
         padAction("MnuCopyList")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));  // the rule line
-        QCOMPARE(ToolsPad()->calculator().TransferValue, -3.0);  // the rule holds no number
+        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue,
+                 -3.0);  // the rule holds no number
         control<QToolButton>("Command6")->click();
         QCOMPARE(display(), QStringLiteral("-3  "));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         control<QPushButton>("Command7")->click();
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(ToolsPad()->calculator().TransferValue, 0.0);
+        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue, 0.0);
     }
 
     void calendarTab() {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad();
+        CalcPad* pad = ToolsPad(*mainForm());
         auto* next = control<QPushButton>("Command3");
         QVERIFY(next->isHidden());
         pad->setCurrentTab(1);
@@ -344,7 +345,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad();
+        CalcPad* pad = ToolsPad(*mainForm());
         pad->setCurrentTab(1);
         // The tab control is 100 twips smaller than the pad each way.
         auto* tab = control<QTabWidget>("SSTab1");
@@ -374,12 +375,13 @@ class TestCalcPad : public QObject {
         for (const char* s : {"Calculation History", "12", "/", "3", "=", "4", "Notes"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QCOMPARE(longestUnderscoreRun(text), 95);
-        QCOMPARE(ToolsPad()->printBuffer(),
-                 QStringLiteral("\n\n     ") + ToolsPad()->calculator().history().join("\n     ") +
+        QCOMPARE(ToolsPad(*mainForm())->printBuffer(),
+                 QStringLiteral("\n\n     ") +
+                     ToolsPad(*mainForm())->calculator().history().join("\n     ") +
                      QStringLiteral("\n\n\n\n\n     Notes\n     ") + QString(95, '_'));
         // Reading the history for the print-out moved neither the selection nor the transfer.
         QCOMPARE(list->currentIndex().row(), 2);
-        QCOMPARE(ToolsPad()->calculator().TransferValue, 12.0);
+        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue, 12.0);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         // In the fixed-pitch font the numbers line up at the right.
         const QList<PdfWord> words = pdfWords(pdf);
@@ -391,7 +393,7 @@ class TestCalcPad : public QObject {
         QVERIFY(right12 > 0 && qAbs(right12 - right4) < 0.5);
         // Reset empties the print buffer.
         control<QPushButton>("Command7")->click();
-        QCOMPARE(ToolsPad()->printBuffer(), QString());
+        QCOMPARE(ToolsPad(*mainForm())->printBuffer(), QString());
     }
 
     void padPrintsByTab() {
@@ -405,7 +407,7 @@ class TestCalcPad : public QObject {
         // The toolbar's "print" prints the shown tab.
         f.w.toolbarAction("print")->trigger();
         QVERIFY(pdfText(history).contains("Calculation History"));
-        ToolsPad()->setCurrentTab(1);
+        ToolsPad(*mainForm())->setCurrentTab(1);
         f.w.toolbarAction("print")->trigger();
         QCOMPARE(pdfPages(calendar), 1);
         QCOMPARE(pdfImageCount(calendar), 1);
@@ -414,7 +416,7 @@ class TestCalcPad : public QObject {
         QVERIFY(!page.isNull());
         // The main window's "Print Current Record" always prints the note; its menu comes back
         // once the pad closes.
-        ToolsPad()->setCurrentTab(0);
+        ToolsPad(*mainForm())->setCurrentTab(0);
         padAction("MnuCloseClose")->trigger();
         f.w.menuAction("MnuFilePrint")->trigger();
         QVERIFY(pdfText(note).contains("note body"));
@@ -428,7 +430,7 @@ class TestCalcPad : public QObject {
         f.prompt.printFiles << f.env.path("none/a.pdf") << f.env.path("none/b.pdf");
         control<QPushButton>("CalcPadPrint")->click();
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Printer Error"));
-        ToolsPad()->setCurrentTab(1);
+        ToolsPad(*mainForm())->setCurrentTab(1);
         control<QPushButton>("CalendarPrint")->click();
         QCOMPARE(f.prompt.messages.size(), 2);
         // A cancelled dialog prints nothing and says nothing.
