@@ -2,13 +2,15 @@
 // reference measured in the same run (reading the file once), and the peak resident memory
 // beside the file's size.
 //
-//   kavrix-bench [--file FILE] [--delete]
+//   kavrix-bench [--file FILE] [--delete | --rename]
 //
 // The file is generated when it is missing. With --delete it measures instead deleting the
-// first note of a copy of the file (a journalled rewrite of all of it).
+// first note of a copy of the file; with --rename, the open window taking in the rename of a
+// category that holds every note.
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
@@ -18,10 +20,11 @@
 #include <limits>
 #include <vector>
 
+#include "app/note_document.h"
+#include "app/title_list_model.h"
 #include "note_generator.h"
 #include "sort_adversary.h"
 #include "store/note_file.h"
-#include "app/title_list_model.h"
 #include "store/note_table.h"
 
 using namespace kavrix;
@@ -190,19 +193,50 @@ int measureDelete(const QString& path, double fileMb) {
                 qPrintable(ratio(peak, fileMb, "file size", 0)));
     return 0;
 }
+// The category cells of the open file after a category holding every note was renamed.
+int measureRename(const QString& path, double fileMb) {
+    NoteDocument doc;
+    if (doc.OpenNoteFile(path, QStringLiteral("bench"), true) != NoteDocument::OpenResult::Loaded) {
+        std::fprintf(stderr, "kavrix-bench: could not open %s\n", qPrintable(path));
+        return 1;
+    }
+    QList<qint16> all;
+    for (const NoteRow& r : doc.NoteTable().rows) all.append(r.Record);
+    quint64 sink = 0;
+    Time raw, pass, rename;
+    for (int i = 0; i < Repeats; ++i) {
+        raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        // The least any rename does: one pass over the table.
+        pass.keepBest(timeOnce([&] {
+            for (const NoteRow& r : doc.NoteTable().rows) sink += quint64(r.Category.size());
+        }));
+        const QByteArray name = "Renamed " + QByteArray::number(i);
+        rename.keepBest(timeOnce([&] { doc.setCategoryCells(all, name); }));
+    }
+    std::printf("kavrix-bench: renaming a category of all %d notes, %.1f MB (checksum %llu)\n",
+                int(all.size()), fileMb, static_cast<unsigned long long>(sink % 10));
+    header();
+    row("raw read of the file (reference)", raw);
+    row("one pass over the table", pass, ratio(pass.cpu, raw.cpu, "raw read", 0));
+    row("setCategoryCells, every note", rename, ratio(rename.cpu, raw.cpu, "raw read", 0.1));
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
-    bool del = false;
+    QCoreApplication app(argc, argv);
+    bool del = false, rename = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--file" && i + 1 < argc) {
             path = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "--delete") {
             del = true;
+        } else if (a == "--rename") {
+            rename = true;
         } else {
-            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete]\n");
+            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete | --rename]\n");
             return 1;
         }
     }
@@ -216,5 +250,6 @@ int main(int argc, char** argv) {
         }
     }
     const double fileMb = double(QFile(path).size()) / (1024 * 1024);
+    if (rename) return measureRename(path, fileMb);
     return del ? measureDelete(path, fileMb) : measureLoad(path, fileMb);
 }
