@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -161,6 +162,24 @@ int measureLoad(const QString& path, double fileMb) {
     return 0;
 }
 
+// Writes `bytes` bytes once into a new file beside `path` through a 1 MB buffer and syncs it:
+// the least a delete of the first note must do, since every record after it moves.
+void writeOnceAndSync(const QString& path, qint64 bytes) {
+    const QByteArray name = QFile::encodeName(path + QStringLiteral(".write-once"));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::vector<char> buf(1 << 20, 'x');
+    for (qint64 at = 0; at < bytes;) {
+        const ssize_t n =
+            ::write(fd, buf.data(), size_t(std::min<qint64>(bytes - at, qint64(buf.size()))));
+        if (n <= 0) break;
+        at += n;
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::unlink(name.constData());
+}
+
 int measureDelete(const QString& path, double fileMb) {
     const QString copy = path + QStringLiteral(".delete-copy");
     QFile::remove(copy);
@@ -168,31 +187,44 @@ int measureDelete(const QString& path, double fileMb) {
         std::fprintf(stderr, "kavrix-bench: could not copy %s\n", qPrintable(path));
         return 1;
     }
+    const qint64 bytes = QFile(copy).size();
     rawRead(copy);
     quint64 sink = 0;
-    Time raw;
+    constexpr int DeleteRepeats = 3;  // each one writes the whole file: a few are enough
+    Time raw, once, del;
     for (int i = 0; i < Repeats; ++i) raw.keepBest(timeOnce([&] { sink += rawRead(copy); }));
     resetPeakMemory();
     const double before = statusMb("VmHWM:");
     NoteFileResult r;
-    const Time del =
-        timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1), 2); });
+    // Interleaved, so that a busy disk weighs on the reference and the delete alike. Each
+    // delete takes the first note of what is left.
+    for (int i = 0; i < DeleteRepeats && r; ++i) {
+        once.keepBest(timeOnce([&] { writeOnceAndSync(copy, bytes); }));
+        del.keepBest(
+            timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1 - i), 2); }));
+    }
     const double peak = statusMb("VmHWM:");
     QFile::remove(copy);
     if (!r) {
         std::fprintf(stderr, "kavrix-bench: delete failed: %s\n", qPrintable(r.error));
         return 1;
     }
-    std::printf("kavrix-bench: deleting the first of %d notes, %.1f MB (checksum %llu)\n",
-                bench::BenchNotes, fileMb, static_cast<unsigned long long>(sink % 10));
+    std::printf(
+        "kavrix-bench: deleting the first of %d notes, %.1f MB; best of %d runs "
+        "(checksum %llu)\n",
+        bench::BenchNotes, fileMb, DeleteRepeats, static_cast<unsigned long long>(sink % 10));
     header();
     row("raw read of the file (reference)", raw);
-    row("deleteNoteRecord, journalled, synced", del, ratio(del.cpu, raw.cpu, "raw read", 0));
+    row("write the same bytes once + sync", once, ratio(once.cpu, raw.cpu, "raw read", 0));
+    row("deleteNoteRecord, synced", del, ratio(del.cpu, raw.cpu, "raw read", 0));
+    std::printf("  %-36s %10s %10s   %s\n", "delete against writing once", "", "",
+                qPrintable(ratio(del.wall, once.wall, "write + sync (wall)", 2)));
     std::printf("  %-36s %10.1f MB\n", "peak resident memory before it", before);
     std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory during it", peak,
                 qPrintable(ratio(peak, fileMb, "file size", 0)));
     return 0;
 }
+
 // The category cells of the open file after a category holding every note was renamed.
 int measureRename(const QString& path, double fileMb) {
     NoteDocument doc;

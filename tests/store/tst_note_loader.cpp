@@ -135,7 +135,8 @@ class TestNoteLoader : public QObject {
     void matchesTheRecordDecoder_data() {
         QTest::addColumn<int>("bytes");
         QTest::addColumn<int>("lastRecord");
-        QTest::newRow("many read windows, partial last record") << 1200 * RecordLength + 777 << 1201;
+        QTest::newRow("many read windows, partial last record")
+            << 1200 * RecordLength + 777 << 1201;
         QTest::newRow("whole read windows") << 513 * RecordLength << 513;
         QTest::newRow("count past the end") << 600 * RecordLength << 700;
     }
@@ -168,19 +169,22 @@ class TestNoteLoader : public QObject {
     // Loading undoes a change that a crash left half made.
     void loadRollsBackAnInterruptedChange() {
         const QString path = dir_.filePath("interrupted.kvx");
-        const QByteArray before = noteFileBytes(4, {"one", "two", "three"});
+        // Records to spare after the notes: deleting the last note then moves a small part of
+        // the file, which goes through the journal.
+        const QByteArray before =
+            noteFileBytes(4, {"one", "two", "three"}) + QByteArray(4 * RecordLength, '\0');
         QVERIFY(writeFileBytes(path, before));
         int steps = 0;
         testing::setRecordFileStepHook([&](int s) { steps = s; });
-        QVERIFY(deleteNoteRecord(path, 4, 2));
+        QVERIFY(deleteNoteRecord(path, 4, 4));
         // Again, crashing at the file's sync: the journal is complete, the file changed.
         QVERIFY(writeFileBytes(path, before));
         testing::setRecordFileStepHook([&](int s) {
             if (s == steps - 3) throw s;
         });
-        QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 2));
+        QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 4));
         testing::setRecordFileStepHook({});
-        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 2));
+        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 4));
 
         NoteRows t;
         QVERIFY(readNoteRows(path, 4, t, nullptr));
