@@ -155,8 +155,8 @@ int measureLoad(const QString& path, double fileMb) {
     row("SortNoteTable, titles against its pivot", worst, ratio(worst.cpu, raw.cpu, "raw read", 0));
     row("list model: reset + first screenful", list, ratio(list.cpu, raw.cpu, "raw read", 0));
     const Time opened{first.wall + sort.wall + list.wall, first.cpu + sort.cpu + list.cpu};
-    row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 3));
-    row("reload: load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 3));
+    row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 2));
+    row("reload: load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 2));
     std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory (VmHWM)", peak,
                 qPrintable(ratio(peak, fileMb, "file size", 1.5)));
     return 0;

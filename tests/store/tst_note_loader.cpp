@@ -52,6 +52,37 @@ class TestNoteLoader : public QObject {
         QCOMPARE(titlesOf(t), (Titles{"Banana", "apple", "cherry"}));
     }
 
+    // The texts of a load share a few blocks: each field ends with a NUL as any byte array
+    // does, a field kept elsewhere keeps its text across a reload into the same table, and a
+    // field changed in the table changes only itself.
+    void packedTextsKeepTheirOwnBytes() {
+        const QString path = dir_.filePath("packed.kvx");
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"first", "second", "third"})));
+        NoteRows t;
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"first", "second", "third"}));
+        for (int r = 1; r <= t.count(); ++r)
+            QCOMPARE(t.row(r).Title.constData()[t.row(r).Title.size()], '\0');
+        const QByteArray kept = t.row(2).Title;
+        t.row(1).Title.append("-changed");
+        QCOMPARE(t.row(1).Title, QByteArray("first-changed"));
+        QCOMPARE(t.row(2).Title, QByteArray("second"));
+
+        // The file changes; the table is loaded again, and again.
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"})));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(kept, QByteArray("second"));
+        QCOMPARE(titlesOf(t), (Titles{"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"}));
+        const NoteRows copy = t;
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"a", "b", "c"})));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"a", "b", "c"}));
+        QCOMPARE(titlesOf(copy), (Titles{"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"}));
+        QCOMPARE(kept, QByteArray("second"));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"a", "b", "c"}));
+    }
+
     // Bad files load without failing: missing records are empty notes.
     void badFiles_data() {
         QTest::addColumn<QString>("name");
