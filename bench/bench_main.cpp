@@ -2,26 +2,30 @@
 // reference measured in the same run (reading the file once), and the peak resident memory
 // beside the file's size.
 //
-//   kavrix-bench [--file FILE] [--delete]
+//   kavrix-bench [--file FILE] [--delete | --rename]
 //
 // The file is generated when it is missing. With --delete it measures instead deleting the
-// first note of a copy of the file (a journalled rewrite of all of it).
+// first note of a copy of the file; with --rename, the open window taking in the rename of a
+// category that holds every note.
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
 #include <vector>
 
+#include "app/note_document.h"
+#include "app/title_list_model.h"
 #include "note_generator.h"
 #include "sort_adversary.h"
 #include "store/note_file.h"
-#include "app/title_list_model.h"
 #include "store/note_table.h"
 
 using namespace kavrix;
@@ -151,11 +155,29 @@ int measureLoad(const QString& path, double fileMb) {
     row("SortNoteTable, titles against its pivot", worst, ratio(worst.cpu, raw.cpu, "raw read", 0));
     row("list model: reset + first screenful", list, ratio(list.cpu, raw.cpu, "raw read", 0));
     const Time opened{first.wall + sort.wall + list.wall, first.cpu + sort.cpu + list.cpu};
-    row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 3));
-    row("reload: load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 3));
+    row("open: first load + sort + list", opened, ratio(opened.cpu, raw.cpu, "raw read", 2));
+    row("reload: load + sort + list", total, ratio(total.cpu, raw.cpu, "raw read", 2));
     std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory (VmHWM)", peak,
                 qPrintable(ratio(peak, fileMb, "file size", 1.5)));
     return 0;
+}
+
+// Writes `bytes` bytes once into a new file beside `path` through a 1 MB buffer and syncs it:
+// the least a delete of the first note must do, since every record after it moves.
+void writeOnceAndSync(const QString& path, qint64 bytes) {
+    const QByteArray name = QFile::encodeName(path + QStringLiteral(".write-once"));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::vector<char> buf(1 << 20, 'x');
+    for (qint64 at = 0; at < bytes;) {
+        const ssize_t n =
+            ::write(fd, buf.data(), size_t(std::min<qint64>(bytes - at, qint64(buf.size()))));
+        if (n <= 0) break;
+        at += n;
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::unlink(name.constData());
 }
 
 int measureDelete(const QString& path, double fileMb) {
@@ -165,44 +187,88 @@ int measureDelete(const QString& path, double fileMb) {
         std::fprintf(stderr, "kavrix-bench: could not copy %s\n", qPrintable(path));
         return 1;
     }
+    const qint64 bytes = QFile(copy).size();
     rawRead(copy);
     quint64 sink = 0;
-    Time raw;
+    constexpr int DeleteRepeats = 3;  // each one writes the whole file: a few are enough
+    Time raw, once, del;
     for (int i = 0; i < Repeats; ++i) raw.keepBest(timeOnce([&] { sink += rawRead(copy); }));
     resetPeakMemory();
     const double before = statusMb("VmHWM:");
     NoteFileResult r;
-    const Time del =
-        timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1), 2); });
+    // Interleaved, so that a busy disk weighs on the reference and the delete alike. Each
+    // delete takes the first note of what is left.
+    for (int i = 0; i < DeleteRepeats && r; ++i) {
+        once.keepBest(timeOnce([&] { writeOnceAndSync(copy, bytes); }));
+        del.keepBest(
+            timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1 - i), 2); }));
+    }
     const double peak = statusMb("VmHWM:");
     QFile::remove(copy);
     if (!r) {
         std::fprintf(stderr, "kavrix-bench: delete failed: %s\n", qPrintable(r.error));
         return 1;
     }
-    std::printf("kavrix-bench: deleting the first of %d notes, %.1f MB (checksum %llu)\n",
-                bench::BenchNotes, fileMb, static_cast<unsigned long long>(sink % 10));
+    std::printf(
+        "kavrix-bench: deleting the first of %d notes, %.1f MB; best of %d runs "
+        "(checksum %llu)\n",
+        bench::BenchNotes, fileMb, DeleteRepeats, static_cast<unsigned long long>(sink % 10));
     header();
     row("raw read of the file (reference)", raw);
-    row("deleteNoteRecord, journalled, synced", del, ratio(del.cpu, raw.cpu, "raw read", 0));
+    row("write the same bytes once + sync", once, ratio(once.cpu, raw.cpu, "raw read", 0));
+    row("deleteNoteRecord, synced", del, ratio(del.cpu, raw.cpu, "raw read", 0));
+    std::printf("  %-36s %10s %10s   %s\n", "delete against writing once", "", "",
+                qPrintable(ratio(del.wall, once.wall, "write + sync (wall)", 2)));
     std::printf("  %-36s %10.1f MB\n", "peak resident memory before it", before);
     std::printf("  %-36s %10.1f MB = %s\n", "peak resident memory during it", peak,
                 qPrintable(ratio(peak, fileMb, "file size", 0)));
+    return 0;
+}
+
+// The category cells of the open file after a category holding every note was renamed.
+int measureRename(const QString& path, double fileMb) {
+    NoteDocument doc;
+    if (doc.OpenNoteFile(path, QStringLiteral("bench"), true) != NoteDocument::OpenResult::Loaded) {
+        std::fprintf(stderr, "kavrix-bench: could not open %s\n", qPrintable(path));
+        return 1;
+    }
+    QList<qint16> all;
+    for (const NoteRow& r : doc.NoteTable().rows) all.append(r.Record);
+    quint64 sink = 0;
+    Time raw, pass, rename;
+    for (int i = 0; i < Repeats; ++i) {
+        raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        // The least any rename does: one pass over the table.
+        pass.keepBest(timeOnce([&] {
+            for (const NoteRow& r : doc.NoteTable().rows) sink += quint64(r.Category.size());
+        }));
+        const QByteArray name = "Renamed " + QByteArray::number(i);
+        rename.keepBest(timeOnce([&] { doc.setCategoryCells(all, name); }));
+    }
+    std::printf("kavrix-bench: renaming a category of all %d notes, %.1f MB (checksum %llu)\n",
+                int(all.size()), fileMb, static_cast<unsigned long long>(sink % 10));
+    header();
+    row("raw read of the file (reference)", raw);
+    row("one pass over the table", pass, ratio(pass.cpu, raw.cpu, "raw read", 0));
+    row("setCategoryCells, every note", rename, ratio(rename.cpu, raw.cpu, "raw read", 0.1));
     return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
-    bool del = false;
+    QCoreApplication app(argc, argv);
+    bool del = false, rename = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--file" && i + 1 < argc) {
             path = QString::fromLocal8Bit(argv[++i]);
         } else if (a == "--delete") {
             del = true;
+        } else if (a == "--rename") {
+            rename = true;
         } else {
-            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete]\n");
+            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete | --rename]\n");
             return 1;
         }
     }
@@ -216,5 +282,6 @@ int main(int argc, char** argv) {
         }
     }
     const double fileMb = double(QFile(path).size()) / (1024 * 1024);
+    if (rename) return measureRename(path, fileMb);
     return del ? measureDelete(path, fileMb) : measureLoad(path, fileMb);
 }

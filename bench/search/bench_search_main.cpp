@@ -7,8 +7,8 @@
 // The note file and its attachment folders are made when missing. Each search is timed as the
 // program runs it: a fresh reader of the attachment folders (each folder listed and its link
 // list read once), the caseless form of every note built and searched. The best of N runs is
-// shown for both sides; the first search of the run, which also builds the folding tables, is
-// shown on its own.
+// shown for both sides; the first search of the run is shown on its own. As in the program, the
+// folding tables are built at start-up off the main thread; the time that takes is shown too.
 
 #include <sys/resource.h>
 #include <QCoreApplication>
@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -26,6 +28,7 @@
 #include "bench_attachments.h"
 #include "note_generator.h"
 #include "search/attachment_texts.h"
+#include "search/fold_tables.h"
 #include "search/note_search.h"
 #include "search/search_matcher.h"
 #include "store/note_table.h"
@@ -147,6 +150,14 @@ bool printRow(const char* what, const QByteArray& key, const Figure& ours, const
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // As the program does at start-up: the folding tables built on another thread.
+    std::atomic<double> prepareMs{0};
+    QThreadPool::globalInstance()->start([&prepareMs] {
+        QElapsedTimer t;
+        t.start();
+        fold::prepareTables();
+        prepareMs = ms(t);
+    });
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
     int runs = 7;
     const QStringList args = app.arguments();
@@ -195,6 +206,8 @@ int main(int argc, char** argv) {
                 table.count(), folders, double(textBytes) / 1e6);
     std::printf("goal: within %.1fx of grep and under %.0f ms\n\n", GoalRatio, GoalMs);
 
+    // The note file is loaded and the texts exported by now; in the program, a key is typed.
+    QThreadPool::globalInstance()->waitForDone();
     double first = 0;
     const QByteArray rare(bench::RareWord), common("Garden");
     const Figure rareOurs = timeSearch(table, noteFolder, rare, runs, &first);
@@ -209,7 +222,10 @@ int main(int argc, char** argv) {
     const bool met = printRow("rare", rare, rareOurs, rareGrep) &
                      printRow("common", common, commonOurs, commonGrep);
     printRow("beyond", beyond, beyondOurs, beyondGrep, false);
-    std::printf("\nfirst search of the run (folding tables built): %.1f ms\n", first);
+    std::printf("\nfolding tables built at start-up, off the main thread: %.1f ms\n",
+                prepareMs.load());
+    std::printf("first search of the run: %.1f ms (best of the run: %.1f ms)\n", first,
+                rareOurs.wall);
     const bool agree = rareOurs.count == rareGrep.count && commonOurs.count == commonGrep.count &&
                        beyondOurs.count == beyondGrep.count;
     if (!agree) std::printf("the counts of the search and grep differ\n");

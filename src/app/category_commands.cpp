@@ -1,5 +1,7 @@
 #include "category_commands.h"
 
+#include <QSet>
+
 #include <QApplication>
 
 #include "app/note_document.h"
@@ -124,8 +126,13 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
             r.error);
         return false;
     }
+    // One pass over the notes, whatever the size of the queue; a later entry for the same note
+    // wins, as it did in the file.
+    const QSet<qint16> writtenSet(written.cbegin(), written.cend());
+    QHash<qint16, QByteArray> cells;
     for (const CategoryAssignment& a : queue)
-        if (written.contains(a.Record)) doc_->setCategoryCells({a.Record}, a.Category);
+        if (writtenSet.contains(a.Record)) cells.insert(a.Record, a.Category);
+    doc_->setCategoryCells(cells);
     return true;
 }
 

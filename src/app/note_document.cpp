@@ -1,5 +1,7 @@
 #include "note_document.h"
 
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -346,8 +348,17 @@ void NoteDocument::ApplyCategoryFilter(const QString& category) {
 }
 
 void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArray& category) {
+    // Record numbers are 16-bit: a bit a number says which notes change, in one pass.
+    std::vector<bool> changed(65536, false);
+    for (qint16 rec : records) changed[quint16(rec)] = true;
     for (NoteRow& r : NoteTable_.rows)
-        if (records.contains(r.Record)) r.Category = category;
+        if (changed[quint16(r.Record)]) r.Category = category;
+}
+
+void NoteDocument::setCategoryCells(const QHash<qint16, QByteArray>& categories) {
+    if (categories.isEmpty()) return;
+    for (NoteRow& r : NoteTable_.rows)
+        if (auto it = categories.constFind(r.Record); it != categories.constEnd()) r.Category = *it;
 }
 
 void NoteDocument::settleAddedNote() {

@@ -4,6 +4,7 @@
 // operations take what they need as arguments and tell the views what changed through
 // signals; nothing here touches a widget.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <optional>
@@ -114,6 +115,8 @@ class NoteDocument : public QObject {
     void setCurrentCategory(const QString& category) { CurrentCategory_ = category; }
     // Category cells of records rewritten elsewhere (the category commands).
     void setCategoryCells(const QList<qint16>& records, const QByteArray& category);
+    // The same for records each given its own category.
+    void setCategoryCells(const QHash<qint16, QByteArray>& categories);
     // The note just added becomes the current row (it is listed last until saved).
     void settleAddedNote();
     // Records the attachment folder made for the shown note.

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "note_file_check.h"
 #include "search/attachment_texts.h"
+#include "search/fold_tables.h"
 #include "search/note_search.h"
 #include "search/search_matcher.h"
 #include "store/note_folder.h"
@@ -26,6 +27,8 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
+    // The folding tables are built on the other processor while the file is read.
+    fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     NoteRows table;

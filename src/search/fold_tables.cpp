@@ -1,6 +1,7 @@
 #include "fold_tables.h"
 
 #include <QChar>
+#include <QThreadPool>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -226,6 +227,17 @@ const unsigned char* twoByteFlags() {
 }
 const QuickTest& quickTest() {
     return tables().quickTest();
+}
+
+void prepareTables() {
+    Tables& t = tables();
+    t.twoByteFlags();
+    for (int b = 0; b < BlockCount; ++b) t.entry(char32_t(b) << BlockBits);
+}
+
+void prepareTablesInBackground() {
+    static std::once_flag started;
+    std::call_once(started, [] { QThreadPool::globalInstance()->start([] { prepareTables(); }); });
 }
 
 QString foldSpan(const QString& text) {

@@ -38,6 +38,13 @@ struct QuickTest {
 };
 const QuickTest& quickTest();
 
+// Builds every table now; otherwise each is built the first time a search meets one of its
+// characters, which makes the first search of a run slower. Safe while searches run.
+void prepareTables();
+// Starts prepareTables() once per process on a thread of the global thread pool (which the
+// application waits for when it ends), so that the first search finds the tables built.
+void prepareTablesInBackground();
+
 // The caseless form of a whole piece of text: canonical decomposition, full case folding of
 // each character, canonical composition.
 QString foldSpan(const QString& text);

@@ -84,6 +84,14 @@ KAVRIX_WIDE_SCAN void fillBounds(const char* data, int size, int* begin, int* en
 }
 }  // namespace
 
+void fillBoundsOf(const char* field, int width, int* begin, int* end) {
+    fillBounds(field, width, begin, end);
+}
+
+void shiftBytes(const char* in, char* out, qsizetype n, unsigned char amount) {
+    addToBytes(in, out, n, amount);
+}
+
 QByteArray trimFill(const char* data, int size) {
     int b, e;
     fillBounds(data, size, &b, &e);

@@ -35,6 +35,11 @@ QByteArray readTextField(const char* field, int width);
 // The same into `out`, reusing its buffer when it is not shared and about the right size
 // (a loader refilling a table saves an allocation per field).
 void readTextFieldInto(QByteArray& out, const char* field, int width);
+// Where the text of a stored field lies once fill is trimmed from both ends: [*begin, *end).
+void fillBoundsOf(const char* field, int width, int* begin, int* end);
+// Adds `amount` to each of n bytes, modulo 256, from `in` to `out` (decoding when amount is
+// 256 - CodecShift).
+void shiftBytes(const char* in, char* out, qsizetype n, unsigned char amount);
 // Plain (not encoded) fields, such as the attachment folder name.
 void writePlainField(char* field, int width, const QByteArray& plain);
 QByteArray readPlainField(const char* field, int width);

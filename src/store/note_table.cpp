@@ -20,18 +20,66 @@ int roundHalfEven(int sum) {
     return (q % 2 == 0) ? q : q + 1;
 }
 
-// Fills row r from a raw record, reusing the buffers of `spare` (a row of the previous load).
-void fillRow(NoteRow& r, const char* p, NoteRow* spare) {
-    if (spare) {
-        r.Title = std::move(spare->Title);
-        r.Body = std::move(spare->Body);
-        r.Category = std::move(spare->Category);
+// Packs the texts of one load into large blocks: one allocation per few megabytes instead of
+// one per field, and blocks reused across reloads (already mapped, so the kernel need not hand
+// out fresh pages every time).
+class TextPacker {
+  public:
+    static constexpr qsizetype BlockBytes = 4 << 20;
+
+    // Takes over the blocks of a previous load; those still referred to elsewhere are let go.
+    explicit TextPacker(std::vector<QByteArray>& blocks) : blocks_(blocks) {
+        std::erase_if(
+            blocks_, [](const QByteArray& b) { return !b.isDetached() || b.size() != BlockBytes; });
     }
-    readTextFieldInto(r.Title, p + noteoff::Title, TitleWidth);
-    readTextFieldInto(r.Body, p + noteoff::Body, BodyWidth);
-    readTextFieldInto(r.Category, p + noteoff::Category, CategoryWidth);
+    // Drops the blocks this load did not need.
+    ~TextPacker() { blocks_.resize(std::min(blocks_.size(), used_)); }
+
+    // The field's text with fill trimmed from both ends; decoded when `shift` is not 0.
+    QByteArray field(const char* data, int width, unsigned char shift) {
+        int b, e;
+        fillBoundsOf(data, width, &b, &e);
+        const qsizetype n = e - b;
+        if (n == 0) return QByteArray();
+        if (free_ < n + 1) nextBlock();
+        char* out = base_ + (BlockBytes - free_);
+        if (shift)
+            shiftBytes(data + b, out, n, shift);
+        else
+            std::memcpy(out, data + b, size_t(n));
+        out[n] = '\0';
+        free_ -= n + 1;
+        // A counted reference into the current block, n bytes long.
+        QByteArray::DataPointer slice(blocks_[used_ - 1].data_ptr());
+        slice.ptr = out;
+        slice.size = n;
+        return QByteArray(std::move(slice));
+    }
+
+  private:
+    void nextBlock() {
+        if (used_ == blocks_.size()) blocks_.emplace_back(BlockBytes, Qt::Uninitialized);
+        // Written through the pointer: the block is not shared yet, and must not be detached
+        // once slices refer to it.
+        base_ = blocks_[used_].data();
+        ++used_;
+        free_ = BlockBytes;
+    }
+
+    std::vector<QByteArray>& blocks_;
+    size_t used_ = 0;
+    char* base_ = nullptr;
+    qsizetype free_ = 0;
+};
+
+// Fills row r from a raw record.
+void fillRow(NoteRow& r, const char* p, TextPacker& texts) {
+    constexpr unsigned char Decode = (256 - CodecShift) & 0xFF;
+    r.Title = texts.field(p + noteoff::Title, TitleWidth, Decode);
+    r.Body = texts.field(p + noteoff::Body, BodyWidth, Decode);
+    r.Category = texts.field(p + noteoff::Category, CategoryWidth, Decode);
     r.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
-    r.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
+    r.AttachFolder = texts.field(p + noteoff::AttachFolder, AttachFolderWidth, 0);
 }
 }  // namespace
 
@@ -150,9 +198,8 @@ constexpr int WindowRecords = 32;
 }  // namespace
 
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
-    // The previous load's rows, by record number: a reload reuses their buffers.
-    std::vector<NoteRow> previous;
-    previous.swap(table.rows);
+    // The previous load's fields let go of its blocks, so that the blocks can be reused.
+    table.rows.clear();
     // Record numbers are 16-bit: a count past that is not a note file's.
     const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
     RecordFile f(path, RecordLength);
@@ -160,15 +207,10 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
         if (error) *error = f.errorString();
         return false;
     }
-    std::vector<int> spareFor(size_t(notes) + 2, -1);
-    for (size_t k = 0; k < previous.size(); ++k) {
-        const int record = previous[k].Record;
-        if (record >= 2 && record <= notes + 1 && spareFor[size_t(record)] < 0)
-            spareFor[size_t(record)] = int(k);
-    }
     const qint64 size = f.fileSize();
     table.rows.resize(size_t(notes));
     for (int i = 1; i <= notes; ++i) table.row(i).Record = qint16(i + 1);
+    TextPacker texts(table.textBlocks);
     // Row i is record i + 1. Records wholly beyond the end stay empty notes.
     QByteArray buf;
     for (int row = 1; row <= notes && qint64(row) * RecordLength < size; row += WindowRecords) {
@@ -178,11 +220,8 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
             table.rows.clear();
             return false;
         }
-        for (int k = 0; k < count; ++k) {
-            const int spare = spareFor[size_t(row + k + 1)];
-            fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength,
-                    spare >= 0 ? &previous[size_t(spare)] : nullptr);
-        }
+        for (int k = 0; k < count; ++k)
+            fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength, texts);
     }
     return true;
 }

@@ -21,6 +21,11 @@ struct NoteRow {
 // Rows are numbered from 1 as the program speaks of them; row r is rows[r - 1].
 struct NoteRows {
     std::vector<NoteRow> rows;
+    // The texts of the last load, packed into a few large blocks that the rows' fields share
+    // (each field a counted reference into a block, its text followed by a NUL). A field
+    // changed later gets a buffer of its own; a block lives as long as a field refers to it,
+    // and one that nothing else refers to any more is reused by the next load.
+    std::vector<QByteArray> textBlocks;
     int count() const { return int(rows.size()); }
     NoteRow& row(int r) { return rows[size_t(r - 1)]; }
     const NoteRow& row(int r) const { return rows[size_t(r - 1)]; }
@@ -50,7 +55,7 @@ void SortNoteTable(NoteRows& table, int low, int high);
 // Reads the notes at records 2..lastRecord of the note file into `table` (row i is record
 // i + 1; lastRecord is taken as at most 32767). Records beyond the end of the file read as
 // empty notes. The notes are only read, but an interrupted change is undone first (see
-// RecordFile). A reload reuses the buffers of the rows `table` held. Returns false, with a
+// RecordFile). A reload reuses the text blocks `table` held. Returns false, with a
 // reason in `error` and `table` empty, when the file can not be read.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
 

@@ -1,10 +1,13 @@
 #include "record_batch.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "journal_writer.h"
@@ -20,6 +23,9 @@ namespace {
 // Pending writes past this many bytes go to the scratch file.
 constexpr qint64 SpillBytes = 8 << 20;
 constexpr int ChunkRecords = 32;  // records per read or write while shifting
+// Bytes per read and write while copying the file: large enough that the calls cost nothing
+// beside the copying, small enough to stay in the processor's cache.
+constexpr qint64 CopyChunkBytes = 1 << 20;
 
 // An unnamed file in the record file's folder (where there is room for the file itself).
 int openScratch(const QString& path) {
@@ -152,6 +158,22 @@ bool RecordBatch::commit() {
         error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(file_.path()));
         return false;
     }
+    // A batch of another process may have replaced the file by a new one since it was opened:
+    // a journal of the old one must not be left beside the new one.
+    if (!stillLinked(fd)) {
+        error_ = QStringLiteral("%1 was replaced or removed meanwhile").arg(file_.path());
+        return false;
+    }
+    if (copyIsCheaper(originalSize)) {
+        bool outOfRoom = false;
+        if (commitByCopy(fd, originalSize, &outOfRoom)) {
+            clear();
+            return true;
+        }
+        // The journal needs room for the moved records only: it may still fit.
+        if (!outOfRoom) return false;
+        error_.clear();
+    }
     JournalWriter journal(file_.path());
     if (!journal.write(fd, file_.recordLength(), originalSize, runsToKeep(originalSize), &error_))
         return false;
@@ -168,6 +190,110 @@ bool RecordBatch::commit() {
     }
     if (!journal.retire(&error_)) return false;
     clear();
+    return true;
+}
+
+bool RecordBatch::copyIsCheaper(qint64 originalSize) const {
+    if (!shifts()) return false;
+    // The journal writes the moved records twice, with a sync each time; the copy writes the
+    // whole file once.
+    qint64 kept = 0;
+    for (const auto& [a, b] : runsToKeep(originalSize)) kept += b - a + 1;
+    return 2 * kept * file_.recordLength() >= std::max(originalSize, qint64(1));
+}
+
+bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
+    const qint64 len = file_.recordLength();
+    const QString copyPath = replacementPathFor(file_.path());
+    const QByteArray copyName = QFile::encodeName(copyPath);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
+        return false;
+    }
+    // The new file's length: the old one's, or further when records are written past its end.
+    qint64 newSize = std::max(originalSize, qint64(shiftLast_) * len);
+    if (!pending_.empty()) newSize = std::max(newSize, qint64(pending_.rbegin()->first) * len);
+
+    // A copy left by an interrupted commit is stale (the lock is held, so no commit is under way).
+    removeStale(copyName);
+    bool notRegular = false;
+    Fd out = openRegular(copyPath, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777, &notRegular);
+    if (out.get() < 0) {
+        error_ =
+            openFailureText(QStringLiteral("Could not make the new copy"), copyPath, notRegular);
+        return false;
+    }
+    const auto failCopy = [&](const QString& what) {
+        const int err = errno;
+        *outOfRoom = err == ENOSPC || err == EDQUOT || err == EFBIG;
+        errno = err;
+        error_ = errnoText(what.arg(copyPath));
+        ::unlink(copyName.constData());
+        return false;
+    };
+    // The umask may have narrowed the mode the file had.
+    if (::fchmod(out.get(), st.st_mode & 07777) != 0)
+        return failCopy(QStringLiteral("Could not set the mode of %1"));
+
+    // Where the byte at offset `at` of the new file comes from in the old one: the records of
+    // the shift come from one record further on.
+    const qint64 shiftBegin = qint64(shiftFirst_ - 1) * len;
+    const qint64 shiftEnd = qint64(shiftLast_) * len;
+    QByteArray buf(CopyChunkBytes, Qt::Uninitialized);
+    QByteArray rec;
+    auto pending = pending_.begin();
+    for (qint64 at = 0; at < newSize;) {
+        const qint64 n = std::min(CopyChunkBytes, newSize - at);
+        // Split where the source jumps, so that each piece is one read.
+        for (qint64 done = 0; done < n;) {
+            const qint64 pos = at + done;
+            const bool shifted = pos >= shiftBegin && pos < shiftEnd;
+            const qint64 pieceEnd = std::min(at + n, shifted            ? shiftEnd
+                                                     : pos < shiftBegin ? shiftBegin
+                                                                        : newSize);
+            const qint64 want = pieceEnd - pos;
+            const qint64 got = readAt(fd, buf.data() + done, want, shifted ? pos + len : pos);
+            if (got < 0) {
+                error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
+                ::unlink(copyName.constData());
+                return false;
+            }
+            std::memset(buf.data() + done + got, 0, size_t(want - got));  // past the old end
+            done += want;
+        }
+        // The explicit writes that fall in this piece.
+        for (; pending != pending_.end() && qint64(pending->first - 1) * len < at + n; ++pending) {
+            const qint64 from = qint64(pending->first - 1) * len;
+            if (from + len <= at) continue;
+            if (!pendingRecord(pending->second, rec)) {
+                ::unlink(copyName.constData());
+                return false;
+            }
+            const qint64 b = std::max(from, at), e = std::min(from + len, at + n);
+            std::memcpy(buf.data() + (b - at), rec.constData() + (b - from), size_t(e - b));
+            if (from + len > at + n) break;  // the rest of it goes in the next piece
+        }
+        if (!stepWrite(out.get(), buf.constData(), n, at))
+            return failCopy(QStringLiteral("Could not write %1"));
+        at += n;
+    }
+    if (!stepSync(out.get())) return failCopy(QStringLiteral("Could not save %1"));
+
+    // The new file is whole on disk: it takes the old one's place in one step.
+    step();
+    if (::rename(copyName.constData(), QFile::encodeName(file_.path()).constData()) != 0)
+        return failCopy(QStringLiteral("Could not put %1 in place"));
+    // Every later open sees the new file; the folder's sync makes that last across a power
+    // cut (some file systems can not sync a folder, and order their metadata anyway).
+    step();
+    syncDirOf(file_.path());
+    // The record file goes on with the new file, under the same descriptor number (closing
+    // the old file's last descriptor lets go of its lock).
+    if (::dup3(out.get(), file_.fd_, O_CLOEXEC) < 0) {
+        ::close(file_.fd_);
+        file_.fd_ = out.release();
+    }
     return true;
 }
 

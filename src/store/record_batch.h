@@ -18,6 +18,12 @@ class RecordFile;
 // Pending writes are kept in memory up to a few megabytes, and past that in an unnamed scratch
 // file beside the record file, so that rewriting every record of a large file needs little
 // memory.
+//
+// A shift that moves most of the file is committed another way: the whole new file is written
+// beside the old one (replacementPathFor), synced and renamed over it. That writes the file
+// once with one sync, where the journal would copy the moved records and then write them again
+// with a sync each. The file's mode is kept; a crash before the rename leaves the old file (and
+// a copy that the next open removes), after it the new one.
 class RecordBatch {
   public:
     explicit RecordBatch(RecordFile& file);
@@ -47,6 +53,12 @@ class RecordBatch {
     // Whether the batch can be committed; error_ says why not.
     bool ready();
     bool apply();
+    // Whether writing the whole new file costs less than journalling the records that change.
+    bool copyIsCheaper(qint64 originalSize) const;
+    // Commits by writing the new file beside the old one and renaming it into place. `fd` is
+    // the file's, locked. On failure the file is as it was, and `outOfRoom` says whether the
+    // copy did not fit (the journal, needing less room, may still do).
+    bool commitByCopy(int fd, qint64 originalSize, bool* outOfRoom);
     // Record ranges [first, last] whose bytes the journal must keep.
     std::vector<std::pair<qint64, qint64>> runsToKeep(qint64 originalSize) const;
     void clear();

@@ -32,6 +32,19 @@ bool RecordFile::fail(const QString& what) {
     return false;
 }
 
+namespace {
+// Removes the new copy that a commit interrupted before its rename left beside the file (the
+// file itself is whole). Under the file's lock, which a commit writing its copy holds.
+void dropLeftoverCopy(int fd, const QString& path) {
+    const QByteArray name = QFile::encodeName(replacementPathFor(path));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+    ExclusiveLock lock(fd);
+    if (!lock.acquire(nullptr) || !stillLinked(fd)) return;
+    removeStale(name);
+}
+}  // namespace
+
 bool RecordFile::open() {
     close();
     readOnly_ = false;
@@ -56,6 +69,7 @@ bool RecordFile::open() {
         close();
         return false;
     }
+    dropLeftoverCopy(fd_, path_);
     return true;
 }
 
@@ -69,6 +83,7 @@ bool RecordFile::openReadOnly() {
         error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
         return false;
     }
+    dropLeftoverCopy(fd.get(), path_);
     if (!lockFile(fd.get(), LOCK_SH, &error_)) return false;
     fd_ = fd.release();
     return true;

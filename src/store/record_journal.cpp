@@ -307,6 +307,10 @@ QString journalPathFor(const QString& path) {
     return path + QStringLiteral("-journal");
 }
 
+QString replacementPathFor(const QString& path) {
+    return path + QStringLiteral("-new");
+}
+
 bool recoverRecordFile(const QString& path, QString* error) {
     const QString jpath = journalPathFor(path);
     if (!journalExists(path)) return true;

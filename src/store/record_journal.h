@@ -12,6 +12,9 @@ namespace kavrix {
 // Path of the rollback journal kept beside a record file while a batch is applied.
 QString journalPathFor(const QString& path);
 
+// Path of the new file a batch writes beside a record file before renaming it into place.
+QString replacementPathFor(const QString& path);
+
 // Undoes an interrupted batch of the record file at `path` when its journal says one was
 // under way, and removes a journal that was never completed (the file was not yet touched).
 // True when nothing is left to undo.

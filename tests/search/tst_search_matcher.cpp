@@ -4,8 +4,10 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThreadPool>
 
 #include "search/caseless_text.h"
+#include "search/fold_tables.h"
 #include "search/search_matcher.h"
 
 using namespace kavrix;
@@ -36,6 +38,30 @@ QString codePoints(const QString& s) {
 class TestSearchMatcher : public QObject {
     Q_OBJECT
   private slots:
+    // First, while no table is built yet: the tables built on another thread (as at start-up)
+    // while searches use them give each character the caseless form of the reference, during
+    // the build and after it.
+    void tablesBuiltInTheBackgroundAgree() {
+        fold::prepareTablesInBackground();
+        fold::prepareTablesInBackground();  // once per process: a second call does nothing
+        const auto checkRange = [](char32_t from, char32_t to) {
+            for (char32_t c = from; c < to; ++c) {
+                if (fold::isSurrogate(c)) continue;
+                const QString text = QString::fromUcs4(&c, 1);
+                if (QString::fromUtf8(caselessText(text)) != reference(text))
+                    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper();
+            }
+            return QString();
+        };
+        QCOMPARE(checkRange(0x80, 0x3000), QString());
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(checkRange(0x80, 0x3000), QString());
+        QCOMPARE(checkRange(0x10400, 0x10500), QString());
+        QVERIFY(SearchMatcher(QStringLiteral("STRASSE"))
+                    .matches("Stra\xC3\x9F"
+                             "e"));
+    }
+
     void fullCaseFolding_data() {
         QTest::addColumn<uint>("c");
         QTest::addColumn<QString>("folded");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,12 +85,22 @@ class TestJournal : public QObject {
                                     .arg(k)
                                     .arg(describe(now, before, after))));
             QVERIFY(!QFile::exists(journalPathFor(path)));
+            // A new copy that was not yet renamed into place is gone once the file is opened.
+            {
+                RecordFile f(path, recordLength);
+                QVERIFY(f.open());
+            }
+            QVERIFY(!QFileInfo::exists(replacementPathFor(path)));
+            QCOMPARE(fileBytes(path), now);
             (now == before ? olds : news)++;
         }
         QCOMPARE(fileBytes(path), after);  // the run that did not crash
         QVERIFY(!QFile::exists(journalPathFor(path)));
+        QVERIFY(!QFileInfo::exists(replacementPathFor(path)));
         QVERIFY2(olds > 0 && news > 0, "the crashes should fall both before and after the change");
-        QVERIFY2(k > 10, "too few steps to say much");
+        // A commit by a new copy has few steps (write, sync, rename, folder sync); a journalled
+        // one has many more.
+        QVERIFY2(k > 4, "too few steps to say much");
     }
 
   private slots:
@@ -100,6 +111,9 @@ class TestJournal : public QObject {
         QTest::newRow("short file") << 5 << 5 << 2;
         QTest::newRow("several chunks") << 90 << 88 << 3;
         QTest::newRow("count beyond the records present") << 6 << 12 << 4;
+        // Few records move: the journal instead of a new copy.
+        QTest::newRow("near the end, journalled") << 40 << 40 << 37;
+        QTest::newRow("past half, journalled") << 90 << 88 << 50;
     }
     void crashDuringADelete() {
         QFETCH(int, records);
@@ -134,8 +148,9 @@ class TestJournal : public QObject {
     void crashDuringRecovery() {
         const QString path = dir_.filePath("twice.kvx");
         const QByteArray before = patternedFile(40, RecordLength, 3);
-        const QByteArray after = deletedInPlace(before, 40, 2);
-        auto del = [&] { deleteNoteRecord(path, 40, 2); };
+        // A delete near the end: the journal keeps the few records that move.
+        const QByteArray after = deletedInPlace(before, 40, 38);
+        auto del = [&] { deleteNoteRecord(path, 40, 38); };
         int checked = 0;
         for (int k = 1;; ++k) {
             QVERIFY(writeFileBytes(path, before));
@@ -201,11 +216,11 @@ class TestJournal : public QObject {
         // Crash at the file's sync: the journal is complete and the file already changed.
         int steps = 0;
         testing::setRecordFileStepHook([&](int s) { steps = s; });
-        QVERIFY(deleteNoteRecord(path, 6, 2));
+        QVERIFY(deleteNoteRecord(path, 6, 6));  // the last note: journalled
         testing::setRecordFileStepHook({});
         QVERIFY(writeFileBytes(path, before));
-        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, 6, 2); }));
-        QCOMPARE(fileBytes(path), deletedInPlace(before, 6, 2));
+        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, 6, 6); }));
+        QCOMPARE(fileBytes(path), deletedInPlace(before, 6, 6));
         QVERIFY(QFile::exists(journalPathFor(path)));
         QFile::remove(path);
         RecordFile f(path, RecordLength);
@@ -252,6 +267,7 @@ class TestJournal : public QObject {
                 qPrintable(
                     QStringLiteral("kill %1 left %2").arg(i).arg(describe(now, before, after))));
             QVERIFY(!QFile::exists(journalPathFor(path)));
+            QVERIFY(!QFileInfo::exists(replacementPathFor(path)));
             (now == before ? olds : news)++;
         }
         qInfo("delete took %lld ms; kills left the old file %d times, the new one %d times", full,

@@ -128,6 +128,11 @@ class TestNoteFileLock : public QObject {
         const NoteFileResult deleted = deleteNoteRecord(path_, 4, 2);
         QVERIFY2(deleted, qPrintable(deleted.error));
         QCOMPARE(runCli({"list", path_}).out, QByteArray("3\tc\n2\trenamed\n"));
+        // The delete put a new file in place of the old one: the lock still holds for it.
+        QCOMPARE(runChild({"acquire"}, path_).status, 3);
+        QCOMPARE(runChild({"write"}, path_).status, 1);
+        QVERIFY(!NoteFileLock::isLockedByOther(path_));
+        QVERIFY(writeHeaderCount(path_, 3));
 
         lock->release();
         QVERIFY(!QFileInfo::exists(lockPathFor(path_)));

@@ -52,6 +52,37 @@ class TestNoteLoader : public QObject {
         QCOMPARE(titlesOf(t), (Titles{"Banana", "apple", "cherry"}));
     }
 
+    // The texts of a load share a few blocks: each field ends with a NUL as any byte array
+    // does, a field kept elsewhere keeps its text across a reload into the same table, and a
+    // field changed in the table changes only itself.
+    void packedTextsKeepTheirOwnBytes() {
+        const QString path = dir_.filePath("packed.kvx");
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"first", "second", "third"})));
+        NoteRows t;
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"first", "second", "third"}));
+        for (int r = 1; r <= t.count(); ++r)
+            QCOMPARE(t.row(r).Title.constData()[t.row(r).Title.size()], '\0');
+        const QByteArray kept = t.row(2).Title;
+        t.row(1).Title.append("-changed");
+        QCOMPARE(t.row(1).Title, QByteArray("first-changed"));
+        QCOMPARE(t.row(2).Title, QByteArray("second"));
+
+        // The file changes; the table is loaded again, and again.
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"})));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(kept, QByteArray("second"));
+        QCOMPARE(titlesOf(t), (Titles{"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"}));
+        const NoteRows copy = t;
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"a", "b", "c"})));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"a", "b", "c"}));
+        QCOMPARE(titlesOf(copy), (Titles{"XXXXXXXXXXXX", "YYYYYYYYYYYY", "Z"}));
+        QCOMPARE(kept, QByteArray("second"));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"a", "b", "c"}));
+    }
+
     // Bad files load without failing: missing records are empty notes.
     void badFiles_data() {
         QTest::addColumn<QString>("name");
@@ -135,7 +166,8 @@ class TestNoteLoader : public QObject {
     void matchesTheRecordDecoder_data() {
         QTest::addColumn<int>("bytes");
         QTest::addColumn<int>("lastRecord");
-        QTest::newRow("many read windows, partial last record") << 1200 * RecordLength + 777 << 1201;
+        QTest::newRow("many read windows, partial last record")
+            << 1200 * RecordLength + 777 << 1201;
         QTest::newRow("whole read windows") << 513 * RecordLength << 513;
         QTest::newRow("count past the end") << 600 * RecordLength << 700;
     }
@@ -168,19 +200,22 @@ class TestNoteLoader : public QObject {
     // Loading undoes a change that a crash left half made.
     void loadRollsBackAnInterruptedChange() {
         const QString path = dir_.filePath("interrupted.kvx");
-        const QByteArray before = noteFileBytes(4, {"one", "two", "three"});
+        // Records to spare after the notes: deleting the last note then moves a small part of
+        // the file, which goes through the journal.
+        const QByteArray before =
+            noteFileBytes(4, {"one", "two", "three"}) + QByteArray(4 * RecordLength, '\0');
         QVERIFY(writeFileBytes(path, before));
         int steps = 0;
         testing::setRecordFileStepHook([&](int s) { steps = s; });
-        QVERIFY(deleteNoteRecord(path, 4, 2));
+        QVERIFY(deleteNoteRecord(path, 4, 4));
         // Again, crashing at the file's sync: the journal is complete, the file changed.
         QVERIFY(writeFileBytes(path, before));
         testing::setRecordFileStepHook([&](int s) {
             if (s == steps - 3) throw s;
         });
-        QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 2));
+        QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 4));
         testing::setRecordFileStepHook({});
-        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 2));
+        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 4));
 
         NoteRows t;
         QVERIFY(readNoteRows(path, 4, t, nullptr));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,15 +166,27 @@ class TestRecordFile : public QObject {
 
     // The journal can not be made: a batch fails before touching the file; a single write,
     // which needs no journal, still goes through.
+    void folderWithoutWriteAccess_data() {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first note: a new copy") << 2 << QStringLiteral("new copy");
+        QTest::newRow("last note: the journal") << 4 << QStringLiteral("journal");
+    }
     void folderWithoutWriteAccess() {
-        const QByteArray before = noteFileBytes(4, {"a", "b", "c"});
+        QFETCH(int, d);
+        QFETCH(QString, said);
+        // Records to spare after the notes: the last note's delete moves a small part of it.
+        const QByteArray before =
+            noteFileBytes(4, {"a", "b", "c"}) + QByteArray(4 * RecordLength, '\0');
         QVERIFY(writeFileBytes(path_, before));
         FileAccess guard(path_, 0644, 0555);
         if (!guard.ok()) QSKIP("can not drop root's write access here");
-        const NoteFileResult r = deleteNoteRecord(path_, 4, 2);
+        const NoteFileResult r = deleteNoteRecord(path_, 4, qint16(d));
         QVERIFY(!r);
-        QVERIFY2(r.error.contains("journal"), qPrintable(r.error));
+        QVERIFY2(r.error.contains(said), qPrintable(r.error));
+        QVERIFY2(r.error.contains("Permission denied"), qPrintable(r.error));
         QCOMPARE(fileBytes(path_), before);
+        QVERIFY(!QFileInfo::exists(replacementPathFor(path_)));
         QVERIFY(writeHeaderCount(path_, 3));
     }
 
@@ -327,6 +340,95 @@ class TestRecordFile : public QObject {
         if (!atJournal && stand != Stand::Device) QVERIFY(!QFile::exists(journal));
     }
 
+    // A delete that moves most records writes the new file beside the old one and renames it
+    // into place: the file keeps its mode, and a record file open on it goes on with the new one.
+    void deleteByANewCopyKeepsModeAndHandle() {
+        const QByteArray before = patternedFile(12, RecordLength, 13);
+        QVERIFY(writeFileBytes(path_, before));
+        QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray after = deletedInPlace(before, 12, 2);
+        RecordFile f(path_, RecordLength);
+        QVERIFY(f.open());
+        {
+            RecordBatch batch(f);
+            batch.shiftDown(2, 12);
+            QByteArray h = before.left(RecordLength);
+            setRecordNumber(h, 11);
+            batch.write(1, h);
+            QVERIFY2(batch.commit(), qPrintable(batch.errorString()));
+        }
+        QCOMPARE(fileBytes(path_), after);
+        QCOMPARE(f.read(2), after.mid(RecordLength, RecordLength));
+        QVERIFY(f.write(5, QByteArray(RecordLength, 'n')));
+        f.close();
+        QCOMPARE(fileBytes(path_).mid(4 * RecordLength, RecordLength),
+                 QByteArray(RecordLength, 'n'));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path_).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QVERIFY(!QFileInfo::exists(replacementPathFor(path_)));
+    }
+
+    // A record file opened before another one replaced the file may not commit into the old
+    // file: no journal of it may be left beside the new one.
+    void aFileReplacedMeanwhileIsNotWritten() {
+        const QByteArray before = patternedFile(6, RecordLength, 14);
+        QVERIFY(writeFileBytes(path_, before));
+        RecordFile stale(path_, RecordLength);
+        QVERIFY(stale.open());
+        QVERIFY(deleteNoteRecord(path_, 6, 2));
+        const QByteArray now = fileBytes(path_);
+        RecordBatch batch(stale);
+        batch.write(3, QByteArray(RecordLength, 's'));
+        batch.write(4, QByteArray(RecordLength, 't'));
+        QVERIFY(!batch.commit());
+        QVERIFY2(batch.errorString().contains("replaced"), qPrintable(batch.errorString()));
+        QVERIFY(!stale.write(3, QByteArray(RecordLength, 's')));
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+        QCOMPARE(fileBytes(path_), now);
+    }
+
+    // Whatever stands at the new copy's name: a file or a link left there is removed (a link
+    // is never followed), a folder makes the delete fail with the file unchanged.
+    void somethingAtTheNewCopysName_data() {
+        QTest::addColumn<int>("stand");
+        QTest::newRow("a leftover copy") << 0;
+        QTest::newRow("a link to a file elsewhere") << 1;
+        QTest::newRow("a dangling link") << 2;
+        QTest::newRow("a folder") << 3;
+    }
+    void somethingAtTheNewCopysName() {
+        QFETCH(int, stand);
+        const QByteArray before = patternedFile(6, RecordLength, 15);
+        QVERIFY(writeFileBytes(path_, before));
+        const QString copy = replacementPathFor(path_);
+        const QString target = QDir(folder_).filePath("elsewhere");
+        const QByteArray targetBytes = "not a note file";
+        QFile::remove(target);
+        if (stand == 0) QVERIFY(writeFileBytes(copy, "half a copy"));
+        if (stand == 1) {
+            QVERIFY(writeFileBytes(target, targetBytes));
+            QVERIFY(QFile::link(target, copy));
+        }
+        if (stand == 2) QVERIFY(QFile::link(target, copy));
+        if (stand == 3) QVERIFY(QDir().mkpath(copy));
+        const NoteFileResult r = deleteNoteRecord(path_, 6, 2);
+        if (stand == 3) {
+            QVERIFY(!r);
+            QVERIFY2(r.error.contains("not a regular file"), qPrintable(r.error));
+            QCOMPARE(fileBytes(path_), before);
+            QVERIFY(QDir().rmdir(copy));
+        } else {
+            QVERIFY2(r, qPrintable(r.error));
+            QCOMPARE(fileBytes(path_), deletedInPlace(before, 6, 2));
+            QVERIFY(!QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink());
+            QVERIFY(QFileInfo(path_).isFile() && !QFileInfo(path_).isSymLink());
+        }
+        if (stand == 1) QCOMPARE(fileBytes(target), targetBytes);
+        if (stand == 2) QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
     // The journal itself does not fit: nothing is changed and nothing left behind.
     void diskFullWhileJournalling() {
         const int records = 20;
@@ -340,6 +442,8 @@ class TestRecordFile : public QObject {
         }
         QCOMPARE(fileBytes(path_), before);
         QVERIFY(!QFile::exists(journalPathFor(path_)));
+        // The new copy, which did not fit first, is not left behind either.
+        QVERIFY(!QFileInfo::exists(replacementPathFor(path_)));
     }
 
     // The journal fits but the file can not grow: the batch fails. The file is put back at
