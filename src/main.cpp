@@ -1,16 +1,52 @@
 #include <QApplication>
+#include <QDir>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
+#include "kavrix_version.h"
 #include "search/fold_tables.h"
 
+namespace {
+// Writes a text for --help, --version or a command-line error; false when it could not be
+// written whole.
+bool writeText(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    using kavrix::ProgramArguments;
+    // The arguments are read before anything else happens: --help and --version need no
+    // display, and a relative file is taken from the folder the program was started in, before
+    // start-up moves to the Documents folder.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ProgramArguments parsed = kavrix::ParseProgramArguments(arguments, QDir::currentPath());
+    switch (parsed.action) {
+        case ProgramArguments::Action::Help:
+        case ProgramArguments::Action::Version:
+            if (writeText(stdout, parsed.text)) return 0;
+            std::fprintf(stderr, "kavrix: could not write to standard output\n");
+            return 1;
+        case ProgramArguments::Action::Error:
+            writeText(stderr, parsed.text);
+            return 1;
+        case ProgramArguments::Action::Run:
+            break;
+    }
+
     QApplication app(argc, argv);
     // The search's folding tables, built while the window opens, not at the first search.
     kavrix::fold::prepareTablesInBackground();
     QApplication::setApplicationName(QStringLiteral("Kavrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.1"));
-    QApplication::setDesktopFileName(QStringLiteral("kavrix"));
+    QApplication::setApplicationVersion(QStringLiteral(KAVRIX_VERSION));
+    // The desktop entry's name: Wayland compositors find the window's icon through it.
+    QApplication::setDesktopFileName(QStringLiteral("org.kavrix.Kavrix"));
     kavrix::MDIForm1 w;
-    w.load();
+    w.load(parsed.file);
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include "app/prompt.h"
 #include "app/registry.h"
 #include "app/topmost.h"
+#include "kavrix_version.h"
 
 namespace kavrix {
 
@@ -94,7 +95,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     f.setBold(true);
     Label1->setFont(f);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(QStringLiteral("Version 1.2.1"), this);
+    Label2 = new QLabel(QStringLiteral("Version " KAVRIX_VERSION), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     auto* lay = new QVBoxLayout(this);

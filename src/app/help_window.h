@@ -23,7 +23,8 @@ void ShowHelp(QWidget* owner, const QString& keyword);
 // The window that shows the help (created on first use).
 HelpWindow* helpWindow();
 
-// The About window: the program's picture, its name and "Version 1.2.1"; a click closes it.
+// The About window: the program's picture, its name and "Version " followed by the version
+// number; a click closes it.
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,8 +1,11 @@
 #include "commands.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "exchange_commands.h"
+#include "kavrix_version.h"
 #include "note_file_check.h"
 #include "password_entry.h"
 #include "pdf_command.h"
@@ -82,40 +85,32 @@ QByteArray labelled(const Session& session, const char* label, const QByteArray&
            '\n';
 }
 
-// Takes "--password-file FILE" (or "--password-file=FILE") out of the arguments; "--" ends the
-// options, so a file or key may still begin with "--". False on an option without its file.
-bool takeOptions(QStringList& args, Session& session) {
-    const QString option = QStringLiteral("--password-file");
-    for (qsizetype i = 0; i < args.size();) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--")) {
-            args.removeAt(i);
-            break;
-        }
-        if (a == option) {
-            if (i + 1 >= args.size()) return false;
-            session.passwordFile = args[i + 1];
-            args.remove(i, 2);
-        } else if (a.startsWith(option + QLatin1Char('='))) {
-            session.passwordFile = a.mid(option.size() + 1);
-            args.removeAt(i);
-        } else {
-            ++i;
-        }
-    }
-    return true;
-}
 }  // namespace
 
-QByteArray usageText() {
+QByteArray versionText() {
+    return "kavrix-cli " KAVRIX_VERSION "\n";
+}
+
+namespace {
+// The usage lines and the options, the head of the help text.
+QByteArray synopsisText() {
     return "Usage: kavrix-cli list FILE\n"
            "       kavrix-cli show FILE RECORD\n"
            "       kavrix-cli search FILE KEY\n"
            "       kavrix-cli export FILE OUT.txt\n"
            "       kavrix-cli import TEXT NEWFILE.kvx\n"
            "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
-           "Option: --password-file PWFILE  the password of a guarded FILE is the first line of\n"
-           "                                PWFILE\n"
+           "Options:\n"
+           "  --password-file PWFILE  the password of a guarded FILE is the first line of PWFILE\n"
+           "  --format FORMAT         list, search and show write text (the default), tsv or json\n"
+           "  -h, --help              show this help and exit\n"
+           "  -v, --version           show the version number and exit\n"
+           "  --                      ends the options: a FILE or KEY may then begin with '-'\n";
+}
+}  // namespace
+
+QByteArray usageText() {
+    return synopsisText() +
            "\n"
            "list  prints one line per note of the note file FILE, in title order: the note's\n"
            "      record number, a tab, and its title.\n"
@@ -139,6 +134,14 @@ QByteArray usageText() {
            "FILE is only read, never created. It is damaged when its size is not a whole\n"
            "number of 12400-byte records or its header names records it does not hold.\n"
            "\n"
+           "--format tsv writes a header line, then one line per note: record number, title,\n"
+           "      category and attachment folder (and, for show, the body), tab-separated, with\n"
+           "      backslash, tab, line feed and carriage return written as \\\\, \\t, \\n and "
+           "\\r.\n"
+           "--format json writes an array of objects with the keys \"record\", \"title\",\n"
+           "      \"category\" and \"attachment_folder\"; show writes one object that also has\n"
+           "      \"body\". Texts are UTF-8; bytes that are not become U+FFFD.\n"
+           "\n"
            "A file with a password shows nothing until the password is given: it is read from\n"
            "PWFILE, or else asked for on the terminal.\n"
            "Written to a terminal, control characters in the notes show as U+FFFD; written to\n"
@@ -148,10 +151,11 @@ QByteArray usageText() {
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
            "6 wrong password, 7 the file has a password and none could be asked for,\n"
            "8 the new note file or its note folder exists, 9 the text holds no note,\n"
-           "10 the output (text, note file or PDF) could not be written.\n";
+           "10 the output (standard output, text, note file or PDF) could not be written.\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
+    if (session.format != OutputFormat::Text) return listNotesFormatted(session, path, out, err);
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     NoteRows table;
@@ -195,6 +199,12 @@ int showNote(const Session& session, const QString& path, const QString& recordT
              QByteArray& out, QByteArray& err) {
     NoteRecord n;
     if (const int status = readNoteAt(session, path, recordText, n, err)) return status;
+    if (session.format != OutputFormat::Text) {
+        NoteFields fields{recordText.toInt(), n.Title, n.Category, n.AttachFolder, n.Body};
+        fields.body.replace("\r\n", "\n");
+        out += formatNote(session, fields);
+        return ExitOk;
+    }
     out += labelled(session, "Title:", n.Title);
     out += labelled(session, "Category:", n.Category);
     out += labelled(session, "Attachment folder:", n.AttachFolder);
@@ -207,24 +217,64 @@ int showNote(const Session& session, const QString& path, const QString& recordT
     return ExitOk;
 }
 
+namespace {
+// A usage error with its own message: the message and where to find help.
+int usageError(const QString& text, QByteArray& err) {
+    err += message(text) + synopsisText() + "Try 'kavrix-cli --help' for more information.\n";
+    return ExitUsage;
+}
+}  // namespace
+
 int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray& err) {
-    if (argsIn.size() == 1 && (argsIn[0] == "--help" || argsIn[0] == "-h")) {
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption passwordFile(QStringLiteral("password-file"), QString(),
+                                          QStringLiteral("PWFILE"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    parser.addOptions({help, version, passwordFile, format});
+    if (!parser.parse(QStringList{QStringLiteral("kavrix-cli")} + argsIn))
+        return usageError(parser.errorText(), err);
+    if (parser.isSet(help)) {
         out += usageText();
         return ExitOk;
     }
-    QStringList args = argsIn;
-    if (!takeOptions(args, session)) {
-        err += usageText();
-        return ExitUsage;
+    if (parser.isSet(version)) {
+        out += versionText();
+        return ExitOk;
     }
-    if (args.size() == 2 && args[0] == "list") return listNotes(session, args[1], out, err);
-    if (args.size() == 3 && args[0] == "show") return showNote(session, args[1], args[2], out, err);
-    if (args.size() == 3 && args[0] == "search")
+    session.passwordFile = parser.value(passwordFile);
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (parser.isSet(format)) {
+        const std::optional<OutputFormat> f = parseOutputFormat(parser.value(format));
+        if (!f)
+            return usageError(QStringLiteral("unknown format '%1': use text, tsv or json.")
+                                  .arg(parser.value(format)),
+                              err);
+        if (command != QLatin1String("list") && command != QLatin1String("search") &&
+            command != QLatin1String("show"))
+            return usageError(QStringLiteral("--format applies to list, search and show only."),
+                              err);
+        session.format = *f;
+    }
+    // A record number is written in digits; anything else is a mistake in the command, not a
+    // record the file lacks.
+    if ((command == QLatin1String("show") && args.size() == 3) ||
+        (command == QLatin1String("pdf") && args.size() == 4)) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+        if (!digits.match(args[2]).hasMatch())
+            return usageError(
+                QStringLiteral("RECORD must be a record number, not '%1'.").arg(args[2]), err);
+    }
+    if (args.size() == 2 && command == "list") return listNotes(session, args[1], out, err);
+    if (args.size() == 3 && command == "show") return showNote(session, args[1], args[2], out, err);
+    if (args.size() == 3 && command == "search")
         return searchNotes(session, args[1], args[2], out, err);
-    if (args.size() == 3 && args[0] == "export")
+    if (args.size() == 3 && command == "export")
         return exportNotes(session, args[1], args[2], out, err);
-    if (args.size() == 3 && args[0] == "import") return importNotes(args[1], args[2], out, err);
-    if (args.size() == 4 && args[0] == "pdf")
+    if (args.size() == 3 && command == "import") return importNotes(args[1], args[2], out, err);
+    if (args.size() == 4 && command == "pdf")
         return printNoteToPdf(session, args[1], args[2], args[3], out, err);
     err += usageText();
     return ExitUsage;

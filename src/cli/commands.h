@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "output_format.h"
+
 namespace kavrix::cli {
 
 struct CheckedNoteFile;
@@ -29,7 +31,8 @@ enum ExitStatus {
     ExitNoPassword = 7,     // the file has a password and there was no way to ask for it
     ExitExists = 8,         // import: the new note file or its note folder exists
     ExitNoData = 9,         // import: the text holds no note
-    ExitNotWritten = 10,    // export or import: the output could not be written
+    ExitNotWritten = 10,    // the output (standard output, text, note file, PDF) could not be
+                            // written
 };
 
 // What the commands know of the world around them.
@@ -38,14 +41,16 @@ struct Session {
     bool toTerminal = false;
     // The password file named with --password-file; empty when none was given.
     QString passwordFile;
+    // --format: how list, search and show write their notes.
+    OutputFormat format = OutputFormat::Text;
     // Asks the user for a password with this prompt; nullopt when there is no one to ask.
     std::function<std::optional<QByteArray>(const QByteArray& prompt)> askPassword;
 };
 
 QByteArray usageText();
 
-// args are the arguments after the program name; the session's password file is taken from
-// them.
+// args are the arguments after the program name; the session's password file and output
+// format are taken from them.
 int run(const QStringList& args, Session session, QByteArray& out, QByteArray& err);
 
 // One line per note in the list's order: record number, TAB, title.
@@ -59,6 +64,8 @@ int showNote(const Session& session, const QString& path, const QString& record,
 // problem, writes the message and gives the exit status.
 int readNoteAt(const Session& session, const QString& path, const QString& record, NoteRecord& note,
                QByteArray& err);
+// The text of --version: "kavrix-cli", a blank, the version number, a line break.
+QByteArray versionText();
 // A message line: "kavrix-cli: ", the text, a line break.
 QByteArray message(const QString& text);
 // Opens and checks the file, and asks for its password when it has one; on a problem, writes

@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "commands.h"
@@ -34,8 +36,19 @@ int main(int argc, char** argv) {
     const int status = run(args, session, out, err);
     // Messages name files as they were given, and a file name may hold control characters too.
     if (isatty(STDERR_FILENO) == 1) err = terminalSafe(err, LineBreaks::Keep);
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    // Output that did not arrive whole (a full disk, a closed file) is a failure, not success.
+    errno = 0;
+    const bool written =
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size());
+    const bool flushed = std::fflush(stdout) == 0;
+    const int writeError = errno;
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
-    if (std::fflush(stdout) != 0) return ExitUnreadable;
+    if (!written || !flushed || std::ferror(stdout)) {
+        const QString reason = writeError ? QString::fromLocal8Bit(std::strerror(writeError))
+                                          : QStringLiteral("write error");
+        const QByteArray m = message(QStringLiteral("could not write the output: %1.").arg(reason));
+        std::fwrite(m.constData(), 1, size_t(m.size()), stderr);
+        return ExitNotWritten;
+    }
     return status;
 }

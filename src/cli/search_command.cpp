@@ -42,9 +42,15 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
     const FilterRows found =
         searchNoteTable(table, table.count(), SearchMatcher(key), &attachments);
-    for (const FilterRow& f : found.rows)
-        out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' + oneLine(session, f.Title) +
-               '\n';
+    if (session.format != OutputFormat::Text) {
+        std::vector<NoteFields> notes;
+        for (const FilterRow& f : found.rows) notes.push_back(rowFields(table.row(f.NoteRow)));
+        out += formatNotes(session, notes);
+    } else {
+        for (const FilterRow& f : found.rows)
+            out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' +
+                   oneLine(session, f.Title) + '\n';
+    }
     return found.count() > 0 ? ExitOk : ExitNotFound;
 }
 

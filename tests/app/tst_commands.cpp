@@ -14,6 +14,7 @@
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "app/app_state.h"
+#include "kavrix_version.h"
 #include "test_env.h"
 
 using namespace kavrix;
@@ -136,7 +137,7 @@ private slots:
         auto* about = w.findChild<AboutWindow*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
-        QCOMPARE(about->Label2->text(), QString("Version 1.2.1"));
+        QCOMPARE(about->Label2->text(), QString("Version " KAVRIX_VERSION));
         QCOMPARE(about->Label1->text(), QString("Kavrix"));
         QVERIFY(!about->Image1->pixmap().isNull());
         QPointer<AboutWindow> guard(about);

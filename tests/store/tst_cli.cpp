@@ -114,8 +114,8 @@ class TestCli : public QObject {
             << "has no note at record 5: its notes are records 2 to 4.";
         QTest::newRow("the header record")
             << QStringList{"show", three, "1"} << 4 << "has no note at record 1";
-        QTest::newRow("not a number")
-            << QStringList{"show", three, "two"} << 4 << "has no note at record two";
+        QTest::newRow("not a number") << QStringList{"show", three, "two"} << 1
+                                      << "RECORD must be a record number, not 'two'.";
         QTest::newRow("past 16 bits")
             << QStringList{"show", three, "70000"} << 4 << "has no note at record 70000";
         QTest::newRow("file without notes")
