@@ -23,7 +23,8 @@ void ShowHelp(QWidget* owner, const QString& keyword);
 // The window that shows the help (created on first use).
 HelpWindow* helpWindow();
 
-// The About window: the program's picture, its name and "Version 1.2.1"; a click closes it.
+// The About window: the program's picture, its name and "Version 1.2.1"; a click or Escape
+// closes it.
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 

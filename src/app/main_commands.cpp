@@ -83,6 +83,12 @@ void MDIForm1::DeleteNote() {
     QApplication::restoreOverrideCursor();
 }
 
+void MDIForm1::UndoDelete() {
+    if (!doc_->canUndoDelete() || !savePendingEdits()) return;
+    Text4->clear();
+    doc_->UndoDelete();
+}
+
 void MDIForm1::CopyText() {
     QClipboard* cb = QGuiApplication::clipboard();
     cb->clear();
@@ -195,6 +201,7 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuEditAdd", &MDIForm1::AddNote},
         {"MnuEditSave", &MDIForm1::SaveNote},
         {"MnuEditDelete", &MDIForm1::DeleteNote},  // the menu does not ask first
+        {"MnuEditUndo", &MDIForm1::UndoDelete},
         {"MnuEditCopy", &MDIForm1::CopyText},
         {"MnuEditPaste", &MDIForm1::PasteText},
         {"MnuEditSearch", &MDIForm1::SearchFromCommand},

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -70,6 +71,29 @@ constexpr ToolButton MainToolbar[] = {
     {"links", "Attach links"},
     {"tools", "Kavrix Tools"},
 };
+
+// The standard keys of the menu items (the platform's own where Qt knows one).
+QList<QKeySequence> standardKey(QKeySequence::StandardKey key, QKeySequence fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys << fallback;  // platforms without a binding (Quit on some)
+    return keys;
+}
+
+QList<QKeySequence> standardShortcuts(const QString& item) {
+    static const QHash<QString, QList<QKeySequence>> keys = {
+        {QStringLiteral("MnuFileNew"), QKeySequence::keyBindings(QKeySequence::New)},
+        {QStringLiteral("MnuFileOpen"), QKeySequence::keyBindings(QKeySequence::Open)},
+        {QStringLiteral("MnuFilePrint"), QKeySequence::keyBindings(QKeySequence::Print)},
+        {QStringLiteral("MnuFileExit"),
+         standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q))},
+        {QStringLiteral("MnuEditAdd"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QKeySequence(Qt::Key_Insert)}},
+        {QStringLiteral("MnuEditSave"), QKeySequence::keyBindings(QKeySequence::Save)},
+        {QStringLiteral("MnuEditUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
+        {QStringLiteral("MnuHelpNotes"), QKeySequence::keyBindings(QKeySequence::HelpContents)},
+    };
+    return keys.value(item);
+}
 
 struct MenuItem {
     const char* name;
@@ -156,6 +180,10 @@ void MDIForm1::applyReadOnly() {
             a->setStatusTip(why);
         }
     }
+    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) {
+        undo->setEnabled(!ro && doc_->canUndoDelete());
+        undo->setStatusTip(why);
+    }
     orvanes->setFileReadOnly(ro, why);
     if (ro) setPanelText(QStringLiteral("Notes"), why);
 }
@@ -200,6 +228,9 @@ void MDIForm1::wireDocument() {
         if (manager_) manager_->setNotes(doc_->NoteTable());
     });
     connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
+    connect(d, &NoteDocument::undoDeleteAvailable, this, [this](bool available) {
+        menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(available && !doc_->readOnly());
+    });
     connect(d, &NoteDocument::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
@@ -374,6 +405,7 @@ void MDIForm1::buildMenus() {
           {"MnuEditAdd", "&Add Note"},
           {"MnuEditSave", "&Save Note"},
           {"MnuEditDelete", "&Delete Note"},
+          {"MnuEditUndo", "&Undo Delete"},
           {"MnuEditBar2", "-"},
           {"MnuEditCopy", "&Copy"},
           {"MnuEditPaste", "&Paste"},
@@ -428,9 +460,31 @@ void MDIForm1::buildMenus() {
             }
             QAction* a = menu->addAction(QString::fromUtf8(it.caption));
             a->setObjectName(name);
+            a->setShortcuts(standardShortcuts(name));
             connect(a, &QAction::triggered, this, [this, name] { MenuClick(name); });
         }
     }
+    menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(false);
+
+    // Find has no menu item of its own: it puts the cursor into the search box.
+    auto* find = new QAction(QStringLiteral("Find"), this);
+    find->setObjectName(QStringLiteral("ActFind"));
+    find->setShortcuts(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        Text4->setFocus(Qt::ShortcutFocusReason);
+        Text4->selectAll();
+        FocusField = SearchField;
+    });
+    addAction(find);
+    // Delete on the note list deletes the shown note, asking first as the toolbar does.
+    auto* del = new QAction(QStringLiteral("Delete Note"), this);
+    del->setObjectName(QStringLiteral("ActListDelete"));
+    del->setShortcut(QKeySequence::Delete);
+    del->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(del, &QAction::triggered, this, [this] {
+        if (doc_->CurrentRecord() != 0) ToolbarClick(QStringLiteral("delete"));
+    });
+    f1->addAction(del);
 }
 
 void MDIForm1::buildStatusBar() {

@@ -79,6 +79,8 @@ class MDIForm1 : public QMainWindow {
     void AddNote();
     void SaveNote();
     void DeleteNote();
+    // Edit > "&Undo Delete": the note deleted last comes back as a new record.
+    void UndoDelete();
     void CopyText();
     void PasteText();
     void SearchFromCommand();
