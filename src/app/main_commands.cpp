@@ -136,10 +136,14 @@ void MDIForm1::SearchFromEnter() {
 }
 
 void MDIForm1::ResetSearch() {
-    // The full list comes back with its first entry chosen; when that entry was already
-    // chosen, the note shown stays.
-    const bool firstChosen = f1->fullListIndex() == 0;
-    if (firstChosen || savePendingEdits()) doc_->showFullList(firstChosen);
+    // The full list comes back with its first entry chosen; when that entry's note is the
+    // one shown, it stays (with its edits).
+    const bool firstShown = doc_->currentNote() && doc_->CurrentRow() == 1;
+    if (firstShown || savePendingEdits()) {
+        doc_->showFullList(firstShown);
+        if (doc_->NoteTable().count() > 0)
+            setPanelText(QStringLiteral("Notes"), QStringLiteral("All records are displayed."));
+    }
     Text4->clear();
 }
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include "app/app_state.h"
@@ -12,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/panes.h"
+#include "app/registry.h"
 #include "attachments/ui/links_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -210,6 +212,157 @@ class TestEverydayUse : public QObject {
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
         QCOMPARE(f.shownTitle(), QString("alpha"));
         QCOMPARE(f.w.panelText("Records"), QString(" 1 Records"));
+    }
+
+    // Whatever the user did last, the entry the list marks is the note the editor shows.
+    void listAndEditorAgree_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notes");  // the status text afterwards ("" for any)
+        QTest::newRow("search, then Reset")
+            << QStringList{"pick 2", "search flour", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("second entry, search, Reset")
+            << QStringList{"pick 1", "search leaves", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("a search that finds nothing keeps the shown note")
+            << QStringList{"pick 2", "search nowhere"} << "Lemon pancakes"
+            << "The search found 0 matching records.";
+        QTest::newRow("filter by category")
+            << QStringList{"pick 2", "category Trips"} << "Autumn walk"
+            << "There are 2 records in the Trips category";
+        QTest::newRow("filter, second entry, all records")
+            << QStringList{"category Trips", "pick filtered 1", "category All Records"}
+            << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("filter, then Reset")
+            << QStringList{"category Trips", "pick filtered 1", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("Reset with the first note shown")
+            << QStringList{"search walk", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+    }
+    void listAndEditorAgree() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, notes);
+        Fixture f(ThreeNotes);
+        for (const QString& step : steps) {
+            const QString arg = step.section(' ', 1);
+            if (step.startsWith("pick filtered "))
+                f.w.f1->setList1Index(step.section(' ', 2).toInt());
+            else if (step.startsWith("pick "))
+                f.combo()->setListIndex(arg.toInt());
+            else if (step.startsWith("search ")) {
+                f.search()->setText(arg);
+                f.w.ToolbarClick("find");
+            } else if (step == "reset")
+                f.w.ToolbarClick("reset");
+            else if (step.startsWith("category "))
+                f.w.CategoryNodeClick(arg);
+            QCOMPARE(f.selectedTitle(), f.shownTitle());
+        }
+        QCOMPARE(f.shownTitle(), shown);
+        QCOMPARE(f.selectedTitle(), shown);
+        if (!notes.isEmpty()) QCOMPARE(f.w.panelText("Notes"), notes);
+        QCOMPARE(f.w.panelText("Category"),
+                 QString::fromUtf8(f.w.document().currentNote()->Category));
+    }
+
+    // A click on the marked entry of the note being edited keeps the edits in the editor.
+    void clickOnTheShownEntryKeepsEdits() {
+        Fixture f(ThreeNotes);
+        f.combo()->setListIndex(1);
+        f.body()->setFocus();
+        QTest::keyClicks(f.body(), "more ");
+        QListView* list = f.combo()->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QCOMPARE(f.shownTitle(), QString("Lakeside evening"));
+        QVERIFY(f.body()->toPlainText().startsWith("more "));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(1));
+        // Another entry: the edits are saved and that note shown.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(2, 0)).center());
+        QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
+        QCOMPARE(f.selectedTitle(), QString("Lemon pancakes"));
+        QVERIFY(noteRecordAt(f.path, 3).Body.startsWith("more "));
+    }
+
+    void statusTextsStayTrue() {
+        Fixture f(ThreeNotes);
+        QCOMPARE(f.w.panelText("Records"), QString(" 3 Records"));
+        QCOMPARE(f.w.panelText("Category"), QString("Trips"));  // Autumn walk
+        f.w.document().setCurrentCategory("Food");
+        f.w.MenuClick("MnuEditAdd");
+        QVERIFY2(!f.w.panelText("Notes").contains("-1"), qPrintable(f.w.panelText("Notes")));
+        QCOMPARE(f.w.panelText("Category"), QString("Food"));
+        QVERIFY(f.w.panelText("Notes").startsWith("0 characters used"));
+    }
+
+    void longStatusTextsAreShortened() {
+        Fixture f(ThreeNotes);
+        const QString longText = QString("word ").repeated(60);
+        f.w.setPanelText("Notes", longText);
+        QCOMPARE(f.w.panelText("Notes"), longText);
+        auto* label = f.w.findChild<QLabel*>("PanelNotes");
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->toolTip(), longText);
+        // The panels side by side stay inside the bar.
+        int right = 0;
+        for (const char* key :
+             {"PanelNotes", "PanelRecords", "PanelCategory", "PanelDate", "PanelTime"}) {
+            auto* l = f.w.findChild<QLabel*>(key);
+            QVERIFY2(l->x() >= right, key);
+            right = l->x() + l->width();
+        }
+        QVERIFY(right <= f.w.width());
+    }
+
+    void windowSize_data() {
+        QTest::addColumn<int>("op1");
+        QTest::addColumn<int>("op2");
+        QTest::newRow("tiny height stored") << 9000 << 100;
+        QTest::newRow("larger than the screen") << 30000 << 30000;
+        QTest::newRow("maximised") << 2 << 12000;
+    }
+    void windowSize() {
+        QFETCH(int, op1);
+        QFETCH(int, op2);
+        TestEnv env;
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
+        MDIForm1 w;
+        w.load(QString());
+        if (op1 == 2) {
+            QVERIFY(w.windowState() & Qt::WindowMaximized);
+            // Un-maximised: the default size, not what the window had before it was built.
+            w.showNormal();
+            QVERIFY2(qAbs(w.widthTwips() - 8680) <= 15,
+                     qPrintable(QString::number(w.widthTwips())));
+            QVERIFY2(qAbs(w.heightTwips() - 5000) <= 15,
+                     qPrintable(QString::number(w.heightTwips())));
+        }
+        const QSize avail = w.screen()->availableGeometry().size();
+        QVERIFY(w.width() <= avail.width() && w.height() <= avail.height());
+        QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+    }
+
+    // Made as small as the window allows, every pane keeps a usable size.
+    void minimumSizeKeepsThePanes() {
+        Fixture f(ThreeNotes);
+        f.w.showNormal();
+        f.w.resize(10, 10);
+        QCOMPARE(f.w.size(), f.w.minimumSize());
+        QCOMPARE(f.w.widthTwips(), MDIForm1::MinimumWidthTwips);
+        for (QWidget* pane : {static_cast<QWidget*>(f.w.f1), static_cast<QWidget*>(f.w.f2),
+                              static_cast<QWidget*>(f.w.orvanes)}) {
+            QVERIFY2(pane->width() >= 100, qPrintable(pane->objectName()));
+            QVERIFY2(pane->height() >= 40, qPrintable(pane->objectName()));
+        }
+        QVERIFY(f.body()->height() >= 40);
+        QVERIFY(f.body()->width() >= 100);
+        QVERIFY(f.combo()->list()->height() >= 40);
     }
 
     // Another file can not take back a note deleted from the first.
