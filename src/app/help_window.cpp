@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QVBoxLayout>
@@ -105,9 +106,17 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     lay->addWidget(Label2);
     lay->addStretch();
     Image1->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void AboutWindow::mousePressEvent(QMouseEvent*) { close(); }
+
+void AboutWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
 
 bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == Image1 && e->type() == QEvent::MouseButtonPress) {
@@ -122,6 +131,8 @@ void ShowAbout(QWidget* owner) {
     if (owner) a->move(owner->geometry().center() - a->rect().center());
     a->show();
     MakeTopmost(a);
+    a->activateWindow();
+    a->setFocus();
 }
 
 void CheckForUpdates(QWidget* owner) {

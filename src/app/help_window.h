@@ -24,7 +24,7 @@ void ShowHelp(QWidget* owner, const QString& keyword);
 HelpWindow* helpWindow();
 
 // The About window: the program's picture, its name and "Version " followed by the version
-// number; a click closes it.
+// number; a click or Escape closes it.
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 

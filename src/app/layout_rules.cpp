@@ -43,6 +43,10 @@ constexpr int kShortReserveEachOfTwo = 700;
 constexpr int kTallSecondTreeOffset = 860;
 constexpr int kShortSecondTreeOffset = 560;
 constexpr int kLoneLinksTreeOffset = 60;
+// Beyond this frame height the trees take a share of the further height (split between the
+// trees shown), so a maximised window lists several files without scrolling.
+constexpr int kRoomyEditorHeight = 6600;
+constexpr double kRoomyTreeShare = 0.25;
 constexpr int kLabelLeft = 60;
 constexpr int kLabelAboveTree = 40;
 constexpr int kToolbarBelowLabel = 200;
@@ -214,16 +218,21 @@ EditorLayout editorLayout(const EditorInput& in) {
     const bool both = in.filesShown && in.linksShown;
     // The two thresholds differ on purpose at exactly 4400: the trees are already tall there,
     // while the reservations and the second tree's offset still take the short values.
-    const int treeHeight = fh < kEditorTallHeight ? kShortTreeHeight : kTallTreeHeight;
+    const int baseTreeHeight = fh < kEditorTallHeight ? kShortTreeHeight : kTallTreeHeight;
     const bool tall = fh > kEditorTallHeight;
 
     const int reserveOne = tall ? kTallReserveOneTree : kShortReserveOneTree;
     const int reserveEach = tall ? kTallReserveEachOfTwo : kShortReserveEachOfTwo;
+    const int trees = int(in.filesShown) + int(in.linksShown);
+    const int grow = trees > 0 && fh > kRoomyEditorHeight
+                         ? int(std::lround((fh - kRoomyEditorHeight) * kRoomyTreeShare / trees))
+                         : 0;
+    const int treeHeight = baseTreeHeight + grow;
     int reserved = 0;
     if (both)
-        reserved = 2 * reserveEach;
+        reserved = 2 * (reserveEach + grow);
     else if (in.filesShown || in.linksShown)
-        reserved = reserveOne;
+        reserved = reserveOne + grow;
     const int text2Height = nonNegative(fh - (reserved + kBodyBottomMargin));
 
     // The files toolbar sits in the gutter left of the trees. Its width stands for that gutter;
@@ -232,8 +241,9 @@ EditorLayout editorLayout(const EditorInput& in) {
         nonNegative(std::min(fw - (in.filesToolbarWidth + kTreeWidthMargin), fw - kTreeLeft));
     const int y = kBodyTop + text2Height + kTreeGapBelowBody;
     const int filesTop = y;
-    const int linksTop = both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset)
-                              : y + kLoneLinksTreeOffset;
+    const int linksTop =
+        both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset) + grow
+             : y + kLoneLinksTreeOffset;
 
     EditorLayout out;
     out.Text1 = QRect(kTitleLeft, 0, fw, kTitleHeight);
@@ -256,6 +266,39 @@ EditorLayout editorLayout(const EditorInput& in) {
     out.image1Visible = picture.image1Visible;
     out.PictureAspectRatio = picture.PictureAspectRatio;
     return out;
+}
+
+// ---- Status bar ----------------------------------------------------------------------------
+
+std::vector<int> fitStatusPanels(int available, const std::vector<double>& shares,
+                                 const std::vector<int>& minimums) {
+    const size_t n = std::min(shares.size(), minimums.size());
+    const int room = nonNegative(available);
+    std::vector<int> widths(n);
+    long long total = 0;
+    for (size_t i = 0; i < n; ++i) {
+        widths[i] = std::max(nonNegative(minimums[i]), int(room * std::max(0.0, shares[i])));
+        total += widths[i];
+    }
+    long long over = total - room;
+    while (over > 0) {
+        // The panel with the most to spare above its minimum gives first.
+        size_t widest = n;
+        int spare = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int s = widths[i] - nonNegative(minimums[i]);
+            if (s > spare) {
+                spare = s;
+                widest = i;
+            }
+        }
+        if (widest == n) break;
+        const int take = int(std::min<long long>(over, spare));
+        widths[widest] -= take;
+        over -= take;
+    }
+    if (over > 0 && n > 0) widths[0] = int(std::max<long long>(0, widths[0] - over));
+    return widths;
 }
 
 // ---- Twips and pixels ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kavrix {
 
@@ -129,6 +130,15 @@ EditorLayout editorLayout(const EditorInput& in);
 // LayoutPicture alone: frameWidth is FW, text2Height the body box height from the pane layout.
 PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
                             bool bodyHasText);
+
+// ---- Status bar ----------------------------------------------------------------------------
+
+// Widths of the status bar's panels in `available` (any unit): each takes its share of it,
+// but never less than its minimum; what the minimums take is given back by the panels that
+// have room to spare, the widest first, so the panels never need more than `available`
+// (unless their minimums alone do, when the first panel gives up the rest of its width).
+std::vector<int> fitStatusPanels(int available, const std::vector<double>& shares,
+                                 const std::vector<int>& minimums);
 
 // ---- Twips and pixels ----------------------------------------------------------------------
 

@@ -83,6 +83,12 @@ void MDIForm1::DeleteNote() {
     QApplication::restoreOverrideCursor();
 }
 
+void MDIForm1::UndoDelete() {
+    if (!doc_->canUndoDelete() || !savePendingEdits()) return;
+    Text4->clear();
+    doc_->UndoDelete();
+}
+
 void MDIForm1::CopyText() {
     QClipboard* cb = QGuiApplication::clipboard();
     cb->clear();
@@ -130,10 +136,14 @@ void MDIForm1::SearchFromEnter() {
 }
 
 void MDIForm1::ResetSearch() {
-    // The full list comes back with its first entry chosen; when that entry was already
-    // chosen, the note shown stays.
-    const bool firstChosen = f1->fullListIndex() == 0;
-    if (firstChosen || savePendingEdits()) doc_->showFullList(firstChosen);
+    // The full list comes back with its first entry chosen; when that entry's note is the
+    // one shown, it stays (with its edits).
+    const bool firstShown = doc_->currentNote() && doc_->CurrentRow() == 1;
+    if (firstShown || savePendingEdits()) {
+        doc_->showFullList(firstShown);
+        if (doc_->NoteTable().count() > 0)
+            setPanelText(QStringLiteral("Notes"), QStringLiteral("All records are displayed."));
+    }
     Text4->clear();
 }
 
@@ -195,6 +205,7 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuEditAdd", &MDIForm1::AddNote},
         {"MnuEditSave", &MDIForm1::SaveNote},
         {"MnuEditDelete", &MDIForm1::DeleteNote},  // the menu does not ask first
+        {"MnuEditUndo", &MDIForm1::UndoDelete},
         {"MnuEditCopy", &MDIForm1::CopyText},
         {"MnuEditPaste", &MDIForm1::PasteText},
         {"MnuEditSearch", &MDIForm1::SearchFromCommand},

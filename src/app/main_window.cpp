@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -71,6 +73,29 @@ constexpr ToolButton MainToolbar[] = {
     {"tools", "Kavrix Tools"},
 };
 
+// The standard keys of the menu items (the platform's own where Qt knows one).
+QList<QKeySequence> standardKey(QKeySequence::StandardKey key, QKeySequence fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys << fallback;  // platforms without a binding (Quit on some)
+    return keys;
+}
+
+QList<QKeySequence> standardShortcuts(const QString& item) {
+    static const QHash<QString, QList<QKeySequence>> keys = {
+        {QStringLiteral("MnuFileNew"), QKeySequence::keyBindings(QKeySequence::New)},
+        {QStringLiteral("MnuFileOpen"), QKeySequence::keyBindings(QKeySequence::Open)},
+        {QStringLiteral("MnuFilePrint"), QKeySequence::keyBindings(QKeySequence::Print)},
+        {QStringLiteral("MnuFileExit"),
+         standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q))},
+        {QStringLiteral("MnuEditAdd"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QKeySequence(Qt::Key_Insert)}},
+        {QStringLiteral("MnuEditSave"), QKeySequence::keyBindings(QKeySequence::Save)},
+        {QStringLiteral("MnuEditUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
+        {QStringLiteral("MnuHelpNotes"), QKeySequence::keyBindings(QKeySequence::HelpContents)},
+    };
+    return keys.value(item);
+}
+
 struct MenuItem {
     const char* name;
     const char* caption;  // "-" for a separator line
@@ -122,6 +147,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildMenus();
     buildStatusBar();
+    // Below this the editor's boxes and the list would shrink to nothing.
+    setMinimumSize(twipsToPx(MinimumWidthTwips), twipsToPx(MinimumHeightTwips));
     wireDocument();
     wireAttachments();
     wireCategories();
@@ -156,6 +183,10 @@ void MDIForm1::applyReadOnly() {
             a->setStatusTip(why);
         }
     }
+    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) {
+        undo->setEnabled(!ro && doc_->canUndoDelete());
+        undo->setStatusTip(why);
+    }
     orvanes->setFileReadOnly(ro, why);
     if (ro) setPanelText(QStringLiteral("Notes"), why);
 }
@@ -170,23 +201,33 @@ void MDIForm1::wireDocument() {
             f1->showFilteredList();
         else
             f1->showFullList();
+        // The list that comes up marks the shown note (or nothing), never an entry left over
+        // from before.
+        f1->selectEntry(doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1);
     });
-    connect(d, &NoteDocument::noteShown, this, [this](int row, const QString& title, const QString& body) {
-        orvanes->showNote(title, body);
-        f1->selectEntry(doc_->listPositionOf(row));
-        attachments_->RebuildAttachmentTrees();
-        HideAppearancePane();
-        if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
-        attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
-    });
+    connect(d, &NoteDocument::noteShown, this,
+            [this](int row, const QString& title, const QString& body) {
+                const NoteRow* note = doc_->currentNote();
+                setPanelText(QStringLiteral("Category"),
+                             note ? QString::fromUtf8(note->Category) : QString());
+                orvanes->showNote(title, body);
+                f1->selectEntry(doc_->listPositionOf(row));
+                attachments_->RebuildAttachmentTrees();
+                HideAppearancePane();
+                if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
+                attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
+            });
     connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
         setToolbarButton("docs", true);
         setToolbarButton("links", true);
         orvanes->showBlankNote();
         f1->selectEntry(pos);
+        setPanelText(QStringLiteral("Category"), doc_->CurrentCategory());
     });
     connect(d, &NoteDocument::noNoteShown, this, [this] {
         orvanes->showNoNote();
+        f1->selectEntry(-1);
+        setPanelText(QStringLiteral("Category"), QString());
         setToolbarButton("docs", false);
         setToolbarButton("links", false);
     });
@@ -200,6 +241,9 @@ void MDIForm1::wireDocument() {
         if (manager_) manager_->setNotes(doc_->NoteTable());
     });
     connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
+    connect(d, &NoteDocument::undoDeleteAvailable, this, [this](bool available) {
+        menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(available && !doc_->readOnly());
+    });
     connect(d, &NoteDocument::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
@@ -219,6 +263,16 @@ void MDIForm1::wireDocument() {
     });
     connect(f1, &F1::filteredListPicked, this, [this](int pos) {
         if (savePendingEdits()) doc_->pickFilteredListEntry(pos);
+    });
+    // A click on the marked entry shows its note when another is shown (after a note was
+    // added, say); a click on the shown note's own entry changes nothing.
+    connect(f1, &F1::entryClicked, this, [this](int pos) {
+        if (doc_->currentNote() && doc_->listPositionOf(doc_->CurrentRow()) == pos) return;
+        if (!savePendingEdits()) return;
+        if (doc_->filteredListShown())
+            doc_->pickFilteredListEntry(pos);
+        else
+            doc_->pickFullListEntry(pos);
     });
     connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
     connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
@@ -374,6 +428,7 @@ void MDIForm1::buildMenus() {
           {"MnuEditAdd", "&Add Note"},
           {"MnuEditSave", "&Save Note"},
           {"MnuEditDelete", "&Delete Note"},
+          {"MnuEditUndo", "&Undo Delete"},
           {"MnuEditBar2", "-"},
           {"MnuEditCopy", "&Copy"},
           {"MnuEditPaste", "&Paste"},
@@ -428,29 +483,67 @@ void MDIForm1::buildMenus() {
             }
             QAction* a = menu->addAction(QString::fromUtf8(it.caption));
             a->setObjectName(name);
+            a->setShortcuts(standardShortcuts(name));
             connect(a, &QAction::triggered, this, [this, name] { MenuClick(name); });
         }
     }
+    menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(false);
+
+    // Find has no menu item of its own: it puts the cursor into the search box.
+    auto* find = new QAction(QStringLiteral("Find"), this);
+    find->setObjectName(QStringLiteral("ActFind"));
+    find->setShortcuts(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        Text4->setFocus(Qt::ShortcutFocusReason);
+        Text4->selectAll();
+        FocusField = SearchField;
+    });
+    addAction(find);
+    // Delete on the note list deletes the shown note, asking first as the toolbar does.
+    auto* del = new QAction(QStringLiteral("Delete Note"), this);
+    del->setObjectName(QStringLiteral("ActListDelete"));
+    del->setShortcut(QKeySequence::Delete);
+    del->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(del, &QAction::triggered, this, [this] {
+        if (doc_->CurrentRecord() != 0) ToolbarClick(QStringLiteral("delete"));
+    });
+    f1->addAction(del);
 }
+
+namespace {
+// The status bar's panels in order, with their share of its width. "Category" names the
+// shown note's category.
+struct StatusPanel {
+    const char* key;
+    double share;
+};
+constexpr StatusPanel StatusPanels[] = {
+    {"Notes", 0.42}, {"Records", 0.16}, {"Category", 0.14}, {"Date", 0.15}, {"Time", 0.13}};
+}  // namespace
 
 void MDIForm1::buildStatusBar() {
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(true);
-    for (const char* key : {"Notes", "Records", "Date", "Time"}) {
+    for (const StatusPanel& p : StatusPanels) {
         auto* l = new QLabel(StatusBar1);
-        l->setObjectName(QStringLiteral("Panel") + QLatin1String(key));
+        l->setObjectName(QStringLiteral("Panel") + QLatin1String(p.key));
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         l->setContentsMargins(4, 0, 4, 0);
+        l->setTextFormat(Qt::PlainText);
+        l->setMinimumWidth(0);
         StatusBar1->addWidget(l);
-        panels_.insert(QLatin1String(key), l);
+        panels_.insert(QLatin1String(p.key), l);
     }
+    panels_[QStringLiteral("Category")]->setAccessibleName(QStringLiteral("Category"));
     // The date and time panels keep themselves current.
     auto tick = [this] {
         const QLocale loc;
-        panels_[QStringLiteral("Date")]->setText(loc.toString(QDate::currentDate(), QLocale::ShortFormat));
-        panels_[QStringLiteral("Time")]->setText(loc.toString(QTime::currentTime(), QLocale::ShortFormat));
+        setPanelText(QStringLiteral("Date"),
+                     loc.toString(QDate::currentDate(), QLocale::ShortFormat));
+        setPanelText(QStringLiteral("Time"),
+                     loc.toString(QTime::currentTime(), QLocale::ShortFormat));
     };
     tick();
     auto* clock = new QTimer(this);
@@ -461,25 +554,60 @@ void MDIForm1::buildStatusBar() {
 }
 
 void MDIForm1::resizeStatusPanels() {
-    const int w = width();
-    const int pct[] = {52, 20, 15, 13};
-    int i = 0;
-    for (const char* key : {"Notes", "Records", "Date", "Time"}) {
-        QLabel* l = panels_[QLatin1String(key)];
-        // Date and time always fit; the other panels take their share of the width.
-        const int want = w * pct[i++] / 100 - 8;
-        const bool clock = l == panels_[QStringLiteral("Date")] || l == panels_[QStringLiteral("Time")];
-        l->setFixedWidth(qMax(clock ? l->sizeHint().width() + 8 : 20, want));
+    // Each panel keeps a width its text needs at least (the clock panels all of it); the
+    // panels together never take more than the bar has, and a text too long for its panel is
+    // cut with an ellipsis (the whole text in its tool tip).
+    const int spacing = 6;
+    const int grip = StatusBar1->isSizeGripEnabled() ? 18 : 0;
+    const int available = width() - grip - spacing * int(std::size(StatusPanels)) - 4;
+    std::vector<double> shares;
+    std::vector<int> minimums;
+    for (const StatusPanel& p : StatusPanels) {
+        QLabel* l = panels_[QLatin1String(p.key)];
+        const QFontMetrics fm = l->fontMetrics();
+        const int frame = 8 + 2 * l->frameWidth() + 4;
+        const QString key = QLatin1String(p.key);
+        const int text = fm.horizontalAdvance(panelTexts_.value(key)) + 2;
+        int minimum = frame + text;  // the clock panels and the count show whole
+        if (key == QLatin1String("Notes"))
+            minimum = frame + fm.horizontalAdvance(QStringLiteral("Mmmmmmmmmm"));
+        else if (key == QLatin1String("Category"))
+            minimum = frame + qMin(text, fm.horizontalAdvance(QStringLiteral("Mmmmm")));
+        shares.push_back(p.share);
+        minimums.push_back(minimum);
+    }
+    const std::vector<int> widths = fitStatusPanels(available, shares, minimums);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const QString key = QLatin1String(StatusPanels[i].key);
+        QLabel* l = panels_[key];
+        l->setFixedWidth(widths[i]);
+        showPanelText(key);
     }
 }
 
+void MDIForm1::showPanelText(const QString& key) {
+    QLabel* l = panels_.value(key);
+    if (!l) return;
+    const QString text = panelTexts_.value(key);
+    const int room = l->width() - 2 * l->frameWidth() - 8;
+    const QString shown = l->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, room));
+    l->setText(shown);
+    l->setToolTip(shown == text ? QString() : text);
+}
+
 void MDIForm1::setPanelText(const QString& key, const QString& text) {
-    if (QLabel* l = panels_.value(key)) l->setText(text);
+    if (!panels_.contains(key)) return;
+    const bool refit = key != QLatin1String("Notes") && key != QLatin1String("Time") &&
+                       panelTexts_.value(key).size() != text.size();
+    panelTexts_.insert(key, text);
+    if (refit)
+        resizeStatusPanels();  // a longer count or category may need a wider panel
+    else
+        showPanelText(key);
 }
 
 QString MDIForm1::panelText(const QString& key) const {
-    QLabel* l = panels_.value(key);
-    return l ? l->text() : QString();
+    return panelTexts_.value(key);
 }
 
 void MDIForm1::setRecordsPanel(int count) {

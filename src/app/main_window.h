@@ -52,7 +52,8 @@ class MDIForm1 : public QMainWindow {
     void load();
     void load(const QString& commandLine);
 
-    // Status bar panels by key: "Notes", "Records", "Date", "Time".
+    // Status bar panels by key: "Notes", "Records", "Category" (the shown note's), "Date",
+    // "Time". panelText gives the whole text, also when the panel shows it shortened.
     void setPanelText(const QString& key, const QString& text);
     QString panelText(const QString& key) const;
     void setRecordsPanel(int count);
@@ -61,6 +62,9 @@ class MDIForm1 : public QMainWindow {
     QAction* toolbarAction(const QString& key) const;
     QAction* menuAction(const QString& objectName) const;
 
+    // The smallest outer size in which every pane keeps a usable size.
+    static constexpr int MinimumWidthTwips = 6000;
+    static constexpr int MinimumHeightTwips = 4800;
     // Window size in twips (the outer size as the settings store it).
     int widthTwips() const;
     int heightTwips() const;
@@ -79,6 +83,8 @@ class MDIForm1 : public QMainWindow {
     void AddNote();
     void SaveNote();
     void DeleteNote();
+    // Edit > "&Undo Delete": the note deleted last comes back as a new record.
+    void UndoDelete();
     void CopyText();
     void PasteText();
     void SearchFromCommand();
@@ -154,6 +160,7 @@ class MDIForm1 : public QMainWindow {
     void buildMenus();
     void buildStatusBar();
     void resizeStatusPanels();
+    void showPanelText(const QString& key);
     void wireDocument();
     void wireAttachments();
     void wireCategories();
@@ -180,6 +187,7 @@ class MDIForm1 : public QMainWindow {
     QStatusBar* StatusBar1;
     QWidget* client_;
     QHash<QString, QLabel*> panels_;
+    QHash<QString, QString> panelTexts_;
     QHash<QString, QAction*> toolbarActions_;
     QPointer<CategoryMgr> manager_;
     QPointer<Links> links_;

@@ -55,7 +55,15 @@ QString NoteDocument::whyNotWritable(const QString& path) const {
     return {};
 }
 
+void NoteDocument::forgetDeletedNote() {
+    if (deletedRecord_.isEmpty()) return;
+    deletedRecord_.clear();
+    emit undoDeleteAvailable(false);
+}
+
 void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& why) {
+    // A deleted note belongs to the file it came from; another file can not take it back.
+    if (path != names_.CurrentFilePath) forgetDeletedNote();
     lock_.reset();
     readOnly_ = readOnly;
     whyReadOnly_ = why;
@@ -183,6 +191,7 @@ bool NoteDocument::LoadNotes() {
     emit notesReset(NoteTable_.count());
     CurrentRow_ = 1;
     if (!NoteTable_.hasRow(1)) {
+        emit recordsCounted(0);
         showNoNote();
         return false;
     }
@@ -282,7 +291,9 @@ bool NoteDocument::DeleteNote() {
         emit refused(QStringLiteral("Please select a record"));
         return false;
     }
-    const NoteFileResult r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
+    QByteArray kept;
+    NoteFileResult r = readNoteRecordBytes(names_.CurrentFilePath, CurrentRecord_, kept);
+    if (r) r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
     if (!r) {
         // Nothing was changed on disk; the note stays shown.
         emit failed(
@@ -293,9 +304,45 @@ bool NoteDocument::DeleteNote() {
     CurrentRecord_ = 0;
     LastRecord_ = qint16(LastRecord_ - 1);
     NoteDirty_ = 0;
+    deletedRecord_ = kept;
+    emit undoDeleteAvailable(true);
     const bool filtered = filteredListShown_;
     LoadNotes();
     if (filtered) ApplyCategoryFilter(FilterCategory_);
+    emit statusText(QStringLiteral("Note deleted. Edit > Undo Delete brings it back."));
+    return true;
+}
+
+bool NoteDocument::UndoDelete() {
+    if (deletedRecord_.isEmpty()) return false;
+    if (!mayChange()) return false;
+    if (LastRecord_ >= MaxLastRecord) {
+        emit refused(QStringLiteral("This file holds as many notes as a note file can (%1). "
+                                    "Please start a new file for further notes.")
+                         .arg(MaxLastRecord - 1));
+        return false;
+    }
+    if (auto r = appendNoteRecord(names_.CurrentFilePath, LastRecord_, deletedRecord_); !r) {
+        emit failed(QStringLiteral("The deleted note could not be put back into %1.")
+                        .arg(names_.CurrentFilePath),
+                    r.error);
+        return false;
+    }
+    const qint16 record = qint16(LastRecord_ + 1);
+    LastRecord_ = record;
+    deletedRecord_.clear();
+    emit undoDeleteAvailable(false);
+    // The full list, sorted again, with the note put back shown.
+    setListMode(false);
+    AddingNote_ = false;
+    LoadNotes();
+    for (int row = 1; row <= NoteTable_.count(); ++row) {
+        if (NoteTable_.row(row).Record == record) {
+            ShowNoteRow(row);
+            break;
+        }
+    }
+    emit statusText(QStringLiteral("The deleted note is back."));
     return true;
 }
 

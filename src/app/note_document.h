@@ -101,8 +101,13 @@ class NoteDocument : public QObject {
                   bool bodyEdited = true);
     // Drops the shown note's unsaved edits.
     void discardEdits() { NoteDirty_ = 0; }
-    // Deletes the shown note.
+    // Deletes the shown note. Its record is kept (with its category and the name of its
+    // attachment folder, which stays on disk) until the file is closed, for UndoDelete.
     bool DeleteNote();
+    // Puts the note deleted last back as a new record and shows it. False when there is none
+    // or it could not be written.
+    bool UndoDelete();
+    bool canUndoDelete() const { return !deletedRecord_.isEmpty(); }
 
     // ---- Lists ----
     // Lists the notes that hold `key`; shows the first found. Returns the number found.
@@ -149,6 +154,8 @@ class NoteDocument : public QObject {
     void recordsCounted(int count);
     // A text for the status bar.
     void statusText(const QString& text);
+    // Whether a deleted note can be put back.
+    void undoDeleteAvailable(bool available);
     // Messages for the user: a failed write (titled "Error"), a refusal (titled "Error"), a
     // notice (titled "Kavrix").
     void failed(const QString& what, const QString& detail);
@@ -171,6 +178,9 @@ class NoteDocument : public QObject {
     QString FilterCategory_;
     bool filteredListShown_ = false;
     QByteArray storedPassword_;
+    // The record of the note deleted last (empty: none), kept while its file is open.
+    QByteArray deletedRecord_;
+    void forgetDeletedNote();
     // The writer lock of the open file, held while it is open for changes.
     std::optional<NoteFileLock> lock_;
     bool readOnly_ = false;

@@ -242,6 +242,8 @@ QString Orvanes::whyNoText() const {
 }
 
 void Orvanes::reportCount(int used, int limit) {
+    // An empty title has no trailing blank to leave out of its count.
+    used = qMax(0, used);
     emit counterChanged(used, limit);
     if (!takesText())
         emit statusText(whyNoText());

@@ -98,6 +98,10 @@ F1::F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent) 
             [this](const QModelIndex& cur) {
                 if (cur.isValid() && !quiet_) emit filteredListPicked(cur.row());
             });
+    for (QListView* list : {Combo1->list(), List1})
+        connect(list, &QListView::clicked, this, [this](const QModelIndex& i) {
+            if (i.isValid()) emit entryClicked(i.row());
+        });
 }
 
 void F1::selectEntry(int pos) {

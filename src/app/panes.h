@@ -70,6 +70,8 @@ class F1 : public QWidget {
   signals:
     void fullListPicked(int pos);
     void filteredListPicked(int pos);
+    // The user clicked the entry at `pos` of the shown list (also one already selected).
+    void entryClicked(int pos);
     // The user dragged the pane's border to this width / height (pixels).
     void borderDragged(int width, int height);
 

@@ -127,13 +127,17 @@ void StartUp(MDIForm1& window, const QString& commandLine) {
         s.SavedHeight = 5000;
     }
     if (w) {
-        if (!maximised) {
+        // A maximised start keeps the default size to come back to when un-maximised; a saved
+        // size never exceeds the screen, and the window's minimum size keeps it usable.
+        if (maximised)
+            w->resizeTwips(s.DefaultWidth, s.DefaultHeight);
+        else
             w->resizeTwips(s.SavedWidth, s.SavedHeight);
-            // The main window opens centred on the screen.
-            if (const QScreen* screen = w->screen()) {
-                const QRect avail = screen->availableGeometry();
-                w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
-            }
+        // The main window opens centred on the screen.
+        if (const QScreen* screen = w->screen()) {
+            const QRect avail = screen->availableGeometry();
+            w->resize(w->size().boundedTo(avail.size()).expandedTo(w->minimumSize()));
+            w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
         }
         if (maximised) w->setWindowState(Qt::WindowMaximized);
     }

@@ -93,4 +93,31 @@ NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d
     return {};
 }
 
+NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArray& raw) {
+    if (record < 2)
+        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
+    RecordFile f(path, RecordLength);
+    if (!f.open() || !f.readRecord(record, raw)) return failed(f);
+    raw = raw.leftJustified(RecordLength, '\0', true);
+    return {};
+}
+
+NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw) {
+    if (lastRecord < 1 || lastRecord >= MaxLastRecord)
+        return NoteFileResult::failure(
+            QStringLiteral("No room for another note after record %1").arg(lastRecord));
+    const qint16 record = qint16(lastRecord + 1);
+    RecordFile f(path, RecordLength);
+    QByteArray h;
+    if (!f.open() || !f.readRecord(1, h)) return failed(f);
+    RecordBatch batch(f);
+    QByteArray r = raw.leftJustified(RecordLength, '\0', true);
+    setRecordNumber(r, record);
+    batch.write(record, r);
+    setRecordNumber(h, record);
+    batch.write(1, h);
+    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
+    return {};
+}
+
 }  // namespace kavrix

@@ -41,4 +41,12 @@ NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 rec
 // memory, whatever the file's size). The file keeps its length.
 NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d);
 
+// Reads note record `record` as stored (all its bytes), to keep a copy of a note about to be
+// deleted.
+NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArray& raw);
+
+// Puts a kept note back: writes `raw` as record lastRecord + 1 (with that number) and raises
+// the header's count to it, in one atomic write.
+NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw);
+
 }  // namespace kavrix

@@ -1,5 +1,7 @@
 #include "links_window.h"
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -176,6 +178,13 @@ bool Links::eventFilter(QObject* o, QEvent* e) {
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     return QWidget::eventFilter(o, e);
+}
+
+void Links::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape)
+        Command3->click();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 }  // namespace kavrix

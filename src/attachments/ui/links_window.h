@@ -52,6 +52,8 @@ class Links : public QWidget {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape closes the window as "Close" does.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void attach(int kind, QLineEdit* box);

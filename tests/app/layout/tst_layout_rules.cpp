@@ -44,6 +44,8 @@ class TstLayoutRules : public QObject {
     void rightPanePlacement();
     void mergePaneFollowsListPane();
     void statusPanelsShareClientWidth();
+    void statusPanelsFit_data();
+    void statusPanelsFit();
     void smallMainWindowGivesNoNegativeSize_data();
     void smallMainWindowGivesNoNegativeSize();
 
@@ -167,6 +169,35 @@ void TstLayoutRules::statusPanelsShareClientWidth() {
     QCOMPARE(l.statusPanelWidths, (std::array<int, 4>{5200, 2000, 1500, 1300}));
 }
 
+void TstLayoutRules::statusPanelsFit_data() {
+    QTest::addColumn<int>("available");
+    QTest::addColumn<std::vector<int>>("minimums");
+    QTest::addColumn<std::vector<int>>("widths");
+    // Shares 50 %, 20 %, 15 %, 15 %.
+    QTest::newRow("room for all: the shares")
+        << 1000 << std::vector<int>{10, 10, 10, 10} << std::vector<int>{500, 200, 150, 150};
+    QTest::newRow("a clock panel needs more: the widest gives it")
+        << 400 << std::vector<int>{10, 10, 90, 90} << std::vector<int>{140, 80, 90, 90};
+    QTest::newRow("everyone at the minimum")
+        << 200 << std::vector<int>{20, 40, 70, 70} << std::vector<int>{20, 40, 70, 70};
+    QTest::newRow("minimums beyond the room: the first gives up its width")
+        << 150 << std::vector<int>{20, 40, 70, 70} << std::vector<int>{0, 40, 70, 70};
+    QTest::newRow("no room") << -5 << std::vector<int>{0, 0, 0, 0} << std::vector<int>{0, 0, 0, 0};
+}
+
+void TstLayoutRules::statusPanelsFit() {
+    QFETCH(int, available);
+    QFETCH(std::vector<int>, minimums);
+    QFETCH(std::vector<int>, widths);
+    const std::vector<int> got = fitStatusPanels(available, {0.5, 0.2, 0.15, 0.15}, minimums);
+    QCOMPARE(got, widths);
+    int sum = 0;
+    for (int w : got) sum += w;
+    int mins = 0;
+    for (int m : minimums) mins += m;
+    QVERIFY(sum <= std::max(available, mins - minimums[0]));
+}
+
 void TstLayoutRules::smallMainWindowGivesNoNegativeSize_data() {
     QTest::addColumn<MainWindowSize>("size");
     QTest::newRow("nothing") << MainWindowSize{0, 0, 0, 0};
@@ -271,6 +302,14 @@ void TstLayoutRules::editorBodyAndTrees_data() {
     QTest::newRow("tall, links only: Y + 60") << 6000 << false << true << 780 << 4100 << 0 << 5020;
     QTest::newRow("exactly 4400, links only") << 4400 << false << true << 780 << 2800 << 0 << 3720;
     QTest::newRow("no trees") << 6000 << false << false << 780 << 5360 << 0 << 0;
+    // A roomy frame (a maximised window): a quarter of the height beyond 6600 goes to the
+    // trees, split between those shown.
+    QTest::newRow("exactly 6600, both") << 6600 << true << true << 780 << 4000 << 4860 << 5720;
+    QTest::newRow("roomy, files only")
+        << 14600 << true << false << 2780 << 14600 - 640 - 1260 - 2000 << 11560 << 0;
+    QTest::newRow("roomy, both") << 14600 << true << true << 1780 << 14600 - 640 - 2 * 1980 << 10860
+                                 << 12720;
+    QTest::newRow("roomy, no trees") << 14600 << false << false << 780 << 13960 << 0 << 0;
 }
 
 void TstLayoutRules::editorBodyAndTrees() {

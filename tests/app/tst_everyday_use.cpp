@@ -1,0 +1,383 @@
+// What a user of a desktop program expects beyond the commands themselves: the standard
+// keys of the menu items, Escape closing the small windows, taking back a deleted note, and
+// the list and the editor agreeing on the shown note.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include "app/app_state.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
+#include "app/panes.h"
+#include "app/registry.h"
+#include "attachments/ui/links_window.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "store/note_record.h"
+#include "test_env.h"
+#include "test_files.h"
+#include "window_lists.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+// A main window on a file of the given notes, shown and active so its keys work.
+struct Fixture {
+    TestEnv env;
+    ScriptedPrompt prompt;
+    QString path;
+    MDIForm1 w;
+    explicit Fixture(const QList<FixtureNote>& notes) {
+        QDir().mkpath(env.library());
+        path = env.library() + "Work.kvx";
+        writeNoteFile(path, notes);
+        w.load(path);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+    }
+    QLineEdit* title() const { return w.orvanes->findChild<QLineEdit*>("Text1"); }
+    QPlainTextEdit* body() const { return w.orvanes->findChild<QPlainTextEdit*>("Text2"); }
+    QLineEdit* search() const { return w.findChild<QLineEdit*>("Text4"); }
+    SimpleCombo* combo() const { return w.f1->findChild<SimpleCombo*>("Combo1"); }
+    QListView* list1() const { return w.f1->findChild<QListView*>("List1"); }
+    QString shownTitle() const { return title()->text().trimmed(); }
+    // The title the list pane has selected, from whichever list is showing.
+    QString selectedTitle() const {
+        QListView* v = w.f1->filteredListShowing() ? list1() : combo()->list();
+        const QModelIndex i = v->currentIndex();
+        return i.isValid() && v->selectionModel()->isSelected(i) ? i.data().toString().trimmed()
+                                                                 : QString();
+    }
+};
+
+const QList<FixtureNote> ThreeNotes = {{"Lemon pancakes", "flour", "Food"},
+                                       {"Lakeside evening", "water", "Trips"},
+                                       {"Autumn walk", "leaves", "Trips"}};
+}  // namespace
+
+class TestEverydayUse : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { resetState(); }
+
+    void standardKeys_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("new file") << "MnuFileNew" << QKeySequence(QKeySequence::New);
+        QTest::newRow("open file") << "MnuFileOpen" << QKeySequence(QKeySequence::Open);
+        QTest::newRow("print") << "MnuFilePrint" << QKeySequence(QKeySequence::Print);
+        QTest::newRow("exit") << "MnuFileExit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("add note") << "MnuEditAdd" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+        QTest::newRow("add note, Insert") << "MnuEditAdd" << QKeySequence(Qt::Key_Insert);
+        QTest::newRow("save note") << "MnuEditSave" << QKeySequence(QKeySequence::Save);
+        QTest::newRow("undo delete") << "MnuEditUndo" << QKeySequence(QKeySequence::Undo);
+        QTest::newRow("help") << "MnuHelpNotes" << QKeySequence(QKeySequence::HelpContents);
+        QTest::newRow("find") << "ActFind" << QKeySequence(QKeySequence::Find);
+        QTest::newRow("delete on the list")
+            << "ActListDelete" << QKeySequence(QKeySequence::Delete);
+    }
+    void standardKeys() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, key);
+        QVERIFY(!key.isEmpty());
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QAction* a = w.menuAction(item);
+        QVERIFY2(a, qPrintable(item));
+        QVERIFY2(a->shortcuts().contains(key), qPrintable(key.toString()));
+    }
+
+    // The items keep the captions they had; the keys only come beside them.
+    void undoItemCaption() {
+        TestEnv env;
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
+        QVERIFY(!w.menuAction("MnuEditUndo")->isEnabled());
+    }
+
+    void ctrlSSavesTheEdit() {
+        Fixture f(QList<FixtureNote>{{"alpha", "a"}});
+        f.body()->setFocus();
+        f.body()->selectAll();
+        QTest::keyClicks(f.body(), "typed");
+        QTest::keyClick(f.body(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("typed"));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
+    }
+
+    void ctrlFPutsTheCursorInTheSearchBox() {
+        Fixture f(QList<FixtureNote>{{"alpha", "a"}});
+        f.body()->setFocus();
+        QTest::keyClick(f.body(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.search()));
+        QTest::keyClicks(f.search(), "alp");
+        QCOMPARE(f.search()->text(), QString("alp"));
+    }
+
+    void deleteKeyOnTheListAsksFirst() {
+        Fixture f(ThreeNotes);
+        f.combo()->list()->setFocus();
+        f.prompt.answers = {PromptAnswer::Cancel};
+        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QCOMPARE(f.prompt.lastText(), QString("Click OK to delete this record. Cancel to abort."));
+        QCOMPARE(f.w.document().NoteTable().count(), 3);
+        f.prompt.answers = {PromptAnswer::Ok};
+        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QCOMPARE(f.w.document().NoteTable().count(), 2);
+    }
+
+    void escapeClosesTheSmallWindows() {
+        Fixture f(QList<FixtureNote>{{"alpha", "a"}});
+        f.w.MenuClick("MnuHelpAbout");
+        auto* about = f.w.findChild<AboutWindow*>("About");
+        QVERIFY(about);
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+
+        HelpWindow* help = helpWindow();
+        help->show();
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+
+        Links* links = f.w.LinksWindow();
+        links->show();
+        QTest::keyClick(links, Qt::Key_Escape);
+        QVERIFY(!links->isVisible());
+    }
+
+    // The deleted note comes back whole: title, body, category and its attachment folder,
+    // which the delete left on disk.
+    void undoDeletePutsTheNoteBack() {
+        Fixture f(QList<FixtureNote>{{"Lemon pancakes", "flour", "Food", "Lemon_1"},
+                                     {"Autumn walk", "leaves", "Trips"}});
+        const QString folder = f.w.document().NoteFolder() + "Lemon_1";
+        QDir().mkpath(folder);
+        QCOMPARE(f.shownTitle(), QString("Autumn walk"));
+        f.combo()->setListIndex(1);
+        QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
+        f.w.menuAction("MnuEditDelete")->trigger();
+        QCOMPARE(listed(f.w), QStringList({"Autumn walk"}));
+        QCOMPARE(f.w.panelText("Notes"),
+                 QString("Note deleted. Edit > Undo Delete brings it back."));
+        QVERIFY(f.w.menuAction("MnuEditUndo")->isEnabled());
+        QVERIFY(QFileInfo(folder).isDir());
+
+        // Ctrl+Z with the focus in the list (not in a text box).
+        f.combo()->list()->setFocus();
+        QTest::keyClick(f.combo()->list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listed(f.w), QStringList({"Autumn walk", "Lemon pancakes"}));
+        QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
+        QCOMPARE(f.selectedTitle(), QString("Lemon pancakes"));
+        QCOMPARE(f.body()->toPlainText(), QString("flour"));
+        QCOMPARE(f.w.document().LastRecord(), qint16(3));
+        const NoteRecord r = noteRecordAt(f.path, 3);
+        QCOMPARE(r.RecordNumber, qint16(3));
+        QCOMPARE(r.Title, QByteArray("Lemon pancakes"));
+        QCOMPARE(r.Category, QByteArray("Food"));
+        QCOMPARE(r.AttachFolder, QByteArray("Lemon_1"));
+        QCOMPARE(r.HasAttachFolder, qint16(1));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
+        // Once only.
+        QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
+        f.w.MenuClick("MnuEditUndo");
+        QCOMPARE(f.w.document().LastRecord(), qint16(3));
+    }
+
+    // Ctrl+Z inside a text box stays the box's own undo of typing.
+    void ctrlZInATextBoxUndoesTyping() {
+        Fixture f(ThreeNotes);
+        f.w.menuAction("MnuEditDelete")->trigger();
+        f.title()->setFocus();
+        QTest::keyClicks(f.title(), "x");
+        QTest::keyClick(f.title(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.w.document().NoteTable().count(), 2);
+    }
+
+    void undoDeleteOfTheOnlyNote() {
+        Fixture f(QList<FixtureNote>{{"alpha", "a", "Work"}});
+        f.w.menuAction("MnuEditDelete")->trigger();
+        QCOMPARE(f.w.document().NoteTable().count(), 0);
+        QCOMPARE(f.w.panelText("Records"), QString(" 0 Records"));
+        f.w.MenuClick("MnuEditUndo");
+        QCOMPARE(listed(f.w), QStringList({"alpha"}));
+        QCOMPARE(noteRecordAt(f.path, 2).Category, QByteArray("Work"));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
+        QCOMPARE(f.shownTitle(), QString("alpha"));
+        QCOMPARE(f.w.panelText("Records"), QString(" 1 Records"));
+    }
+
+    // Whatever the user did last, the entry the list marks is the note the editor shows.
+    void listAndEditorAgree_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notes");  // the status text afterwards ("" for any)
+        QTest::newRow("search, then Reset")
+            << QStringList{"pick 2", "search flour", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("second entry, search, Reset")
+            << QStringList{"pick 1", "search leaves", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("a search that finds nothing keeps the shown note")
+            << QStringList{"pick 2", "search nowhere"} << "Lemon pancakes"
+            << "The search found 0 matching records.";
+        QTest::newRow("filter by category")
+            << QStringList{"pick 2", "category Trips"} << "Autumn walk"
+            << "There are 2 records in the Trips category";
+        QTest::newRow("filter, second entry, all records")
+            << QStringList{"category Trips", "pick filtered 1", "category All Records"}
+            << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("filter, then Reset")
+            << QStringList{"category Trips", "pick filtered 1", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+        QTest::newRow("Reset with the first note shown")
+            << QStringList{"search walk", "reset"} << "Autumn walk"
+            << "All records are displayed.";
+    }
+    void listAndEditorAgree() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, notes);
+        Fixture f(ThreeNotes);
+        for (const QString& step : steps) {
+            const QString arg = step.section(' ', 1);
+            if (step.startsWith("pick filtered "))
+                f.w.f1->setList1Index(step.section(' ', 2).toInt());
+            else if (step.startsWith("pick "))
+                f.combo()->setListIndex(arg.toInt());
+            else if (step.startsWith("search ")) {
+                f.search()->setText(arg);
+                f.w.ToolbarClick("find");
+            } else if (step == "reset")
+                f.w.ToolbarClick("reset");
+            else if (step.startsWith("category "))
+                f.w.CategoryNodeClick(arg);
+            QCOMPARE(f.selectedTitle(), f.shownTitle());
+        }
+        QCOMPARE(f.shownTitle(), shown);
+        QCOMPARE(f.selectedTitle(), shown);
+        if (!notes.isEmpty()) QCOMPARE(f.w.panelText("Notes"), notes);
+        QCOMPARE(f.w.panelText("Category"),
+                 QString::fromUtf8(f.w.document().currentNote()->Category));
+    }
+
+    // A click on the marked entry of the note being edited keeps the edits in the editor.
+    void clickOnTheShownEntryKeepsEdits() {
+        Fixture f(ThreeNotes);
+        f.combo()->setListIndex(1);
+        f.body()->setFocus();
+        QTest::keyClicks(f.body(), "more ");
+        QListView* list = f.combo()->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+        QCOMPARE(f.shownTitle(), QString("Lakeside evening"));
+        QVERIFY(f.body()->toPlainText().startsWith("more "));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(1));
+        // Another entry: the edits are saved and that note shown.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(2, 0)).center());
+        QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
+        QCOMPARE(f.selectedTitle(), QString("Lemon pancakes"));
+        QVERIFY(noteRecordAt(f.path, 3).Body.startsWith("more "));
+    }
+
+    void statusTextsStayTrue() {
+        Fixture f(ThreeNotes);
+        QCOMPARE(f.w.panelText("Records"), QString(" 3 Records"));
+        QCOMPARE(f.w.panelText("Category"), QString("Trips"));  // Autumn walk
+        f.w.document().setCurrentCategory("Food");
+        f.w.MenuClick("MnuEditAdd");
+        QVERIFY2(!f.w.panelText("Notes").contains("-1"), qPrintable(f.w.panelText("Notes")));
+        QCOMPARE(f.w.panelText("Category"), QString("Food"));
+        QVERIFY(f.w.panelText("Notes").startsWith("0 characters used"));
+    }
+
+    void longStatusTextsAreShortened() {
+        Fixture f(ThreeNotes);
+        const QString longText = QString("word ").repeated(60);
+        f.w.setPanelText("Notes", longText);
+        QCOMPARE(f.w.panelText("Notes"), longText);
+        auto* label = f.w.findChild<QLabel*>("PanelNotes");
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->toolTip(), longText);
+        // The panels side by side stay inside the bar.
+        int right = 0;
+        for (const char* key :
+             {"PanelNotes", "PanelRecords", "PanelCategory", "PanelDate", "PanelTime"}) {
+            auto* l = f.w.findChild<QLabel*>(key);
+            QVERIFY2(l->x() >= right, key);
+            right = l->x() + l->width();
+        }
+        QVERIFY(right <= f.w.width());
+    }
+
+    void windowSize_data() {
+        QTest::addColumn<int>("op1");
+        QTest::addColumn<int>("op2");
+        QTest::newRow("tiny height stored") << 9000 << 100;
+        QTest::newRow("larger than the screen") << 30000 << 30000;
+        QTest::newRow("maximised") << 2 << 12000;
+    }
+    void windowSize() {
+        QFETCH(int, op1);
+        QFETCH(int, op2);
+        TestEnv env;
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
+        MDIForm1 w;
+        w.load(QString());
+        if (op1 == 2) {
+            QVERIFY(w.windowState() & Qt::WindowMaximized);
+            // Un-maximised: the default size, not what the window had before it was built.
+            w.showNormal();
+            QVERIFY2(qAbs(w.widthTwips() - 8680) <= 15,
+                     qPrintable(QString::number(w.widthTwips())));
+            QVERIFY2(qAbs(w.heightTwips() - 5000) <= 15,
+                     qPrintable(QString::number(w.heightTwips())));
+        }
+        const QSize avail = w.screen()->availableGeometry().size();
+        QVERIFY(w.width() <= avail.width() && w.height() <= avail.height());
+        QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+    }
+
+    // Made as small as the window allows, every pane keeps a usable size.
+    void minimumSizeKeepsThePanes() {
+        Fixture f(ThreeNotes);
+        f.w.showNormal();
+        f.w.resize(10, 10);
+        QCOMPARE(f.w.size(), f.w.minimumSize());
+        QCOMPARE(f.w.widthTwips(), MDIForm1::MinimumWidthTwips);
+        for (QWidget* pane : {static_cast<QWidget*>(f.w.f1), static_cast<QWidget*>(f.w.f2),
+                              static_cast<QWidget*>(f.w.orvanes)}) {
+            QVERIFY2(pane->width() >= 100, qPrintable(pane->objectName()));
+            QVERIFY2(pane->height() >= 40, qPrintable(pane->objectName()));
+        }
+        QVERIFY(f.body()->height() >= 40);
+        QVERIFY(f.body()->width() >= 100);
+        QVERIFY(f.combo()->list()->height() >= 40);
+    }
+
+    // Another file can not take back a note deleted from the first.
+    void undoEndsWithTheFile() {
+        Fixture f(ThreeNotes);
+        f.w.menuAction("MnuEditDelete")->trigger();
+        QVERIFY(f.w.menuAction("MnuEditUndo")->isEnabled());
+        const QString other = f.env.library() + "Other.kvx";
+        writeNoteFile(other, {{"other", "o"}});
+        f.w.OpenNoteFile(other, "Other.kvx");
+        QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
+        f.w.MenuClick("MnuEditUndo");
+        QCOMPARE(listed(f.w), QStringList({"other"}));
+    }
+};
+
+QTEST_MAIN(TestEverydayUse)
+#include "tst_everyday_use.moc"
