@@ -70,6 +70,17 @@ for page in kavrix kavrix-cli; do
     fi
 done
 
+# The licence page of the help says what LICENSE says, word for word.
+license="$P/share/doc/kavrix/copyright"
+[ -s "$license" ] || fail "the licence is not installed as share/doc/kavrix/copyright"
+grep -q '^MIT License$' "$license" || fail "LICENSE is not the MIT licence"
+words() { tr -s ' \n' '  '; }
+terms="$(sed -n '/^Permission/,$p' "$license" | words)"
+page="$(sed -e 's/<[^>]*>//g' "$P/share/kavrix/help/copyright.html" | words)"
+[[ "$page" == *"$terms"* ]] || fail "the licence page does not carry the terms of LICENSE"
+grep -q 'MIT' "$P/share/kavrix/help/copyright.html" || fail "the licence page does not name MIT"
+[ -s "$P/share/doc/kavrix/CHANGELOG.md" ] || fail "CHANGELOG.md is not installed"
+
 # The completion offers the commands, and the formats after --format.
 completes() {
     bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
