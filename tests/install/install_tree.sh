@@ -80,6 +80,11 @@ page="$(sed -e 's/<[^>]*>//g' "$P/share/kavrix/help/copyright.html" | words)"
 [[ "$page" == *"$terms"* ]] || fail "the licence page does not carry the terms of LICENSE"
 grep -q 'MIT' "$P/share/kavrix/help/copyright.html" || fail "the licence page does not name MIT"
 [ -s "$P/share/doc/kavrix/CHANGELOG.md" ] || fail "CHANGELOG.md is not installed"
+# The newest entry of the changelog is this version, released on the date the metainfo gives.
+newest="$(grep -m1 '^## ' "$P/share/doc/kavrix/CHANGELOG.md")"
+[[ "$newest" == "## $version "* ]] || fail "the changelog starts with '$newest', not $version"
+grep -q "<release version=\"$version\" date=\"${newest##* }\"" "$metainfo" ||
+    fail "the changelog's date ${newest##* } is not the metainfo's release date"
 
 # The completion offers the commands, and the formats after --format.
 completes() {
