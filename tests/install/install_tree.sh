@@ -94,6 +94,10 @@ completes() {
 }
 [ "$(completes kavrix-cli s)" = "show search" ] || fail "completion of commands: $(completes kavrix-cli s)"
 [ "$(completes kavrix-cli list x.kvx --format j)" = "json" ] || fail "completion of --format"
+[ "$(completes kavrix-cli --format json sh)" = "show" ] || fail "completion after --format json"
+kavrix_completes="$(bash -c 'source "$1"; COMP_WORDS=(kavrix --v); COMP_CWORD=1; _kavrix;
+                             echo "${COMPREPLY[*]}"' _ "$P/share/bash-completion/completions/kavrix")"
+[ "$kavrix_completes" = "--version" ] || fail "completion of kavrix's options: $kavrix_completes"
 
 # The installed programs run, print their version and create nothing.
 [ "$("$P/bin/kavrix" --version)" = "kavrix $version" ] || fail "kavrix --version"
