@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kavrix"));
     QApplication::setApplicationVersion(QStringLiteral(KAVRIX_VERSION));
     // The desktop entry's name: Wayland compositors find the window's icon through it.
-    QApplication::setDesktopFileName(QStringLiteral("org.kavrix.Kavrix"));
+    QApplication::setDesktopFileName(QStringLiteral(KAVRIX_APP_ID));
     kavrix::MDIForm1 w;
     w.load(parsed.file);
     return app.exec();

@@ -143,8 +143,12 @@ void CheckForUpdates(QWidget* owner) {
         return;
     }
     prompt().message(owner,
-                     QStringLiteral("Kavrix is updated by your system's package manager. Use your "
-                                    "desktop's software updater (or apt) to get the newest version."),
+                     QStringLiteral("This is Kavrix " KAVRIX_VERSION ". Kavrix is installed from its "
+                                    ".deb package or from source, not from a package repository, "
+                                    "so nothing fetches updates by itself. To update, install the "
+                                    "newer .deb with your package manager (sudo apt install "
+                                    "./kavrix_VERSION_amd64.deb), or build the newer source and "
+                                    "install it as before."),
                      QStringLiteral("Check for Updates"), PromptButtons::Ok,
                      PromptIcon::Information);
 }

@@ -152,6 +152,8 @@ private slots:
         w.load(QString());
         w.menuAction("MnuHelpUpdates")->trigger();
         QVERIFY(prompt.lastText().contains("package manager"));
+        QVERIFY(prompt.lastText().contains("Kavrix " KAVRIX_VERSION ". "));
+        QVERIFY(prompt.lastText().contains(".deb"));
     }
 
     void webSiteOpensOnlyTheWebAddress() {

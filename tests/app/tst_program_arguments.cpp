@@ -147,6 +147,19 @@ class TestProgramArguments : public QObject {
         QVERIFY(!QFile::exists(env.library()));
         QVERIFY(QDir(env.documents()).isEmpty());
     }
+
+    // --version into a full disk: the text did not arrive, so it is not a success.
+    void versionWriteErrorReported() {
+        if (!QFile::exists("/dev/full")) QSKIP("no /dev/full");
+        QProcess p;
+        p.setStandardOutputFile("/dev/full");
+        p.start(QStringLiteral(KAVRIX_PROGRAM), {"--version"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(p.readAllStandardError(),
+                 QByteArray("kavrix: could not write to standard output\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramArguments)

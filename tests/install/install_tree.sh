@@ -70,6 +70,22 @@ for page in kavrix kavrix-cli; do
     fi
 done
 
+# The licence page of the help says what LICENSE says, word for word.
+license="$P/share/doc/kavrix/copyright"
+[ -s "$license" ] || fail "the licence is not installed as share/doc/kavrix/copyright"
+grep -q '^MIT License$' "$license" || fail "LICENSE is not the MIT licence"
+words() { tr -s ' \n' '  '; }
+terms="$(sed -n '/^Permission/,$p' "$license" | words)"
+page="$(sed -e 's/<[^>]*>//g' "$P/share/kavrix/help/copyright.html" | words)"
+[[ "$page" == *"$terms"* ]] || fail "the licence page does not carry the terms of LICENSE"
+grep -q 'MIT' "$P/share/kavrix/help/copyright.html" || fail "the licence page does not name MIT"
+[ -s "$P/share/doc/kavrix/CHANGELOG.md" ] || fail "CHANGELOG.md is not installed"
+# The newest entry of the changelog is this version, released on the date the metainfo gives.
+newest="$(grep -m1 '^## ' "$P/share/doc/kavrix/CHANGELOG.md")"
+[[ "$newest" == "## $version "* ]] || fail "the changelog starts with '$newest', not $version"
+grep -q "<release version=\"$version\" date=\"${newest##* }\"" "$metainfo" ||
+    fail "the changelog's date ${newest##* } is not the metainfo's release date"
+
 # The completion offers the commands, and the formats after --format.
 completes() {
     bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
@@ -78,6 +94,10 @@ completes() {
 }
 [ "$(completes kavrix-cli s)" = "show search" ] || fail "completion of commands: $(completes kavrix-cli s)"
 [ "$(completes kavrix-cli list x.kvx --format j)" = "json" ] || fail "completion of --format"
+[ "$(completes kavrix-cli --format json sh)" = "show" ] || fail "completion after --format json"
+kavrix_completes="$(bash -c 'source "$1"; COMP_WORDS=(kavrix --v); COMP_CWORD=1; _kavrix;
+                             echo "${COMPREPLY[*]}"' _ "$P/share/bash-completion/completions/kavrix")"
+[ "$kavrix_completes" = "--version" ] || fail "completion of kavrix's options: $kavrix_completes"
 
 # The installed programs run, print their version and create nothing.
 [ "$("$P/bin/kavrix" --version)" = "kavrix $version" ] || fail "kavrix --version"
