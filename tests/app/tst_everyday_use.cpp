@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
-#include <cmath>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "app/help_window.h"
@@ -409,9 +409,9 @@ class TestEverydayUse : public QObject {
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
                 const QString name = a ? a->text(QAccessible::Name) : QString();
                 if (name.trimmed().isEmpty())
-                    unnamed << QString("%1 %2 (%3)").arg(window->objectName(),
-                                                          c->metaObject()->className(),
-                                                          c->objectName());
+                    unnamed << QString("%1 %2 (%3)")
+                                   .arg(window->objectName(), c->metaObject()->className(),
+                                        c->objectName());
             }
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
@@ -441,7 +441,8 @@ class TestEverydayUse : public QObject {
                     if (l->text().isEmpty()) continue;
                     // The label's text on the background it is drawn on.
                     QWidget* back = l;
-                    while (back != window && !back->autoFillBackground()) back = back->parentWidget();
+                    while (back != window && !back->autoFillBackground())
+                        back = back->parentWidget();
                     const double ratio = contrast(l->palette().color(QPalette::WindowText),
                                                   back->palette().color(back->backgroundRole()));
                     if (ratio < 4.5)

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
@@ -299,9 +299,10 @@ class TestAttachmentRules : public QObject {
         QTest::newRow("jpeg") << "photo.JPEG" << QByteArray("JPEG") << QByteArray()
                               << QSize(40, 20);
         QTest::newRow("svg") << "logo.svg" << QByteArray()
-                             << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' "
-                                           "height='20'><rect width='40' height='20' "
-                                           "fill='teal'/></svg>")
+                             << QByteArray(
+                                    "<svg xmlns='http://www.w3.org/2000/svg' width='40' "
+                                    "height='20'><rect width='40' height='20' "
+                                    "fill='teal'/></svg>")
                              << QSize(40, 20);
         // WebP needs Qt's extra image formats plugin.
         if (QImageReader::supportedImageFormats().contains("webp"))

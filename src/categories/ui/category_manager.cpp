@@ -158,7 +158,6 @@ void CategoryMgr::buildBanner() {
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setGeometry(pxRect(this, 120, 120, 3855, 975));
-
 }
 
 void CategoryMgr::buildCategoryFrame() {

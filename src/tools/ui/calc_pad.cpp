@@ -383,8 +383,8 @@ void CalcPad::showMonths() {
         c->setSelectedDate(d);
         c->setCurrentPage(d.year(), d.month());
         // Screen readers name each calendar (and its day grid) by its month.
-        const QString month = QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') +
-                              QString::number(d.year());
+        const QString month =
+            QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') + QString::number(d.year());
         c->setAccessibleName(month);
         if (auto* days = c->findChild<QAbstractItemView*>()) days->setAccessibleName(month);
         if (auto* year = c->findChild<QSpinBox*>()) year->setAccessibleName(QStringLiteral("Year"));
