@@ -383,6 +383,8 @@ void MDIForm1::buildToolbar() {
             Text4->setObjectName(QStringLiteral("Text4"));
             Text4->setClearButtonEnabled(true);
             Text4->setFixedWidth(twipsToPx(1300) + 8);
+            // The label names the box (for screen readers too).
+            Label2->setBuddy(Text4);
             asxToolbar1->addWidget(Label2);
             asxToolbar1->addWidget(Text4);
             connect(Text4, &QLineEdit::returnPressed, this, &MDIForm1::SearchFromEnter);

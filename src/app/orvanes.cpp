@@ -67,6 +67,11 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView2 = new QTreeWidget(Frame1);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
+    // Names for screen readers.
+    Text1->setAccessibleName(QStringLiteral("Title"));
+    Text2->setAccessibleName(QStringLiteral("Note text"));
+    TreeView1->setAccessibleName(QStringLiteral("Files"));
+    TreeView2->setAccessibleName(QStringLiteral("Links"));
     for (QTreeWidget* t : {TreeView1, TreeView2}) {
         t->setHeaderHidden(true);
         t->setRootIsDecorated(false);

@@ -48,7 +48,12 @@ QString filePictureName(const QString& fileName) {
 
 bool hasPictureEnding(const QString& fileName) {
     static const QStringList endings = {"jpg", "gif", "ico", "wmf", "bmp", "pcx"};
-    return endings.contains(fileName.right(3).toLower());
+    // The picture files of today, by their whole suffix.
+    static const QStringList suffixes = {".png", ".jpeg", ".webp", ".svg"};
+    if (endings.contains(fileName.right(3).toLower())) return true;
+    for (const QString& s : suffixes)
+        if (fileName.size() > s.size() && fileName.endsWith(s, Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 bool isPlainFileName(const QString& name) {

@@ -29,9 +29,10 @@ bool isUsableAttachFolder(const QString& path);
 FolderListing listAttachmentFiles(const QString& folder);
 
 // The tree picture for a file name by its last three characters in lower case: "xls", "doc",
-// "rtf", "txt", "pdf", "picture" (jpg, gif, ico, wmf, bmp, pcx) or "other".
+// "rtf", "txt", "pdf", "picture" (jpg, gif, ico, wmf, bmp, pcx, and the names ending in
+// ".png", ".jpeg", ".webp" or ".svg") or "other".
 QString filePictureName(const QString& fileName);
-// True for the six picture endings that the editor previews.
+// True for the picture endings that the editor previews.
 bool hasPictureEnding(const QString& fileName);
 
 // True when `name` is a plain file name that may be used inside an attachment folder.

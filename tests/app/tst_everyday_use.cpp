@@ -2,11 +2,14 @@
 // keys of the menu items, Escape closing the small windows, taking back a deleted note, and
 // the list and the editor agreeing on the shown note.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "app/app_state.h"
 #include "app/help_window.h"
@@ -55,6 +58,30 @@ struct Fixture {
                                                                  : QString();
     }
 };
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    auto lum = [](const QColor& c) {
+        auto ch = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    p.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    p.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    return p;
+}
 
 const QList<FixtureNote> ThreeNotes = {{"Lemon pancakes", "flour", "Food"},
                                        {"Lakeside evening", "water", "Trips"},
@@ -363,6 +390,68 @@ class TestEverydayUse : public QObject {
         QVERIFY(f.body()->height() >= 40);
         QVERIFY(f.body()->width() >= 100);
         QVERIFY(f.combo()->list()->height() >= 40);
+    }
+
+    // Every control the keyboard can reach has a name a screen reader can say.
+    void focusableControlsHaveAccessibleNames() {
+        Fixture f(ThreeNotes);
+        f.w.MenuClick("MnuOptionsTools");  // the tools pad in the editor's place
+        f.w.MenuClick("MnuEditCat");
+        f.w.LinksWindow()->show();
+        QStringList unnamed;
+        QList<QWidget*> windows = {&f.w, f.w.categoryManager(), f.w.LinksWindow()};
+        for (QWidget* window : windows) {
+            QVERIFY(window);
+            QList<QWidget*> all = window->findChildren<QWidget*>();
+            for (QWidget* c : all) {
+                if (c->focusPolicy() == Qt::NoFocus || c->window() != window) continue;
+                if (c->focusProxy()) continue;  // the proxy is what gets the focus
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                const QString name = a ? a->text(QAccessible::Name) : QString();
+                if (name.trimmed().isEmpty())
+                    unnamed << QString("%1 %2 (%3)")
+                                   .arg(window->objectName(), c->metaObject()->className(),
+                                        c->objectName());
+            }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
+    }
+
+    // The search label is the buddy of its box: Alt and its letter reach the box, and a screen
+    // reader names the box by it.
+    void searchLabelNamesItsBox() {
+        Fixture f(ThreeNotes);
+        auto* label = f.w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2");
+        QCOMPARE(label->buddy(), static_cast<QWidget*>(f.search()));
+        QCOMPARE(label->text(), QString("Search"));
+    }
+
+    // On a dark desktop theme the colours the windows set themselves stay readable.
+    void darkThemeKeepsContrast() {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        {
+            Fixture f(ThreeNotes);
+            f.w.MenuClick("MnuEditCat");
+            QWidget* manager = f.w.categoryManager();
+            QVERIFY(manager);
+            QStringList poor;
+            for (QWidget* window : {manager, static_cast<QWidget*>(f.w.LinksWindow())}) {
+                for (QLabel* l : window->findChildren<QLabel*>()) {
+                    if (l->text().isEmpty()) continue;
+                    // The label's text on the background it is drawn on.
+                    QWidget* back = l;
+                    while (back != window && !back->autoFillBackground())
+                        back = back->parentWidget();
+                    const double ratio = contrast(l->palette().color(QPalette::WindowText),
+                                                  back->palette().color(back->backgroundRole()));
+                    if (ratio < 4.5)
+                        poor << QString("%1: %2").arg(l->objectName()).arg(ratio, 0, 'f', 2);
+                }
+            }
+            QVERIFY2(poor.isEmpty(), qPrintable(poor.join("\n")));
+        }
+        QApplication::setPalette(before);
     }
 
     // Another file can not take back a note deleted from the first.

@@ -332,6 +332,13 @@ class TestAttachmentCommands : public QObject {
         QTest::addColumn<bool>("shown");
         QTest::newRow("BMP") << "lake.BMP" << pictureBytes("BMP", QSize(60, 30)) << true;
         QTest::newRow("jpg") << "scan.jpg" << pictureBytes("JPG", QSize(30, 60)) << true;
+        QTest::newRow("png") << "screen.png" << pictureBytes("PNG", QSize(60, 30)) << true;
+        QTest::newRow("jpeg") << "photo.jpeg" << pictureBytes("JPEG", QSize(30, 60)) << true;
+        QTest::newRow("svg") << "logo.svg"
+                             << QByteArray(
+                                    "<svg xmlns='http://www.w3.org/2000/svg' width='60' "
+                                    "height='30'><circle cx='30' cy='15' r='10'/></svg>")
+                             << true;
         QTest::newRow("doc") << "letter.doc" << pictureBytes("BMP") << false;
         QTest::newRow("pcx, not read by Qt")
             << "old.pcx" << QByteArray("\x0a\x05\x01\x08", 4) + QByteArray(200, 'x') << false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,9 +169,22 @@ class TestAttachmentRules : public QObject {
                                   << "picture" << true;
         QTest::newRow("old.pcx") << "old.pcx"
                                  << "picture" << true;
-        // Only the last three characters count.
+        // The pictures of today by their whole suffix, in any case.
         QTest::newRow("photo.jpeg") << "photo.jpeg"
+                                    << "picture" << true;
+        QTest::newRow("shot.PNG") << "shot.PNG"
+                                  << "picture" << true;
+        QTest::newRow("web.webp") << "web.webp"
+                                  << "picture" << true;
+        QTest::newRow("logo.svg") << "logo.svg"
+                                  << "picture" << true;
+        QTest::newRow("only a suffix") << ".webp"
+                                       << "other" << false;
+        QTest::newRow("no dot png") << "screenpng"
                                     << "other" << false;
+        QTest::newRow("peg is no jpeg") << "tent.peg"
+                                        << "other" << false;
+        // Otherwise only the last three characters count.
         QTest::newRow("book.docx") << "book.docx"
                                    << "other" << false;
         QTest::newRow("no dot xls") << "budgetxls"
@@ -281,6 +295,19 @@ class TestAttachmentRules : public QObject {
         QTest::newRow("damaged bmp")
             << "broken.bmp" << QByteArray() << QByteArray("BM\x10\x00garbage") << QSize();
         QTest::newRow("empty jpg") << "empty.jpg" << QByteArray() << QByteArray() << QSize();
+        QTest::newRow("png") << "shot.png" << QByteArray("PNG") << QByteArray() << QSize(40, 20);
+        QTest::newRow("jpeg") << "photo.JPEG" << QByteArray("JPEG") << QByteArray()
+                              << QSize(40, 20);
+        QTest::newRow("svg") << "logo.svg" << QByteArray()
+                             << QByteArray(
+                                    "<svg xmlns='http://www.w3.org/2000/svg' width='40' "
+                                    "height='20'><rect width='40' height='20' "
+                                    "fill='teal'/></svg>")
+                             << QSize(40, 20);
+        // WebP needs Qt's extra image formats plugin.
+        if (QImageReader::supportedImageFormats().contains("webp"))
+            QTest::newRow("webp") << "web.webp" << QByteArray("WEBP") << QByteArray()
+                                  << QSize(40, 20);
     }
     void previewPictures() {
         QFETCH(QString, name);

@@ -74,7 +74,7 @@ class TestAttachmentTrees : public QObject {
             << QStringList{"a.doc", "b.rtf", "c.txt", "d.pdf", "e.gif", "f.jpeg"} << LinkList{}
             << QStringList{"a.doc", "b.rtf", "c.txt", "d.pdf", "e.gif", "f.jpeg"}
             << QStringList{"r1-1", "r1-2", "r1-3", "r1-4", "r1-5", "r1-6"}
-            << QStringList{"doc", "rtf", "txt", "pdf", "picture", "other"} << QStringList{}
+            << QStringList{"doc", "rtf", "txt", "pdf", "picture", "picture"} << QStringList{}
             << QStringList{};
         // The link list takes its place in the listing, so the keys skip its number.
         QTest::newRow("files and links")

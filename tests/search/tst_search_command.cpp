@@ -231,9 +231,9 @@ class TestSearchCommand : public QObject {
         QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
-        // The first entry was selected already (since the file was opened): selecting it again
-        // changes nothing, so no note is shown anew and the note found stays in the editor.
-        QCOMPARE(f.shownTitle(), QString("Zucchini "));
+        // The list and the editor agree: the first entry is marked, so its note is shown (the
+        // note found is not left in the editor under another note's mark).
+        QCOMPARE(f.shownTitle(), QString("Apple pie "));
     }
 };
 

@@ -44,9 +44,10 @@ Links::Links(QWidget* owner)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(rectTwips(0, 0, 6525, 1230));
     Picture1->setAutoFillBackground(true);
+    // The white banner in the theme's text-box colours, so a dark desktop keeps it readable.
     QPalette pal = Picture1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::Text));
     Picture1->setPalette(pal);
     auto* banner = new QHBoxLayout(Picture1);
     banner->setContentsMargins(px(240), px(120), px(240), px(120));
@@ -108,6 +109,11 @@ Links::Links(QWidget* owner)
         makeButton("Command2", "Attach", "Add e-mail to list", rectTwips(5640, 2280, 735, 320));
     Command3 =
         makeButton("Command3", "Close", "Close Link module", rectTwips(4920, 2880, 1215, 375));
+    // Names for screen readers: the boxes by their labels, the picture buttons by their tips.
+    Hyp->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Command4->setAccessibleName(Command4->toolTip());
+    Command5->setAccessibleName(Command5->toolTip());
 
     // The boxes are a little shorter than the buttons beside them: centre them on the buttons.
     for (QLineEdit* t : {Text1, Text2}) {

@@ -44,8 +44,9 @@ ClickLabel* linkLabel(const QString& text, QWidget* parent) {
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
+    // The desktop's link colour (dark blue on a light theme) stays readable on a dark one.
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));  // &H00C00000: dark blue
+    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
     l->setPalette(p);
     l->setCursor(Qt::PointingHandCursor);
     return l;
@@ -136,8 +137,11 @@ void CategoryMgr::buildBanner() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(pxRect(this, 0, 0, 6525, 1230));
     Picture1->setAutoFillBackground(true);
+    // The white banner is the theme's text-box colours: white on a light desktop, dark on a
+    // dark one, always with its readable text colour.
     QPalette p = Picture1->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Text));
     Picture1->setPalette(p);
     Banner = new QLabel(Picture1);
     Banner->setObjectName(QStringLiteral("Banner"));
@@ -154,9 +158,6 @@ void CategoryMgr::buildBanner() {
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label4->setGeometry(pxRect(this, 120, 120, 3855, 975));
-    QPalette lp = Label4->palette();
-    lp.setColor(QPalette::WindowText, Qt::black);
-    Label4->setPalette(lp);
 }
 
 void CategoryMgr::buildCategoryFrame() {
@@ -166,6 +167,7 @@ void CategoryMgr::buildCategoryFrame() {
 
     TreeView1 = new CategoryTree(Frame1);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1->setAccessibleName(QStringLiteral("Categories"));
     TreeView1->setToolTip(QStringLiteral("Right-click to rename a category"));
     TreeView1->setGeometry(pxRect(this, 240, 360, 2415, 1095));
     connect(TreeView1, &CategoryTree::nodeChosen, this, &CategoryMgr::selectCategory);
@@ -239,12 +241,14 @@ void CategoryMgr::buildAssignFrame() {
 
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
+    List2->setAccessibleName(QStringLiteral("Notes to assign"));
     List2->setGeometry(pxRect(this, 4080, 720, 1695, 1035));
     List2->setEnabled(false);
 
     model_ = new ManagerListModel(this);
     ListView1 = new QTreeView(Frame2);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(QStringLiteral("Notes"));
     ListView1->setGeometry(pxRect(this, 120, 240, 3255, 1695));
     ListView1->setModel(model_);
     ListView1->setRootIsDecorated(false);

@@ -1,5 +1,6 @@
 #include "calc_pad.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QFontDatabase>
 #include <QFrame>
@@ -7,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -132,6 +135,7 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     // typing drives the calculator.
     CalcText1 = new QLineEdit(CalcFrame1);
     CalcText1->setObjectName(QStringLiteral("CalcText1"));
+    CalcText1->setAccessibleName(QStringLiteral("Calculator display"));
     CalcText1->setReadOnly(true);
     CalcText1->setFrame(false);
     CalcText1->installEventFilter(this);
@@ -223,6 +227,7 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     // The print buffer: what the last history print-out held.
     CalcPadOut1 = new QPlainTextEdit(page);
     CalcPadOut1->setObjectName(QStringLiteral("CalcPadOut1"));
+    CalcPadOut1->setAccessibleName(QStringLiteral("Calculation history"));
     CalcPadOut1->setFont(fixedPitchFont(8.5));
     CalcPadOut1->hide();
 }
@@ -377,6 +382,12 @@ void CalcPad::showMonths() {
         c->setDateRange(QDate(d.year(), d.month(), 1), QDate(d.year(), d.month(), d.daysInMonth()));
         c->setSelectedDate(d);
         c->setCurrentPage(d.year(), d.month());
+        // Screen readers name each calendar (and its day grid) by its month.
+        const QString month =
+            QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') + QString::number(d.year());
+        c->setAccessibleName(month);
+        if (auto* days = c->findChild<QAbstractItemView*>()) days->setAccessibleName(month);
+        if (auto* year = c->findChild<QSpinBox*>()) year->setAccessibleName(QStringLiteral("Year"));
     }
 }
 
