@@ -6,9 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 
 #include "app/app_state.h"
@@ -17,6 +19,7 @@
 #include "app/note_document.h"
 #include "app/panes.h"
 #include "app/registry.h"
+#include "app/translations.h"
 #include "attachments/ui/links_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -452,6 +455,40 @@ class TestEverydayUse : public QObject {
             QVERIFY2(poor.isEmpty(), qPrintable(poor.join("\n")));
         }
         QApplication::setPalette(before);
+    }
+
+    // Qt's own dialogs speak the user's language; English needs no translation.
+    void qtTranslationsFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");  // empty: nothing installed
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de_DE"
+                                << "qtbase_de.qm"
+                                << "Abbrechen";
+        QTest::newRow("French") << "fr_FR"
+                                << "qtbase_fr.qm"
+                                << "Annuler";
+        QTest::newRow("English") << "en_GB"
+                                 << ""
+                                 << "Cancel";
+        QTest::newRow("C") << "C"
+                           << ""
+                           << "Cancel";
+    }
+    void qtTranslationsFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        QFETCH(QString, cancel);
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!file.isEmpty() && !QFileInfo::exists(qtFolder + "/" + file))
+            QSKIP("Qt's translations are not installed");
+        TestEnv env;
+        const QStringList installed =
+            installTranslations(*QCoreApplication::instance(), QLocale(locale));
+        QCOMPARE(installed.contains(file), !file.isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 
     // Another file can not take back a note deleted from the first.
