@@ -15,12 +15,16 @@
 
 #include "app/app_state.h"
 #include "app/help_window.h"
+#include "app/libname_dialog.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/panes.h"
+#include "app/password_dialogs.h"
+#include "app/password_gate.h"
 #include "app/registry.h"
 #include "app/translations.h"
 #include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_record.h"
@@ -401,8 +405,14 @@ class TestEverydayUse : public QObject {
         f.w.MenuClick("MnuOptionsTools");  // the tools pad in the editor's place
         f.w.MenuClick("MnuEditCat");
         f.w.LinksWindow()->show();
+        Security security(&f.w);
+        Libname libname(&f.w);
+        Rename rename(&f.w);
+        Password password(&f.w);
         QStringList unnamed;
-        QList<QWidget*> windows = {&f.w, f.w.categoryManager(), f.w.LinksWindow()};
+        QList<QWidget*> windows = {
+            &f.w,     f.w.categoryManager(), f.w.LinksWindow(), &security, &libname, &rename,
+            &password};
         for (QWidget* window : windows) {
             QVERIFY(window);
             QList<QWidget*> all = window->findChildren<QWidget*>();
