@@ -547,7 +547,7 @@ void MDIForm1::buildStatusBar() {
         StatusBar1->addWidget(l);
         panels_.insert(QLatin1String(p.key), l);
     }
-    panels_[QStringLiteral("Category")]->setAccessibleName(QStringLiteral("Category"));
+    panels_[QStringLiteral("Category")]->setAccessibleName(tr("Category"));
     // The date and time panels keep themselves current.
     auto tick = [this] {
         const QLocale loc;
