@@ -22,6 +22,7 @@
 #include "app/password_dialogs.h"
 #include "app/password_gate.h"
 #include "app/registry.h"
+#include "app/startup.h"
 #include "app/translations.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -397,6 +398,13 @@ class TestEverydayUse : public QObject {
         QVERIFY(f.body()->height() >= 40);
         QVERIFY(f.body()->width() >= 100);
         QVERIFY(f.combo()->list()->height() >= 40);
+        // What is stored at exit is a size the next start takes as it is.
+        ExitSequence(f.w, false);
+        const auto op = [](const char* name) {
+            return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, name).toInt();
+        };
+        QVERIFY(op("Op1") >= 6000);
+        QVERIFY(op("Op2") >= MDIForm1::MinimumHeightTwips - 15);
     }
 
     // Every control the keyboard can reach has a name a screen reader can say.
