@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "kavrix_version.h"
 #include "search/fold_tables.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(KAVRIX_VERSION));
     // The desktop entry's name: Wayland compositors find the window's icon through it.
     QApplication::setDesktopFileName(QStringLiteral(KAVRIX_APP_ID));
+    // Qt's dialogs (and the program, where a translation exists) speak the user's language.
+    kavrix::installTranslations(app);
     kavrix::MDIForm1 w;
     w.load(parsed.file);
     return app.exec();

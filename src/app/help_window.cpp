@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -37,7 +38,7 @@ QString topicFile(const QString& keyword) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Kavrix Help"));
+    setWindowTitle(tr("Kavrix Help"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     browser = new QTextBrowser(this);
     browser->setObjectName(QStringLiteral("HelpBrowser"));
@@ -70,7 +71,9 @@ void ShowHelp(QWidget* owner, const QString& keyword) {
     HelpWindow* h = helpWindow();
     if (!h->showTopic(keyword)) {
         prompt().message(owner,
-                         QStringLiteral("The help pages could not be found in %1.").arg(helpFolder()),
+                         QCoreApplication::translate("kavrix::HelpWindow",
+                                                     "The help pages could not be found in %1.")
+                             .arg(helpFolder()),
                          QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
@@ -82,7 +85,7 @@ void ShowHelp(QWidget* owner, const QString& keyword) {
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("About"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Kavrix"));
+    setWindowTitle(tr("About Kavrix"));
     setFixedSize(twipsToPx(5000), twipsToPx(3100));
     setAutoFillBackground(true);
     Image1 = new QLabel(this);
@@ -96,7 +99,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     f.setBold(true);
     Label1->setFont(f);
     Label1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(QStringLiteral("Version " KAVRIX_VERSION), this);
+    Label2 = new QLabel(tr("Version %1").arg(QStringLiteral(KAVRIX_VERSION)), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     auto* lay = new QVBoxLayout(this);

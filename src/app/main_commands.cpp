@@ -42,8 +42,8 @@ bool MDIForm1::savePendingEdits() {
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {
     if (doc_->NoteDirty() == 0 || doc_->CurrentRecord() == 0) return true;
     switch (prompt().message(this,
-                             QStringLiteral("The shown note has changes that are not saved. "
-                                            "Do you want to save them %1?")
+                             tr("The shown note has changes that are not saved. "
+                                "Do you want to save them %1?")
                                  .arg(before),
                              QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
                              PromptIcon::Question)) {
@@ -58,7 +58,7 @@ bool MDIForm1::resolveUnsavedEdits(const QString& before) {
 }
 
 bool MDIForm1::ConfirmUnsavedEdits() {
-    return resolveUnsavedEdits(QStringLiteral("before Kavrix closes"));
+    return resolveUnsavedEdits(tr("before Kavrix closes"));
 }
 
 // ---- Editing ------------------------------------------------------------------------------
@@ -142,7 +142,7 @@ void MDIForm1::ResetSearch() {
     if (firstShown || savePendingEdits()) {
         doc_->showFullList(firstShown);
         if (doc_->NoteTable().count() > 0)
-            setPanelText(QStringLiteral("Notes"), QStringLiteral("All records are displayed."));
+            setPanelText(QStringLiteral("Notes"), tr("All records are displayed."));
     }
     Text4->clear();
 }
@@ -157,8 +157,8 @@ void MDIForm1::ToolbarClick(const QString& key) {
     } else if (key == QLatin1String("save")) {
         SaveNote();
     } else if (key == QLatin1String("delete")) {
-        if (prompt().message(this, QStringLiteral("Click OK to delete this record. Cancel to abort."),
-                             QStringLiteral("Warning! Confirm Delete..."), PromptButtons::OkCancel,
+        if (prompt().message(this, tr("Click OK to delete this record. Cancel to abort."),
+                             tr("Warning! Confirm Delete..."), PromptButtons::OkCancel,
                              PromptIcon::Warning) == PromptAnswer::Ok)
             DeleteNote();
     } else if (key == QLatin1String("cat")) {
@@ -266,14 +266,15 @@ void MDIForm1::wireCategories() {
             manager_->setCategories(names);
         }
     });
-    connect(categories_, &CategoryCommands::failed, this, [this](const QString& what, const QString& detail) {
-        prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this,
-                         QStringLiteral("%1\n\n%2").arg(what, detail), QStringLiteral("Error"),
-                         PromptButtons::Ok, PromptIcon::Critical);
-    });
+    connect(categories_, &CategoryCommands::failed, this,
+            [this](const QString& what, const QString& detail) {
+                prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this,
+                                 QStringLiteral("%1\n\n%2").arg(what, detail), tr("Error"),
+                                 PromptButtons::Ok, PromptIcon::Critical);
+            });
     connect(categories_, &CategoryCommands::refused, this, [this](const QString& text) {
         prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this, text,
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
     });
     connect(f2, &F2::nodeClicked, this, [this](int, const QString& t) { CategoryNodeClick(t); });
 }
@@ -293,7 +294,7 @@ void MDIForm1::CategoryNodeClick(const QString& text) {
         doc_->showFullList(false);
     else
         doc_->showNoNote();
-    setPanelText(QStringLiteral("Notes"), QStringLiteral("All records are displayed."));
+    setPanelText(QStringLiteral("Notes"), tr("All records are displayed."));
 }
 
 void MDIForm1::OpenCategoryManager() {
@@ -327,7 +328,7 @@ void MDIForm1::wireManager(CategoryMgr* m) {
         m->setNotes(doc_->NoteTable());
     };
     connect(m, &CategoryMgr::refused, m, [m](const QString& text) {
-        prompt().message(m, text, QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        prompt().message(m, text, tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
     });
     connect(m, &CategoryMgr::createRequested, m, [this, m](const QString& name) {
         categories_->createCategory(name);

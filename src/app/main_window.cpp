@@ -51,26 +51,26 @@ struct ToolButton {
 
 // The main toolbar's twenty positions.
 constexpr ToolButton MainToolbar[] = {
-    {"open", "Open Kavrix file"},
+    {"open", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Open Kavrix file")},
     {nullptr, nullptr},
-    {"add", "Add new note"},
-    {"save", "Save current note"},
-    {"delete", "Delete current note"},
+    {"add", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Add new note")},
+    {"save", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Save current note")},
+    {"delete", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Delete current note")},
     {nullptr, nullptr},
-    {"cat", "Open category manager"},
+    {"cat", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Open category manager")},
     {nullptr, nullptr},
-    {"copy", "Copy"},
-    {"paste", "Paste"},
+    {"copy", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Copy")},
+    {"paste", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Paste")},
     {nullptr, nullptr},
     {"", nullptr},
-    {"find", "Search all notes"},
-    {"reset", "Reset to original list"},
+    {"find", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Search all notes")},
+    {"reset", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Reset to original list")},
     {nullptr, nullptr},
-    {"print", "Print"},
+    {"print", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Print")},
     {nullptr, nullptr},
-    {"docs", "Attach files"},
-    {"links", "Attach links"},
-    {"tools", "Kavrix Tools"},
+    {"docs", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Attach files")},
+    {"links", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Attach links")},
+    {"tools", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix Tools")},
 };
 
 // The standard keys of the menu items (the platform's own where Qt knows one).
@@ -169,7 +169,7 @@ void MDIForm1::setToolbarButton(const char* key, bool enabled) {
 
 void MDIForm1::applyReadOnly() {
     const bool ro = doc_->readOnly();
-    const QString why = ro ? QStringLiteral("Read-only: ") + doc_->whyReadOnly() : QString();
+    const QString why = ro ? tr("Read-only: ") + doc_->whyReadOnly() : QString();
     for (const char* key : {"add", "save", "delete", "paste", "cat"}) {
         if (QAction* a = toolbarAction(QLatin1String(key))) {
             a->setEnabled(!ro);
@@ -235,7 +235,7 @@ void MDIForm1::wireDocument() {
     connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::markSaved);
     connect(d, &NoteDocument::fileOpened, this, [this] {
         setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
-                       (doc_->readOnly() ? QStringLiteral(" (read-only)") : QString()));
+                       (doc_->readOnly() ? tr(" (read-only)") : QString()));
         applyReadOnly();
         categories_->LoadCategoryTree();
         if (manager_) manager_->setNotes(doc_->NoteTable());
@@ -247,11 +247,11 @@ void MDIForm1::wireDocument() {
     connect(d, &NoteDocument::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
-        showMessage(QStringLiteral("%1\n\n%2").arg(what, detail), QStringLiteral("Error"),
+        showMessage(QStringLiteral("%1\n\n%2").arg(what, detail), tr("Error"),
                     int(PromptIcon::Critical));
     });
     connect(d, &NoteDocument::refused, this, [this](const QString& text) {
-        showMessage(text, QStringLiteral("Error"), int(PromptIcon::Warning));
+        showMessage(text, tr("Error"), int(PromptIcon::Warning));
     });
     connect(d, &NoteDocument::notice, this, [this](const QString& text) {
         showMessage(text, QStringLiteral("Kavrix"), int(PromptIcon::Information));
@@ -278,7 +278,7 @@ void MDIForm1::wireDocument() {
     connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
     connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
         setPanelText(QStringLiteral("Notes"),
-                     QStringLiteral("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
+                     tr("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
     });
     connect(orvanes, &Orvanes::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
@@ -361,7 +361,7 @@ Links* MDIForm1::LinksWindow() {
 }
 
 void MDIForm1::buildToolbar() {
-    asxToolbar1 = new QToolBar(QStringLiteral("Main toolbar"), this);
+    asxToolbar1 = new QToolBar(tr("Main toolbar"), this);
     asxToolbar1->setObjectName(QStringLiteral("asxToolbar1"));
     asxToolbar1->setMovable(false);
     asxToolbar1->setFloatable(false);
@@ -376,7 +376,7 @@ void MDIForm1::buildToolbar() {
         }
         if (!*b.key) {
             // The blank position that holds the search label and box.
-            Label2 = new QLabel(QStringLiteral("Search"), asxToolbar1);
+            Label2 = new QLabel(tr("Search"), asxToolbar1);
             Label2->setObjectName(QStringLiteral("Label2"));
             Label2->setContentsMargins(2, 0, 3, 0);
             Text4 = new QLineEdit(asxToolbar1);
@@ -392,10 +392,10 @@ void MDIForm1::buildToolbar() {
             continue;
         }
         const QString key = QString::fromLatin1(b.key);
-        QAction* a = asxToolbar1->addAction(kavrixIcon(key), QString::fromLatin1(b.tip));
+        QAction* a = asxToolbar1->addAction(kavrixIcon(key), tr(b.tip));
         a->setObjectName(key);
         a->setData(key);
-        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setToolTip(tr(b.tip));
         toolbarActions_.insert(key, a);
         connect(a, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
     }
@@ -407,58 +407,61 @@ void MDIForm1::buildMenus() {
         const char* caption;
         std::initializer_list<MenuItem> items;
     };
-    const QByteArray visit = (QStringLiteral("&Visit ") + QUrl(makerSiteAddress()).host()).toUtf8();
+    const QByteArray visit = (tr("&Visit ") + QUrl(makerSiteAddress()).host()).toUtf8();
     const std::initializer_list<Menu> menus = {
         {"MnuFile",
-         "&File",
-         {{"MnuFileNew", "&New File"},
-          {"MnuFileOpen", "&Open File"},
-          {"MnuFileSaveAs", "&Save File As"},
+         QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&File"),
+         {{"MnuFileNew", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&New File")},
+          {"MnuFileOpen", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Open File")},
+          {"MnuFileSaveAs", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Save File As")},
           {"MnuFileBar1", "-"},
-          {"MnuFileInsert", "&Add Notes From Another Kavrix File"},
+          {"MnuFileInsert",
+           QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Add Notes From Another Kavrix File")},
           {"MnuFileBar4", "-"},
-          {"MnuFileImport", "&Import"},
-          {"MnuFileExport", "&Export"},
+          {"MnuFileImport", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Import")},
+          {"MnuFileExport", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Export")},
           {"MnuFileBar2", "-"},
-          {"MnuFilePrint", "&Print Current Record"},
+          {"MnuFilePrint", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Print Current Record")},
           {"MnuFileBar3", "-"},
-          {"MnuFileExit", "E&xit"}}},
+          {"MnuFileExit", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "E&xit")}}},
         {"MnuEdit",
-         "&Edit",
-         {{"MnuEditCat", "&Category Manager"},
+         QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Edit"),
+         {{"MnuEditCat", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Category Manager")},
           {"MnuEditBar1", "-"},
-          {"MnuEditAdd", "&Add Note"},
-          {"MnuEditSave", "&Save Note"},
-          {"MnuEditDelete", "&Delete Note"},
-          {"MnuEditUndo", "&Undo Delete"},
+          {"MnuEditAdd", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Add Note")},
+          {"MnuEditSave", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Save Note")},
+          {"MnuEditDelete", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Delete Note")},
+          {"MnuEditUndo", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Undo Delete")},
           {"MnuEditBar2", "-"},
-          {"MnuEditCopy", "&Copy"},
-          {"MnuEditPaste", "&Paste"},
+          {"MnuEditCopy", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Copy")},
+          {"MnuEditPaste", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Paste")},
           {"MnuEditBar3", "-"},
-          {"MnuEditSearch", "&Search"},
-          {"MnuEditReset", "&Reset Search"}}},
-        {"MnuOptions", "&Security", {{"MnuOptionsPassword", "&Set Password"}}},
+          {"MnuEditSearch", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Search")},
+          {"MnuEditReset", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Reset Search")}}},
+        {"MnuOptions",
+         QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Security"),
+         {{"MnuOptionsPassword", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Set Password")}}},
         {"MnuOptions2",
-         "&Options",
-         {{"MnuOptionsTools", "&Tools"},
+         QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Options"),
+         {{"MnuOptionsTools", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Tools")},
           {"MnuOptionsBar1", "-"},
-          {"MnuOptions2Default", "&Default Startup Size"},
-          {"MnuOptionsView", "&Change Appearance"}}},
+          {"MnuOptions2Default", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Default Startup Size")},
+          {"MnuOptionsView", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Change Appearance")}}},
         {"MnuHelp",
-         "&Help",
-         {{"MnuHelpNotes", "&Help With Kavrix"},
-          {"MnuHelpExample", "&Open Example File"},
+         QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Help"),
+         {{"MnuHelpNotes", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Help With Kavrix")},
+          {"MnuHelpExample", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Open Example File")},
           {"MnuHelpBar1", "-"},
-          {"MnuHelpUpdates", "&Check for Updates"},
+          {"MnuHelpUpdates", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Check for Updates")},
           {"MnuHelpBar2", "-"},
-          {"MnuHelpUninstall", "&Uninstall Instructions"},
-          {"MnuHelpLicense", "&View License Agreement"},
+          {"MnuHelpUninstall", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Uninstall Instructions")},
+          {"MnuHelpLicense", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&View License Agreement")},
           {"MnuHelpDalvern", visit.constData()},
           {"MnuBar3", "-"},
-          {"MnuHelpAbout", "&About Kavrix"}}},
+          {"MnuHelpAbout", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&About Kavrix")}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        QMenu* menu = menuBar()->addMenu(tr(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
         for (const MenuItem& it : m.items) {
             const QString name = QString::fromLatin1(it.name);
@@ -467,23 +470,29 @@ void MDIForm1::buildMenus() {
                 continue;
             }
             if (name == QLatin1String("MnuFileImport") || name == QLatin1String("MnuFileExport")) {
-                QMenu* sub = menu->addMenu(QString::fromUtf8(it.caption));
+                QMenu* sub = menu->addMenu(tr(it.caption));
                 sub->setObjectName(name);
                 sub->menuAction()->setObjectName(name);
                 const bool imp = name == QLatin1String("MnuFileImport");
                 const std::vector<MenuItem> subs =
-                    imp ? std::vector<MenuItem>{{"MnuFileImportPaste", "&Paste Copied Text"},
-                                                {"MnuFileImportTab", "&Import Tab Delimited File"}}
-                        : std::vector<MenuItem>{{"MnuFileExportTab", "&Export Tab Delimited File"}};
+                    imp ? std::vector<MenuItem>{{"MnuFileImportPaste",
+                                                 QT_TRANSLATE_NOOP("kavrix::MDIForm1",
+                                                                   "&Paste Copied Text")},
+                                                {"MnuFileImportTab",
+                                                 QT_TRANSLATE_NOOP("kavrix::MDIForm1",
+                                                                   "&Import Tab Delimited File")}}
+                        : std::vector<MenuItem>{{"MnuFileExportTab",
+                                                 QT_TRANSLATE_NOOP("kavrix::MDIForm1",
+                                                                   "&Export Tab Delimited File")}};
                 for (const MenuItem& s : subs) {
                     const QString sn = QString::fromLatin1(s.name);
-                    QAction* a = sub->addAction(QString::fromUtf8(s.caption));
+                    QAction* a = sub->addAction(tr(s.caption));
                     a->setObjectName(sn);
                     connect(a, &QAction::triggered, this, [this, sn] { MenuClick(sn); });
                 }
                 continue;
             }
-            QAction* a = menu->addAction(QString::fromUtf8(it.caption));
+            QAction* a = menu->addAction(tr(it.caption));
             a->setObjectName(name);
             a->setShortcuts(standardShortcuts(name));
             connect(a, &QAction::triggered, this, [this, name] { MenuClick(name); });
@@ -492,7 +501,7 @@ void MDIForm1::buildMenus() {
     menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(false);
 
     // Find has no menu item of its own: it puts the cursor into the search box.
-    auto* find = new QAction(QStringLiteral("Find"), this);
+    auto* find = new QAction(tr("Find"), this);
     find->setObjectName(QStringLiteral("ActFind"));
     find->setShortcuts(QKeySequence::Find);
     connect(find, &QAction::triggered, this, [this] {
@@ -502,7 +511,7 @@ void MDIForm1::buildMenus() {
     });
     addAction(find);
     // Delete on the note list deletes the shown note, asking first as the toolbar does.
-    auto* del = new QAction(QStringLiteral("Delete Note"), this);
+    auto* del = new QAction(tr("Delete Note"), this);
     del->setObjectName(QStringLiteral("ActListDelete"));
     del->setShortcut(QKeySequence::Delete);
     del->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -538,7 +547,7 @@ void MDIForm1::buildStatusBar() {
         StatusBar1->addWidget(l);
         panels_.insert(QLatin1String(p.key), l);
     }
-    panels_[QStringLiteral("Category")]->setAccessibleName(QStringLiteral("Category"));
+    panels_[QStringLiteral("Category")]->setAccessibleName(tr("Category"));
     // The date and time panels keep themselves current.
     auto tick = [this] {
         const QLocale loc;
@@ -613,7 +622,7 @@ QString MDIForm1::panelText(const QString& key) const {
 }
 
 void MDIForm1::setRecordsPanel(int count) {
-    setPanelText(QStringLiteral("Records"), QStringLiteral(" %1 Records").arg(count));
+    setPanelText(QStringLiteral("Records"), tr(" %1 Records").arg(count));
 }
 
 QAction* MDIForm1::toolbarAction(const QString& key) const { return toolbarActions_.value(key); }

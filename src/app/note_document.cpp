@@ -49,7 +49,7 @@ QString NoteDocument::whyNotWritable(const QString& path) const {
     if (lock_ && lock_->path() == path) return {};  // open here for changes already
     const QFileInfo info(path);
     if (info.exists() && !info.isWritable())
-        return QStringLiteral("You may read the file %1 but not change it.").arg(info.fileName());
+        return tr("You may read the file %1 but not change it.").arg(info.fileName());
     QString error;
     if (!NoteFileLock::acquireExclusive(path, &error)) return error;
     return {};
@@ -79,7 +79,7 @@ void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& w
 
 bool NoteDocument::mayChange() {
     if (!readOnly_) return true;
-    emit refused(QStringLiteral("%1 is open read-only, so nothing in it can be changed here. %2")
+    emit refused(tr("%1 is open read-only, so nothing in it can be changed here. %2")
                      .arg(names_.CurrentFileName, whyReadOnly_));
     return false;
 }
@@ -141,9 +141,8 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     setListMode(false);
     if (readOnly_) {
         // Another window has a file of this name open: its notes are not ours to replace.
-        emit failed(
-            QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
-            whyReadOnly_);
+        emit failed(tr("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+                    whyReadOnly_);
         finishOpening();
         return false;
     }
@@ -151,9 +150,8 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
         fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
     bool ok = true;
     if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body); !r) {
-        emit failed(
-            QStringLiteral("The note file %1 could not be written.").arg(names_.CurrentFilePath),
-            r.error);
+        emit failed(tr("The note file %1 could not be written.").arg(names_.CurrentFilePath),
+                    r.error);
         ok = false;
     }
     qint16 count = 0;
@@ -232,16 +230,15 @@ bool NoteDocument::AddNote() {
     if (!mayChange()) return false;
     if (NoteTable_.count() == 0) LastRecord_ = 2;
     if (LastRecord_ >= MaxLastRecord) {
-        emit refused(QStringLiteral("This file holds as many notes as a note file can (%1). "
-                                    "Please start a new file for further notes.")
+        emit refused(tr("This file holds as many notes as a note file can (%1). "
+                        "Please start a new file for further notes.")
                          .arg(MaxLastRecord - 1));
         return false;
     }
     const qint16 record = qint16(LastRecord_ + 1);
     if (auto r = writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8()); !r) {
-        emit failed(
-            QStringLiteral("The new note could not be written to %1.").arg(names_.CurrentFilePath),
-            r.error);
+        emit failed(tr("The new note could not be written to %1.").arg(names_.CurrentFilePath),
+                    r.error);
         return false;
     }
     LastRecord_ = record;
@@ -267,9 +264,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
                                 titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr);
         !r) {
         // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
-        emit failed(
-            QStringLiteral("The note could not be saved to %1.").arg(names_.CurrentFilePath),
-            r.error);
+        emit failed(tr("The note could not be saved to %1.").arg(names_.CurrentFilePath), r.error);
         return false;
     }
     if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
@@ -288,7 +283,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
 bool NoteDocument::DeleteNote() {
     if (!mayChange()) return false;
     if (CurrentRecord_ == 0) {
-        emit refused(QStringLiteral("Please select a record"));
+        emit refused(tr("Please select a record"));
         return false;
     }
     QByteArray kept;
@@ -296,9 +291,8 @@ bool NoteDocument::DeleteNote() {
     if (r) r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
     if (!r) {
         // Nothing was changed on disk; the note stays shown.
-        emit failed(
-            QStringLiteral("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
-            r.error);
+        emit failed(tr("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
+                    r.error);
         return false;
     }
     CurrentRecord_ = 0;
@@ -309,7 +303,7 @@ bool NoteDocument::DeleteNote() {
     const bool filtered = filteredListShown_;
     LoadNotes();
     if (filtered) ApplyCategoryFilter(FilterCategory_);
-    emit statusText(QStringLiteral("Note deleted. Edit > Undo Delete brings it back."));
+    emit statusText(tr("Note deleted. Edit > Undo Delete brings it back."));
     return true;
 }
 
@@ -317,15 +311,15 @@ bool NoteDocument::UndoDelete() {
     if (deletedRecord_.isEmpty()) return false;
     if (!mayChange()) return false;
     if (LastRecord_ >= MaxLastRecord) {
-        emit refused(QStringLiteral("This file holds as many notes as a note file can (%1). "
-                                    "Please start a new file for further notes.")
+        emit refused(tr("This file holds as many notes as a note file can (%1). "
+                        "Please start a new file for further notes.")
                          .arg(MaxLastRecord - 1));
         return false;
     }
     if (auto r = appendNoteRecord(names_.CurrentFilePath, LastRecord_, deletedRecord_); !r) {
-        emit failed(QStringLiteral("The deleted note could not be put back into %1.")
-                        .arg(names_.CurrentFilePath),
-                    r.error);
+        emit failed(
+            tr("The deleted note could not be put back into %1.").arg(names_.CurrentFilePath),
+            r.error);
         return false;
     }
     const qint16 record = qint16(LastRecord_ + 1);
@@ -342,7 +336,7 @@ bool NoteDocument::UndoDelete() {
             break;
         }
     }
-    emit statusText(QStringLiteral("The deleted note is back."));
+    emit statusText(tr("The deleted note is back."));
     return true;
 }
 
@@ -351,7 +345,7 @@ bool NoteDocument::UndoDelete() {
 int NoteDocument::SearchNotes(const QString& key) {
     SearchKey_ = key;
     if (key.isEmpty()) {
-        emit notice(QStringLiteral("Please type a search key."));
+        emit notice(tr("Please type a search key."));
         return 0;
     }
     FilterTable_.rows.clear();
@@ -366,10 +360,10 @@ int NoteDocument::SearchNotes(const QString& key) {
         setListMode(true);
         pickFilteredListEntry(0);
     } else {
-        emit notice(QStringLiteral("Sorry! Search key not found."));
+        emit notice(tr("Sorry! Search key not found."));
         showFullList(true);
     }
-    emit statusText(QStringLiteral("The search found %1 matching records.").arg(found));
+    emit statusText(tr("The search found %1 matching records.").arg(found));
     return found;
 }
 
@@ -391,7 +385,7 @@ void NoteDocument::ApplyCategoryFilter(const QString& category) {
         pickFilteredListEntry(0);
     else
         showNoNote();
-    emit statusText(QStringLiteral("There are %1 records in the %2 category").arg(n).arg(category));
+    emit statusText(tr("There are %1 records in the %2 category").arg(n).arg(category));
 }
 
 void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArray& category) {

@@ -19,10 +19,14 @@
 namespace kavrix {
 
 namespace {
-const QString NoNoteText = QStringLiteral("There is no note to type into. Add a note first.");
-const QString TitleCutText = QStringLiteral(
+// The editor's notices, translated when they are said (not when the program starts).
+const char* const NoNoteText =
+    QT_TRANSLATE_NOOP("kavrix::Orvanes", "There is no note to type into. Add a note first.");
+const char* const TitleCutText = QT_TRANSLATE_NOOP(
+    "kavrix::Orvanes",
     "The title holds at most 60 characters: the text that did not fit was left out.");
-const QString BodyCutText = QStringLiteral(
+const char* const BodyCutText = QT_TRANSLATE_NOOP(
+    "kavrix::Orvanes",
     "The body holds at most 12000 characters: the text that did not fit was left out.");
 
 bool isModifierKey(int key) {
@@ -57,7 +61,7 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QPlainTextEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setToolTip(QStringLiteral("Double-click on a word to copy"));
+    Text2->setToolTip(tr("Double-click on a word to copy"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Image1 = new QLabel(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -68,10 +72,10 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     TreeView2 = new QTreeWidget(Frame1);
     TreeView2->setObjectName(QStringLiteral("TreeView2"));
     // Names for screen readers.
-    Text1->setAccessibleName(QStringLiteral("Title"));
-    Text2->setAccessibleName(QStringLiteral("Note text"));
-    TreeView1->setAccessibleName(QStringLiteral("Files"));
-    TreeView2->setAccessibleName(QStringLiteral("Links"));
+    Text1->setAccessibleName(tr("Title"));
+    Text2->setAccessibleName(tr("Note text"));
+    TreeView1->setAccessibleName(tr("Files"));
+    TreeView2->setAccessibleName(tr("Links"));
     for (QTreeWidget* t : {TreeView1, TreeView2}) {
         t->setHeaderHidden(true);
         t->setRootIsDecorated(false);
@@ -151,7 +155,7 @@ void Orvanes::buildToolbars() {
 
 // Handles a node made current (by mouse or keyboard) and a click on the current node once.
 void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files) {
-    tree->setToolTip(QStringLiteral("Double-click to open"));
+    tree->setToolTip(tr("Double-click to open"));
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setExpandsOnDoubleClick(false);
     auto chosen = [this, files](QTreeWidgetItem* item) {
@@ -243,7 +247,7 @@ void Orvanes::setTakesText(bool on) {
 }
 
 QString Orvanes::whyNoText() const {
-    return fileReadOnly_ ? readOnlyWhy_ : NoNoteText;
+    return fileReadOnly_ ? readOnlyWhy_ : tr(NoNoteText);
 }
 
 void Orvanes::reportCount(int used, int limit) {
@@ -294,7 +298,7 @@ void Orvanes::titleTyped(const QString& now) {
     const QString before = lastTitle_ == now ? prevTitle_ : lastTitle_;
     // Line breaks become blanks; of the inserted text, as much as fits in 60 bytes stays.
     const HeldText held = holdToLimit(before, titleOnOneLine(now), TitleWidth, titleLength);
-    cutNotice_ = held.cut ? TitleCutText : QString();
+    cutNotice_ = held.cut ? tr(TitleCutText) : QString();
     if (held.text == now) return;
     const int cursor = held.cut ? int(held.from + held.kept.size())
                                 : int(titleOnOneLine(now.left(Text1->cursorPosition())).size());
@@ -312,7 +316,7 @@ void Orvanes::bodyChanged() {
         // report, which is off for a paste into an empty box), so a paste of any size from
         // any starting text keeps the body within its 12000 bytes.
         const HeldText held = holdToLimit(lastBody_, text, BodyWidth, bodyLength);
-        cutNotice_ = held.cut ? BodyCutText : QString();
+        cutNotice_ = held.cut ? tr(BodyCutText) : QString();
         if (held.cut) {
             trimming_ = true;
             QTextCursor c(Text2->document());

@@ -48,10 +48,10 @@ SimpleCombo::SimpleCombo(QWidget* parent) : QWidget(parent) {
     lay->setSpacing(2);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("Combo1Edit"));
-    edit_->setAccessibleName(QStringLiteral("Chosen note"));
+    edit_->setAccessibleName(tr("Chosen note"));
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("Combo1List"));
-    list_->setAccessibleName(QStringLiteral("Notes"));
+    list_->setAccessibleName(tr("Notes"));
     setUpNoteList(list_);
     lay->addWidget(edit_);
     lay->addWidget(list_, 1);
@@ -85,7 +85,7 @@ F1::F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent) 
     Combo1->list()->setModel(full);
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Notes found"));
+    List1->setAccessibleName(tr("Notes found"));
     List1->setModel(filtered);
     setUpNoteList(List1);
     List1->hide();

@@ -43,6 +43,10 @@ QString exampleFolder() { return shareFolder() + QStringLiteral("/UserFiles"); }
 
 QString helpFolder() { return shareFolder() + QStringLiteral("/help"); }
 
+QString translationsFolder() {
+    return shareFolder() + QStringLiteral("/translations");
+}
+
 QString userFilesFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/kavrix/UserFiles");

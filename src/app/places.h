@@ -21,5 +21,7 @@ QString exampleFolder();
 QString userFilesFolder();
 // The folder of the program's help pages.
 QString helpFolder();
+// The program's own translations (kavrix_<language>.qm).
+QString translationsFolder();
 
 }  // namespace kavrix

@@ -6,18 +6,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 #include <cmath>
 
 #include "app/app_state.h"
 #include "app/help_window.h"
+#include "app/libname_dialog.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/panes.h"
+#include "app/password_dialogs.h"
+#include "app/password_gate.h"
 #include "app/registry.h"
+#include "app/startup.h"
+#include "app/translations.h"
 #include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_record.h"
@@ -390,6 +398,13 @@ class TestEverydayUse : public QObject {
         QVERIFY(f.body()->height() >= 40);
         QVERIFY(f.body()->width() >= 100);
         QVERIFY(f.combo()->list()->height() >= 40);
+        // What is stored at exit is a size the next start takes as it is.
+        ExitSequence(f.w, false);
+        const auto op = [](const char* name) {
+            return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, name).toInt();
+        };
+        QVERIFY(op("Op1") >= 6000);
+        QVERIFY(op("Op2") >= MDIForm1::MinimumHeightTwips - 15);
     }
 
     // Every control the keyboard can reach has a name a screen reader can say.
@@ -398,8 +413,14 @@ class TestEverydayUse : public QObject {
         f.w.MenuClick("MnuOptionsTools");  // the tools pad in the editor's place
         f.w.MenuClick("MnuEditCat");
         f.w.LinksWindow()->show();
+        Security security(&f.w);
+        Libname libname(&f.w);
+        Rename rename(&f.w);
+        Password password(&f.w);
         QStringList unnamed;
-        QList<QWidget*> windows = {&f.w, f.w.categoryManager(), f.w.LinksWindow()};
+        QList<QWidget*> windows = {
+            &f.w,     f.w.categoryManager(), f.w.LinksWindow(), &security, &libname, &rename,
+            &password};
         for (QWidget* window : windows) {
             QVERIFY(window);
             QList<QWidget*> all = window->findChildren<QWidget*>();
@@ -452,6 +473,40 @@ class TestEverydayUse : public QObject {
             QVERIFY2(poor.isEmpty(), qPrintable(poor.join("\n")));
         }
         QApplication::setPalette(before);
+    }
+
+    // Qt's own dialogs speak the user's language; English needs no translation.
+    void qtTranslationsFollowTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");  // empty: nothing installed
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "de_DE"
+                                << "qtbase_de.qm"
+                                << "Abbrechen";
+        QTest::newRow("French") << "fr_FR"
+                                << "qtbase_fr.qm"
+                                << "Annuler";
+        QTest::newRow("English") << "en_GB"
+                                 << ""
+                                 << "Cancel";
+        QTest::newRow("C") << "C"
+                           << ""
+                           << "Cancel";
+    }
+    void qtTranslationsFollowTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        QFETCH(QString, cancel);
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!file.isEmpty() && !QFileInfo::exists(qtFolder + "/" + file))
+            QSKIP("Qt's translations are not installed");
+        TestEnv env;
+        const QStringList installed =
+            installTranslations(*QCoreApplication::instance(), QLocale(locale));
+        QCOMPARE(installed.contains(file), !file.isEmpty());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 
     // Another file can not take back a note deleted from the first.

@@ -63,6 +63,51 @@ class TestNoteFile : public QObject {
         QVERIFY(!QFile::exists(journalPathFor(path_)));
     }
 
+    // A deleted note put back: its bytes (title, body, category, attachment folder, even stray
+    // bytes) land after the last note with the new number, and the header counts it.
+    void appendPutsAKeptNoteBack_data() {
+        QTest::addColumn<int>("lastRecord");
+        QTest::addColumn<int>("records");  // records in the file before
+        QTest::newRow("after the notes") << 4 << 4;
+        QTest::newRow("into an emptied file") << 1 << 1;
+        QTest::newRow("over a record left behind by a delete") << 3 << 5;
+    }
+    void appendPutsAKeptNoteBack() {
+        QFETCH(int, lastRecord);
+        QFETCH(int, records);
+        const QByteArray source = sampleFile(6, 6);
+        QVERIFY(writeFileBytes(path_ + ".src", source));
+        QByteArray kept;
+        QVERIFY(readNoteRecordBytes(path_ + ".src", 5, kept));
+        QCOMPARE(kept, recordOf(source, 5));
+        kept[RecordLength - 1] = '\x7f';  // bytes no field covers travel too
+
+        const QByteArray before = sampleFile(lastRecord, records);
+        QVERIFY(writeFileBytes(path_, before));
+        QVERIFY(appendNoteRecord(path_, qint16(lastRecord), kept));
+        const QByteArray after = fileBytes(path_);
+        const int added = lastRecord + 1;
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).RecordNumber, qint16(added));
+        QCOMPARE(unpackNoteRecord(recordOf(after, 1)).Title, QByteArray("secret"));
+        for (int n = 2; n <= lastRecord; ++n) QCOMPARE(recordOf(after, n), recordOf(before, n));
+        const QByteArray back = recordOf(after, added);
+        QCOMPARE(back.mid(2), kept.mid(2));
+        const NoteRecord r = unpackNoteRecord(back);
+        QCOMPARE(r.RecordNumber, qint16(added));
+        QCOMPARE(r.Title, QByteArray("n5"));
+        QCOMPARE(r.Category, QByteArray("odd"));
+        QCOMPARE(r.AttachFolder, QByteArray("folder 5"));
+        QCOMPARE(r.HasAttachFolder, qint16(1));
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
+    void appendRefusesAFullFile() {
+        QVERIFY(writeFileBytes(path_, sampleFile(2, 2)));
+        const QByteArray before = fileBytes(path_);
+        QVERIFY(!appendNoteRecord(path_, MaxLastRecord, recordOf(before, 2)));
+        QCOMPARE(fileBytes(path_), before);
+    }
+
     void deleteLeavesExactlyTheInPlaceBytes_data() {
         QTest::addColumn<int>("lastRecord");
         QTest::addColumn<int>("records");  // present in the file

@@ -79,6 +79,7 @@ Rename::Rename(QWidget* parent)
     setFixedSize(px(this, 4260), px(this, 585));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("New category name"));
     Text1->setMaxLength(60);
     Text1->setGeometry(pxRect(this, 120, 120, 2175, 375));
     Command1 = new QPushButton(QStringLiteral("OK"), this);
