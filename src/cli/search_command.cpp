@@ -31,21 +31,24 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
-    NoteRows table;
+    // Read-only: a link list's unfinished change is left for the program to undo.
+    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
+    NoteRows table;  // record numbers and titles
+    std::vector<bool> holds;
     QString error;
-    if (!readNoteRows(path, file.lastRecord, table, &error)) {
+    if (!searchNoteFile(path, file.lastRecord, SearchMatcher(key), &attachments, table, holds,
+                        &error)) {
         err += message(error);
         return ExitUnreadable;
     }
     SortNoteTable(table, 1, table.count());
-    // Read-only: a link list's unfinished change is left for the program to undo.
-    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
-    const FilterRows found =
-        searchNoteTable(table, table.count(), SearchMatcher(key), &attachments);
-    for (const FilterRow& f : found.rows)
-        out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' + oneLine(session, f.Title) +
-               '\n';
-    return found.count() > 0 ? ExitOk : ExitNotFound;
+    int found = 0;
+    for (const NoteRow& r : table.rows)
+        if (holds[size_t(r.Record)]) {
+            out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
+            ++found;
+        }
+    return found > 0 ? ExitOk : ExitNotFound;
 }
 
 }  // namespace kavrix::cli

@@ -226,4 +226,32 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
     return true;
 }
 
+bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error) {
+    table.rows.clear();
+    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    table.rows.resize(size_t(notes));
+    TextPacker texts(table.textBlocks);
+    QByteArray buf;
+    for (int row = 1; row <= notes; row += WindowRecords) {
+        const int count = qMin(WindowRecords, notes - row + 1);
+        if (!f.readFieldOfEach(row + 1, count, noteoff::Title, TitleWidth, buf)) {
+            if (error) *error = f.errorString();
+            table.rows.clear();
+            return false;
+        }
+        constexpr unsigned char Decode = (256 - CodecShift) & 0xFF;
+        for (int k = 0; k < count; ++k) {
+            NoteRow& r = table.row(row + k);
+            r.Record = qint16(row + k + 1);
+            r.Title = texts.field(buf.constData() + qint64(k) * TitleWidth, TitleWidth, Decode);
+        }
+    }
+    return true;
+}
+
 }  // namespace kavrix

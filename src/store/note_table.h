@@ -59,4 +59,9 @@ void SortNoteTable(NoteRows& table, int low, int high);
 // reason in `error` and `table` empty, when the file can not be read.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
 
+// The same rows with their record numbers and titles only (the other fields empty), for a
+// list that shows nothing else: each record's title is read by itself, so the rest of the
+// file is neither copied nor decoded.
+bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error);
+
 }  // namespace kavrix
