@@ -164,7 +164,11 @@ bool RecordBatch::commit() {
         error_ = QStringLiteral("%1 was replaced or removed meanwhile").arg(file_.path());
         return false;
     }
-    if (copyIsCheaper(originalSize)) {
+    // A file with other names (hard links) is changed in place: a new file would take the
+    // place of this name only.
+    struct stat st {};
+    const bool otherNames = ::fstat(fd, &st) != 0 || st.st_nlink > 1;
+    if (!otherNames && copyIsCheaper(originalSize)) {
         bool outOfRoom = false;
         if (commitByCopy(fd, originalSize, &outOfRoom)) {
             clear();
