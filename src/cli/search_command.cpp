@@ -27,8 +27,10 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
-    // The folding tables are built on the other processor while the file is read.
-    fold::prepareTablesInBackground();
+    // A key beyond ASCII has every note folded: the folding tables are built on the other
+    // processor while the file is read. An ASCII key seldom needs them.
+    const SearchMatcher matcher(key);
+    if (!matcher.isAscii()) fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     // Read-only: a link list's unfinished change is left for the program to undo.
@@ -36,8 +38,7 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     NoteRows table;  // record numbers and titles
     std::vector<bool> holds;
     QString error;
-    if (!searchNoteFile(path, file.lastRecord, SearchMatcher(key), &attachments, table, holds,
-                        &error)) {
+    if (!searchNoteFile(path, file.lastRecord, matcher, &attachments, table, holds, &error)) {
         err += message(error);
         return ExitUnreadable;
     }
