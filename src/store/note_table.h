@@ -22,9 +22,10 @@ struct NoteRow {
 struct NoteRows {
     std::vector<NoteRow> rows;
     // The texts of the last load, packed into a few large blocks that the rows' fields share
-    // (each field a counted reference into a block, its text followed by a NUL). A field
-    // changed later gets a buffer of its own; a block lives as long as a field refers to it,
-    // and one that nothing else refers to any more is reused by the next load.
+    // (each field a counted reference into a block, its text followed by a NUL; the bodies in
+    // blocks of their own). A field changed later gets a buffer of its own; a block lives as
+    // long as a field refers to it, and one that nothing else refers to any more is reused by
+    // the next load.
     std::vector<QByteArray> textBlocks;
     int count() const { return int(rows.size()); }
     NoteRow& row(int r) { return rows[size_t(r - 1)]; }
