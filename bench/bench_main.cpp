@@ -187,6 +187,11 @@ int measureDelete(const QString& path, double fileMb) {
         std::fprintf(stderr, "kavrix-bench: could not copy %s\n", qPrintable(path));
         return 1;
     }
+    // The copy on disk first, so that its writing does not weigh on what is measured.
+    if (const int fd = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
     const qint64 bytes = QFile(copy).size();
     rawRead(copy);
     quint64 sink = 0;

@@ -160,7 +160,7 @@ int listNotes(const Session& session, const QString& path, QByteArray& out, QByt
     if (const int status = checkFile(session, path, file, err)) return status;
     NoteRows table;
     QString error;
-    if (!readNoteRows(path, file.lastRecord, table, &error)) {
+    if (!readNoteTitles(path, file.lastRecord, table, &error)) {
         err += message(error);
         return ExitUnreadable;
     }

@@ -27,31 +27,44 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
-    // The folding tables are built on the other processor while the file is read.
-    fold::prepareTablesInBackground();
+    // A key beyond ASCII has every note folded: the folding tables are built on the other
+    // processor while the file is read. An ASCII key seldom needs them.
+    const SearchMatcher matcher(key);
+    if (!matcher.isAscii()) fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
-    NoteRows table;
+    // Read-only: a link list's unfinished change is left for the program to undo.
+    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
+    if (session.format != OutputFormat::Text) {
+        // The formats carry each note's category and folder: whole rows are read.
+        NoteRows rows;
+        QString error;
+        if (!readNoteRows(path, file.lastRecord, rows, &error)) {
+            err += message(error);
+            return ExitUnreadable;
+        }
+        SortNoteTable(rows, 1, rows.count());
+        const FilterRows found = searchNoteTable(rows, rows.count(), matcher, &attachments);
+        std::vector<NoteFields> notes;
+        for (const FilterRow& f : found.rows) notes.push_back(rowFields(rows.row(f.NoteRow)));
+        out += formatNotes(session, notes);
+        return found.count() > 0 ? ExitOk : ExitNotFound;
+    }
+    NoteRows table;  // record numbers and titles
+    std::vector<bool> holds;
     QString error;
-    if (!readNoteRows(path, file.lastRecord, table, &error)) {
+    if (!searchNoteFile(path, file.lastRecord, matcher, &attachments, table, holds, &error)) {
         err += message(error);
         return ExitUnreadable;
     }
     SortNoteTable(table, 1, table.count());
-    // Read-only: a link list's unfinished change is left for the program to undo.
-    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
-    const FilterRows found =
-        searchNoteTable(table, table.count(), SearchMatcher(key), &attachments);
-    if (session.format != OutputFormat::Text) {
-        std::vector<NoteFields> notes;
-        for (const FilterRow& f : found.rows) notes.push_back(rowFields(table.row(f.NoteRow)));
-        out += formatNotes(session, notes);
-    } else {
-        for (const FilterRow& f : found.rows)
-            out += QByteArray::number(table.row(f.NoteRow).Record) + '\t' +
-                   oneLine(session, f.Title) + '\n';
-    }
-    return found.count() > 0 ? ExitOk : ExitNotFound;
+    int found = 0;
+    for (const NoteRow& r : table.rows)
+        if (holds[size_t(r.Record)]) {
+            out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
+            ++found;
+        }
+    return found > 0 ? ExitOk : ExitNotFound;
 }
 
 }  // namespace kavrix::cli

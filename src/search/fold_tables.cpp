@@ -211,8 +211,10 @@ class Tables {
 };
 
 Tables& tables() {
-    static Tables t;
-    return t;
+    // Never destroyed: a thread building them in the background (prepareTablesInBackground)
+    // may still be at it while a short process ends.
+    static Tables* t = new Tables;
+    return *t;
 }
 
 }  // namespace

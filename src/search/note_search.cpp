@@ -4,6 +4,9 @@
 
 #include "caseless_text.h"
 #include "search_matcher.h"
+#include "store/codec.h"
+#include "store/note_record.h"
+#include "store/record_file.h"
 
 namespace kavrix {
 
@@ -121,27 +124,40 @@ void appendSearchText(QByteArray& out, const NoteRow& row, const AttachmentTexts
     for (const QByteArray& link : texts->LinkTexts) out += ' ' + link;
 }
 
+namespace {
+// Whether a note's search text, its attachment texts included, holds the key.
+class KeyTest {
+  public:
+    KeyTest(const SearchMatcher& matcher, AttachmentTextSource* source)
+        : scan_(matcher), source_(source) {}
+    bool operator()(const NoteRow& row) {
+        scan_.start();
+        char digits[8];
+        scan_.add(numberText(row.Record, digits));
+        scan_.add(row.Title);
+        scan_.add(row.Body);
+        scan_.add(row.Category);
+        if (scan_.holdsKey()) return true;
+        const AttachmentTexts* texts = source_ ? source_->textsOf(row) : nullptr;
+        if (!texts || (texts->FileNames.empty() && texts->LinkTexts.empty())) return false;
+        for (const QByteArray& name : texts->FileNames) scan_.add(name);
+        for (const QByteArray& link : texts->LinkTexts) scan_.add(link);
+        return scan_.holdsKey();
+    }
+
+  private:
+    NoteScan scan_;
+    AttachmentTextSource* source_;
+};
+}  // namespace
+
 FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher& matcher,
                            AttachmentTextSource* source) {
     FilterRows found;
     if (matcher.isEmpty()) return found;
     rows = qMin(rows, table.count());
     if (rows <= 0) return found;
-    NoteScan scan(matcher);
-    const auto holdsKey = [&](const NoteRow& row) {
-        scan.start();
-        char digits[8];
-        scan.add(numberText(row.Record, digits));
-        scan.add(row.Title);
-        scan.add(row.Body);
-        scan.add(row.Category);
-        if (scan.holdsKey()) return true;
-        const AttachmentTexts* texts = source ? source->textsOf(row) : nullptr;
-        if (!texts || (texts->FileNames.empty() && texts->LinkTexts.empty())) return false;
-        for (const QByteArray& name : texts->FileNames) scan.add(name);
-        for (const QByteArray& link : texts->LinkTexts) scan.add(link);
-        return scan.holdsKey();
-    };
+    KeyTest holdsKey(matcher, source);
     const std::vector<int> order = loadOrder(table, rows);
     std::vector<bool> holds(size_t(rows) + 1, false);
     for (size_t k = 0; k < order.size(); ++k) {
@@ -154,6 +170,49 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
     for (int r = 1; r <= rows; ++r)
         if (holds[size_t(r)]) found.rows.push_back({r, table.row(r).Title});
     return found;
+}
+
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
+                    QString* error) {
+    holds.assign(size_t(MaxLastRecord) + 2, false);
+    titles.rows.clear();
+    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    titles.rows.resize(size_t(notes));
+    KeyTest holdsKey(matcher, source);
+    // The titles are kept, as a list shows them; each note's other texts only pass through
+    // `note`.
+    NoteRow note;
+    QByteArray buf;
+    constexpr int Window = 32;  // records a read: decoded while still in the processor's cache
+    for (int row = 1; row <= notes; row += Window) {
+        const int count = qMin(Window, notes - row + 1);
+        if (!f.readWindow(row + 1, count, buf)) {
+            if (error) *error = f.errorString();
+            titles.rows.clear();
+            return false;
+        }
+        for (int k = 0; k < count; ++k) {
+            const char* p = buf.constData() + qint64(k) * RecordLength;
+            NoteRow& listed = titles.row(row + k);
+            listed.Record = qint16(row + k + 1);
+            listed.Title = readTextField(p + noteoff::Title, TitleWidth);
+            if (matcher.isEmpty()) continue;  // an empty key finds nothing
+            note.Record = listed.Record;
+            note.Title = listed.Title;
+            readTextFieldInto(note.Body, p + noteoff::Body, BodyWidth);
+            readTextFieldInto(note.Category, p + noteoff::Category, CategoryWidth);
+            note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
+            note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
+            holds[size_t(note.Record)] = holdsKey(note);
+        }
+    }
+    return true;
 }
 
 }  // namespace kavrix

@@ -38,4 +38,13 @@ void appendSearchText(QByteArray& out, const NoteRow& row, const AttachmentTexts
 FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher& matcher,
                            AttachmentTextSource* source);
 
+// The same search straight from the note file at `path` (notes at records 2..lastRecord), for
+// a caller that prints titles only: `titles` gets the rows as readNoteTitles gives them, and
+// holds[record] says whether that note holds the key; the other texts are decoded one note at
+// a time and not kept. Sorting `titles` then lists the notes found in the order the table
+// search would. False, with a reason in `error`, when the file can not be read.
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
+                    QString* error);
+
 }  // namespace kavrix

@@ -26,6 +26,9 @@ int roundHalfEven(int sum) {
 class TextPacker {
   public:
     static constexpr qsizetype BlockBytes = 4 << 20;
+    // Bodies go to blocks of their own: a title or a category kept elsewhere (a list, a
+    // filter) then holds on to the small texts only, not to a block of bodies.
+    enum Lane { Small, Bodies, Lanes };
 
     // Takes over the blocks of a previous load; those still referred to elsewhere are let go.
     explicit TextPacker(std::vector<QByteArray>& blocks) : blocks_(blocks) {
@@ -36,47 +39,53 @@ class TextPacker {
     ~TextPacker() { blocks_.resize(std::min(blocks_.size(), used_)); }
 
     // The field's text with fill trimmed from both ends; decoded when `shift` is not 0.
-    QByteArray field(const char* data, int width, unsigned char shift) {
+    QByteArray field(const char* data, int width, unsigned char shift, Lane lane = Small) {
         int b, e;
         fillBoundsOf(data, width, &b, &e);
         const qsizetype n = e - b;
         if (n == 0) return QByteArray();
-        if (free_ < n + 1) nextBlock();
-        char* out = base_ + (BlockBytes - free_);
+        Cursor& c = lanes_[lane];
+        if (c.free < n + 1) nextBlock(c);
+        char* out = c.base + (BlockBytes - c.free);
         if (shift)
             shiftBytes(data + b, out, n, shift);
         else
             std::memcpy(out, data + b, size_t(n));
         out[n] = '\0';
-        free_ -= n + 1;
-        // A counted reference into the current block, n bytes long.
-        QByteArray::DataPointer slice(blocks_[used_ - 1].data_ptr());
+        c.free -= n + 1;
+        // A counted reference into the lane's block, n bytes long.
+        QByteArray::DataPointer slice(blocks_[c.block].data_ptr());
         slice.ptr = out;
         slice.size = n;
         return QByteArray(std::move(slice));
     }
 
   private:
-    void nextBlock() {
+    struct Cursor {
+        size_t block = 0;
+        char* base = nullptr;
+        qsizetype free = 0;
+    };
+
+    void nextBlock(Cursor& c) {
         if (used_ == blocks_.size()) blocks_.emplace_back(BlockBytes, Qt::Uninitialized);
         // Written through the pointer: the block is not shared yet, and must not be detached
         // once slices refer to it.
-        base_ = blocks_[used_].data();
-        ++used_;
-        free_ = BlockBytes;
+        c.block = used_++;
+        c.base = blocks_[c.block].data();
+        c.free = BlockBytes;
     }
 
     std::vector<QByteArray>& blocks_;
     size_t used_ = 0;
-    char* base_ = nullptr;
-    qsizetype free_ = 0;
+    Cursor lanes_[Lanes];
 };
 
 // Fills row r from a raw record.
 void fillRow(NoteRow& r, const char* p, TextPacker& texts) {
     constexpr unsigned char Decode = (256 - CodecShift) & 0xFF;
     r.Title = texts.field(p + noteoff::Title, TitleWidth, Decode);
-    r.Body = texts.field(p + noteoff::Body, BodyWidth, Decode);
+    r.Body = texts.field(p + noteoff::Body, BodyWidth, Decode, TextPacker::Bodies);
     r.Category = texts.field(p + noteoff::Category, CategoryWidth, Decode);
     r.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
     r.AttachFolder = texts.field(p + noteoff::AttachFolder, AttachFolderWidth, 0);
@@ -222,6 +231,34 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
         }
         for (int k = 0; k < count; ++k)
             fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength, texts);
+    }
+    return true;
+}
+
+bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error) {
+    table.rows.clear();
+    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    table.rows.resize(size_t(notes));
+    TextPacker texts(table.textBlocks);
+    QByteArray buf;
+    for (int row = 1; row <= notes; row += WindowRecords) {
+        const int count = qMin(WindowRecords, notes - row + 1);
+        if (!f.readFieldOfEach(row + 1, count, noteoff::Title, TitleWidth, buf)) {
+            if (error) *error = f.errorString();
+            table.rows.clear();
+            return false;
+        }
+        constexpr unsigned char Decode = (256 - CodecShift) & 0xFF;
+        for (int k = 0; k < count; ++k) {
+            NoteRow& r = table.row(row + k);
+            r.Record = qint16(row + k + 1);
+            r.Title = texts.field(buf.constData() + qint64(k) * TitleWidth, TitleWidth, Decode);
+        }
     }
     return true;
 }

@@ -22,9 +22,10 @@ struct NoteRow {
 struct NoteRows {
     std::vector<NoteRow> rows;
     // The texts of the last load, packed into a few large blocks that the rows' fields share
-    // (each field a counted reference into a block, its text followed by a NUL). A field
-    // changed later gets a buffer of its own; a block lives as long as a field refers to it,
-    // and one that nothing else refers to any more is reused by the next load.
+    // (each field a counted reference into a block, its text followed by a NUL; the bodies in
+    // blocks of their own). A field changed later gets a buffer of its own; a block lives as
+    // long as a field refers to it, and one that nothing else refers to any more is reused by
+    // the next load.
     std::vector<QByteArray> textBlocks;
     int count() const { return int(rows.size()); }
     NoteRow& row(int r) { return rows[size_t(r - 1)]; }
@@ -58,5 +59,10 @@ void SortNoteTable(NoteRows& table, int low, int high);
 // RecordFile). A reload reuses the text blocks `table` held. Returns false, with a
 // reason in `error` and `table` empty, when the file can not be read.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
+
+// The same rows with their record numbers and titles only (the other fields empty), for a
+// list that shows nothing else: each record's title is read by itself, so the rest of the
+// file is neither copied nor decoded.
+bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error);
 
 }  // namespace kavrix

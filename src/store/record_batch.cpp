@@ -164,7 +164,11 @@ bool RecordBatch::commit() {
         error_ = QStringLiteral("%1 was replaced or removed meanwhile").arg(file_.path());
         return false;
     }
-    if (copyIsCheaper(originalSize)) {
+    // A file with other names (hard links) is changed in place: a new file would take the
+    // place of this name only.
+    struct stat st {};
+    const bool otherNames = ::fstat(fd, &st) != 0 || st.st_nlink > 1;
+    if (!otherNames && copyIsCheaper(originalSize)) {
         bool outOfRoom = false;
         if (commitByCopy(fd, originalSize, &outOfRoom)) {
             clear();
@@ -232,7 +236,12 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
         ::unlink(copyName.constData());
         return false;
     };
-    // The umask may have narrowed the mode the file had.
+    // The owner and the group as far as this user may give them, then the mode, which the
+    // umask may have narrowed.
+    if (::fchown(out.get(), st.st_uid, st.st_gid) != 0 &&
+        ::fchown(out.get(), uid_t(-1), st.st_gid) != 0) {
+        // Neither: the new file is this user's, in this user's group.
+    }
     if (::fchmod(out.get(), st.st_mode & 07777) != 0)
         return failCopy(QStringLiteral("Could not set the mode of %1"));
 

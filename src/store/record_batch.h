@@ -23,7 +23,8 @@ class RecordFile;
 // beside the old one (replacementPathFor), synced and renamed over it. That writes the file
 // once with one sync, where the journal would copy the moved records and then write them again
 // with a sync each. The file's mode is kept; a crash before the rename leaves the old file (and
-// a copy that the next open removes), after it the new one.
+// a copy that the next open removes), after it the new one. A file with several names (hard
+// links) is always changed in place.
 class RecordBatch {
   public:
     explicit RecordBatch(RecordFile& file);

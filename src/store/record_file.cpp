@@ -115,6 +115,28 @@ bool RecordFile::readWindow(int firstRecord, int count, QByteArray& out) {
     return true;
 }
 
+bool RecordFile::readFieldOfEach(int firstRecord, int count, int offset, int length,
+                                 QByteArray& out) {
+    out.resize(qint64(qMax(count, 0)) * qMax(length, 0));
+    out.fill('\0');
+    if (fd_ < 0 || firstRecord < 1 || count < 0 || offset < 0 || length < 0 ||
+        offset + length > recordLength_) {
+        error_ =
+            QStringLiteral("Could not read record %1 of %2: not open").arg(firstRecord).arg(path_);
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        const qint64 at = qint64(firstRecord + k - 1) * recordLength_ + offset;
+        const qint64 got = readAt(fd_, out.data() + qint64(k) * length, length, at);
+        if (got < 0) {
+            out.fill('\0');
+            return fail(QStringLiteral("Could not read record %1 of").arg(firstRecord + k));
+        }
+        if (got < length) break;  // the end of the file: the rest stays zeros
+    }
+    return true;
+}
+
 QByteArray RecordFile::read(int n) {
     QByteArray rec;
     readRecord(n, rec);

@@ -52,6 +52,10 @@ class RecordFile {
     // zeros past the end of the file); false on a read error. Loading reads a few dozen records
     // at a time this way: the window stays in the processor's cache while it is decoded.
     bool readWindow(int firstRecord, int count, QByteArray& out);
+    // The same `length` bytes at `offset` of each of the records firstRecord .. firstRecord +
+    // count - 1, one after the other into `out` (zeros past the end of the file); false on a
+    // read error. Reads one field of many records without reading the rest of them.
+    bool readFieldOfEach(int firstRecord, int count, int offset, int length, QByteArray& out);
     // Writes record n (padded with zeros or cut to the record length) and syncs.
     bool write(int n, const QByteArray& record);
     // Writes without syncing; call sync() before relying on it.

@@ -176,6 +176,36 @@ class TestNoteDocument : public QObject {
         }
     }
 
+    // The category cells of notes rewritten by the category commands: by a list of records
+    // (a rename) or record by record (assignments, a later one for a note winning); other
+    // notes and records that are no note's keep theirs.
+    void categoryCellsFollowTheRecordsGiven() {
+        Doc d(ThreeNotes);  // records 2 beta (Work), 3 alpha (Home), 4 gamma (Work)
+        const auto categoryOf = [&d](qint16 record) {
+            for (const NoteRow& r : d.doc.NoteTable().rows)
+                if (r.Record == record) return r.Category;
+            return QByteArray("(none)");
+        };
+        d.doc.setCategoryCells(QList<qint16>{2, 4, 99, -1}, "Office");
+        QCOMPARE(categoryOf(2), QByteArray("Office"));
+        QCOMPARE(categoryOf(3), QByteArray("Home"));
+        QCOMPARE(categoryOf(4), QByteArray("Office"));
+        d.doc.setCategoryCells(QList<qint16>{}, "Nothing");
+        QCOMPARE(categoryOf(2), QByteArray("Office"));
+
+        QHash<qint16, QByteArray> cells;
+        cells.insert(3, "Garden");
+        cells.insert(4, "First");
+        cells.insert(4, "Later");
+        cells.insert(77, "Nobody");
+        d.doc.setCategoryCells(cells);
+        QCOMPARE(categoryOf(2), QByteArray("Office"));
+        QCOMPARE(categoryOf(3), QByteArray("Garden"));
+        QCOMPARE(categoryOf(4), QByteArray("Later"));
+        d.doc.ApplyCategoryFilter("office");
+        QCOMPARE(d.doc.FilterTable().count(), 1);
+    }
+
     void filterListsACategoryOrNothing() {
         Doc d(ThreeNotes);
         d.doc.ApplyCategoryFilter("work");

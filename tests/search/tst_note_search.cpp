@@ -13,6 +13,8 @@
 #include "search/note_search.h"
 #include "search/search_matcher.h"
 #include "search_fixture.h"
+#include "store/note_record.h"
+#include "store/note_table.h"
 #include "store/record_file.h"
 
 using namespace kavrix;
@@ -59,6 +61,86 @@ QList<int> search(const NoteRows& table, const QByteArray& key, AttachmentTextSo
 class TestNoteSearch : public QObject {
     Q_OBJECT
   private slots:
+    // The search straight from the file lists what the search of the loaded table lists, in
+    // the same order once both are sorted: equal titles, attachment texts, record numbers,
+    // notes past the end of the file, and an empty key.
+    void searchFromTheFileAsFromTheTable_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("a title shared by several") << QByteArray("same");
+        QTest::newRow("in a body") << QByteArray("BEANS");
+        QTest::newRow("in a category") << QByteArray("garden w");
+        QTest::newRow("across the title and the body") << QByteArray("harvest 5 pick");
+        QTest::newRow("an attached file") << QByteArray("plot.jpg");
+        QTest::newRow("a record number") << QByteArray("1");
+        QTest::newRow("past the end of the file") << QByteArray("14");
+        QTest::newRow("beyond ASCII") << QByteArray("CAF\xC3\x89");
+        QTest::newRow("nowhere") << QByteArray("zanzibar");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void searchFromTheFileAsFromTheTable() {
+        QFETCH(QByteArray, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("notes.kvx");
+        const int lastRecord = 14;  // records 12 to 14 are not in the file
+        QByteArray bytes;
+        NoteRecord header;
+        header.RecordNumber = qint16(lastRecord);
+        bytes += packNoteRecord(header);
+        for (int n = 2; n <= 11; ++n) {
+            NoteRecord r;
+            r.RecordNumber = qint16(n);
+            r.Title = n % 3 == 0 ? QByteArray("same") : "Tomato harvest " + QByteArray::number(n);
+            r.Body = n % 2 ? "Pick them\r\nred beans" : "caf\xC3\xA9 au lait";
+            r.Category = n == 5 ? "Garden work" : "";
+            if (n % 4 == 0) {
+                r.AttachFolder = "folder " + QByteArray::number(n);
+                r.HasAttachFolder = 1;
+            }
+            bytes += packNoteRecord(r);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        FakeTexts texts, fileTexts;
+        texts.folders["folder 8"].FileNames = {"Plot.JPG"};
+        fileTexts.folders = texts.folders;
+        const SearchMatcher matcher(key);
+
+        NoteRows table;
+        QVERIFY(readNoteRows(path, lastRecord, table, nullptr));
+        SortNoteTable(table, 1, table.count());
+        QList<QPair<qint16, QByteArray>> expected;
+        for (const FilterRow& r : searchNoteTable(table, table.count(), matcher, &texts).rows)
+            expected.append({table.row(r.NoteRow).Record, r.Title});
+
+        NoteRows titles;
+        std::vector<bool> holds;
+        QString error;
+        QVERIFY2(searchNoteFile(path, lastRecord, matcher, &fileTexts, titles, holds, &error),
+                 qPrintable(error));
+        QCOMPARE(titles.count(), lastRecord - 1);
+        SortNoteTable(titles, 1, titles.count());
+        QList<QPair<qint16, QByteArray>> listed;
+        for (const NoteRow& r : titles.rows) {
+            QVERIFY(r.Body.isEmpty() && r.Category.isEmpty());
+            if (holds[size_t(r.Record)]) listed.append({r.Record, r.Title});
+        }
+        QCOMPARE(listed, expected);
+        QCOMPARE(fileTexts.asked, texts.asked);
+        if (key == "zanzibar") QVERIFY(expected.isEmpty());
+        if (!key.isEmpty() && key != "zanzibar") QVERIFY(!expected.isEmpty());
+
+        // The titles alone, as a list reads them.
+        NoteRows listedTitles;
+        QVERIFY(readNoteTitles(path, lastRecord, listedTitles, nullptr));
+        SortNoteTable(listedTitles, 1, listedTitles.count());
+        QCOMPARE(listedTitles.count(), table.count());
+        for (int r = 1; r <= table.count(); ++r) {
+            QCOMPARE(listedTitles.row(r).Record, table.row(r).Record);
+            QCOMPARE(listedTitles.row(r).Title, table.row(r).Title);
+        }
+    }
+
     // One note, record 23: title "Tomato harvest", body "Pick them\r\nred", category
     // "Garden work", files "seed-list.pdf" and "Plot.JPG", links "https://veg.example/beans"
     // and "anna@farm.example".

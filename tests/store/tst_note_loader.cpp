@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +82,33 @@ class TestNoteLoader : public QObject {
         QCOMPARE(kept, QByteArray("second"));
         QVERIFY(readNoteRows(path, 4, t, nullptr));
         QCOMPARE(titlesOf(t), (Titles{"a", "b", "c"}));
+    }
+
+    // A reload reuses the blocks of the previous load that nothing else holds on to; a title
+    // kept elsewhere holds on to the block of small texts only, not to the bodies'.
+    void reloadReusesTheBlocksLetGo() {
+        const QString path = dir_.filePath("reused.kvx");
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"one", "two", "three"})));
+        const auto blocksOf = [](const NoteRows& t) {
+            QSet<const char*> b;
+            for (const QByteArray& block : t.textBlocks) b.insert(block.constData());
+            return b;
+        };
+        NoteRows t;
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        const QSet<const char*> first = blocksOf(t);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(blocksOf(t), first);
+
+        const QByteArray kept = t.row(1).Title;
+        QVERIFY(writeFileBytes(path, noteFileBytes(4, {"uno", "dos", "tres"})));
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(kept, QByteArray("one"));
+        QCOMPARE(titlesOf(t), (Titles{"uno", "dos", "tres"}));
+        const QSet<const char*> again = blocksOf(t);
+        QCOMPARE(again.size(), first.size());
+        QCOMPARE(QSet<const char*>(again).intersect(first).size(), first.size() - 1);
     }
 
     // Bad files load without failing: missing records are empty notes.

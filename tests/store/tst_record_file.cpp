@@ -369,6 +369,26 @@ class TestRecordFile : public QObject {
         QVERIFY(!QFileInfo::exists(replacementPathFor(path_)));
     }
 
+    // A note file with a second name (a hard link) is changed in place, through the journal:
+    // both names still name one file, and it holds the delete.
+    void aFileWithTwoNamesIsChangedInPlace() {
+        const QByteArray before = patternedFile(8, RecordLength, 16);
+        QVERIFY(writeFileBytes(path_, before));
+        const QString second = QDir(folder_).filePath("second name.kvx");
+        QFile::remove(second);
+        QCOMPARE(
+            ::link(QFile::encodeName(path_).constData(), QFile::encodeName(second).constData()), 0);
+        QVERIFY(deleteNoteRecord(path_, 8, 2));
+        QCOMPARE(fileBytes(path_), deletedInPlace(before, 8, 2));
+        QCOMPARE(fileBytes(second), fileBytes(path_));
+        struct stat a {
+        }, b{};
+        QCOMPARE(::stat(QFile::encodeName(path_).constData(), &a), 0);
+        QCOMPARE(::stat(QFile::encodeName(second).constData(), &b), 0);
+        QCOMPARE(a.st_ino, b.st_ino);
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
     // A record file opened before another one replaced the file may not commit into the old
     // file: no journal of it may be left beside the new one.
     void aFileReplacedMeanwhileIsNotWritten() {
