@@ -7,6 +7,8 @@ AppState& state() {
     return s;
 }
 
-void resetState() { state() = AppState{}; }
+void resetState() {
+    state() = AppState{};
+}
 
 }  // namespace kavrix

@@ -4,8 +4,8 @@
 #include <QFontDatabase>
 #include <QPalette>
 
-#include "app/registry.h"
 #include "app/app_state.h"
+#include "app/registry.h"
 
 namespace kavrix {
 

@@ -9,7 +9,6 @@
 
 namespace kavrix {
 
-
 // Defaults of the appearance settings, as stored colour values (0x00BBGGRR, or a system colour
 // with the top bit set).
 constexpr quint32 DefaultTitleTextColor = 0xFF0000;   // blue

@@ -90,17 +90,21 @@ void NoteAttachments::openArea(bool files) {
     emit areaOpened(files);
 }
 
-void NoteAttachments::OpenFilesArea() { openArea(true); }
-void NoteAttachments::OpenLinksArea() { openArea(false); }
+void NoteAttachments::OpenFilesArea() {
+    openArea(true);
+}
+void NoteAttachments::OpenLinksArea() {
+    openArea(false);
+}
 
 // ---- Files --------------------------------------------------------------------------------
 
 void NoteAttachments::AttachFile() {
     if (!doc_->mayChange()) return;
     if (!doc_->currentNote()) return;
-    const QString chosen = prompt().openFileName(owner_, QStringLiteral("Select File to Attach"),
-                                                 LastAttachPath_,
-                                                 QStringLiteral("All files (*.*)|*.*"));
+    const QString chosen =
+        prompt().openFileName(owner_, QStringLiteral("Select File to Attach"), LastAttachPath_,
+                              QStringLiteral("All files (*.*)|*.*"));
     if (chosen.isEmpty()) return;
     LastAttachPath_ = chosen;
     const QString name = QFileInfo(chosen).fileName();
@@ -152,7 +156,8 @@ void NoteAttachments::OpenFile(const QString& chosenName) {
 void NoteAttachments::FilesNodeClick(const QString& name) {
     SelectedFileName_ = name;
     if (const NoteRow* row = doc_->currentNote())
-        emit statusText(QStringLiteral("File Folder Name: ") + QString::fromUtf8(row->AttachFolder));
+        emit statusText(QStringLiteral("File Folder Name: ") +
+                        QString::fromUtf8(row->AttachFolder));
     PreviewSelectedFile();
 }
 
@@ -178,9 +183,9 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
     if (!doc_->mayChange()) return false;
     const QString folder = CurrentAttachmentFolder();
     QString error;
-    const int n = isUsableAttachFolder(folder)
-                      ? appendLink(linksPathOf(folder), qint16(kind), trimBlanks(text.toUtf8()), &error)
-                      : 0;
+    const int n = isUsableAttachFolder(folder) ? appendLink(linksPathOf(folder), qint16(kind),
+                                                            trimBlanks(text.toUtf8()), &error)
+                                               : 0;
     if (n == 0) {
         prompt().message(owner_,
                          QStringLiteral("The attempt to add a link failed. Try creating a new "

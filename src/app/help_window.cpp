@@ -112,7 +112,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void AboutWindow::mousePressEvent(QMouseEvent*) { close(); }
+void AboutWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}
 
 void AboutWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape)
@@ -145,15 +147,15 @@ void CheckForUpdates(QWidget* owner) {
         if (owner) owner->showMinimized();
         return;
     }
-    prompt().message(owner,
-                     QStringLiteral("This is Kavrix " KAVRIX_VERSION ". Kavrix is installed from its "
-                                    ".deb package or from source, not from a package repository, "
-                                    "so nothing fetches updates by itself. To update, install the "
-                                    "newer .deb with your package manager (sudo apt install "
-                                    "./kavrix_VERSION_amd64.deb), or build the newer source and "
-                                    "install it as before."),
-                     QStringLiteral("Check for Updates"), PromptButtons::Ok,
-                     PromptIcon::Information);
+    prompt().message(
+        owner,
+        QStringLiteral("This is Kavrix " KAVRIX_VERSION ". Kavrix is installed from its "
+                       ".deb package or from source, not from a package repository, "
+                       "so nothing fetches updates by itself. To update, install the "
+                       "newer .deb with your package manager (sudo apt install "
+                       "./kavrix_VERSION_amd64.deb), or build the newer source and "
+                       "install it as before."),
+        QStringLiteral("Check for Updates"), PromptButtons::Ok, PromptIcon::Information);
 }
 
 QString makerSiteAddress() {

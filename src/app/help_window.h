@@ -10,7 +10,7 @@ namespace kavrix {
 
 class HelpWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(QWidget* parent = nullptr);
     QTextBrowser* browser;
     // Shows the page of a keyword ("Kavrix", "uninstalling Kavrix", "Copyright"), or the
@@ -27,13 +27,13 @@ HelpWindow* helpWindow();
 // number; a click or Escape closes it.
 class AboutWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit AboutWindow(QWidget* parent = nullptr);
     QLabel* Image1;
     QLabel* Label1;
     QLabel* Label2;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

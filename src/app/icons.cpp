@@ -4,7 +4,9 @@
 #include <QHash>
 
 // The pictures are compiled into a static library; register them before first use.
-static void initIconResources() { Q_INIT_RESOURCE(icons); }
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace kavrix {
 

@@ -18,12 +18,14 @@ namespace kavrix {
 QString libraryNameProblem(const QString& name) {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QStringLiteral("..")) || name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("A library name is a file name: it can not contain / or \\ or .., "
-                              "nor begin with a dot. Please use a different name.");
+        return QStringLiteral(
+            "A library name is a file name: it can not contain / or \\ or .., "
+            "nor begin with a dot. Please use a different name.");
     for (QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("A library name can not contain control characters. "
-                                  "Please use a different name.");
+            return QStringLiteral(
+                "A library name can not contain control characters. "
+                "Please use a different name.");
     // The note folder's name must fit the file system's limit of 255 bytes.
     if ((name + QStringLiteral(" Library")).toUtf8().size() > 255)
         return QStringLiteral("The library name is too long. Please use a shorter name.");
@@ -92,7 +94,8 @@ void Libname::okClicked() {
     }
     QDir::setCurrent(programFolder());
     if (QFileInfo::exists(folder_ + name + QStringLiteral(".kvx"))) {
-        prompt().message(this, QStringLiteral("There is a duplicate file. Please use a different name."),
+        prompt().message(this,
+                         QStringLiteral("There is a duplicate file. Please use a different name."),
                          QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
@@ -111,7 +114,8 @@ void Libname::okClicked() {
     if (accepted) accepted(name);
 }
 
-void ShowLibname(QWidget* owner, const QString& folder, std::function<void(const QString&)> accepted) {
+void ShowLibname(QWidget* owner, const QString& folder,
+                 std::function<void(const QString&)> accepted) {
     auto* dlg = new Libname(owner);
     dlg->folder_ = folder;
     dlg->accepted_ = std::move(accepted);

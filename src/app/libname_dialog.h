@@ -12,7 +12,7 @@ namespace kavrix {
 
 class Libname : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Libname(QWidget* parent = nullptr);
     QLabel* Banner;
     QLabel* Label1;
@@ -33,6 +33,7 @@ QString libraryNameProblem(const QString& name);
 
 // Shows the dialog without waiting for it, above other windows. A name whose file does not
 // exist yet in `folder` (ending with '/') closes the dialog and goes to `accepted`.
-void ShowLibname(QWidget* owner, const QString& folder, std::function<void(const QString&)> accepted);
+void ShowLibname(QWidget* owner, const QString& folder,
+                 std::function<void(const QString&)> accepted);
 
 }  // namespace kavrix

@@ -21,13 +21,13 @@
 #include "app/print_commands.h"
 #include "app/prompt.h"
 #include "app/startup.h"
+#include "app/title_list_model.h"
 #include "app/tools_commands.h"
 #include "app/topmost.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "store/codec.h"
-#include "app/title_list_model.h"
 
 namespace kavrix {
 
@@ -47,13 +47,15 @@ bool MDIForm1::resolveUnsavedEdits(const QString& before) {
                                  .arg(before),
                              QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
                              PromptIcon::Question)) {
-        case PromptAnswer::Yes: return savePendingEdits();  // a failed save goes no further
+        case PromptAnswer::Yes:
+            return savePendingEdits();  // a failed save goes no further
         case PromptAnswer::No:
             // Dropped: the editor shows the note as it is stored again.
             doc_->discardEdits();
             if (doc_->currentNote()) doc_->ShowNoteRow(doc_->CurrentRow());
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -95,10 +97,17 @@ void MDIForm1::CopyText() {
     QString text;
     switch (FocusField) {
         case TitleField:
-        case BodyField: text = orvanes->selectedText(FocusField); break;
-        case SearchField: text = Text4->selectedText(); break;
-        case LinkNodeField: text = LastNodeText; break;
-        default: return;
+        case BodyField:
+            text = orvanes->selectedText(FocusField);
+            break;
+        case SearchField:
+            text = Text4->selectedText();
+            break;
+        case LinkNodeField:
+            text = LastNodeText;
+            break;
+        default:
+            return;
     }
     cb->setText(text);
 }
@@ -107,9 +116,14 @@ void MDIForm1::PasteText() {
     const QString text = QGuiApplication::clipboard()->text();
     switch (FocusField) {
         case TitleField:
-        case BodyField: orvanes->insertText(FocusField, text); break;
-        case SearchField: Text4->insert(text); break;
-        default: break;
+        case BodyField:
+            orvanes->insertText(FocusField, text);
+            break;
+        case SearchField:
+            Text4->insert(text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -220,7 +234,8 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuHelpNotes", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("Kavrix")); }},
         {"MnuHelpExample", &MDIForm1::OpenExampleFile},
         {"MnuHelpUpdates", [](MDIForm1& w) { CheckForUpdates(&w); }},
-        {"MnuHelpUninstall", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("uninstalling Kavrix")); }},
+        {"MnuHelpUninstall",
+         [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("uninstalling Kavrix")); }},
         {"MnuHelpLicense", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("Copyright")); }},
         {"MnuHelpDalvern", [](MDIForm1& w) { VisitMakerSite(&w); }},
         {"MnuHelpAbout", [](MDIForm1& w) { ShowAbout(&w); }},
@@ -254,18 +269,19 @@ void MDIForm1::applyAppearance() {
 // ---- Categories ---------------------------------------------------------------------------
 
 void MDIForm1::wireCategories() {
-    connect(categories_, &CategoryCommands::categoriesChanged, this, [this](const QStringList& names) {
-        f2->setCategories(names, kavrixIcon(QStringLiteral("category")));
-        if (manager_) {
-            // The manager follows the open file: another file brings its own notes and drops
-            // the queue that was meant for the old one.
-            if (manager_->FilePath != doc_->CurrentFilePath()) {
-                manager_->FilePath = doc_->CurrentFilePath();
-                manager_->setNotes(doc_->NoteTable());
-            }
-            manager_->setCategories(names);
-        }
-    });
+    connect(categories_, &CategoryCommands::categoriesChanged, this,
+            [this](const QStringList& names) {
+                f2->setCategories(names, kavrixIcon(QStringLiteral("category")));
+                if (manager_) {
+                    // The manager follows the open file: another file brings its own notes and
+                    // drops the queue that was meant for the old one.
+                    if (manager_->FilePath != doc_->CurrentFilePath()) {
+                        manager_->FilePath = doc_->CurrentFilePath();
+                        manager_->setNotes(doc_->NoteTable());
+                    }
+                    manager_->setCategories(names);
+                }
+            });
     connect(categories_, &CategoryCommands::failed, this,
             [this](const QString& what, const QString& detail) {
                 prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this,

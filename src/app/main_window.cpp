@@ -26,12 +26,12 @@
 #include "app/note_document.h"
 #include "app/prompt.h"
 #include "app/startup.h"
+#include "app/title_list_model.h"
 #include "app/tools_commands.h"
 #include "app/topmost.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
-#include "app/title_list_model.h"
 
 namespace kavrix {
 
@@ -103,7 +103,9 @@ struct MenuItem {
 
 }  // namespace
 
-MDIForm1* mainForm() { return theMainForm; }
+MDIForm1* mainForm() {
+    return theMainForm;
+}
 
 namespace {
 // F3 in the right-hand slot, its list, band and buttons following the list pane.
@@ -116,8 +118,12 @@ void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayo
 }
 }  // namespace
 
-int twipsToPx(int twips) { return int(std::lround(twips * logicalDpi() / 1440.0)); }
-int pxToTwips(int px) { return int(std::lround(px * 1440.0 / logicalDpi())); }
+int twipsToPx(int twips) {
+    return int(std::lround(twips * logicalDpi() / 1440.0));
+}
+int pxToTwips(int px) {
+    return int(std::lround(px * 1440.0 / logicalDpi()));
+}
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     theMainForm = this;
@@ -176,8 +182,9 @@ void MDIForm1::applyReadOnly() {
             a->setStatusTip(why);
         }
     }
-    for (const char* name : {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd",
-                             "MnuEditSave", "MnuEditDelete", "MnuEditPaste", "MnuOptionsPassword"}) {
+    for (const char* name :
+         {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd", "MnuEditSave",
+          "MnuEditDelete", "MnuEditPaste", "MnuOptionsPassword"}) {
         if (QAction* a = menuAction(QLatin1String(name))) {
             a->setEnabled(!ro);
             a->setStatusTip(why);
@@ -284,8 +291,10 @@ void MDIForm1::wireDocument() {
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
     connect(f4, &F4::applied, this, [this](int stayOnTop) {
-        if (stayOnTop == 1) MakeTopmost(this);
-        else if (stayOnTop == 0) ReleaseTopmost(this);
+        if (stayOnTop == 1)
+            MakeTopmost(this);
+        else if (stayOnTop == 0)
+            ReleaseTopmost(this);
         applyAppearance();
     });
     connect(f4, &F4::closed, this, [this] {
@@ -351,7 +360,8 @@ void MDIForm1::wireAttachments() {
 Links* MDIForm1::LinksWindow() {
     if (!links_) {
         links_ = new Links(this);
-        links_->setPictures(kavrixIcon(QStringLiteral("links")), kavrixIcon(QStringLiteral("paste")));
+        links_->setPictures(kavrixIcon(QStringLiteral("links")),
+                            kavrixIcon(QStringLiteral("paste")));
         connect(links_, &Links::attachRequested, this, [this](int kind, QLineEdit* box) {
             if (attachments_->AddLink(kind, box->text())) box->clear();
         });
@@ -625,16 +635,24 @@ void MDIForm1::setRecordsPanel(int count) {
     setPanelText(QStringLiteral("Records"), tr(" %1 Records").arg(count));
 }
 
-QAction* MDIForm1::toolbarAction(const QString& key) const { return toolbarActions_.value(key); }
+QAction* MDIForm1::toolbarAction(const QString& key) const {
+    return toolbarActions_.value(key);
+}
 
 QAction* MDIForm1::menuAction(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
 
-int MDIForm1::widthTwips() const { return pxToTwips(width()); }
-int MDIForm1::heightTwips() const { return pxToTwips(height()); }
+int MDIForm1::widthTwips() const {
+    return pxToTwips(width());
+}
+int MDIForm1::heightTwips() const {
+    return pxToTwips(height());
+}
 
-void MDIForm1::resizeTwips(int w, int h) { resize(twipsToPx(w), twipsToPx(h)); }
+void MDIForm1::resizeTwips(int w, int h) {
+    resize(twipsToPx(w), twipsToPx(h));
+}
 
 void MDIForm1::load() {
     const QStringList args = QCoreApplication::arguments();
@@ -657,8 +675,9 @@ void MDIForm1::layoutPanes() {
     size.CH = pixelsToTwips(client_->height(), dpi);
     const bool f4Shown = !f4->isHidden();
     const bool f3Shown = !f3->isHidden();
-    const MainLayout l =
-        mainLayout(size, f3Shown ? RightPane::F3 : f4Shown ? RightPane::F4 : RightPane::Orvanes);
+    const MainLayout l = mainLayout(size, f3Shown   ? RightPane::F3
+                                          : f4Shown ? RightPane::F4
+                                                    : RightPane::Orvanes);
     f1->setGeometry(twipsToPixels(l.F1, dpi));
     f2->setGeometry(twipsToPixels(l.F2, dpi));
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
@@ -670,15 +689,19 @@ void MDIForm1::layoutPanes() {
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
     const double dpi = logicalDpiX();
     const int ch = client_->height();
-    const QSize f1t = pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
+    const QSize f1t =
+        pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
     const bool f4Shown = !f4->isHidden();
     const bool f3Shown = !f3->isHidden();
-    const ListPaneDrag d = kavrix::dragListPane(
-        f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
-        f3Shown ? RightPane::F3 : f4Shown ? RightPane::F4 : RightPane::Orvanes);
+    const ListPaneDrag d =
+        kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
+                             f3Shown   ? RightPane::F3
+                             : f4Shown ? RightPane::F4
+                                       : RightPane::Orvanes);
     f1->resize(twipsToPixels(f1t, dpi));
     f2->setGeometry(twipsToPixels(d.F2, dpi));
-    orvanes->setGeometry(twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
+    orvanes->setGeometry(
+        twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
     if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
     if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
     PlaceToolsPad(*this);

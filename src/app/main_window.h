@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <optional>
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <optional>
 
 #include "app/panes.h"
 #include "attachments/ui/links_window.h"

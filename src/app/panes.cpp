@@ -14,7 +14,7 @@ namespace kavrix {
 // Every row is as wide as the list and one line high, so a list of any length lays out at
 // once (uniform sizes) and long titles are cut at the list's edge, not at the first row's.
 class ListRowDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit ListRowDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int h = QStyledItemDelegate::sizeHint(option, index).height();
@@ -28,7 +28,7 @@ public:
         QStyledItemDelegate::paint(painter, o, index);
     }
 
-private:
+  private:
     QListView* view_;
 };
 
@@ -62,7 +62,9 @@ int SimpleCombo::listIndex() const {
     return i.isValid() ? i.row() : -1;
 }
 
-int SimpleCombo::listCount() const { return list_->model() ? list_->model()->rowCount() : 0; }
+int SimpleCombo::listCount() const {
+    return list_->model() ? list_->model()->rowCount() : 0;
+}
 
 void SimpleCombo::setListIndex(int index) {
     if (!list_->model()) return;

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "security/password_hash.h"
 #include "app/prompt.h"
 #include "app/topmost.h"
+#include "security/password_hash.h"
 #include "store/codec.h"
 #include "store/note_record.h"
 #include "store/record_batch.h"
@@ -190,7 +190,8 @@ void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void(
     dlg->done_ = std::move(done);
     openDialog = dlg;
     dlg->Text4->setPlainText(QString::fromLatin1(ExampleReminder));
-    if (!trimBlanks(header.Title).isEmpty()) dlg->Text4->setPlainText(editorFromStored(header.Body));
+    if (!trimBlanks(header.Title).isEmpty())
+        dlg->Text4->setPlainText(editorFromStored(header.Body));
     dlg->setModal(false);
     dlg->adjustSize();
     if (const QScreen* screen = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen()) {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/banner.h"
-#include "security/password_hash.h"
 #include "app/prompt.h"
+#include "security/password_hash.h"
 #include "store/codec.h"
 #include "store/note_file.h"
 
@@ -136,8 +136,9 @@ void Password::SubmitPassword() {
     if (!passwordMatches(header.Title, entry)) {
         Text10->clear();
         if (PasswordAttempts >= 3)
-            prompt().message(this, editorFromStored(header.Body), QStringLiteral("Password Reminder"),
-                             PromptButtons::Ok, PromptIcon::Information);
+            prompt().message(this, editorFromStored(header.Body),
+                             QStringLiteral("Password Reminder"), PromptButtons::Ok,
+                             PromptIcon::Information);
         else
             prompt().message(this, QStringLiteral("Incorrect password. Please try again"),
                              QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);

@@ -39,9 +39,13 @@ QString shareFolder() {
 }
 }  // namespace
 
-QString exampleFolder() { return shareFolder() + QStringLiteral("/UserFiles"); }
+QString exampleFolder() {
+    return shareFolder() + QStringLiteral("/UserFiles");
+}
 
-QString helpFolder() { return shareFolder() + QStringLiteral("/help"); }
+QString helpFolder() {
+    return shareFolder() + QStringLiteral("/help");
+}
 
 QString translationsFolder() {
     return shareFolder() + QStringLiteral("/translations");

@@ -11,21 +11,32 @@ namespace kavrix {
 namespace {
 
 class QtPrompt final : public Prompt {
-public:
+  public:
     PromptAnswer message(QWidget* parent, const QString& text, const QString& title,
                          PromptButtons buttons, PromptIcon icon) override {
         QMessageBox box(parent);
         box.setWindowTitle(title);
         box.setText(text);
         switch (icon) {
-            case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
-            case PromptIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-            case PromptIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-            case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
-            case PromptIcon::None: break;
+            case PromptIcon::Information:
+                box.setIcon(QMessageBox::Information);
+                break;
+            case PromptIcon::Warning:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case PromptIcon::Critical:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case PromptIcon::Question:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case PromptIcon::None:
+                break;
         }
         switch (buttons) {
-            case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case PromptButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
             case PromptButtons::OkCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
@@ -37,10 +48,14 @@ public:
                 break;
         }
         switch (box.exec()) {
-            case QMessageBox::Ok: return PromptAnswer::Ok;
-            case QMessageBox::Yes: return PromptAnswer::Yes;
-            case QMessageBox::No: return PromptAnswer::No;
-            default: return PromptAnswer::Cancel;
+            case QMessageBox::Ok:
+                return PromptAnswer::Ok;
+            case QMessageBox::Yes:
+                return PromptAnswer::Yes;
+            case QMessageBox::No:
+                return PromptAnswer::No;
+            default:
+                return PromptAnswer::Cancel;
         }
     }
 
@@ -77,7 +92,9 @@ Prompt* installed = nullptr;
 
 }  // namespace
 
-Prompt& prompt() { return installed ? *installed : qtPrompt(); }
+Prompt& prompt() {
+    return installed ? *installed : qtPrompt();
+}
 
 Prompt* setPrompt(Prompt* p) {
     Prompt* previous = installed;

@@ -15,7 +15,7 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 enum class PromptIcon { None, Information, Warning, Critical, Question };
 
 class Prompt {
-public:
+  public:
     virtual ~Prompt() = default;
     virtual PromptAnswer message(QWidget* parent, const QString& text, const QString& title,
                                  PromptButtons buttons, PromptIcon icon) = 0;

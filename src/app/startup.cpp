@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScreen>
 
+#include "app/app_state.h"
 #include "app/appearance.h"
 #include "app/appearance_pane.h"
 #include "app/main_window.h"
@@ -14,7 +15,6 @@
 #include "app/places.h"
 #include "app/registry.h"
 #include "app/topmost.h"
-#include "app/app_state.h"
 
 namespace kavrix {
 
@@ -42,8 +42,8 @@ void copyFolder(const QString& from, const QString& to) {
         } else {
             QFile::remove(target);
             QFile::copy(path, target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                              QFile::ReadOther);
+            QFile::setPermissions(
+                target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
     }
 }
@@ -79,9 +79,9 @@ void EnsureLibraryFolder(const QString& documents) {
     const QString ex = exampleFolder();
     QFile::remove(lib + QStringLiteral("/Example.kvx"));
     if (QFile::copy(ex + QStringLiteral("/Example.kvx"), lib + QStringLiteral("/Example.kvx")))
-        QFile::setPermissions(lib + QStringLiteral("/Example.kvx"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                  QFile::ReadOther);
+        QFile::setPermissions(
+            lib + QStringLiteral("/Example.kvx"),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     copyFolder(ex + QStringLiteral("/Example Library"), lib + QStringLiteral("/Example Library"));
     QApplication::restoreOverrideCursor();
 }

@@ -19,7 +19,9 @@ void setOnTop(QWidget* w, bool on) {
 }
 }  // namespace
 
-void MakeTopmost(QWidget* w) { setOnTop(w, true); }
+void MakeTopmost(QWidget* w) {
+    setOnTop(w, true);
+}
 
 void ReleaseTopmost(QWidget* w) {
     setOnTop(w, false);

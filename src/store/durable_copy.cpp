@@ -19,13 +19,15 @@ struct Fd {
 };
 
 QString reason(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1 %2: %3")
+        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 }  // namespace
 
 bool copyFileSynced(const QString& from, const QString& to, QString* error) {
     Fd in, out;
-    in.fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    in.fd =
+        ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (in.fd < 0 || ::fstat(in.fd, &st) != 0) {
         *error = reason(QStringLiteral("Could not read"), from);

@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/app_state.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/panes.h"
+#include "kavrix_version.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
-#include "kavrix_version.h"
 #include "test_env.h"
 
 using namespace kavrix;
@@ -22,15 +22,15 @@ using namespace kavrix::test;
 
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
 class TestCommands : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { resetState(); }
 
     void toolbarPositions() {
@@ -44,7 +44,8 @@ private slots:
                 continue;
             }
             if (QWidget* widget = w.findChild<QToolBar*>("asxToolbar1")->widgetForAction(a)) {
-                if (widget == w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2") || widget == w.findChild<QLineEdit*>("Text4")) {
+                if (widget == w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2") ||
+                    widget == w.findChild<QLineEdit*>("Text4")) {
                     keys << widget->objectName();
                     continue;
                 }
@@ -53,14 +54,15 @@ private slots:
             tips << a->toolTip();
             QVERIFY2(!a->icon().isNull(), qPrintable(a->data().toString()));
         }
-        QCOMPARE(keys, QStringList({"open", "|", "add", "save", "delete", "|", "cat", "|", "copy",
-                                    "paste", "|", "Label2", "Text4", "find", "reset", "|", "print",
-                                    "|", "docs", "links", "tools"}));
+        QCOMPARE(keys, QStringList({"open",  "|",    "add",   "save", "delete", "|",     "cat",
+                                    "|",     "copy", "paste", "|",    "Label2", "Text4", "find",
+                                    "reset", "|",    "print", "|",    "docs",   "links", "tools"}));
         QCOMPARE(tips, QStringList({"Open Kavrix file", "Add new note", "Save current note",
-                                    "Delete current note", "Open category manager", "Copy",
-                                    "Paste", "Search all notes", "Reset to original list",
-                                    "Print", "Attach files", "Attach links", "Kavrix Tools"}));
-        QCOMPARE(w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2")->text(), QString("Search"));
+                                    "Delete current note", "Open category manager", "Copy", "Paste",
+                                    "Search all notes", "Reset to original list", "Print",
+                                    "Attach files", "Attach links", "Kavrix Tools"}));
+        QCOMPARE(w.findChild<QToolBar*>("asxToolbar1")->findChild<QLabel*>("Label2")->text(),
+                 QString("Search"));
     }
 
     void menuCaptions() {
@@ -110,9 +112,12 @@ private slots:
     void helpOpensTopicAndMinimises_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");
-        QTest::newRow("help") << "MnuHelpNotes" << "kavrix.html";
-        QTest::newRow("uninstall") << "MnuHelpUninstall" << "uninstalling.html";
-        QTest::newRow("license") << "MnuHelpLicense" << "copyright.html";
+        QTest::newRow("help") << "MnuHelpNotes"
+                              << "kavrix.html";
+        QTest::newRow("uninstall") << "MnuHelpUninstall"
+                                   << "uninstalling.html";
+        QTest::newRow("license") << "MnuHelpLicense"
+                                 << "copyright.html";
     }
     void helpOpensTopicAndMinimises() {
         QFETCH(QString, item);

@@ -4,17 +4,17 @@
 #include <QAction>
 #include <QTest>
 
+#include "app/app_state.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/file_commands.h"
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_file_lock.h"
 #include "store/note_table.h"
@@ -34,7 +34,7 @@ Libname* openLibname(MDIForm1& w) {
 
 class TestFileCommands : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { resetState(); }
 
     void newFileCreatesFileFolderAndStarterNote() {
@@ -59,20 +59,31 @@ private slots:
                  QStringList({"All Records"}));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("Enter notes here."));
+        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+                 QString("Enter notes here."));
     }
 
     void libnameRefusals_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("blank") << "   " << "Please enter a library name." << "Error";
-        QTest::newRow("duplicate") << "Example" << "There is a duplicate file. Please use a different name."
+        QTest::newRow("blank") << "   "
+                               << "Please enter a library name."
+                               << "Error";
+        QTest::newRow("duplicate") << "Example"
+                                   << "There is a duplicate file. Please use a different name."
                                    << "Duplicate File";
-        QTest::newRow("path") << "../Escape" << "" << "Error";
-        QTest::newRow("separator") << "sub/name" << "" << "Error";
-        QTest::newRow("leading dot") << ".hidden" << "" << "Error";
-        QTest::newRow("control character") << QString("bad\x01name") << "" << "Error";
+        QTest::newRow("path") << "../Escape"
+                              << ""
+                              << "Error";
+        QTest::newRow("separator") << "sub/name"
+                                   << ""
+                                   << "Error";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << ""
+                                     << "Error";
+        QTest::newRow("control character") << QString("bad\x01name") << ""
+                                           << "Error";
     }
     void libnameRefusals() {
         QFETCH(QString, name);
@@ -82,8 +93,10 @@ private slots:
         ScriptedPrompt prompt;
         MDIForm1 w;
         w.load(QString());
-        const QStringList before = QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        const QStringList docsBefore = QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList docsBefore =
+            QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         Libname* dlg = openLibname(w);
         dlg->Text1->setText(name);
         dlg->OKButton->click();
@@ -92,7 +105,8 @@ private slots:
         QCOMPARE(prompt.lastTitle(), title);
         QVERIFY(dlg->isVisible());  // the dialog stays open for a correction
         QCOMPARE(QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        QCOMPARE(QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), docsBefore);
+        QCOMPARE(QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 docsBefore);
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         dlg->CancelButton->click();
     }
@@ -136,8 +150,9 @@ private slots:
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(w.document().NoteFolder(), env.library() + "Example.kvx Library/");
         QVERIFY(QFile::exists(env.library() + "Example.kvx Library/category.log"));
-        QCOMPARE(readCategoryNames(env.library() + "Example Library/category.log", nullptr).size() > 1,
-                 true);  // the example's own list is untouched
+        QCOMPARE(
+            readCategoryNames(env.library() + "Example Library/category.log", nullptr).size() > 1,
+            true);  // the example's own list is untouched
     }
 
     // Before another file opens or the file is copied, the shown note's edits are saved,
@@ -150,7 +165,8 @@ private slots:
         for (const char* c : {"MnuFileNew", "MnuFileOpen", "MnuHelpExample", "MnuFileSaveAs"}) {
             QTest::addRow("%s yes", c) << c << PromptAnswer::Yes << true << QByteArray("typed");
             QTest::addRow("%s no", c) << c << PromptAnswer::No << true << QByteArray("Body");
-            QTest::addRow("%s cancel", c) << c << PromptAnswer::Cancel << false << QByteArray("Body");
+            QTest::addRow("%s cancel", c)
+                << c << PromptAnswer::Cancel << false << QByteArray("Body");
         }
     }
     void unsavedEditsBeforeAnotherFile() {
@@ -188,7 +204,8 @@ private slots:
         }
         if (command == "MnuFileNew") QVERIFY(w.findChild<Libname*>());
         if (command == "MnuFileOpen") QCOMPARE(w.document().CurrentFilePath(), other);
-        if (command == "MnuHelpExample") QCOMPARE(w.document().CurrentFileName(), QString("Example.kvx"));
+        if (command == "MnuHelpExample")
+            QCOMPARE(w.document().CurrentFileName(), QString("Example.kvx"));
         if (command == "MnuFileSaveAs") {
             // The copy holds the note as it stands and the editor agrees with it.
             QCOMPARE(noteRecordAt(env.library() + "Copy.kvx", 2).Body, stored);
@@ -238,7 +255,8 @@ private slots:
         QCOMPARE(w.exiting, ended);
         QCOMPARE(QFile::exists(temp), tempKept);
         if (answer == PromptAnswer::Yes)
-            QCOMPARE(noteRecordAt(env.library() + "Saved.kvx", 3).Title, QByteArray("My first note"));
+            QCOMPARE(noteRecordAt(env.library() + "Saved.kvx", 3).Title,
+                     QByteArray("My first note"));
     }
 
     // A start that falls back to the temporary file opens the notes in it instead of
@@ -271,9 +289,12 @@ private slots:
         QTest::addColumn<PromptAnswer>("answer");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("tempSaved");
-        QTest::newRow("yes saves, then save as") << PromptAnswer::Yes << "Kavrix - Copy.kvx" << true;
-        QTest::newRow("no opens the chosen file") << PromptAnswer::No << "Kavrix - Other.kvx" << false;
-        QTest::newRow("cancel changes nothing") << PromptAnswer::Cancel << "Kavrix - Temp.kvx" << false;
+        QTest::newRow("yes saves, then save as")
+            << PromptAnswer::Yes << "Kavrix - Copy.kvx" << true;
+        QTest::newRow("no opens the chosen file")
+            << PromptAnswer::No << "Kavrix - Other.kvx" << false;
+        QTest::newRow("cancel changes nothing")
+            << PromptAnswer::Cancel << "Kavrix - Temp.kvx" << false;
     }
     void openWithUnsavedTempEdits() {
         QFETCH(PromptAnswer, answer);
@@ -305,7 +326,8 @@ private slots:
     void aFileInUseOpensReadOnlyWhenAsked_data() {
         QTest::addColumn<PromptAnswer>("answer");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("yes opens it read-only") << PromptAnswer::Yes << "Kavrix - Busy.kvx (read-only)";
+        QTest::newRow("yes opens it read-only")
+            << PromptAnswer::Yes << "Kavrix - Busy.kvx (read-only)";
         QTest::newRow("no keeps the open file") << PromptAnswer::No << "Kavrix - Temp.kvx";
     }
     void aFileInUseOpensReadOnlyWhenAsked() {
@@ -407,7 +429,8 @@ private slots:
         TestEnv env;
         ScriptedPrompt prompt;
         MDIForm1 w;
-        const QString f = writeNoteFile(env.documents() + "/Src.kvx", {{"one", "1", "", "20050109"}});
+        const QString f =
+            writeNoteFile(env.documents() + "/Src.kvx", {{"one", "1", "", "20050109"}});
         QDir().mkpath(env.documents() + "/Src Library/20050109");
         QFile att(env.documents() + "/Src Library/20050109/a.txt");
         QVERIFY(att.open(QIODevice::WriteOnly));
@@ -442,7 +465,8 @@ private slots:
         w.load(QString());
         prompt.fileNames = {env.library() + "Example.kvx"};
         w.menuAction("MnuFileSaveAs")->trigger();
-        QCOMPARE(prompt.lastText(), QString("There is a duplicate file. Please save as a different name."));
+        QCOMPARE(prompt.lastText(),
+                 QString("There is a duplicate file. Please save as a different name."));
         QCOMPARE(prompt.lastTitle(), QString("Duplicate File"));
         QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
     }
@@ -454,13 +478,16 @@ private slots:
         w.load(QString());
         QDir().mkpath(env.path("ro"));
         QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(env.path("ro")).isWritable()) QSKIP("running with rights that write anywhere");
+        if (QFileInfo(env.path("ro")).isWritable())
+            QSKIP("running with rights that write anywhere");
         prompt.fileNames = {env.path("ro/Copy.kvx")};
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastTitle(), QString("Error"));
         QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
-        QCOMPARE(QDir(env.path("ro")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-        QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(env.path("ro")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QFile::setPermissions(env.path("ro"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void libraryNameRule_data() {

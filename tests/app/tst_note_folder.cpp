@@ -16,11 +16,16 @@ class TestNoteFolder : public QObject {
     void folderName_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain") << "Work.kvx" << "Work Library";
-        QTest::newRow("double extension") << "work.kvx.kvx" << "work.kvx Library";
-        QTest::newRow("extension inside") << "a.kvx-b.kvx" << "a.kvx-b Library";
-        QTest::newRow("capitals keep it") << "X.KVX" << "X.KVX Library";
-        QTest::newRow("no extension") << "notes" << "notes Library";
+        QTest::newRow("plain") << "Work.kvx"
+                               << "Work Library";
+        QTest::newRow("double extension") << "work.kvx.kvx"
+                                          << "work.kvx Library";
+        QTest::newRow("extension inside") << "a.kvx-b.kvx"
+                                          << "a.kvx-b Library";
+        QTest::newRow("capitals keep it") << "X.KVX"
+                                          << "X.KVX Library";
+        QTest::newRow("no extension") << "notes"
+                                      << "notes Library";
     }
     void folderName() {
         QFETCH(QString, file);
@@ -44,11 +49,16 @@ class TestNoteFolder : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("dir");
-        QTest::newRow("plain") << "/d/Work.kvx" << "Work.kvx" << "/d/";
+        QTest::newRow("plain") << "/d/Work.kvx"
+                               << "Work.kvx"
+                               << "/d/";
         // The file's name inside a folder's name is not removed from the folder.
-        QTest::newRow("name in a folder") << "/d/Work.kvx old/Work.kvx" << "Work.kvx"
+        QTest::newRow("name in a folder") << "/d/Work.kvx old/Work.kvx"
+                                          << "Work.kvx"
                                           << "/d/Work.kvx old/";
-        QTest::newRow("relative") << "Work.kvx" << "Work.kvx" << "";
+        QTest::newRow("relative") << "Work.kvx"
+                                  << "Work.kvx"
+                                  << "";
     }
     void namesFromThePath() {
         QFETCH(QString, path);

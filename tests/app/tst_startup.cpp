@@ -5,17 +5,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "app/panes.h"
 #include "app/registry.h"
 #include "app/startup.h"
 #include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "store/note_file.h"
 #include "test_env.h"
 #include "window_lists.h"
@@ -34,21 +34,29 @@ void setOp(const char* name, const QVariant& v) {
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { resetState(); }
 
     void fileNameRule_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("unix path") << "/home/u/Notes/Work.kvx" << "Work.kvx";
-        QTest::newRow("windows path") << "C:\\Notes\\Work.kvx" << "Work.kvx";
-        QTest::newRow("bare name") << "Work.kvx" << "Work.kvx";
-        QTest::newRow("upper-case extension") << "/x/My.KVX" << "My.KVX";
-        QTest::newRow("no extension") << "/x/notes.txt" << "/x/notes.txt";
+        QTest::newRow("unix path") << "/home/u/Notes/Work.kvx"
+                                   << "Work.kvx";
+        QTest::newRow("windows path") << "C:\\Notes\\Work.kvx"
+                                      << "Work.kvx";
+        QTest::newRow("bare name") << "Work.kvx"
+                                   << "Work.kvx";
+        QTest::newRow("upper-case extension") << "/x/My.KVX"
+                                              << "My.KVX";
+        QTest::newRow("no extension") << "/x/notes.txt"
+                                      << "/x/notes.txt";
         // The rule counts back from ".kvx" but takes the name from the end of the text.
-        QTest::newRow("quoted") << "\"/x/My.kvx\"" << "y.kvx\"";
-        QTest::newRow("dot kvx inside folder") << "/a.kvx/b/c.kvx" << "c.kvx";
-        QTest::newRow("short") << "a" << "a";
+        QTest::newRow("quoted") << "\"/x/My.kvx\""
+                                << "y.kvx\"";
+        QTest::newRow("dot kvx inside folder") << "/a.kvx/b/c.kvx"
+                                               << "c.kvx";
+        QTest::newRow("short") << "a"
+                               << "a";
     }
     void fileNameRule() {
         QFETCH(QString, path);
@@ -71,7 +79,8 @@ private slots:
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Enter Subject Title "));
+        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(),
+                 QString("Enter Subject Title "));
         QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("This is a temporary file. Please save with a new name."));
         QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
@@ -162,7 +171,8 @@ private slots:
         w.load(QString());
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
         if (!maximised) {
-            QVERIFY2(qAbs(w.widthTwips() - width) <= 15, qPrintable(QString::number(w.widthTwips())));
+            QVERIFY2(qAbs(w.widthTwips() - width) <= 15,
+                     qPrintable(QString::number(w.widthTwips())));
             QVERIFY(qAbs(w.heightTwips() - height) <= 15);
         }
     }
@@ -285,12 +295,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("notes");
-        QTest::newRow("negative count") << "negative" << "Temp.kvx" << 1;
-        QTest::newRow("count beyond records") << "beyond" << "Bad.kvx" << 5;
-        QTest::newRow("truncated last record") << "truncated" << "Bad.kvx" << 2;
-        QTest::newRow("not a note file") << "text" << "Bad.kvx" << -1;
-        QTest::newRow("unreadable") << "unreadable" << "Temp.kvx" << 1;
-        QTest::newRow("a folder") << "folder" << "Temp.kvx" << 1;
+        QTest::newRow("negative count") << "negative"
+                                        << "Temp.kvx" << 1;
+        QTest::newRow("count beyond records") << "beyond"
+                                              << "Bad.kvx" << 5;
+        QTest::newRow("truncated last record") << "truncated"
+                                               << "Bad.kvx" << 2;
+        QTest::newRow("not a note file") << "text"
+                                         << "Bad.kvx" << -1;
+        QTest::newRow("unreadable") << "unreadable"
+                                    << "Temp.kvx" << 1;
+        QTest::newRow("a folder") << "folder"
+                                  << "Temp.kvx" << 1;
     }
     void badInput() {
         QFETCH(QString, kind);
@@ -332,8 +348,9 @@ private slots:
     void pickingEntriesShowsTheirNotes() {
         TestEnv env;
         QDir().mkpath(env.library());
-        const QString f = writeNoteFile(env.library() + "Dup.kvx",
-                                        {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
+        const QString f =
+            writeNoteFile(env.library() + "Dup.kvx",
+                          {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
         setOp("Op3", f);
         setOp("Op4", "Dup.kvx");
         MDIForm1 w;

@@ -1,5 +1,5 @@
-#include "app/main_window.h"
 #include "attachment_fixture.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/icons.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/ui/attachment_trees.h"
-#include "app/app_state.h"
 #include "store/note_record.h"
 #include "test_files.h"
 

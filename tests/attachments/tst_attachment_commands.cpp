@@ -10,14 +10,13 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/attachment_commands.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"
-#include "app/app_state.h"
 #include "store/codec.h"
 #include "test_files.h"
 
@@ -77,7 +76,8 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.prompt.fileDialogFilters, QStringList{"All files (*.*)|*.*"});
         QCOMPARE(f.prompt.fileDialogDirs, QStringList{QString()});
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"report.XLS"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"report.XLS"});
         QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"xls"});
         QVERIFY(!f.available("docs"));
         QVERIFY(f.prompt.messages.isEmpty());
@@ -85,7 +85,8 @@ class TestAttachmentCommands : public QObject {
         // The dialog opens where the last file was chosen; a cancelled dialog attaches nothing.
         f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.fileDialogDirs.last(), source);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"report.XLS"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"report.XLS"});
     }
 
     void duplicateQuestion_data() {
@@ -111,7 +112,8 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Duplicate File"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/notes.txt"), stored);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"notes.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"notes.txt"});
     }
 
     void failedCopy() {
@@ -140,7 +142,8 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Error"));
         QVERIFY(f.prompt.lastText().contains("Links.log"));
         QCOMPARE(fileBytes(dir + "/Links.log"), list);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"keep.example.com"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+                 QStringList{"keep.example.com"});
     }
 
     void deleteFiles() {
@@ -223,7 +226,8 @@ class TestAttachmentCommands : public QObject {
         QTest::mouseClick(links->Command1, Qt::LeftButton);
         QCOMPARE(storedLinks(list), QByteArrayList{"1:www.example.com/ab"});
         QVERIFY(links->Text1->text().isEmpty());
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"www.example.com/ab"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+                 QStringList{"www.example.com/ab"});
         QVERIFY(!f.available("links"));
         // Empty, or blanks only: nothing is added.
         links->Text1->setText("   ");
@@ -234,7 +238,8 @@ class TestAttachmentCommands : public QObject {
         QTest::mouseClick(links->Command2, Qt::LeftButton);
         // The e-mail box; the sample text is attached like any other when left in place.
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:www.example.com/ab", "2:name@example.com"}));
-        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView2")), (QStringList{"web", "email"}));
+        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView2")),
+                 (QStringList{"web", "email"}));
         QVERIFY(links->isVisible());  // stays open for more
 
         // Paste buttons replace the box's text with the clipboard's.
@@ -300,8 +305,10 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(mainForm()->FocusField, 5);
         f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:one.example.com", "1:three.example.com"}));
-        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView2")), (QStringList{"one.example.com", "three.example.com"}));
-        QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView2")), (QStringList{"r1-1", "r1-2"}));
+        QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView2")),
+                 (QStringList{"one.example.com", "three.example.com"}));
+        QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView2")),
+                 (QStringList{"r1-1", "r1-2"}));
         // The old choice does not delete again.
         f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list).size(), 2);
@@ -366,7 +373,8 @@ class TestAttachmentCommands : public QObject {
             QVERIFY(!o->findChild<QLabel*>("Image1")->pixmap().isNull());
             QVERIFY(o->findChild<QLabel*>("Image1")->width() > 0);
         } else {
-            QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->width(), o->findChild<QFrame*>("Frame1")->width() - twipsToPx(180));
+            QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->width(),
+                     o->findChild<QFrame*>("Frame1")->width() - twipsToPx(180));
         }
     }
 
@@ -377,7 +385,8 @@ class TestAttachmentCommands : public QObject {
         f.load();
         mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());
         QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("a.bmp"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0), QStringLiteral("a.bmp"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0),
+                 QStringLiteral("a.bmp"));
         QVERIFY(!f.o()->findChild<QLabel*>("Image1")->isHidden());
         f.pick(1);
         mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());

@@ -7,13 +7,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/attachment_commands.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "attachment_fixture.h"
-#include "app/app_state.h"
 #include "store/note_file_lock.h"
 #include "test_files.h"
 
@@ -43,13 +42,17 @@ class TestAttachmentTrees : public QObject {
         AttachmentFixture f({{"Alpha", "no attachments"}});
         f.load();
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 f.o()->findChild<QTreeWidget*>("TreeView1"), f.o()->findChild<QTreeWidget*>("TreeView2"), f.o()->findChild<QLabel*>("Label1"), f.o()->findChild<QLabel*>("Label3"),
-                 f.o()->findChild<QToolBar*>("asxToolbar2"), f.o()->findChild<QToolBar*>("asxToolbar3"), f.o()->findChild<QLabel*>("Image1")})
+                 f.o()->findChild<QTreeWidget*>("TreeView1"),
+                 f.o()->findChild<QTreeWidget*>("TreeView2"), f.o()->findChild<QLabel*>("Label1"),
+                 f.o()->findChild<QLabel*>("Label3"), f.o()->findChild<QToolBar*>("asxToolbar2"),
+                 f.o()->findChild<QToolBar*>("asxToolbar3"), f.o()->findChild<QLabel*>("Image1")})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QVERIFY(f.available("docs"));
         QVERIFY(f.available("links"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->toolTip(), QStringLiteral("Double-click to open"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->toolTip(), QStringLiteral("Double-click to open"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->toolTip(),
+                 QStringLiteral("Double-click to open"));
+        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->toolTip(),
+                 QStringLiteral("Double-click to open"));
     }
 
     void treesForFolderContents_data() {
@@ -116,7 +119,8 @@ class TestAttachmentTrees : public QObject {
         QCOMPARE(f.nodeKeys(o->findChild<QTreeWidget*>("TreeView2")), linkKeys);
         QCOMPARE(f.available("docs"), fileNodes.isEmpty());
         QCOMPARE(f.available("links"), linkNodes.isEmpty());
-        QCOMPARE(o->findChild<QFrame*>("Line3")->isHidden(), fileNodes.isEmpty() && linkNodes.isEmpty());
+        QCOMPARE(o->findChild<QFrame*>("Line3")->isHidden(),
+                 fileNodes.isEmpty() && linkNodes.isEmpty());
     }
 
     void linkListWithNoLinksLeft() {
@@ -125,7 +129,9 @@ class TestAttachmentTrees : public QObject {
         QVERIFY(deleteLink(dir + "/Links.log", 1));
         f.load();
         QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());  // Links.log alone is no file to show
+        QVERIFY(f.o()
+                    ->findChild<QTreeWidget*>("TreeView1")
+                    ->isHidden());  // Links.log alone is no file to show
         QVERIFY(f.available("links"));
         QVERIFY(f.available("docs"));
     }
@@ -145,7 +151,8 @@ class TestAttachmentTrees : public QObject {
             {{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
         f.makeFolder("111", {{{"alpha.txt", "a"}}, {{1, "alpha.example.com"}}});
         f.load();
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"alpha.txt"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"alpha.txt"});
         f.pick(1);
         QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
         QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
@@ -294,7 +301,8 @@ class TestAttachmentTrees : public QObject {
         mainForm()->SaveNote();
         f.pick(0);
         QCOMPARE(mainForm()->document().CurrentRecord(), qint16(4));
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")), QStringList{"new.example.com"});
+        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+                 QStringList{"new.example.com"});
     }
 };
 

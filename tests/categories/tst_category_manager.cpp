@@ -5,17 +5,16 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/category_commands.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "category_fixture.h"
-#include "app/app_state.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -323,12 +322,18 @@ class TestCategoryManager : public QObject {
         QTest::addColumn<QString>("renamed");  // empty: a new category is created instead
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("create, other case") << "" << "work" << true;
-        QTest::newRow("create, padded") << "" << " HOME " << true;
-        QTest::newRow("create, all records") << "" << "all records" << true;
-        QTest::newRow("create, a new name") << "" << "Recipes" << false;
-        QTest::newRow("rename onto another") << "Work" << "home" << true;
-        QTest::newRow("rename, own name in capitals") << "Work" << "WORK" << false;
+        QTest::newRow("create, other case") << ""
+                                            << "work" << true;
+        QTest::newRow("create, padded") << ""
+                                        << " HOME " << true;
+        QTest::newRow("create, all records") << ""
+                                             << "all records" << true;
+        QTest::newRow("create, a new name") << ""
+                                            << "Recipes" << false;
+        QTest::newRow("rename onto another") << "Work"
+                                             << "home" << true;
+        QTest::newRow("rename, own name in capitals") << "Work"
+                                                      << "WORK" << false;
     }
     void namesAlreadyInTheListAreRefused() {
         QFETCH(QString, renamed);
@@ -494,8 +499,8 @@ class TestCategoryManager : public QObject {
     void queuedNoteMovedByADeletionIsDropped() {
         CategoryFixture f(Notes, Categories);
         CategoryMgr* m = openManager();
-        queue(m, "Beta", "Travel");       // record 5
-        queue(m, "Alpha", "Home");        // record 3
+        queue(m, "Beta", "Travel");                                  // record 5
+        queue(m, "Alpha", "Home");                                   // record 3
         f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(2);  // Delta, record 4
         mainForm()->DeleteNote();
         QCOMPARE(queued(m), QStringList{"Alpha"});

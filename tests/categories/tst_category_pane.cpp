@@ -6,17 +6,15 @@
 #include <QFile>
 #include <QTest>
 
+#include "app/app_state.h"
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/main_window.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
 #include "app/note_document.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_pane.h"
 #include "category_fixture.h"
-#include "app/app_state.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -63,8 +61,12 @@ class TestCategoryPane : public QObject {
         qint16 count = 0;
         QCOMPARE(readCategoryNames(list, &count), QStringList{"All Records"});
         QCOMPARE(count, qint16(1));
-        QCOMPARE(CategoryFixture::nodes(w.f2->findChild<QTreeWidget*>("TreeView3")), QStringList{"All Records"});
-        QCOMPARE(w.f2->findChild<QTreeWidget*>("TreeView3")->topLevelItem(0)->data(0, CategoryKeyRole).toString(),
+        QCOMPARE(CategoryFixture::nodes(w.f2->findChild<QTreeWidget*>("TreeView3")),
+                 QStringList{"All Records"});
+        QCOMPARE(w.f2->findChild<QTreeWidget*>("TreeView3")
+                     ->topLevelItem(0)
+                     ->data(0, CategoryKeyRole)
+                     .toString(),
                  QString("r1-1"));
     }
 

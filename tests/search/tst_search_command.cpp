@@ -5,15 +5,15 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "app/panes.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "search_fixture.h"
-#include "app/app_state.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
@@ -53,7 +53,10 @@ struct Fixture {
         w.findChild<QLineEdit*>("Text4")->setText(text);
         w.menuAction("MnuEditSearch")->trigger();
     }
-    bool filteredShowing() const { return !w.f1->findChild<QListView*>("List1")->isHidden() && w.f1->findChild<SimpleCombo*>("Combo1")->isHidden(); }
+    bool filteredShowing() const {
+        return !w.f1->findChild<QListView*>("List1")->isHidden() &&
+               w.f1->findChild<SimpleCombo*>("Combo1")->isHidden();
+    }
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace kavrix::test {
 
 class TestEnv {
-public:
+  public:
     TestEnv();
     ~TestEnv();
     bool isValid() const { return dir_.isValid(); }
@@ -24,7 +24,7 @@ public:
     // A path inside the temporary home.
     QString path(const QString& rel) const { return dir_.path() + QLatin1Char('/') + rel; }
 
-private:
+  private:
     QTemporaryDir dir_;
     // Answers any dialog a test did not script (OK, Cancel, no file chosen).
     std::unique_ptr<ScriptedPrompt> quietPrompt_;

@@ -4,16 +4,16 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/app_state.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/main_window.h"
+#include "app/note_document.h"
 #include "app/panes.h"
 #include "app/password_dialogs.h"
 #include "app/password_gate.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "test_env.h"
 #include "test_files.h"
 #include "window_lists.h"
@@ -172,7 +172,8 @@ class TestPasswordGate : public QObject {
             QCOMPARE(mainForm()->document().CurrentFileName(), QString("Locked.kvx"));
             QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
             QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Alpha"));
-            QCOMPARE(mainForm()->document().CategoryFilePath(), mainForm()->document().NoteFolder() + "category.log");
+            QCOMPARE(mainForm()->document().CategoryFilePath(),
+                     mainForm()->document().NoteFolder() + "category.log");
         } else {
             QCOMPARE(prompt.messages.size(), 1);
             QCOMPARE(prompt.lastText(), QString("Incorrect password. Please try again"));

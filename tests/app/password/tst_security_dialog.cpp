@@ -6,13 +6,13 @@
 #include <QPointer>
 #include <QTest>
 
+#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/panes.h"
 #include "app/password_dialogs.h"
 #include "app/password_gate.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
-#include "app/app_state.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
 #include "test_env.h"
