@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds, runs the fuzz targets for a bounded time, then runs every
-# test through ctest.
+# Installs what is missing, checks the formatting, builds, runs the fuzz targets for a bounded
+# time, then runs every test through ctest.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
