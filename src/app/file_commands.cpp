@@ -137,6 +137,11 @@ std::optional<bool> MDIForm1::askReadOnly(const QString& path) {
 void MDIForm1::ExitCommand() {
     if (!ConfirmUnsavedEdits()) return;
     const QString temp = state().LibraryRoot + TempFileName;
+    if (QFileInfo::exists(temp) && !doc_->whyNotWritable(temp).isEmpty()) {
+        // Another window has the temporary file open: its notes are that window's to keep.
+        ExitSequence(*this, false);
+        return;
+    }
     if (NoteDocument::holdsUserNotes(temp)) {
         if (doc_->CurrentFilePath() != temp) {
             // Another file is open: the temporary file's notes stay for the next run.

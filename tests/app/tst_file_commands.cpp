@@ -412,6 +412,35 @@ class TestFileCommands : public QObject {
         QCOMPARE(fileBytes(temp), before);
     }
 
+    // File > Exit removes the temporary file only when no other window has it open.
+    void exitLeavesAnotherWindowsTemporaryFile_data() {
+        QTest::addColumn<bool>("userNotes");
+        QTest::newRow("starter note only") << false;
+        QTest::newRow("with the user's notes") << true;
+    }
+    void exitLeavesAnotherWindowsTemporaryFile() {
+        QFETCH(bool, userNotes);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        const QString temp = userNotes
+                                 ? writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}})
+                                 : writeNoteFile(env.library() + "Temp.kvx",
+                                                 {{"Enter Subject Title",
+                                                   "This is a temporary file. Please save with a "
+                                                   "new name."}});
+        auto otherWindow = NoteFileLock::acquireExclusive(temp);
+        QVERIFY(otherWindow);
+        const QByteArray before = fileBytes(temp);
+        MDIForm1 w;
+        w.load(QString());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
+        prompt.answers = {PromptAnswer::No, PromptAnswer::No};
+        w.menuAction("MnuFileExit")->trigger();
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(fileBytes(temp), before);
+    }
+
     void openFileWithAllNotesDeletedShowsEmptyList() {
         TestEnv env;
         ScriptedPrompt prompt;
