@@ -294,9 +294,10 @@ void CalcPad::refresh() {
     const QString shown = calc_.display();
     CalcText1->setText(shown + QLatin1Char(' '));
     Label70->setText(CalcText1->text() + QLatin1Char(' '));
-    Label1->setText(calc_.memoryDisplay());
-    Label1->setToolTip(calc_.memoryDisplay() == Calculator::EmptyMemory ? tr("Memory contents")
-                                                                        : calc_.memoryDisplay());
+    // An empty memory shows the word "Empty" after the same blanks as the calculator's text.
+    const bool empty = calc_.memoryDisplay() == Calculator::EmptyMemory;
+    Label1->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
+    Label1->setToolTip(empty ? tr("Memory contents") : calc_.memoryDisplay());
     const QStringList& lines = calc_.history();
     const QStringList old = historyModel_->stringList();
     if (lines == old) return;
