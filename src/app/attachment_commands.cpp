@@ -102,8 +102,10 @@ void NoteAttachments::OpenLinksArea() {
 void NoteAttachments::AttachFile() {
     if (!doc_->mayChange()) return;
     if (!doc_->currentNote()) return;
-    const QString chosen = prompt().openFileName(owner_, tr("Select File to Attach"),
-                                                 LastAttachPath_, tr("All files (*.*)|*.*"));
+    //: A file filter: only the description before the | is translated.
+    const QString filter = tr("All files (*.*)|*.*");
+    const QString chosen =
+        prompt().openFileName(owner_, tr("Select File to Attach"), LastAttachPath_, filter);
     if (chosen.isEmpty()) return;
     LastAttachPath_ = chosen;
     const QString name = QFileInfo(chosen).fileName();

@@ -27,10 +27,14 @@ namespace kavrix {
 
 namespace {
 const char* const ExportFilter =
+    //: A file filter: only the descriptions before each | are translated.
     QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Tab delimited text files (*.txt)|*.txt");
-const char* const ImportFilter = QT_TRANSLATE_NOOP(
-    "kavrix::MDIForm1", "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
+const char* const ImportFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1",
+                      "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
 const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
     QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
 const char* const UnableToOpen = QT_TRANSLATE_NOOP(
     "kavrix::MDIForm1",

@@ -23,6 +23,7 @@ namespace kavrix {
 namespace {
 
 const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
     QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
 
 QString fileNameOf(const QString& path) {
