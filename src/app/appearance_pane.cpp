@@ -102,12 +102,12 @@ F4::F4(QWidget* parent) : QWidget(parent) {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
 
     auto* view = new QWidget(SSTab1);
-    Frame1 = new QGroupBox(QStringLiteral("Font"), view);
+    Frame1 = new QGroupBox(tr("Font"), view);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = radio("Option1", QStringLiteral("Sans Serif (Def)"), Frame1);
-    Option2 = radio("Option2", QStringLiteral("Arial"), Frame1);
-    Option3 = radio("Option3", QStringLiteral("Courier"), Frame1);
-    Option4 = radio("Option4", QStringLiteral("Comic Sans"), Frame1);
+    Option1 = radio("Option1", tr("Sans Serif (Def)"), Frame1);
+    Option2 = radio("Option2", tr("Arial"), Frame1);
+    Option3 = radio("Option3", tr("Courier"), Frame1);
+    Option4 = radio("Option4", tr("Comic Sans"), Frame1);
     const int points = font().pointSize() > 0 ? font().pointSize() : 9;
     Option2->setFont(fontFromStored(QStringLiteral("Arial"), points));
     Option3->setFont(fontFromStored(QStringLiteral("Courier"), points));
@@ -115,22 +115,22 @@ F4::F4(QWidget* parent) : QWidget(parent) {
     auto* fontBox = new QVBoxLayout(Frame1);
     for (QRadioButton* b : {Option1, Option2, Option3, Option4}) fontBox->addWidget(b);
 
-    Frame2 = new QGroupBox(QStringLiteral("Size"), view);
+    Frame2 = new QGroupBox(tr("Size"), view);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Option5 = radio("Option5", QStringLiteral("Small"), Frame2);
-    Option6 = radio("Option6", QStringLiteral("Medium (Def)"), Frame2);
-    Option7 = radio("Option7", QStringLiteral("Large"), Frame2);
+    Option5 = radio("Option5", tr("Small"), Frame2);
+    Option6 = radio("Option6", tr("Medium (Def)"), Frame2);
+    Option7 = radio("Option7", tr("Large"), Frame2);
     auto* sizeBox = new QVBoxLayout(Frame2);
     for (QRadioButton* b : {Option5, Option6, Option7}) sizeBox->addWidget(b);
     sizeBox->addStretch();
 
-    Frame3 = new QGroupBox(QStringLiteral("Color"), view);
+    Frame3 = new QGroupBox(tr("Color"), view);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Command4 = button("Command4", QStringLiteral("Title Text"), Frame3);
-    Command5 = button("Command5", QStringLiteral("Background"), Frame3);
+    Command4 = button("Command4", tr("Title Text"), Frame3);
+    Command5 = button("Command5", tr("Background"), Frame3);
     Label1 = sample("Label1", Frame3);
-    Command3 = button("Command3", QStringLiteral("Note Text"), Frame3);
-    Command6 = button("Command6", QStringLiteral("Background"), Frame3);
+    Command3 = button("Command3", tr("Note Text"), Frame3);
+    Command6 = button("Command6", tr("Background"), Frame3);
     Label2 = sample("Label2", Frame3);
     auto* colourGrid = new QGridLayout(Frame3);
     colourGrid->addWidget(Command4, 0, 0);
@@ -149,25 +149,23 @@ F4::F4(QWidget* parent) : QWidget(parent) {
     viewBox->addLayout(groups);
     viewBox->addWidget(Frame3);
     viewBox->addStretch();
-    SSTab1->addTab(view, QStringLiteral("View Options"));
+    SSTab1->addTab(view, tr("View Options"));
 
     auto* defaults = new QWidget(SSTab1);
     Check2 = new WrappingCheckBox(
-        QStringLiteral(
-            "Reset text and background to default settings (click Apply button to reset)"),
+        tr("Reset text and background to default settings (click Apply button to reset)"),
         defaults);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check1 =
-        new QCheckBox(QStringLiteral("Keep Kavrix on top of other forms (stay on top)"), defaults);
+    Check1 = new QCheckBox(tr("Keep Kavrix on top of other forms (stay on top)"), defaults);
     Check1->setObjectName(QStringLiteral("Check1"));
     auto* defaultsBox = new QVBoxLayout(defaults);
     defaultsBox->addWidget(Check2);
     defaultsBox->addWidget(Check1);
     defaultsBox->addStretch();
-    SSTab1->addTab(defaults, QStringLiteral("Defaults"));
+    SSTab1->addTab(defaults, tr("Defaults"));
 
-    Command2 = button("Command2", QStringLiteral("Apply"), this);
-    Command1 = button("Command1", QStringLiteral("Close"), this);
+    Command2 = button("Command2", tr("Apply"), this);
+    Command1 = button("Command1", tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command2);

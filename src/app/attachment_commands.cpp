@@ -102,27 +102,28 @@ void NoteAttachments::OpenLinksArea() {
 void NoteAttachments::AttachFile() {
     if (!doc_->mayChange()) return;
     if (!doc_->currentNote()) return;
+    //: A file filter: only the description before the | is translated.
+    const QString filter = tr("All files (*.*)|*.*");
     const QString chosen =
-        prompt().openFileName(owner_, QStringLiteral("Select File to Attach"), LastAttachPath_,
-                              QStringLiteral("All files (*.*)|*.*"));
+        prompt().openFileName(owner_, tr("Select File to Attach"), LastAttachPath_, filter);
     if (chosen.isEmpty()) return;
     LastAttachPath_ = chosen;
     const QString name = QFileInfo(chosen).fileName();
     if (name == QLatin1String(LinksLogName)) {
         // Stored under that name it would replace the note's link list.
         prompt().message(owner_,
-                         QStringLiteral("A file named Links.log can not be attached, "
-                                        "because the note keeps its links under that name. "
-                                        "Rename the file and attach it again."),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+                         tr("A file named Links.log can not be attached, "
+                            "because the note keeps its links under that name. "
+                            "Rename the file and attach it again."),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     const QString folder = CurrentAttachmentFolder();
     if (!folder.isEmpty() && QFileInfo(folder + QLatin1Char('/') + name).exists() &&
         prompt().message(owner_,
-                         QStringLiteral("There is a duplicate file in the archive. Click OK "
-                                        "to replace or Cancel to stop."),
-                         QStringLiteral("Duplicate File"), PromptButtons::OkCancel,
+                         tr("There is a duplicate file in the archive. Click OK "
+                            "to replace or Cancel to stop."),
+                         tr("Duplicate File"), PromptButtons::OkCancel,
                          PromptIcon::Question) != PromptAnswer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -130,9 +131,8 @@ void NoteAttachments::AttachFile() {
     if (r == CopyResult::Copied) RebuildAttachmentTrees();
     QApplication::restoreOverrideCursor();
     if (r != CopyResult::Copied)
-        prompt().message(owner_, QStringLiteral("An error occurred when copying the file."),
-                         QStringLiteral("File Copy Failed"), PromptButtons::Ok,
-                         PromptIcon::Critical);
+        prompt().message(owner_, tr("An error occurred when copying the file."),
+                         tr("File Copy Failed"), PromptButtons::Ok, PromptIcon::Critical);
 }
 
 void NoteAttachments::DeleteFile(const QString& chosenName) {
@@ -156,8 +156,7 @@ void NoteAttachments::OpenFile(const QString& chosenName) {
 void NoteAttachments::FilesNodeClick(const QString& name) {
     SelectedFileName_ = name;
     if (const NoteRow* row = doc_->currentNote())
-        emit statusText(QStringLiteral("File Folder Name: ") +
-                        QString::fromUtf8(row->AttachFolder));
+        emit statusText(tr("File Folder Name: %1").arg(QString::fromUtf8(row->AttachFolder)));
     PreviewSelectedFile();
 }
 
@@ -188,10 +187,9 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
                                                : 0;
     if (n == 0) {
         prompt().message(owner_,
-                         QStringLiteral("The attempt to add a link failed. Try creating a new "
-                                        "note and then attach the link."),
-                         QStringLiteral("Attachment Aborted"), PromptButtons::Ok,
-                         PromptIcon::Warning);
+                         tr("The attempt to add a link failed. Try creating a new "
+                            "note and then attach the link."),
+                         tr("Attachment Aborted"), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
     emit linksChanged(readLinkList(linksPathOf(folder)));

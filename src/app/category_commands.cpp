@@ -55,9 +55,8 @@ bool CategoryCommands::RemoveCategory(int index) {
 }
 
 void CategoryCommands::listNotWritten(const QString& error) {
-    emit failed(
-        QStringLiteral("The category list %1 could not be written.").arg(doc_->CategoryFilePath()),
-        error);
+    emit failed(tr("The category list %1 could not be written.").arg(doc_->CategoryFilePath()),
+                error);
 }
 
 bool CategoryCommands::nameTaken(const QString& name, int exceptIndex) {
@@ -72,7 +71,7 @@ bool CategoryCommands::refuseTakenName(const QString& name, int exceptIndex) {
     if (!nameTaken(name, exceptIndex)) return false;
     // Two entries of one name could not be told apart, and deleting one would clear the
     // category of the other's notes.
-    emit refused(QStringLiteral("There is already a category named %1. Please choose another name.")
+    emit refused(tr("There is already a category named %1. Please choose another name.")
                      .arg(name.trimmed()));
     return true;
 }
@@ -93,8 +92,7 @@ bool CategoryCommands::changeCategory(int index, const QString& oldName, const Q
     if (!change.Done) {
         // A list changed since the window was opened is simply shown as it is now.
         if (!change.ListChanged)
-            emit failed(QStringLiteral("The category could not be changed in %1.")
-                            .arg(doc_->CurrentFilePath()),
+            emit failed(tr("The category could not be changed in %1.").arg(doc_->CurrentFilePath()),
                         change.error);
         LoadCategoryTree();
         return false;
@@ -121,9 +119,8 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written);
         !r) {
         // Nothing was written; the queue stays so the user can try again.
-        emit failed(
-            QStringLiteral("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),
-            r.error);
+        emit failed(tr("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),
+                    r.error);
         return false;
     }
     // One pass over the notes, whatever the size of the queue; a later entry for the same note

@@ -26,11 +26,18 @@
 namespace kavrix {
 
 namespace {
-const QString ExportFilter = QStringLiteral("Tab delimited text files (*.txt)|*.txt");
-const QString ImportFilter =
-    QStringLiteral("Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
-const QString KavrixFilter = QStringLiteral("Kavrix files (*.kvx)|*.kvx");
-const QString UnableToOpen = QStringLiteral(
+const char* const ExportFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Tab delimited text files (*.txt)|*.txt");
+const char* const ImportFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1",
+                      "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
+const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
+const char* const UnableToOpen = QT_TRANSLATE_NOOP(
+    "kavrix::MDIForm1",
     "Unable to open file. Please make sure the file isn't currently in use by another program.");
 
 struct WaitCursor {
@@ -39,36 +46,37 @@ struct WaitCursor {
 };
 
 void noDataFound(QWidget* owner) {
-    prompt().message(owner, QStringLiteral("No data found."), QStringLiteral("Error!"),
-                     PromptButtons::Ok, PromptIcon::Warning);
+    prompt().message(owner, QCoreApplication::translate("kavrix::MDIForm1", "No data found."),
+                     QCoreApplication::translate("kavrix::MDIForm1", "Error!"), PromptButtons::Ok,
+                     PromptIcon::Warning);
 }
 
 // Lines past what a note file holds were left out: the user is told how many.
 void tellLinesLeftOut(QWidget* owner, qint64 left) {
     if (left <= 0) return;
-    prompt().message(owner,
-                     QStringLiteral("A note file holds at most %1 notes: the last %2 lines of the "
+    prompt().message(
+        owner,
+        QCoreApplication::translate("kavrix::MDIForm1",
+                                    "A note file holds at most %1 notes: the last %2 lines of the "
                                     "text were not imported.")
-                         .arg(MaxImportedLines)
-                         .arg(left),
-                     QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+            .arg(MaxImportedLines)
+            .arg(left),
+        QCoreApplication::translate("kavrix::MDIForm1", "Kavrix"), PromptButtons::Ok,
+        PromptIcon::Information);
 }
 }  // namespace
 
 // ---- Export -------------------------------------------------------------------------------
 
 void MDIForm1::ExportTabFile() {
-    const QString target =
-        prompt().saveFileName(this, QStringLiteral("Save As"), QString(), ExportFilter);
+    const QString target = prompt().saveFileName(this, tr("Save As"), QString(), tr(ExportFilter));
     if (target.isEmpty()) return;
     // The dialog leaves the question about an existing file to its caller.
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink()) &&
-        prompt().message(this,
-                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                             .arg(existing.fileName()),
-                         QStringLiteral("Confirm Save As"), PromptButtons::YesNo,
-                         PromptIcon::Warning) != PromptAnswer::Yes)
+        prompt().message(
+            this, tr("%1 already exists.\nDo you want to replace it?").arg(existing.fileName()),
+            tr("Confirm Save As"), PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
         return;
     QString error;
     bool written;
@@ -77,26 +85,24 @@ void MDIForm1::ExportTabFile() {
         written = ExportTabDelimited(target, doc_->NoteTable(), doc_->LastRecord() - 1, &error);
     }
     if (!written)
-        prompt().message(this,
-                         QStringLiteral("Please verify the file is not in use by another program."),
-                         QStringLiteral("Error!"), PromptButtons::Ok, PromptIcon::Critical);
+        prompt().message(this, tr("Please verify the file is not in use by another program."),
+                         tr("Error!"), PromptButtons::Ok, PromptIcon::Critical);
 }
 
 // ---- File import --------------------------------------------------------------------------
 
 void MDIForm1::ImportTabFileCommand() {
-    if (!resolveUnsavedEdits(QStringLiteral("before another file is opened"))) return;
+    if (!resolveUnsavedEdits(tr("before another file is opened"))) return;
     ShowLibname(this, userFilesFolder() + QLatin1Char('/'),
                 [this](const QString& name) { ImportTabFile(name); });
 }
 
 void MDIForm1::ImportTabFile(const QString& libraryName) {
-    const QString chosen =
-        prompt().openFileName(this, QStringLiteral("Open"), QString(), ImportFilter);
+    const QString chosen = prompt().openFileName(this, tr("Open"), QString(), tr(ImportFilter));
     if (chosen.isEmpty()) return;
     QFile text(chosen);
     if (!QFileInfo(chosen).isFile() || !text.open(QIODevice::ReadOnly)) {
-        prompt().message(this, UnableToOpen, QStringLiteral("Error"), PromptButtons::Ok,
+        prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
                          PromptIcon::Critical);
         return;
     }
@@ -112,7 +118,7 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
         made = createImportedNoteFile(userFilesFolder() + QLatin1Char('/'), libraryName, notes);
     }
     if (!made.ok()) {
-        prompt().message(this, UnableToOpen, QStringLiteral("Error"), PromptButtons::Ok,
+        prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
                          PromptIcon::Critical);
         return;
     }
@@ -126,19 +132,18 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
 
 void MDIForm1::ImportPastedText() {
     if (doc_->LastRecord() >= 3) {
-        prompt().message(this, QStringLiteral("Please create a new Kavrix file before continuing."),
-                         QStringLiteral("Error..."), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(this, tr("Please create a new Kavrix file before continuing."),
+                         tr("Error..."), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    if (prompt().message(
-            this,
-            QStringLiteral("This operation replaces (fills) the current file with a new "
-                           "Kavrix Express file from copied text. Do you wish to "
-                           "continue?"),
-            QStringLiteral("Please Note!"), PromptButtons::YesNo,
-            PromptIcon::Question) != PromptAnswer::Yes)
+    if (prompt().message(this,
+                         tr("This operation replaces (fills) the current file with a new "
+                            "Kavrix Express file from copied text. Do you wish to "
+                            "continue?"),
+                         tr("Please Note!"), PromptButtons::YesNo,
+                         PromptIcon::Question) != PromptAnswer::Yes)
         return;
-    if (!resolveUnsavedEdits(QStringLiteral("before the copied text replaces the note"))) return;
+    if (!resolveUnsavedEdits(tr("before the copied text replaces the note"))) return;
     if (!doc_->mayChange()) return;
     const DelimitedNotes notes =
         parseDelimitedText(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8());
@@ -153,9 +158,9 @@ void MDIForm1::ImportPastedText() {
     }
     if (!written.ok()) {
         prompt().message(this,
-                         QStringLiteral("The copied text could not be written to %1.\n\n%2")
+                         tr("The copied text could not be written to %1.\n\n%2")
                              .arg(doc_->CurrentFilePath(), written.error),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
     tellLinesLeftOut(this, notes.linesLeftOut);
@@ -179,11 +184,10 @@ void MDIForm1::wireMerge() {
     connect(merge_, &NoteMerge::failed, this, [this](const QString& what, const QString& detail) {
         prompt().message(this,
                          detail.isEmpty() ? what : QStringLiteral("%1\n\n%2").arg(what, detail),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
     });
     connect(merge_, &NoteMerge::notice, this, [this](const QString& text) {
-        prompt().message(this, text, QStringLiteral("Kavrix"), PromptButtons::Ok,
-                         PromptIcon::Information);
+        prompt().message(this, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
     });
 }
 
@@ -216,12 +220,11 @@ void MDIForm1::sourceListed() {
 void MDIForm1::OpenMergeSource() {
     const QString folder =
         QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : state().LibraryRoot;
-    const QString chosen =
-        prompt().openFileName(this, QStringLiteral("Open"), folder, KavrixFilter);
+    const QString chosen = prompt().openFileName(this, tr("Open"), folder, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
     // The shown note's edits are saved (or dropped, as the user says) before another file's
     // notes are listed.
-    if (!resolveUnsavedEdits(QStringLiteral("before another file's notes are listed"))) return;
+    if (!resolveUnsavedEdits(tr("before another file's notes are listed"))) return;
     switch (merge_->openSource(chosen)) {
         case NoteMerge::OpenResult::Loaded:
             sourceListed();

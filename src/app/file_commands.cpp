@@ -22,7 +22,9 @@ namespace kavrix {
 
 namespace {
 
-const QString KavrixFilter = QStringLiteral("Kavrix files (*.kvx)|*.kvx");
+const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -32,7 +34,8 @@ QString fileNameOf(const QString& path) {
 // folder made is synced.
 bool copyTree(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
-        *error = QStringLiteral("The folder %1 could not be made.").arg(to);
+        *error = QCoreApplication::translate("kavrix::MDIForm1", "The folder %1 could not be made.")
+                     .arg(to);
         return false;
     }
     if (!QFileInfo(from).isDir())
@@ -47,7 +50,9 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
         if (it.fileInfo().isSymLink()) continue;  // only real files and folders are copied
         if (it.fileInfo().isDir()) {
             if (!QDir().mkpath(target)) {
-                *error = QStringLiteral("The folder %1 could not be made.").arg(target);
+                *error = QCoreApplication::translate("kavrix::MDIForm1",
+                                                     "The folder %1 could not be made.")
+                             .arg(target);
                 return false;
             }
             folders << target;
@@ -57,7 +62,9 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
     }
     for (const QString& f : folders) {
         if (!syncFolder(f)) {
-            *error = QStringLiteral("The folder %1 could not be written.").arg(f);
+            *error = QCoreApplication::translate("kavrix::MDIForm1",
+                                                 "The folder %1 could not be written.")
+                         .arg(f);
             return false;
         }
     }
@@ -82,12 +89,14 @@ bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QStr
         return false;
     }
     if (QFileInfo::exists(toFolder) || !QDir().rename(stagingFolder, QDir::cleanPath(toFolder))) {
-        *error = QStringLiteral("%1 could not be written.").arg(toFolder);
+        *error = QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.")
+                     .arg(toFolder);
         cleanup();
         return false;
     }
     if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
-        *error = QStringLiteral("%1 could not be written.").arg(toFile);
+        *error =
+            QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.").arg(toFile);
         QDir(toFolder).removeRecursively();
         cleanup();
         return false;
@@ -106,7 +115,8 @@ void MDIForm1::ShowPanes() {
 }
 
 namespace {
-const QString BeforeAnotherFile = QStringLiteral("before another file is opened");
+const char* const BeforeAnotherFile =
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "before another file is opened");
 }  // namespace
 
 void MDIForm1::CreateTempFile() {
@@ -127,8 +137,8 @@ std::optional<bool> MDIForm1::askReadOnly(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
     const QString why = doc_->whyNotWritable(path);
     if (why.isEmpty()) return false;
-    if (prompt().message(this, QStringLiteral("%1\n\nDo you want to open it read-only?").arg(why),
-                         QStringLiteral("File In Use"), PromptButtons::YesNo,
+    if (prompt().message(this, tr("%1\n\nDo you want to open it read-only?").arg(why),
+                         tr("File In Use"), PromptButtons::YesNo,
                          PromptIcon::Question) == PromptAnswer::Yes)
         return true;
     return std::nullopt;
@@ -149,10 +159,9 @@ void MDIForm1::ExitCommand() {
             return;
         }
         switch (prompt().message(this,
-                                 QStringLiteral("The temporary file holds notes that are not saved "
-                                                "under a name. Do you want to save them?"),
-                                 QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
-                                 PromptIcon::Question)) {
+                                 tr("The temporary file holds notes that are not saved "
+                                    "under a name. Do you want to save them?"),
+                                 tr("Kavrix"), PromptButtons::YesNoCancel, PromptIcon::Question)) {
             case PromptAnswer::Yes:
                 SaveFileAsCommand();
                 if (doc_->CurrentFilePath() == temp) return;  // not saved: Kavrix stays open
@@ -211,7 +220,7 @@ void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
 }
 
 void MDIForm1::OpenExampleFile() {
-    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
     OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"),
                  QStringLiteral("Example.kvx"));
 }
@@ -220,8 +229,8 @@ void MDIForm1::OpenFileCommand() {
     QDir::setCurrent(programFolder());
     if (doc_->CurrentFileName() == TempFileName && doc_->NoteDirty() != 0) {
         switch (prompt().message(
-            this, QStringLiteral("The Temp file will not be saved. Do you want to save this file?"),
-            QStringLiteral("Warning!"), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
+            this, tr("The Temp file will not be saved. Do you want to save this file?"),
+            tr("Warning!"), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
             case PromptAnswer::Yes:
                 savePendingEdits();
                 SaveFileAsCommand();
@@ -233,9 +242,9 @@ void MDIForm1::OpenFileCommand() {
                 return;
         }
     }
-    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
     const QString chosen =
-        prompt().openFileName(this, QStringLiteral("Open"), state().LibraryRoot, KavrixFilter);
+        prompt().openFileName(this, tr("Open"), state().LibraryRoot, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
     const std::optional<bool> readOnly = askReadOnly(chosen);
     if (!readOnly) return;
@@ -244,26 +253,25 @@ void MDIForm1::OpenFileCommand() {
         return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {
-        prompt().message(this, QStringLiteral("The file %1 could not be read.").arg(chosen),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(this, tr("The file %1 could not be read.").arg(chosen), tr("Error"),
+                         PromptButtons::Ok, PromptIcon::Warning);
     }
 }
 
 void MDIForm1::SaveFileAsCommand() {
     // The copy takes the shown note as saved: edits are saved first or dropped.
-    if (!resolveUnsavedEdits(QStringLiteral("before the file is saved under another name"))) return;
+    if (!resolveUnsavedEdits(tr("before the file is saved under another name"))) return;
     const NoteFileNames& names = doc_->names();
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
     QString chosen =
-        prompt().saveFileName(this, QStringLiteral("Save As"), state().LibraryRoot, KavrixFilter);
+        prompt().saveFileName(this, tr("Save As"), state().LibraryRoot, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
     if (QFileInfo::exists(chosen)) {
-        prompt().message(
-            this, QStringLiteral("There is a duplicate file. Please save as a different name."),
-            QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(this, tr("There is a duplicate file. Please save as a different name."),
+                         tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     NoteFileNames next;  // the names of the copy, taken over only when the copy succeeded
@@ -273,10 +281,10 @@ void MDIForm1::SaveFileAsCommand() {
     if (QFileInfo::exists(next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName))) {
         // The copy's notes would land among another file's attachments and categories.
         prompt().message(this,
-                         QStringLiteral("There is already a note folder named %1. Please save "
-                                        "as a different name.")
+                         tr("There is already a note folder named %1. Please save "
+                            "as a different name.")
                              .arg(noteFolderNameFor(next.CurrentFileName)),
-                         QStringLiteral("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+                         tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -286,18 +294,17 @@ void MDIForm1::SaveFileAsCommand() {
                      next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName), &error);
     QApplication::restoreOverrideCursor();
     if (!copied) {
-        prompt().message(
-            this,
-            QStringLiteral("The file could not be saved as %1. %2 Kavrix goes on with %3.")
-                .arg(chosen, error, names.CurrentFileName),
-            QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        prompt().message(this,
+                         tr("The file could not be saved as %1. %2 Kavrix goes on with %3.")
+                             .arg(chosen, error, names.CurrentFileName),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
     doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
 }
 
 void MDIForm1::NewFileCommand() {
-    if (!resolveUnsavedEdits(BeforeAnotherFile)) return;
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
     ShowLibname(this, state().LibraryRoot, [this](const QString& name) {
         doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
     });

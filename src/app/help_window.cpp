@@ -149,13 +149,16 @@ void CheckForUpdates(QWidget* owner) {
     }
     prompt().message(
         owner,
-        QStringLiteral("This is Kavrix " KAVRIX_VERSION ". Kavrix is installed from its "
-                       ".deb package or from source, not from a package repository, "
-                       "so nothing fetches updates by itself. To update, install the "
-                       "newer .deb with your package manager (sudo apt install "
-                       "./kavrix_VERSION_amd64.deb), or build the newer source and "
-                       "install it as before."),
-        QStringLiteral("Check for Updates"), PromptButtons::Ok, PromptIcon::Information);
+        QCoreApplication::translate("kavrix::HelpWindow",
+                                    "This is Kavrix %1. Kavrix is installed from its "
+                                    ".deb package or from source, not from a package repository, "
+                                    "so nothing fetches updates by itself. To update, install the "
+                                    "newer .deb with your package manager (sudo apt install "
+                                    "./kavrix_VERSION_amd64.deb), or build the newer source and "
+                                    "install it as before.")
+            .arg(QStringLiteral(KAVRIX_VERSION)),
+        QCoreApplication::translate("kavrix::HelpWindow", "Check for Updates"), PromptButtons::Ok,
+        PromptIcon::Information);
 }
 
 QString makerSiteAddress() {

@@ -12,7 +12,7 @@ NoteMerge::NoteMerge(NoteDocument* doc, QObject* parent) : QObject(parent), doc_
 NoteMerge::OpenResult NoteMerge::openSource(const QString& path) {
     QString error;
     if (!openMergeSource(path, pending_, &error)) {
-        emit failed(QStringLiteral("The file %1 could not be read.").arg(path), error);
+        emit failed(tr("The file %1 could not be read.").arg(path), error);
         return OpenResult::Failed;
     }
     if (isPasswordTitle(pending_.storedPassword)) return OpenResult::NeedsPassword;
@@ -27,9 +27,7 @@ bool NoteMerge::loadPending() {
     QStringList titles;
     for (const NoteRow& r : SourceTable_.rows) titles << QString::fromUtf8(r.Title);
     emit titlesListed(titles);
-    if (!ok)
-        emit failed(QStringLiteral("The notes of %1 could not be read.").arg(Source_.SourcePath),
-                    error);
+    if (!ok) emit failed(tr("The notes of %1 could not be read.").arg(Source_.SourcePath), error);
     return ok;
 }
 
@@ -54,9 +52,7 @@ bool NoteMerge::AppendSourceNote() {
         SourceTable_.row(SourceRow_), Source_.SourceFolder, taken);
     QApplication::restoreOverrideCursor();
     if (!r.ok) {
-        emit failed(
-            QStringLiteral("The note could not be added to %1.").arg(doc_->CurrentFilePath()),
-            r.error);
+        emit failed(tr("The note could not be added to %1.").arg(doc_->CurrentFilePath()), r.error);
         return false;
     }
     doc_->notesWritten(r.LastRecord);

@@ -36,31 +36,31 @@ F3::F3(QWidget* parent) : QWidget(parent) {
     Shape1->setPalette(band);
     Shape1->setGeometry(twips(0, 0, 5535, 495));
 
-    Label1 = new QLabel(QStringLiteral("Add notes from another Kavrix file"), this);
+    Label1 = new QLabel(tr("Add notes from another Kavrix file"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(sansSerif(12));
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     Label1->move(twipsToPx(120), twipsToPx(100));
     Label1->adjustSize();
 
-    Command3 = new QPushButton(QStringLiteral("Open Kavrix File"), this);
+    Command3 = new QPushButton(tr("Open Kavrix File"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(sansSerif(9.75));
-    Command3->setToolTip(QStringLiteral("Open source file"));
+    Command3->setToolTip(tr("Open source file"));
     Command3->setGeometry(twips(1680, 600, 2295, 375));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips(120, 960, 480, 480));
-    Image1->setToolTip(QStringLiteral("Add selected note"));
+    Image1->setToolTip(tr("Add selected note"));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 
-    Label2 = new QLabel(QStringLiteral("Add Note"), this);
+    Label2 = new QLabel(tr("Add Note"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(sansSerif(9.75));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setToolTip(QStringLiteral("Add selected note"));
+    Label2->setToolTip(tr("Add selected note"));
     QPalette red = Label2->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label2->setPalette(red);
@@ -71,15 +71,15 @@ F3::F3(QWidget* parent) : QWidget(parent) {
     titles_ = new QStringListModel(this);
     Combo1 = new SimpleCombo(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setToolTip(QStringLiteral("Click to select item"));
+    Combo1->setToolTip(tr("Click to select item"));
     Combo1->list()->setModel(titles_);
     Combo1->edit()->setReadOnly(true);
     Combo1->setGeometry(twips(1680, 1080, 2295, 2325));
 
-    Command2 = new QPushButton(QStringLiteral("Close"), this);
+    Command2 = new QPushButton(tr("Close"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFont(sansSerif(9.75));
-    Command2->setToolTip(QStringLiteral("Close source file"));
+    Command2->setToolTip(tr("Close source file"));
     Command2->setGeometry(twips(1680, 3600, 2295, 375));
 
     setAddEnabled(false);

@@ -1,5 +1,6 @@
 #include "password_dialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -26,8 +27,9 @@ namespace {
 QPointer<Security> openDialog;
 
 void fail(QWidget* parent, const QString& what, const QString& error) {
-    prompt().message(parent, QStringLiteral("%1\n\n%2").arg(what, error), QStringLiteral("Error"),
-                     PromptButtons::Ok, PromptIcon::Critical);
+    prompt().message(parent, QStringLiteral("%1\n\n%2").arg(what, error),
+                     QCoreApplication::translate("kavrix::Security", "Error"), PromptButtons::Ok,
+                     PromptIcon::Critical);
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& stored
 
 Security::Security(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Security"));
-    setWindowTitle(QStringLiteral("Security"));
+    setWindowTitle(tr("Security"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -65,15 +67,15 @@ Security::Security(QWidget* parent) : QDialog(parent) {
         e->setMaxLength(TitleWidth);
         return e;
     };
-    Label2 = new QLabel(QStringLiteral("Enter Password"), this);
+    Label2 = new QLabel(tr("Enter Password"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Text2 = passwordBox("Text2");
     Label2->setBuddy(Text2);
-    Label3 = new QLabel(QStringLiteral("Repeat Password"), this);
+    Label3 = new QLabel(tr("Repeat Password"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Text3 = passwordBox("Text3");
     Label3->setBuddy(Text3);
-    Label4 = new QLabel(QStringLiteral("Reminder"), this);
+    Label4 = new QLabel(tr("Reminder"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Text4 = new QPlainTextEdit(this);
     Text4->setObjectName(QStringLiteral("Text4"));
@@ -83,12 +85,12 @@ Security::Security(QWidget* parent) : QDialog(parent) {
     Text4->installEventFilter(this);
     Label4->setBuddy(Text4);
 
-    Command3 = new QPushButton(QStringLiteral("Clear"), this);
+    Command3 = new QPushButton(tr("Clear"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(tr("Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
     auto* grid = new QGridLayout;
@@ -104,8 +106,8 @@ Security::Security(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
     // What the password does, and what it does not: the notes are stored as they are.
-    Label5 = new QLabel(QStringLiteral("The password only guards opening this file in Kavrix; "
-                                       "the notes in it are not encrypted."),
+    Label5 = new QLabel(tr("The password only guards opening this file in Kavrix; "
+                           "the notes in it are not encrypted."),
                         this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
@@ -144,8 +146,8 @@ void Security::clearClicked() {
 
 void Security::okClicked() {
     if (Text3->text() != Text2->text()) {
-        prompt().message(this, QStringLiteral("Passwords don't match. Please re-enter."),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(this, tr("Passwords don't match. Please re-enter."), tr("Error"),
+                         PromptButtons::Ok, PromptIcon::Warning);
         Text2->clear();
         Text3->clear();
         Text2->setFocus();
@@ -157,14 +159,13 @@ void Security::okClicked() {
     if (!password.isEmpty()) {
         stored = hashPassword(password);
         if (stored.isEmpty()) {
-            fail(this, QStringLiteral("The password could not be stored."),
-                 QStringLiteral("Hashing the password failed."));
+            fail(this, tr("The password could not be stored."), tr("Hashing the password failed."));
             return;
         }
     }
     const QString path = path_;
     if (auto r = writeHeaderPassword(path, stored, reminder); !r) {
-        fail(this, QStringLiteral("The password could not be written to %1.").arg(path), r.error);
+        fail(this, tr("The password could not be written to %1.").arg(path), r.error);
         return;
     }
     Text2->clear();
@@ -181,7 +182,10 @@ Security* securityDialog() {
 void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void()> done) {
     NoteRecord header;
     if (auto r = readNoteHeader(path, header); !r) {
-        fail(owner, QStringLiteral("The file %1 could not be read.").arg(path), r.error);
+        fail(owner,
+             QCoreApplication::translate("kavrix::Security", "The file %1 could not be read.")
+                 .arg(path),
+             r.error);
         return;
     }
     if (openDialog) openDialog->close();

@@ -52,7 +52,7 @@ void showPrompt(QWidget* owner, const QString& path, const QString& fileName,
 
 Password::Password(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Password"));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,7 +60,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     Banner = makeBannerPicture(this);
     Banner->setObjectName(QStringLiteral("Banner"));
 
-    Label1 = new QLabel(QStringLiteral("Filename"), this);
+    Label1 = new QLabel(tr("Filename"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label46 = new QLabel(this);
     Label46->setObjectName(QStringLiteral("Label46"));
@@ -73,7 +73,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     Label46->setPalette(lp);
     Label46->setMinimumWidth(200);
 
-    Label2 = new QLabel(QStringLiteral("Password"), this);
+    Label2 = new QLabel(tr("Password"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Text10 = new QLineEdit(this);
     Text10->setObjectName(QStringLiteral("Text10"));
@@ -82,9 +82,9 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     Text10->setAlignment(Qt::AlignCenter);
     Label2->setBuddy(Text10);
 
-    Command1 = new QPushButton(QStringLiteral("Submit"), this);
+    Command1 = new QPushButton(tr("Submit"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     // Enter is handled by Text10 alone, so that one key press submits once.
     Command1->setAutoDefault(false);
@@ -127,21 +127,19 @@ void Password::SubmitPassword() {
     const QByteArray entry = trimBlanks(Text10->text().toUtf8());
     NoteRecord header;
     if (auto r = readNoteHeader(path_, header); !r) {
-        prompt().message(this,
-                         QStringLiteral("The file %1 could not be read.\n\n%2").arg(path_, r.error),
-                         QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(this, tr("The file %1 could not be read.\n\n%2").arg(path_, r.error),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
         Text10->setFocus();
         return;
     }
     if (!passwordMatches(header.Title, entry)) {
         Text10->clear();
         if (PasswordAttempts >= 3)
-            prompt().message(this, editorFromStored(header.Body),
-                             QStringLiteral("Password Reminder"), PromptButtons::Ok,
-                             PromptIcon::Information);
+            prompt().message(this, editorFromStored(header.Body), tr("Password Reminder"),
+                             PromptButtons::Ok, PromptIcon::Information);
         else
-            prompt().message(this, QStringLiteral("Incorrect password. Please try again"),
-                             QStringLiteral("Error"), PromptButtons::Ok, PromptIcon::Warning);
+            prompt().message(this, tr("Incorrect password. Please try again"), tr("Error"),
+                             PromptButtons::Ok, PromptIcon::Warning);
         Text10->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "print_commands.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include "app/app_state.h"
@@ -14,14 +15,16 @@
 
 namespace kavrix {
 
-const char* const PrinterErrorText =
+const char* const PrinterErrorText = QT_TRANSLATE_NOOP(
+    "kavrix::MDIForm1",
     "The printer is not accepting the print request.  Your printer software may be "
-    "corrupted.  If the problem continues, you may want to reinstall the printer software.";
+    "corrupted.  If the problem continues, you may want to reinstall the printer software.");
 
 namespace {
 
 void tellPrinterError(QWidget* owner) {
-    prompt().message(owner, QString::fromLatin1(PrinterErrorText), QStringLiteral("Printer Error"),
+    prompt().message(owner, QCoreApplication::translate("kavrix::MDIForm1", PrinterErrorText),
+                     QCoreApplication::translate("kavrix::MDIForm1", "Printer Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
@@ -45,11 +48,13 @@ void printWithPicture(MDIForm1& w, const QString& title, const QString& body) {
         picture.isNull() ? QSize() : printedPictureSize(double(picture.width()) / picture.height());
     const PicturePageText page = picturePageText(title, body, noteFontSize());
     if (page.bodyCut)
-        prompt().message(&w,
-                         QStringLiteral("Printing of notes with images is limited to 2000 "
+        prompt().message(
+            &w,
+            QCoreApplication::translate("kavrix::MDIForm1",
+                                        "Printing of notes with images is limited to 2000 "
                                         "characters."),
-                         QStringLiteral("Image Printing"), PromptButtons::Ok,
-                         PromptIcon::Information);
+            QCoreApplication::translate("kavrix::MDIForm1", "Image Printing"), PromptButtons::Ok,
+            PromptIcon::Information);
     const QFont font = fontFromStored(state().NoteFontName.toString(), kPicturePageFontSize);
     if (!paintPicturePage(printer, page.text, font, picture, size).ok) tellPrinterError(&w);
     w.orvanes->refreshTrees();
@@ -81,8 +86,10 @@ void PrintCurrentNote(MDIForm1& window) {
     MDIForm1* w = &window;
     QWidget* owner = w;
     if (!w->document().currentNote()) {
-        prompt().message(owner, QStringLiteral("There is no note to print."),
-                         QStringLiteral("Print"), PromptButtons::Ok, PromptIcon::Information);
+        prompt().message(
+            owner, QCoreApplication::translate("kavrix::MDIForm1", "There is no note to print."),
+            QCoreApplication::translate("kavrix::MDIForm1", "Print"), PromptButtons::Ok,
+            PromptIcon::Information);
         return;
     }
     // What the editor holds is printed, saved or not.

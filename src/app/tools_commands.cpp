@@ -1,6 +1,7 @@
 #include "tools_commands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -49,7 +50,8 @@ void showPadMenus(MDIForm1& w, bool padShown) {
 constexpr int kPadPrintMargin = 720;
 
 void tellPrintFailed(QWidget* owner) {
-    prompt().message(owner, QString::fromLatin1(PrinterErrorText), QStringLiteral("Printer Error"),
+    prompt().message(owner, QCoreApplication::translate("kavrix::MDIForm1", PrinterErrorText),
+                     QCoreApplication::translate("kavrix::MDIForm1", "Printer Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
@@ -57,7 +59,7 @@ void tellPrintFailed(QWidget* owner) {
 void printHistory(CalcPad* pad, const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Calculation History"));
+    printer.setDocName(QCoreApplication::translate("kavrix::MDIForm1", "Calculation History"));
     if (!prompt().print(pad, &printer)) return;
     QFont font(QStringLiteral("Courier New"));
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
@@ -74,7 +76,7 @@ void printHistory(CalcPad* pad, const QString& text) {
 void printPad(CalcPad* pad) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Calendar"));
+    printer.setDocName(QCoreApplication::translate("kavrix::MDIForm1", "Calendar"));
     if (!prompt().print(pad, &printer)) return;
     if (!paintImagePage(printer, pad->padImage(4), kPadPrintMargin).ok) tellPrintFailed(pad);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -23,7 +24,9 @@ int px(const QWidget* w, int twips, double scale) {
 // The window is laid out in twips for the system font of its design; a larger font scales the
 // whole window so that the captions fit beside their boxes.
 double layoutScale(const QWidget* w) {
-    const int needed = w->fontMetrics().horizontalAdvance(QStringLiteral("Internet Hyperlink")) + 8;
+    const int needed = w->fontMetrics().horizontalAdvance(
+                           QCoreApplication::translate("kavrix::Links", "Internet Hyperlink")) +
+                       8;
     return qMax(1.0, double(needed) / px(w, 1335, 1.0));
 }
 }  // namespace
@@ -32,7 +35,7 @@ Links::Links(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Links"));
-    setWindowTitle(QStringLiteral("Attach links"));
+    setWindowTitle(tr("Attach links"));
     const double scale = layoutScale(this);
     auto px = [this, scale](int twips) { return kavrix::px(this, twips, scale); };
     auto rectTwips = [px](int left, int top, int width, int height) {
@@ -55,8 +58,8 @@ Links::Links(QWidget* owner)
     bannerPicture_ = new QLabel(Picture1);
     bannerPicture_->setObjectName(QStringLiteral("Picture1Image"));
     bannerPicture_->setFixedSize(48, 48);
-    Label1 = new QLabel(QStringLiteral("Assign an unlimed number of internet links and e-mail "
-                                       "addresses to the current record."),
+    Label1 = new QLabel(tr("Assign an unlimed number of internet links and e-mail "
+                           "addresses to the current record."),
                         Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
@@ -68,7 +71,7 @@ Links::Links(QWidget* owner)
     rule->setGeometry(0, px(1230), width(), 2);
 
     auto makeLabel = [this, rectTwips](const char* name, const char* text, int top) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->setObjectName(QLatin1String(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setGeometry(rectTwips(480, top, 1335, 300));
@@ -77,7 +80,7 @@ Links::Links(QWidget* owner)
     auto makePaste = [this, rectTwips](const char* name, const char* tip, int top) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setToolTip(QString::fromUtf8(tip));
+        b->setToolTip(tr(tip));
         b->setAutoRaise(true);
         b->setGeometry(rectTwips(120, top, 320, 320));
         return b;
@@ -90,25 +93,25 @@ Links::Links(QWidget* owner)
         return t;
     };
     auto makeButton = [this](const char* name, const char* text, const char* tip, QRect r) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QLatin1String(name));
-        if (tip) b->setToolTip(QString::fromUtf8(tip));
+        if (tip) b->setToolTip(tr(tip));
         b->setGeometry(r);
         return b;
     };
 
-    Hyp = makeLabel("Hyp", "Internet Hyperlink", 1680);
-    Command4 = makePaste("Command4", "Paste hyperlink", 1680);
+    Hyp = makeLabel("Hyp", QT_TR_NOOP("Internet Hyperlink"), 1680);
+    Command4 = makePaste("Command4", QT_TR_NOOP("Paste hyperlink"), 1680);
     Text1 = makeBox("Text1", 1680);
-    Command1 =
-        makeButton("Command1", "Attach", "Add hyperlink to list", rectTwips(5640, 1680, 735, 320));
-    Label2 = makeLabel("Label2", "E-mail", 2280);
-    Command5 = makePaste("Command5", "Paste e-mail address", 2280);
+    Command1 = makeButton("Command1", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add hyperlink to list"),
+                          rectTwips(5640, 1680, 735, 320));
+    Label2 = makeLabel("Label2", QT_TR_NOOP("E-mail"), 2280);
+    Command5 = makePaste("Command5", QT_TR_NOOP("Paste e-mail address"), 2280);
     Text2 = makeBox("Text2", 2280);
-    Command2 =
-        makeButton("Command2", "Attach", "Add e-mail to list", rectTwips(5640, 2280, 735, 320));
-    Command3 =
-        makeButton("Command3", "Close", "Close Link module", rectTwips(4920, 2880, 1215, 375));
+    Command2 = makeButton("Command2", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add e-mail to list"),
+                          rectTwips(5640, 2280, 735, 320));
+    Command3 = makeButton("Command3", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Link module"),
+                          rectTwips(4920, 2880, 1215, 375));
     // Names for screen readers: the boxes by their labels, the picture buttons by their tips.
     Hyp->setBuddy(Text1);
     Label2->setBuddy(Text2);

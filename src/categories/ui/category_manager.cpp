@@ -1,5 +1,6 @@
 #include "category_manager.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -11,9 +12,13 @@ namespace kavrix {
 
 namespace {
 
-const QString PleaseSelectCategory = QStringLiteral("Please select a category.");
-const QString CannotDeleteDefault = QStringLiteral("You cannot delete this default category.");
-const QString PleaseSelectRecord = QStringLiteral("Please select a record");
+// The refusals, translated when they are said.
+const char* const PleaseSelectCategory =
+    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a category.");
+const char* const CannotDeleteDefault =
+    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "You cannot delete this default category.");
+const char* const PleaseSelectRecord =
+    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a record");
 
 // The windows are laid out in twips (1/1440 inch). The measures were made for a small 8-point
 // interface font, in which "Delete selected category" is about 122 pixels wide at 96 DPI and
@@ -21,8 +26,8 @@ const QString PleaseSelectRecord = QStringLiteral("Please select a record");
 double twipScale(const QWidget* w) {
     const QScreen* s = QGuiApplication::primaryScreen();
     const double dpi = s && s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
-    const double needed =
-        w->fontMetrics().horizontalAdvance(QStringLiteral("Delete selected category"));
+    const double needed = w->fontMetrics().horizontalAdvance(
+        QCoreApplication::translate("kavrix::CategoryMgr", "Delete selected category"));
     const double fontFactor = qMax(1.0, needed / (122.0 * dpi / 96.0));
     return dpi / 1440.0 * fontFactor;
 }
@@ -75,18 +80,18 @@ Rename::Rename(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Rename"));
-    setWindowTitle(QStringLiteral("Rename Category"));
+    setWindowTitle(tr("Rename Category"));
     setFixedSize(px(this, 4260), px(this, 585));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("New category name"));
+    Text1->setAccessibleName(tr("New category name"));
     Text1->setMaxLength(60);
     Text1->setGeometry(pxRect(this, 120, 120, 2175, 375));
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(pxRect(this, 2400, 120, 800, 375));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(pxRect(this, 3360, 120, 800, 375));
     Command2->setAutoDefault(false);
@@ -100,17 +105,17 @@ CategoryMgr::CategoryMgr(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("CategoryMgr"));
-    setWindowTitle(QStringLiteral("Categories Control Panel"));
+    setWindowTitle(tr("Categories Control Panel"));
     setModal(false);
     setFixedSize(px(this, 6495), px(this, 6000));
     buildBanner();
     buildCategoryFrame();
     buildAssignFrame();
 
-    Command2 = new QPushButton(QStringLiteral("Save"), this);
+    Command2 = new QPushButton(tr("Save"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(pxRect(this, 3600, 5520, 1215, 375));
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1 = new QPushButton(tr("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(pxRect(this, 5040, 5520, 1215, 375));
     // Enter in a text box must not press Save or Close.
@@ -123,7 +128,7 @@ CategoryMgr::CategoryMgr(QWidget* parent)
 
     MnuPopUp = new QMenu(QStringLiteral("Popup"), this);
     MnuPopUp->setObjectName(QStringLiteral("MnuPopUp"));
-    MnuPopUpRename = MnuPopUp->addAction(QStringLiteral("Rename Category"));
+    MnuPopUpRename = MnuPopUp->addAction(tr("Rename Category"));
     MnuPopUpRename->setObjectName(QStringLiteral("MnuPopUpRename"));
     connect(MnuPopUpRename, &QAction::triggered, this, &CategoryMgr::openRenameWindow);
     // Every way of closing (Close, the close box, Escape) ends here; the queue goes with the
@@ -148,9 +153,9 @@ void CategoryMgr::buildBanner() {
     Banner->setObjectName(QStringLiteral("Banner"));
     Banner->setGeometry(pxRect(this, 4785, 165, 900, 900));
     Banner->setAlignment(Qt::AlignCenter);
-    Label4 = new QLabel(QStringLiteral("Use the control panel to add, delete, or rename categories "
-                                       "and to assign records. Right-click on a selected "
-                                       "category to rename. "),
+    Label4 = new QLabel(tr("Use the control panel to add, delete, or rename categories "
+                           "and to assign records. Right-click on a selected "
+                           "category to rename. "),
                         Picture1);
     Label4->setObjectName(QStringLiteral("Label4"));
     QFont f(QStringLiteral("Arial"));
@@ -162,14 +167,14 @@ void CategoryMgr::buildBanner() {
 }
 
 void CategoryMgr::buildCategoryFrame() {
-    Frame1 = new QGroupBox(QStringLiteral("Select Category"), this);
+    Frame1 = new QGroupBox(tr("Select Category"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(pxRect(this, 240, 1440, 6015, 1695));
 
     TreeView1 = new CategoryTree(Frame1);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setAccessibleName(QStringLiteral("Categories"));
-    TreeView1->setToolTip(QStringLiteral("Right-click to rename a category"));
+    TreeView1->setAccessibleName(tr("Categories"));
+    TreeView1->setToolTip(tr("Right-click to rename a category"));
     TreeView1->setGeometry(pxRect(this, 240, 360, 2415, 1095));
     connect(TreeView1, &CategoryTree::nodeChosen, this, &CategoryMgr::selectCategory);
     connect(TreeView1, &CategoryTree::popupRequested, this,
@@ -202,7 +207,7 @@ void CategoryMgr::buildCategoryFrame() {
     Image3->setGeometry(pxRect(this, 3600, 760, 360, 360));
     Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
-    Label1 = linkLabel(QStringLiteral("Create new category"), Frame1);
+    Label1 = linkLabel(tr("Create new category"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(px(this, 4080), px(this, 840));
     Label1->adjustSize();
@@ -216,7 +221,7 @@ void CategoryMgr::buildCategoryFrame() {
     Image4->setCursor(Qt::PointingHandCursor);
     connect(Image4, &ClickLabel::pressed, this, [this] { setBorder(Image4, true); });
     connect(Image4, &ClickLabel::released, this, [this] { setBorder(Image4, false); });
-    Label2 = linkLabel(QStringLiteral("Delete selected category"), Frame1);
+    Label2 = linkLabel(tr("Delete selected category"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(px(this, 4080), px(this, 1275));
     Label2->adjustSize();
@@ -225,7 +230,7 @@ void CategoryMgr::buildCategoryFrame() {
 }
 
 void CategoryMgr::buildAssignFrame() {
-    Frame2 = new QGroupBox(QStringLiteral("Assign Record"), this);
+    Frame2 = new QGroupBox(tr("Assign Record"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(pxRect(this, 240, 3360, 6015, 2055));
 
@@ -242,14 +247,14 @@ void CategoryMgr::buildAssignFrame() {
 
     List2 = new QListWidget(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setAccessibleName(QStringLiteral("Notes to assign"));
+    List2->setAccessibleName(tr("Notes to assign"));
     List2->setGeometry(pxRect(this, 4080, 720, 1695, 1035));
     List2->setEnabled(false);
 
     model_ = new ManagerListModel(this);
     ListView1 = new QTreeView(Frame2);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setAccessibleName(QStringLiteral("Notes"));
+    ListView1->setAccessibleName(tr("Notes"));
     ListView1->setGeometry(pxRect(this, 120, 240, 3255, 1695));
     ListView1->setModel(model_);
     ListView1->setRootIsDecorated(false);
@@ -294,7 +299,7 @@ void CategoryMgr::setCategories(const QStringList& names) {
     Text1->setEnabled(false);
     assign_.clear();
     Label3->clear();
-    Frame2->setTitle(QStringLiteral("Assign Record"));
+    Frame2->setTitle(tr("Assign Record"));
 }
 
 int CategoryMgr::selectedCategoryIndex() const {
@@ -321,7 +326,7 @@ void CategoryMgr::selectCategory(QTreeWidgetItem* item) {
 
 void CategoryMgr::showAssignCategory(const QString& t) {
     assign_ = t;
-    Frame2->setTitle(QStringLiteral("Assign records to ") + t);
+    Frame2->setTitle(tr("Assign records to %1").arg(t));
     Label3->setText(t);
 }
 
@@ -343,11 +348,11 @@ void CategoryMgr::deleteSelected() {
     const int index = selectedCategoryIndex();
     const QString name = selectedCategoryName();
     if (index <= 0) {
-        emit refused(PleaseSelectCategory);
+        emit refused(tr(PleaseSelectCategory));
         return;
     }
     if (index == 1 || name == QLatin1String(AllRecordsName)) {
-        emit refused(CannotDeleteDefault);
+        emit refused(tr(CannotDeleteDefault));
         return;
     }
     emit deleteRequested(index, name);
@@ -397,11 +402,11 @@ void CategoryMgr::selectNote(const QModelIndex& index) {
 
 void CategoryMgr::queueAssignment() {
     if (assign_.isEmpty()) {
-        emit refused(PleaseSelectCategory);
+        emit refused(tr(PleaseSelectCategory));
         return;
     }
     if (SelectedRecordNumber < 2) {
-        emit refused(PleaseSelectRecord);
+        emit refused(tr(PleaseSelectRecord));
         return;
     }
     pending_ << CategoryAssignment{SelectedRecordNumber, SelectedRecordTitle, assign_.toUtf8()};
@@ -421,7 +426,7 @@ void CategoryMgr::rebuildList2() {
 void CategoryMgr::endAssignment() {
     assign_.clear();
     Label3->clear();
-    Frame2->setTitle(QStringLiteral("Assign Record"));
+    Frame2->setTitle(tr("Assign Record"));
 }
 
 // ---- Renaming and closing -------------------------------------------------------------------
@@ -430,11 +435,11 @@ void CategoryMgr::openRenameWindow() {
     const int index = selectedCategoryIndex();
     const QString old = selectedCategoryName();
     if (index <= 0 || old.isEmpty()) {
-        emit refused(PleaseSelectCategory);
+        emit refused(tr(PleaseSelectCategory));
         return;
     }
     if (index == 1 || old == QLatin1String(AllRecordsName)) {
-        emit refused(CannotDeleteDefault);
+        emit refused(tr(CannotDeleteDefault));
         return;
     }
     closeRenameWindow();

@@ -61,8 +61,8 @@ F2::F2(QWidget* parent) : QWidget(parent) {
     auto* tree = new CategoryTree(this);
     TreeView3 = tree;
     TreeView3->setObjectName(QStringLiteral("TreeView3"));
-    TreeView3->setAccessibleName(QStringLiteral("Categories"));
-    TreeView3->setToolTip(QStringLiteral("Select category"));
+    TreeView3->setAccessibleName(tr("Categories"));
+    TreeView3->setToolTip(tr("Select category"));
     connect(tree, &CategoryTree::nodeChosen, this, [this, tree](QTreeWidgetItem* item) {
         if (item) emit nodeClicked(tree->nodeIndex(item), item->text(0).trimmed());
     });

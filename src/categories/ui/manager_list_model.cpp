@@ -32,11 +32,11 @@ QVariant ManagerListModel::headerData(int section, Qt::Orientation o, int role) 
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Subject:
-            return QStringLiteral("Subject");
+            return tr("Subject");
         case Category:
-            return QStringLiteral("Category");
+            return tr("Category");
         case Index:
-            return QStringLiteral("Index");
+            return tr("Index");
         default:
             return {};
     }

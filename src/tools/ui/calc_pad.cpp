@@ -69,8 +69,8 @@ CalcPad::CalcPad(QWidget* parent) : QWidget(parent) {
     SSTab1->tabBar()->setFocusPolicy(Qt::NoFocus);
     calcPage_ = new QWidget;
     calendarPage_ = new QWidget;
-    SSTab1->addTab(calcPage_, QStringLiteral("Calculator"));
-    SSTab1->addTab(calendarPage_, QStringLiteral("Calendar"));
+    SSTab1->addTab(calcPage_, tr("Calculator"));
+    SSTab1->addTab(calendarPage_, tr("Calendar"));
     buildCalculatorTab(calcPage_);
     buildCalendarTab(calendarPage_);
     buildMenus();
@@ -135,7 +135,7 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     // typing drives the calculator.
     CalcText1 = new QLineEdit(CalcFrame1);
     CalcText1->setObjectName(QStringLiteral("CalcText1"));
-    CalcText1->setAccessibleName(QStringLiteral("Calculator display"));
+    CalcText1->setAccessibleName(tr("Calculator display"));
     CalcText1->setReadOnly(true);
     CalcText1->setFrame(false);
     CalcText1->installEventFilter(this);
@@ -143,17 +143,15 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     using C = Calculator;
     const int xs[5] = {120, 630, 1020, 1410, 1920};
     const int ys[5] = {525, 930, 1320, 1725, 2115};
-    keypadButton("CalcSquare", QStringLiteral("x²"), QStringLiteral("Square"), xs[0], ys[0],
-                 &C::square);
-    keypadButton("CalcRoot", QStringLiteral("√"), QStringLiteral("Square Root"), xs[0], ys[1],
-                 &C::squareRoot);
-    keypadButton("CalcMemClear", QStringLiteral("M-"), QStringLiteral("Clear memory"), xs[0], ys[2],
+    keypadButton("CalcSquare", QStringLiteral("x²"), tr("Square"), xs[0], ys[0], &C::square);
+    keypadButton("CalcRoot", QStringLiteral("√"), tr("Square Root"), xs[0], ys[1], &C::squareRoot);
+    keypadButton("CalcMemClear", QStringLiteral("M-"), tr("Clear memory"), xs[0], ys[2],
                  &C::memoryClear);
-    keypadButton("CalcMemPlus", QStringLiteral("M+"), QStringLiteral("Add to memory"), xs[0], ys[3],
+    keypadButton("CalcMemPlus", QStringLiteral("M+"), tr("Add to memory"), xs[0], ys[3],
                  &C::memoryPlus,
                  false);  // "M+" leaves the focus where it is
-    keypadButton("CalcPasteMemory", QStringLiteral("MR"), QStringLiteral("Paste memory"), xs[0],
-                 ys[4], &C::memoryRecall);
+    keypadButton("CalcPasteMemory", QStringLiteral("MR"), tr("Paste memory"), xs[0], ys[4],
+                 &C::memoryRecall);
     const int digitAt[10][2] = {{1, 3}, {1, 2}, {2, 2}, {3, 2}, {1, 1},
                                 {2, 1}, {3, 1}, {1, 0}, {2, 0}, {3, 0}};
     for (int d = 0; d <= 9; ++d) {
@@ -162,32 +160,27 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
                      ys[digitAt[d][1]], [d](Calculator& c) { c.digit(d); });
     }
     keypadButton("CalcDecimal", QStringLiteral("."), QString(), xs[2], ys[3], &C::decimalPoint);
-    keypadButton("CalcEqual", QStringLiteral("="), QStringLiteral("Equal"), xs[3], ys[3],
-                 &C::equals);
-    keypadButton("CalcDivide", QStringLiteral("÷"), QStringLiteral("Divide"), xs[4], ys[0],
-                 &C::divide);
-    keypadButton("CalcMultiply", QStringLiteral("×"), QStringLiteral("Multiply"), xs[4], ys[1],
-                 &C::multiply);
-    keypadButton("CalcSubstract", QStringLiteral("−"), QStringLiteral("Subtract"), xs[4], ys[2],
-                 &C::subtract);
-    keypadButton("CalcAdd", QStringLiteral("+"), QStringLiteral("Add"), xs[4], ys[3], &C::add);
+    keypadButton("CalcEqual", QStringLiteral("="), tr("Equal"), xs[3], ys[3], &C::equals);
+    keypadButton("CalcDivide", QStringLiteral("÷"), tr("Divide"), xs[4], ys[0], &C::divide);
+    keypadButton("CalcMultiply", QStringLiteral("×"), tr("Multiply"), xs[4], ys[1], &C::multiply);
+    keypadButton("CalcSubstract", QStringLiteral("−"), tr("Subtract"), xs[4], ys[2], &C::subtract);
+    keypadButton("CalcAdd", QStringLiteral("+"), tr("Add"), xs[4], ys[3], &C::add);
     keypadButton("Command1", QStringLiteral("CE"), QString(), xs[4], ys[4], &C::clear);
 
     Label1 = new QLabel(CalcFrame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::Panel);
     Label1->setFrameShadow(QFrame::Sunken);
-    Label1->setToolTip(QStringLiteral("Memory contents"));
+    Label1->setToolTip(tr("Memory contents"));
 
     Command6 = new QToolButton(page);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Transfer selection to calculator"));
+    Command6->setToolTip(tr("Transfer selection to calculator"));
     Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     Command6->setFocusPolicy(Qt::NoFocus);
     connect(Command6, &QToolButton::clicked, this, [this] { act(&Calculator::transfer); });
 
-    Command7 = padButton(page, "Command7", QStringLiteral("Reset"),
-                         QStringLiteral("Clear calculation list"));
+    Command7 = padButton(page, "Command7", tr("Reset"), tr("Clear calculation list"));
     connect(Command7, &QPushButton::clicked, this, [this] {
         CalcPadOut1->clear();
         act(&Calculator::resetHistory);
@@ -214,20 +207,19 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     connect(List1, &QListView::customContextMenuRequested, this,
             [this](const QPoint& at) { MnuEdit->popup(List1->viewport()->mapToGlobal(at)); });
 
-    Command2 = padButton(page, "Command2", QStringLiteral("Copy Selection"),
-                         QStringLiteral("Copy selected calculation"));
+    Command2 = padButton(page, "Command2", tr("Copy Selection"), tr("Copy selected calculation"));
     connect(Command2, &QPushButton::clicked, this, [this] {
         emit copyRequested(calc_.copyTextOfLine(selectedLine()));
         focusKeyBox();
     });
-    CalcPadPrint = padButton(page, "CalcPadPrint", QStringLiteral("Print Output"),
-                             QStringLiteral("Print calculation output"));
+    CalcPadPrint =
+        padButton(page, "CalcPadPrint", tr("Print Output"), tr("Print calculation output"));
     connect(CalcPadPrint, &QPushButton::clicked, this, &CalcPad::printOutput);
 
     // The print buffer: what the last history print-out held.
     CalcPadOut1 = new QPlainTextEdit(page);
     CalcPadOut1->setObjectName(QStringLiteral("CalcPadOut1"));
-    CalcPadOut1->setAccessibleName(QStringLiteral("Calculation history"));
+    CalcPadOut1->setAccessibleName(tr("Calculation history"));
     CalcPadOut1->setFont(fixedPitchFont(8.5));
     CalcPadOut1->hide();
 }
@@ -241,10 +233,10 @@ void CalcPad::buildCalendarTab(QWidget* page) {
         c->setVisible(i == 0);
         calendars_[size_t(i)] = c;
     }
-    Command3 = padButton(page, "Command3", QStringLiteral("Next Month"), QString());
-    Command4 = padButton(page, "Command4", QStringLiteral("Next Year"), QString());
-    Command8 = padButton(page, "Command8", QStringLiteral("Reset"), QString());
-    CalendarPrint = padButton(page, "CalendarPrint", QStringLiteral("Print"), QString());
+    Command3 = padButton(page, "Command3", tr("Next Month"), QString());
+    Command4 = padButton(page, "Command4", tr("Next Year"), QString());
+    Command8 = padButton(page, "Command8", tr("Reset"), QString());
+    CalendarPrint = padButton(page, "CalendarPrint", tr("Print"), QString());
     connect(Command3, &QPushButton::clicked, this, [this] {
         ++monthsOn_;
         showMonths();
@@ -259,17 +251,17 @@ void CalcPad::buildCalendarTab(QWidget* page) {
 }
 
 void CalcPad::buildMenus() {
-    MnuEdit = new QMenu(QStringLiteral("&Edit"), this);
+    MnuEdit = new QMenu(tr("&Edit"), this);
     MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
-    QAction* result = MnuEdit->addAction(QStringLiteral("Copy &Result"));
+    QAction* result = MnuEdit->addAction(tr("Copy &Result"));
     result->setObjectName(QStringLiteral("MnuCopyResult"));
-    QAction* memory = MnuEdit->addAction(QStringLiteral("Copy &Memory"));
+    QAction* memory = MnuEdit->addAction(tr("Copy &Memory"));
     memory->setObjectName(QStringLiteral("MnuEditCopyMemory"));
-    QAction* list = MnuEdit->addAction(QStringLiteral("Copy &List Selection"));
+    QAction* list = MnuEdit->addAction(tr("Copy &List Selection"));
     list->setObjectName(QStringLiteral("MnuCopyList"));
-    MnuClose = new QMenu(QStringLiteral("&Close"), this);
+    MnuClose = new QMenu(tr("&Close"), this);
     MnuClose->setObjectName(QStringLiteral("MnuClose"));
-    QAction* close = MnuClose->addAction(QStringLiteral("&Close Calculator"));
+    QAction* close = MnuClose->addAction(tr("&Close Calculator"));
     close->setObjectName(QStringLiteral("MnuCloseClose"));
     connect(result, &QAction::triggered, this,
             [this] { emit copyRequested(Label70->text().trimmed()); });
@@ -302,10 +294,10 @@ void CalcPad::refresh() {
     const QString shown = calc_.display();
     CalcText1->setText(shown + QLatin1Char(' '));
     Label70->setText(CalcText1->text() + QLatin1Char(' '));
-    Label1->setText(calc_.memoryDisplay());
-    Label1->setToolTip(calc_.memoryDisplay() == Calculator::EmptyMemory
-                           ? QStringLiteral("Memory contents")
-                           : calc_.memoryDisplay());
+    // An empty memory shows the word "Empty" after the same blanks as the calculator's text.
+    const bool empty = calc_.memoryDisplay() == Calculator::EmptyMemory;
+    Label1->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
+    Label1->setToolTip(empty ? tr("Memory contents") : calc_.memoryDisplay());
     const QStringList& lines = calc_.history();
     const QStringList old = historyModel_->stringList();
     if (lines == old) return;
@@ -387,7 +379,7 @@ void CalcPad::showMonths() {
             QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') + QString::number(d.year());
         c->setAccessibleName(month);
         if (auto* days = c->findChild<QAbstractItemView*>()) days->setAccessibleName(month);
-        if (auto* year = c->findChild<QSpinBox*>()) year->setAccessibleName(QStringLiteral("Year"));
+        if (auto* year = c->findChild<QSpinBox*>()) year->setAccessibleName(tr("Year"));
     }
 }
 
