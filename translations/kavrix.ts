@@ -15,10 +15,450 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CalcPad</name>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="72"/>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="138"/>
+        <source>Calculator display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="146"/>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
+        <source>Square Root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
+        <source>Clear memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="150"/>
+        <source>Add to memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="153"/>
+        <source>Paste memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="163"/>
+        <source>Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <source>Divide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <source>Subtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="174"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <source>Memory contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="178"/>
+        <source>Transfer selection to calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="183"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="183"/>
+        <source>Clear calculation list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="210"/>
+        <source>Copy Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="210"/>
+        <source>Copy selected calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="216"/>
+        <source>Print Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="216"/>
+        <source>Print calculation output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="222"/>
+        <source>Calculation history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="236"/>
+        <source>Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="237"/>
+        <source>Next Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="254"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <source>Copy &amp;Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <source>Copy &amp;Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <source>Copy &amp;List Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <source>&amp;Close Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="299"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="382"/>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryCommands</name>
+    <message>
+        <location filename="../src/app/category_commands.cpp" line="58"/>
+        <source>The category list %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/category_commands.cpp" line="74"/>
+        <source>There is already a category named %1. Please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/category_commands.cpp" line="95"/>
+        <source>The category could not be changed in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/category_commands.cpp" line="122"/>
+        <source>The categories could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryMgr</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="17"/>
+        <source>Please select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="19"/>
+        <source>You cannot delete this default category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
+        <source>Please select a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="30"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="224"/>
+        <source>Delete selected category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="108"/>
+        <source>Categories Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="115"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="118"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="131"/>
+        <source>Rename Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="156"/>
+        <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="170"/>
+        <source>Select Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="176"/>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="177"/>
+        <source>Right-click to rename a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="210"/>
+        <source>Create new category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="233"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="302"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="429"/>
+        <source>Assign Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="250"/>
+        <source>Notes to assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="257"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="329"/>
+        <source>Assign records to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::F1</name>
     <message>
         <location filename="../src/app/panes.cpp" line="90"/>
         <source>Notes found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F2</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="64"/>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="65"/>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F3</name>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F4</name>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="105"/>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="107"/>
+        <source>Sans Serif (Def)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="108"/>
+        <source>Arial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="109"/>
+        <source>Courier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="110"/>
+        <source>Comic Sans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="118"/>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="120"/>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="121"/>
+        <source>Medium (Def)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="122"/>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="127"/>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="129"/>
+        <source>Title Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/appearance_pane.cpp" line="133"/>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="132"/>
+        <source>Note Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="152"/>
+        <source>View Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="156"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="159"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="165"/>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="167"/>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/appearance_pane.cpp" line="168"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -32,6 +472,146 @@
     <message>
         <location filename="../src/app/help_window.cpp" line="74"/>
         <source>The help pages could not be found in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_window.cpp" line="152"/>
+        <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/help_window.cpp" line="160"/>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Libname</name>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="22"/>
+        <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="28"/>
+        <source>A library name can not contain control characters. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="33"/>
+        <source>The library name is too long. Please use a shorter name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="40"/>
+        <source>Enter Library Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="46"/>
+        <source>Create a new Kavrix file and folder library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="60"/>
+        <source>Library Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="69"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="72"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="89"/>
+        <source>Please enter a library name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/libname_dialog.cpp" line="94"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="99"/>
+        <source>There is a duplicate file. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="100"/>
+        <location filename="../src/app/libname_dialog.cpp" line="110"/>
+        <source>Duplicate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/libname_dialog.cpp" line="107"/>
+        <source>There is already a note folder named %1. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Links</name>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <source>Internet Hyperlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <source>Attach links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <source>Assign an unlimed number of internet links and e-mail addresses to the current record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <source>Paste hyperlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <source>Add hyperlink to list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <source>Paste e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Add e-mail to list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close Link module</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -64,12 +644,137 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/app/exchange_commands.cpp" line="31"/>
+        <source>Tab delimited text files (*.txt)|*.txt</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="34"/>
+        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="38"/>
+        <location filename="../src/app/file_commands.cpp" line="27"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="39"/>
+        <source>Unable to open file. Please make sure the file isn&apos;t currently in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="49"/>
+        <source>No data found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="50"/>
+        <location filename="../src/app/exchange_commands.cpp" line="89"/>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="59"/>
+        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="64"/>
+        <location filename="../src/app/exchange_commands.cpp" line="190"/>
+        <location filename="../src/app/file_commands.cpp" line="164"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/file_commands.cpp" line="268"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="78"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="79"/>
+        <source>Confirm Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="88"/>
+        <source>Please verify the file is not in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/file_commands.cpp" line="119"/>
+        <source>before another file is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/exchange_commands.cpp" line="223"/>
+        <location filename="../src/app/file_commands.cpp" line="247"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="105"/>
+        <location filename="../src/app/exchange_commands.cpp" line="121"/>
+        <location filename="../src/app/exchange_commands.cpp" line="163"/>
+        <location filename="../src/app/exchange_commands.cpp" line="187"/>
+        <location filename="../src/app/file_commands.cpp" line="256"/>
+        <location filename="../src/app/file_commands.cpp" line="300"/>
         <location filename="../src/app/main_commands.cpp" line="288"/>
         <location filename="../src/app/main_commands.cpp" line="293"/>
         <location filename="../src/app/main_commands.cpp" line="347"/>
         <location filename="../src/app/main_window.cpp" line="200"/>
         <location filename="../src/app/main_window.cpp" line="204"/>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="135"/>
+        <source>Please create a new Kavrix file before continuing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="136"/>
+        <source>Error...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="140"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix Express file from copied text. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="143"/>
+        <source>Please Note!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="146"/>
+        <source>before the copied text replaces the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="161"/>
+        <source>The copied text could not be written to %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/exchange_commands.cpp" line="227"/>
+        <source>before another file&apos;s notes are listed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -134,6 +839,7 @@
     </message>
     <message>
         <location filename="../src/app/main_window_bars.cpp" line="63"/>
+        <location filename="../src/app/print_commands.cpp" line="91"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -362,6 +1068,194 @@
         <source> %1 Records</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="37"/>
+        <location filename="../src/app/file_commands.cpp" line="53"/>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="65"/>
+        <source>The folder %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="92"/>
+        <location filename="../src/app/file_commands.cpp" line="99"/>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="140"/>
+        <source>%1
+
+Do you want to open it read-only?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="141"/>
+        <source>File In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="162"/>
+        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="232"/>
+        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="233"/>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="256"/>
+        <source>The file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="263"/>
+        <source>before the file is saved under another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="273"/>
+        <source>There is a duplicate file. Please save as a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="274"/>
+        <location filename="../src/app/file_commands.cpp" line="287"/>
+        <source>Duplicate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="284"/>
+        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/file_commands.cpp" line="298"/>
+        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_commands.cpp" line="18"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_commands.cpp" line="27"/>
+        <location filename="../src/app/tools_commands.cpp" line="54"/>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_commands.cpp" line="53"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_commands.cpp" line="56"/>
+        <source>Image Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/print_commands.cpp" line="90"/>
+        <source>There is no note to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/tools_commands.cpp" line="62"/>
+        <source>Calculation History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/tools_commands.cpp" line="79"/>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ManagerListModel</name>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
+        <source>Subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="37"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteAttachments</name>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="106"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="108"/>
+        <source>Select File to Attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="115"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="118"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="124"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="126"/>
+        <source>Duplicate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="134"/>
+        <source>An error occurred when copying the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="135"/>
+        <source>File Copy Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="159"/>
+        <source>File Folder Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="190"/>
+        <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/attachment_commands.cpp" line="192"/>
+        <source>Attachment Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kavrix::NoteDocument</name>
@@ -444,6 +1338,24 @@
     </message>
 </context>
 <context>
+    <name>kavrix::NoteMerge</name>
+    <message>
+        <location filename="../src/app/merge_commands.cpp" line="15"/>
+        <source>The file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_commands.cpp" line="30"/>
+        <source>The notes of %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/merge_commands.cpp" line="55"/>
+        <source>The note could not be added to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::Orvanes</name>
     <message>
         <location filename="../src/app/orvanes.cpp" line="24"/>
@@ -488,6 +1400,150 @@
     <message>
         <location filename="../src/app/orvanes.cpp" line="158"/>
         <source>Double-click to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Password</name>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="55"/>
+        <location filename="../src/app/password_gate.cpp" line="76"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="63"/>
+        <source>Filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="85"/>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="87"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="130"/>
+        <source>The file %1 could not be read.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="131"/>
+        <location filename="../src/app/password_gate.cpp" line="141"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="138"/>
+        <source>Password Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_gate.cpp" line="141"/>
+        <source>Incorrect password. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Rename</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="83"/>
+        <source>Rename Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="87"/>
+        <source>New category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="90"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="94"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Security</name>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="31"/>
+        <location filename="../src/app/password_dialogs.cpp" line="149"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="53"/>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="70"/>
+        <source>Enter Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="74"/>
+        <source>Repeat Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="78"/>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="88"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="90"/>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="93"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="109"/>
+        <source>The password only guards opening this file in Kavrix; the notes in it are not encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="149"/>
+        <source>Passwords don&apos;t match. Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="162"/>
+        <source>The password could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="162"/>
+        <source>Hashing the password failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="168"/>
+        <source>The password could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/password_dialogs.cpp" line="186"/>
+        <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
