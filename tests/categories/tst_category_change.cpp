@@ -10,6 +10,7 @@
 
 #include "categories/category_file.h"
 #include "categories/note_categories.h"
+#include "crash_at.h"
 #include "note_fixtures.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"
@@ -19,23 +20,6 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-struct SimulatedCrash {};
-
-// Runs `op` with a crash at disk step `k`; false when `op` finished before reaching it.
-bool crashAt(int k, const std::function<void()>& op) {
-    testing::setRecordFileStepHook([k](int s) {
-        if (s == k) throw SimulatedCrash{};
-    });
-    bool crashed = false;
-    try {
-        op();
-    } catch (const SimulatedCrash&) {
-        crashed = true;
-    }
-    testing::setRecordFileStepHook({});
-    return crashed;
-}
-
 struct Pair {
     QByteArray notes, list;
     bool operator==(const Pair& o) const { return notes == o.notes && list == o.list; }

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <functional>
 
+#include "crash_at.h"
 #include "pair_commit.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
@@ -20,23 +21,6 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-struct SimulatedCrash {};
-
-// Runs `op` with a crash at disk step `k`; false when `op` finished before reaching it.
-bool crashAt(int k, const std::function<void()>& op) {
-    testing::setRecordFileStepHook([k](int s) {
-        if (s == k) throw SimulatedCrash{};
-    });
-    bool crashed = false;
-    try {
-        op();
-    } catch (const SimulatedCrash&) {
-        crashed = true;
-    }
-    testing::setRecordFileStepHook({});
-    return crashed;
-}
-
 // The journals, group journals and scratch files left anywhere below `dir`.
 QStringList leftovers(const QString& dir) {
     QStringList found;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "crash_at.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "store/note_table.h"
@@ -19,23 +20,6 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-struct SimulatedCrash {};
-
-// Runs `op` with a crash at disk step `k`; false when `op` finished before reaching it.
-bool crashAt(int k, const std::function<void()>& op) {
-    testing::setRecordFileStepHook([k](int s) {
-        if (s == k) throw SimulatedCrash{};
-    });
-    bool crashed = false;
-    try {
-        op();
-    } catch (const SimulatedCrash&) {
-        crashed = true;
-    }
-    testing::setRecordFileStepHook({});
-    return crashed;
-}
-
 enum class Reopen { ReadWrite, ReadOnly, Recover, Load };
 
 // Opens the file the way the program would next time, which undoes an interrupted batch.
