@@ -7,32 +7,52 @@ namespace kavrix {
 
 namespace {
 NoteFileResult failed(const RecordFile& f) {
-    return NoteFileResult::failure(f.errorString());
+    NoteFileResult r = NoteFileResult::failure(f.errorString());
+    r.changedOutside = f.changedOutside();
+    return r;
+}
+NoteFileResult failed(const RecordFile& f, const RecordBatch& batch) {
+    NoteFileResult r = NoteFileResult::failure(batch.errorString());
+    r.changedOutside = f.changedOutside();
+    return r;
+}
+// Opens for writing under the caller's guard.
+bool openGuarded(RecordFile& f, const FileIdentity* guard) {
+    if (!f.open()) return false;
+    if (guard) f.expectIdentity(*guard);
+    return true;
+}
+// The write landed: the guard takes the file's new identity.
+NoteFileResult written(const RecordFile& f, FileIdentity* guard) {
+    if (guard) *guard = f.identity();
+    return {};
 }
 }  // namespace
 
-NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly) {
+NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly,
+                              FileIdentity* seen) {
     RecordFile f(path, RecordLength);
     QByteArray raw;
     if (!(readOnly ? f.openReadOnly() : f.open()) || !f.readRecord(1, raw)) return failed(f);
     header = unpackNoteRecord(raw);
+    if (seen) *seen = f.identity();
     return {};
 }
 
-NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord) {
+NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord, FileIdentity* guard) {
     RecordFile f(path, RecordLength);
     QByteArray h;
-    if (!f.open() || !f.readRecord(1, h)) return failed(f);
+    if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
     setRecordNumber(h, lastRecord);
     if (!f.write(1, h)) return failed(f);
-    return {};
+    return written(f, guard);
 }
 
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
-                                const QByteArray& body) {
+                                const QByteArray& body, FileIdentity* guard) {
     RecordFile f(path, RecordLength);
     QByteArray h, r;
-    if (!f.open() || !f.readRecord(1, h) || !f.readRecord(2, r)) return failed(f);
+    if (!openGuarded(f, guard) || !f.readRecord(1, h) || !f.readRecord(2, r)) return failed(f);
     RecordBatch batch(f);
     setRecordNumber(h, 2);
     batch.write(1, h);
@@ -40,29 +60,31 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
     setTitleField(r, title);
     setBodyField(r, body);
     batch.write(2, r);
-    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
-    return {};
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
 }
 
-NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category) {
+NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category,
+                              FileIdentity* guard) {
     if (record < 2)
         return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f);
+    if (!openGuarded(f, guard)) return failed(f);
     NoteRecord n;
     n.RecordNumber = record;
     n.Category = category;
     if (!f.write(record, packNoteRecord(n))) return failed(f);
-    return {};
+    return written(f, guard);
 }
 
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
-                              const QByteArray* title, const QByteArray* body) {
+                              const QByteArray* title, const QByteArray* body,
+                              FileIdentity* guard) {
     if (record < 2)
         return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
     QByteArray h, r;
-    if (!f.open() || !f.readRecord(1, h) || !f.readRecord(record, r)) return failed(f);
+    if (!openGuarded(f, guard) || !f.readRecord(1, h) || !f.readRecord(record, r)) return failed(f);
     RecordBatch batch(f);
     setRecordNumber(h, lastRecord);
     batch.write(1, h);
@@ -70,11 +92,12 @@ NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 rec
     if (title) setTitleField(r, *title);
     if (body) setBodyField(r, *body);
     batch.write(record, r);
-    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
-    return {};
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
 }
 
-NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d) {
+NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d,
+                                FileIdentity* guard) {
     if (d < 2 || d > lastRecord)
         return NoteFileResult::failure(
             QStringLiteral("Can not delete record %1 of a file whose last record is %2")
@@ -82,15 +105,15 @@ NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d
                 .arg(lastRecord));
     RecordFile f(path, RecordLength);
     QByteArray h;
-    if (!f.open() || !f.readRecord(1, h)) return failed(f);
+    if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
     // Records d+1..lastRecord+1 move down by one, streamed through the journal: a file of the
     // largest size is never held in memory.
     RecordBatch batch(f);
     batch.shiftDown(d, lastRecord);
     setRecordNumber(h, qint16(lastRecord - 1));
     batch.write(1, h);
-    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
-    return {};
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
 }
 
 NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArray& raw) {
@@ -102,22 +125,23 @@ NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArra
     return {};
 }
 
-NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw) {
+NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw,
+                                FileIdentity* guard) {
     if (lastRecord < 1 || lastRecord >= MaxLastRecord)
         return NoteFileResult::failure(
             QStringLiteral("No room for another note after record %1").arg(lastRecord));
     const qint16 record = qint16(lastRecord + 1);
     RecordFile f(path, RecordLength);
     QByteArray h;
-    if (!f.open() || !f.readRecord(1, h)) return failed(f);
+    if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
     RecordBatch batch(f);
     QByteArray r = raw.leftJustified(RecordLength, '\0', true);
     setRecordNumber(r, record);
     batch.write(record, r);
     setRecordNumber(h, record);
     batch.write(1, h);
-    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
-    return {};
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
 }
 
 }  // namespace kavrix

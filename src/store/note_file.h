@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "file_identity.h"
 #include "note_record.h"
 
 namespace kavrix {
@@ -12,34 +13,47 @@ namespace kavrix {
 struct NoteFileResult {
     bool ok = true;
     QString error;
+    // The file was not what the caller last saw (changed or replaced outside): nothing was
+    // written.
+    bool changedOutside = false;
     explicit operator bool() const { return ok; }
     static NoteFileResult failure(QString e) { return {false, std::move(e)}; }
 };
 
+// Every operation that writes takes an optional `guard`: when it holds an identity of the file,
+// nothing is written unless the file is still exactly that (checked under the file's lock), and
+// after a write it holds the file's new identity. The caller keeps it from its last read or
+// write, so a count or a record number from an out-of-date picture is never written.
+
 // Reads the header (record 1). Opening a missing file creates it empty (its folder must
 // exist); a header of a file just created reads as all zeros. `readOnly` opens without write
-// access and never creates the file.
-NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly = false);
+// access and never creates the file. `seen`, when given, receives the identity of the file read.
+NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly = false,
+                              FileIdentity* seen = nullptr);
 // Rewrites the header's last-record number, keeping its other fields as stored.
-NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord);
+NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord,
+                                FileIdentity* guard = nullptr);
 
 // Makes record 2 the starter note (title and body given), its category and attachment fields
 // kept as stored, and sets the header's count to 2 (password and reminder kept).
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
-                                const QByteArray& body);
+                                const QByteArray& body, FileIdentity* guard = nullptr);
 
 // Writes a blank note at `record` with the given category (the header is not touched).
-NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category);
+NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category,
+                              FileIdentity* guard = nullptr);
 
 // Saves the shown note: rewrites the header count, then record `record` with its own number,
 // and the title and the body when given; every field not given keeps its stored bytes.
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
-                              const QByteArray* title, const QByteArray* body);
+                              const QByteArray* title, const QByteArray* body,
+                              FileIdentity* guard = nullptr);
 
 // Deletes note record `d` (2..lastRecord) by moving records d+1..lastRecord+1 down by one and
 // lowering the header's count, as one atomic rewrite streamed through the journal (little
 // memory, whatever the file's size). The file keeps its length.
-NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d);
+NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d,
+                                FileIdentity* guard = nullptr);
 
 // Reads note record `record` as stored (all its bytes), to keep a copy of a note about to be
 // deleted.
@@ -47,6 +61,7 @@ NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArra
 
 // Puts a kept note back: writes `raw` as record lastRecord + 1 (with that number) and raises
 // the header's count to it, in one atomic write.
-NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw);
+NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QByteArray& raw,
+                                FileIdentity* guard = nullptr);
 
 }  // namespace kavrix

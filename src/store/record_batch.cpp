@@ -153,6 +153,10 @@ bool RecordBatch::commit() {
     const int fd = file_.fd_;
     ExclusiveLock lock(fd);
     if (!lock.acquire(&error_) || !mayWrite(file_.path(), &error_)) return false;
+    if (!file_.stillAsExpected()) {
+        error_ = file_.errorString();
+        return false;
+    }
     const qint64 originalSize = sizeOf(fd);
     if (originalSize < 0) {
         error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(file_.path()));

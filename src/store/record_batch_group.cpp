@@ -77,6 +77,10 @@ bool RecordBatchGroup::commit() {
         ids.emplace_back(st.st_dev, st.st_ino);
         m.lock = std::make_unique<ExclusiveLock>(m.fd);
         if (!m.lock->acquire(&error_) || !mayWrite(m.batch->file_.path(), &error_)) return false;
+        if (!m.batch->file_.stillAsExpected()) {
+            error_ = m.batch->file_.errorString();
+            return false;
+        }
         m.originalSize = sizeOf(m.fd);  // as it is under the lock
         if (m.originalSize < 0) {
             error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(m.path));

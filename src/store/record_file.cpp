@@ -150,7 +150,7 @@ bool RecordFile::writeNoSync(int n, const QByteArray& record) {
                      .arg(path_);
         return false;
     }
-    if (!mayWrite(path_, &error_)) return false;
+    if (!mayWrite(path_, &error_) || !stillAsExpected()) return false;
     QByteArray rec = record.left(recordLength_);
     if (rec.size() < recordLength_) rec.append(recordLength_ - rec.size(), '\0');
     if (!pwriteAll(fd_, rec.constData(), recordLength_, qint64(n - 1) * recordLength_))
@@ -171,6 +171,20 @@ bool RecordFile::sync() {
 
 bool RecordFile::write(int n, const QByteArray& record) {
     return writeNoSync(n, record) && sync();
+}
+
+FileIdentity RecordFile::identity() const {
+    return identityOfFd(fd_);
+}
+
+bool RecordFile::stillAsExpected() {
+    if (!expected_.exists() || fd_ < 0) return true;
+    const FileIdentity now = identityOfFd(fd_);
+    const FileIdentity named = identityOf(path_);
+    if (now == expected_ && named.sameFile(now)) return true;
+    changedOutside_ = true;
+    error_ = QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(path_);
+    return false;
 }
 
 qint64 RecordFile::fileSize() const {

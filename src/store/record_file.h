@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "file_identity.h"
 #include "record_journal.h"
 
 namespace kavrix {
@@ -63,6 +64,15 @@ class RecordFile {
     // Flushes the file's data to the disk; fails too when the file was removed meanwhile.
     bool sync();
 
+    // Writes only to the file the caller last saw: once set, every write and every batch commit
+    // first checks, under the file's lock, that the path still names the open file and that its
+    // identity is `expected`. When it is not, nothing is written, the write fails and
+    // changedOutside() tells why. An identity that does not exist (a new file) checks nothing.
+    void expectIdentity(const FileIdentity& expected) { expected_ = expected; }
+    bool changedOutside() const { return changedOutside_; }
+    // The identity of the open file now: after a write, what the caller should remember.
+    FileIdentity identity() const;
+
     qint64 fileSize() const;
     // Number of whole or partial records present.
     int recordsPresent() const;
@@ -74,7 +84,11 @@ class RecordFile {
     friend class RecordBatch;
     friend class RecordBatchGroup;
     bool fail(const QString& what);
+    // Whether the file is still what expectIdentity() said; false, with error_ set, when not.
+    bool stillAsExpected();
     QString path_;
+    FileIdentity expected_;
+    bool changedOutside_ = false;
     int recordLength_;
     int fd_ = -1;
     bool readOnly_ = false;
