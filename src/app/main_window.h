@@ -107,6 +107,10 @@ class MDIForm1 : public QMainWindow {
     // here; when another window has it or it may not be written, the user is asked, and
     // nullopt means "do not open it".
     std::optional<bool> askReadOnly(const QString& path);
+    // Looks at a note file the user named before it is opened: a link is followed (`path` and
+    // `fileName` then name its target); a file that can not be opened is reported (nullopt); a
+    // damaged one is reported and its damage returned (it opens read-only); else an empty text.
+    std::optional<QString> vetNamedFile(QString& path, QString& fileName);
     void CreateTempFile();
     void OpenFileCommand();
     void SaveFileAsCommand();

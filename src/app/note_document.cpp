@@ -85,8 +85,8 @@ bool NoteDocument::mayChange() {
 }
 
 NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName,
-                                                    bool readOnly) {
-    takeFile(path, readOnly, readOnly ? whyNotWritable(path) : QString());
+                                                    bool readOnly, const QString& why) {
+    takeFile(path, readOnly, readOnly ? (why.isEmpty() ? whyNotWritable(path) : why) : QString());
     setFile(path, fileName);
     LastRecord_ = 2;
     CurrentRecord_ = 2;

@@ -52,8 +52,10 @@ class NoteDocument : public QObject {
     // Takes `path` as the open file: reads its header, then (unless it has a password, which
     // gives Gated and leaves loading to finishOpening) its notes. `fileName` is how the caption
     // names it.
-    // `readOnly` opens without the writer lock: every change is refused.
-    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false);
+    // `readOnly` opens without the writer lock: every change is refused; `why` says why (by
+    // default, what whyNotWritable tells).
+    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false,
+                            const QString& why = {});
     // Why the note file at `path` can not be opened for changes here (another window or
     // program has it, or it may not be written); empty when it can.
     // The open file itself counts as writable.
