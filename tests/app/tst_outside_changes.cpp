@@ -11,6 +11,8 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/attachment_commands.h"
+#include "app/category_commands.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/outside_changes.h"
@@ -449,6 +451,32 @@ class TestOutsideChanges : public QObject {
         QCOMPARE(noteRecordAt(path, 5).Title, QByteArray("aardvark"));
         QTest::qWait(4 * OutsideChanges::SettleMs);
         QCOMPARE(reloads.size(), 1);
+    }
+
+    // What the window's other commands write to the note file is its own: a category renamed
+    // in the notes and an attachment folder recorded in the shown note read nothing again.
+    void theWindowsOwnCommandsAreNotChangesMadeOutside() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library() + "Work Library");
+        const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
+        const QString list = env.library() + "Work Library/category.log";
+        qint16 count = 0;
+        appendCategory(list, AllRecordsName, count);
+        appendCategory(list, "Work", count);
+        MDIForm1 w;
+        w.load(path);
+        QSignalSpy reloads(&w.document(), &NoteDocument::reloadedFromOutside);
+        const QByteArray before = fileBytes(path);
+        QVERIFY(w.categories().renameCategory(2, "Work", "Office"));
+        QCOMPARE(noteRecordAt(path, 2).Category, QByteArray("Office"));
+        w.attachments().CreateAttachmentFolder();
+        QVERIFY(noteRecordAt(path, 3).HasAttachFolder);
+        QVERIFY(!w.document().checkOutside());
+        QVERIFY(w.document().mayChange());
+        QTest::qWait(4 * OutsideChanges::SettleMs);
+        QCOMPARE(reloads.size(), 0);
+        QVERIFY(fileBytes(path) != before);
     }
 };
 
