@@ -65,7 +65,9 @@ class NoteDocument : public QObject {
     // The open file is open read-only (whyReadOnly tells why); changes are refused.
     bool readOnly() const { return readOnly_; }
     const QString& whyReadOnly() const { return whyReadOnly_; }
-    // False, after telling why, when the open file is read-only.
+    // False, after telling why, when the open file is read-only, missing, or changed outside
+    // since the document last read or wrote it (it is read again then): a command that asks
+    // here never writes from an out-of-date picture.
     bool mayChange();
     // The password of the file last opened as its header stores it (empty for none).
     const QByteArray& storedPassword() const { return storedPassword_; }
