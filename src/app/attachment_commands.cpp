@@ -31,6 +31,8 @@ QString NoteAttachments::CurrentAttachmentFolder() const {
 
 // ---- The folder and the trees -------------------------------------------------------------
 
+void NoteAttachments::reloadFromOutside() {}
+
 void NoteAttachments::RebuildAttachmentTrees() {
     const QString folder = CurrentAttachmentFolder();
     const FolderListing listing = listAttachmentFiles(folder);

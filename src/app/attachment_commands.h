@@ -56,6 +56,8 @@ class NoteAttachments : public QObject {
     void DeleteLink(int chosenIndex);
     void OpenLink(int chosenIndex);
     void LinksNodeClick(int index) { SelectedLinkIndex_ = qint16(index); }
+    // Reloads after an outside change.
+    void reloadFromOutside();
 
   signals:
     // What the editor's trees show; `filesShown` / `linksShown` whether each area is visible.

@@ -29,6 +29,8 @@ QStringList CategoryCommands::categoryNames() {
     return names;
 }
 
+void CategoryCommands::reloadFromOutside() {}
+
 bool CategoryCommands::AddCategory(const QString& name) {
     if (!doc_->mayChange()) return false;
     QString error;

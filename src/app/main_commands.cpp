@@ -40,7 +40,7 @@ bool MDIForm1::savePendingEdits() {
 }
 
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {
-    if (doc_->NoteDirty() == 0 || doc_->CurrentRecord() == 0) return true;
+    if (!doc_->hasUnsavedEdits()) return true;
     switch (prompt().message(this,
                              tr("The shown note has changes that are not saved. "
                                 "Do you want to save them %1?")
@@ -52,7 +52,10 @@ bool MDIForm1::resolveUnsavedEdits(const QString& before) {
         case PromptAnswer::No:
             // Dropped: the editor shows the note as it is stored again.
             doc_->discardEdits();
-            if (doc_->currentNote()) doc_->ShowNoteRow(doc_->CurrentRow());
+            if (doc_->currentNote())
+                doc_->ShowNoteRow(doc_->CurrentRow());
+            else
+                doc_->showNoNote();  // edits whose note was deleted outside
             return true;
         default:
             return false;
@@ -226,7 +229,10 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuEditReset", &MDIForm1::ResetSearch},
         {"MnuOptionsPassword",
          [](MDIForm1& w) {
-             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] { w.orvanes->show(); });
+             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] {
+                 w.document().adoptOwnWrite();
+                 w.orvanes->show();
+             });
          }},
         {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(w); }},
         {"MnuOptions2Default", [](MDIForm1& w) { DefaultStartupSize(w); }},
