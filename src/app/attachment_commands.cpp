@@ -115,9 +115,17 @@ void NoteAttachments::CreateAttachmentFolder() {
         return false;
     });
     if (name.isEmpty()) return;
-    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name)) {
+    // Only into the record that still holds the shown note: the file may have changed outside.
+    const QByteArray title = row->Title;
+    QString error;
+    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name, &error,
+                               &title)) {
         // Not recorded in the note: the folder would be lost at the next load.
         QDir(noteFolder).rmdir(QString::fromUtf8(name));
+        prompt().message(owner_,
+                         tr("No attachment folder was made for the note %1 in %2: %3")
+                             .arg(QString::fromUtf8(title), doc_->CurrentFilePath(), error),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     doc_->setAttachFolder(name);

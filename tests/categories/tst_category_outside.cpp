@@ -34,9 +34,9 @@ void theirList(const CategoryFixture& f, const QList<QByteArray>& names) {
     qint16 count = 0;
     QVERIFY(appendCategory(temp, AllRecordsName, count));
     for (const QByteArray& n : names) QVERIFY(appendCategory(temp, n, count));
-    QCOMPARE(::rename(QFile::encodeName(temp).constData(),
-                      QFile::encodeName(f.listPath).constData()),
-             0);
+    QCOMPARE(
+        ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(f.listPath).constData()),
+        0);
 }
 
 CategoryMgr* openManager() {
@@ -61,8 +61,9 @@ QString selectedText(const QTreeWidget* tree) {
     return item && item->isSelected() ? item->text(0) : QString();
 }
 
-const QString GoneText = "The category %1 is no longer in the category list %2: it was renamed "
-                         "or deleted outside Kavrix. Nothing was changed; the list was reloaded.";
+const QString GoneText =
+    "The category %1 is no longer in the category list %2: it was renamed "
+    "or deleted outside Kavrix. Nothing was changed; the list was reloaded.";
 const QString TakenText = "There is already a category named %1. Please choose another name.";
 }  // namespace
 
@@ -82,25 +83,40 @@ class TestCategoryOutside : public QObject {
         QTest::addColumn<QByteArray>("travelNote");  // the category of Beta (record 4)
         QTest::addColumn<QString>("message");        // "gone", "taken" or none
         const QStringList theirs{"All Records", "Work", "Travel", "House"};
-        QTest::newRow("create") << "create" << "" << "Recipes" << theirs + QStringList{"Recipes"}
+        QTest::newRow("create") << "create"
+                                << ""
+                                << "Recipes" << theirs + QStringList{"Recipes"}
                                 << QByteArray("Travel") << "";
         QTest::newRow("create a name they added")
-            << "create" << "" << "house" << theirs << QByteArray("Travel") << "taken";
+            << "create"
+            << ""
+            << "house" << theirs << QByteArray("Travel") << "taken";
         QTest::newRow("rename one that moved")
-            << "rename" << "Travel" << "Trips"
-            << QStringList{"All Records", "Work", "House", "Trips"} << QByteArray("Trips") << "";
+            << "rename"
+            << "Travel"
+            << "Trips" << QStringList{"All Records", "Work", "House", "Trips"}
+            << QByteArray("Trips") << "";
         QTest::newRow("rename one in place")
-            << "rename" << "Work" << "Job" << QStringList{"All Records", "Travel", "House", "Job"}
-            << QByteArray("Travel") << "";
+            << "rename"
+            << "Work"
+            << "Job" << QStringList{"All Records", "Travel", "House", "Job"} << QByteArray("Travel")
+            << "";
         QTest::newRow("rename onto a name they added")
-            << "rename" << "Travel" << "House" << theirs << QByteArray("Travel") << "taken";
+            << "rename"
+            << "Travel"
+            << "House" << theirs << QByteArray("Travel") << "taken";
         QTest::newRow("rename the one they renamed")
-            << "rename" << "Home" << "Flat" << theirs << QByteArray("Travel") << "gone";
+            << "rename"
+            << "Home"
+            << "Flat" << theirs << QByteArray("Travel") << "gone";
         QTest::newRow("delete one that moved")
-            << "delete" << "Travel" << "" << QStringList{"All Records", "Work", "House"}
-            << QByteArray() << "";
+            << "delete"
+            << "Travel"
+            << "" << QStringList{"All Records", "Work", "House"} << QByteArray() << "";
         QTest::newRow("delete the one they renamed")
-            << "delete" << "Home" << "" << theirs << QByteArray("Travel") << "gone";
+            << "delete"
+            << "Home"
+            << "" << theirs << QByteArray("Travel") << "gone";
     }
     void changesAfterARenameOnAnotherMachine() {
         QFETCH(QString, action);
@@ -131,10 +147,9 @@ class TestCategoryOutside : public QObject {
 
         QCOMPARE(readCategoryNames(f.listPath, nullptr), list);
         QCOMPARE(f.categoryOf(4), travelNote);
-        QCOMPARE(f.categoryOf(2), QByteArray(action == "rename" && category == "Work" ? "Job"
-                                             : action == "delete" && category == "Work"
-                                                 ? ""
-                                                 : "Work"));
+        QCOMPARE(f.categoryOf(2), QByteArray(action == "rename" && category == "Work"   ? "Job"
+                                             : action == "delete" && category == "Work" ? ""
+                                                                                        : "Work"));
         // Alpha keeps Home, which the list no longer names: both trees show it after the list.
         QCOMPARE(f.categoryOf(3), QByteArray("Home"));
         QCOMPARE(f.paneNodes(), list + QStringList{"Home"});
@@ -144,9 +159,8 @@ class TestCategoryOutside : public QObject {
             return;
         }
         QCOMPARE(f.prompt.messages.size(), 1);
-        QCOMPARE(f.prompt.lastText(), message == "gone"
-                                          ? GoneText.arg(category, f.listPath)
-                                          : TakenText.arg(name));
+        QCOMPARE(f.prompt.lastText(),
+                 message == "gone" ? GoneText.arg(category, f.listPath) : TakenText.arg(name));
         QCOMPARE(f.listBytes(), theirBytes);
     }
 
