@@ -3,9 +3,11 @@
 // pane and the category manager show, and of the category rewrites of the notes.
 //
 // The list may change under the window (a file-sync engine, another machine): the owner
-// remembers the identity of the list it last read or wrote and binds every write to it. A list
-// that changed since is read again and the user's change applied to what it now holds, by the
-// category's name; a count or a record number from the old picture is never written.
+// remembers the identity of the list the trees were built from (or its own last write). Every
+// write reads the list afresh and is bound to what it read, checked again under the list's
+// lock when it commits; when the list is no longer what the trees showed, the user's change is
+// applied to it by the category's name. A count or a record number from an old picture is
+// never written.
 
 #include <QList>
 #include <QObject>

@@ -37,8 +37,7 @@ void theirLinks(const QString& path, const QByteArrayList& links) {
     for (const QByteArray& l : links)
         QVERIFY(appendLink(temp, qint16(l.left(1).toInt()), l.mid(2)) > 0);
     if (links.isEmpty()) QVERIFY(writeFileBytes(temp, {}));
-    QCOMPARE(
-        ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()), 0);
 }
 
 QTreeWidget* filesTree(const AttachmentFixture& f) {
@@ -123,10 +122,9 @@ class TestAttachmentOutside : public QObject {
         QFETCH(bool, gone);
         AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
         const QString list =
-            f.makeFolder(Folder, {{},
-                                  {{1, "one.example.com"},
-                                   {2, "two@example.com"},
-                                   {1, "three.example.com"}}}) +
+            f.makeFolder(
+                Folder,
+                {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}}) +
             QStringLiteral("/Links.log");
         f.load();
         f.clickNode(linksTree(f), 1);

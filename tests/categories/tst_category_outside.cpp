@@ -192,6 +192,26 @@ class TestCategoryOutside : public QObject {
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected + QStringList{"Music"});
     }
 
+    // RemoveCategory knows a category only by its record number in the picture the trees
+    // show: after an outside change it removes nothing, says so, and shows the list as it is.
+    void removingByANumberFromAnOutdatedPicture() {
+        CategoryFixture f(Notes, Categories);
+        theirList(f, {"Work", "Travel", "House"});
+        const QByteArray theirs = f.listBytes();
+        QVERIFY(!mainForm()->categories().RemoveCategory(3));
+        QCOMPARE(f.listBytes(), theirs);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("The category list %1 was changed outside Kavrix, so nothing was "
+                         "removed. The list was reloaded.")
+                     .arg(f.listPath));
+        QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Travel", "House", "Home"}));
+        // Shown as it is now, record 3 is Travel.
+        QVERIFY(mainForm()->categories().RemoveCategory(3));
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "House"}));
+        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(3));
+    }
+
     // Notes whose category the list does not name (renamed or deleted on another machine, or
     // merged in) show it in the trees after the list, marked, instead of being out of sight.
     void aCategoryMissingFromTheListIsShown() {
