@@ -2,6 +2,12 @@
 // The shown note's attachment folder, its files and its web and e-mail links: the owner of
 // what the files and links areas show. It acts on the note the document has current and
 // tells the editor what to show through signals.
+//
+// The folder and its Links.log may change under the window (a file-sync engine, another
+// machine): the owner remembers the identity of the link list it showed and binds every write
+// to it. A list that changed since is read again first: a new link goes after the links it
+// holds now, and a deletion removes the chosen link where it is now, or nothing when it is
+// gone.
 
 #include <QImage>
 #include <QObject>
@@ -10,6 +16,7 @@
 
 #include "attachments/attachment_files.h"
 #include "attachments/link_list.h"
+#include "store/file_identity.h"
 
 class QWidget;
 
@@ -59,6 +66,11 @@ class NoteAttachments : public QObject {
     // Reloads after an outside change.
     void reloadFromOutside();
 
+    // The shown note's folder or link list changed outside the program: its trees are built
+    // again from the folder and Links.log, with nothing chosen in them. Nothing happens when
+    // both are as the trees show them.
+    void reloadFromOutside();
+
   signals:
     // What the editor's trees show; `filesShown` / `linksShown` whether each area is visible.
     void treesRebuilt(const std::vector<ListedFile>& files, bool filesShown,
@@ -75,10 +87,19 @@ class NoteAttachments : public QObject {
   private:
     void PreviewSelectedFile();
     void openArea(bool files);
+    // Reads the link list at `path` as the links tree now shows it.
+    std::vector<LinkEntry> readShownLinks(const QString& path);
     NoteDocument* doc_;
     QWidget* owner_;
     QString listedFolder_;
     int listedFiles_ = 0;
+    // What the trees were last built from: the note's folder, its files, and its link list
+    // (path, identity and links as shown).
+    QString shownFolder_;
+    std::vector<ListedFile> shownFiles_;
+    QString linksPath_;
+    FileIdentity linksSeen_;
+    std::vector<LinkEntry> shownLinks_;
     QString LastAttachPath_;
     QString SelectedFileName_;
     QString PicturePath_;

@@ -276,8 +276,9 @@ void MDIForm1::applyAppearance() {
 
 void MDIForm1::wireCategories() {
     connect(categories_, &CategoryCommands::categoriesChanged, this,
-            [this](const QStringList& names) {
-                f2->setCategories(names, kavrixIcon(QStringLiteral("category")));
+            [this](const QStringList& names, const QStringList& missing, bool keepSelection) {
+                f2->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
+                                  keepSelection);
                 if (manager_) {
                     // The manager follows the open file: another file brings its own notes and
                     // drops the queue that was meant for the old one.
@@ -285,7 +286,10 @@ void MDIForm1::wireCategories() {
                         manager_->FilePath = doc_->CurrentFilePath();
                         manager_->setNotes(doc_->NoteTable());
                     }
-                    manager_->setCategories(names);
+                    if (keepSelection)
+                        manager_->reloadCategories(names, missing);
+                    else
+                        manager_->setCategories(names, missing);
                 }
             });
     connect(categories_, &CategoryCommands::failed, this,
@@ -334,7 +338,8 @@ void MDIForm1::OpenCategoryManager() {
                     style->standardIcon(QStyle::SP_ArrowRight)});
     manager_ = m;
     wireManager(m);
-    m->setCategories(categories_->categoryNames());
+    const QStringList names = categories_->categoryNames();
+    m->setCategories(names, categories_->missingCategories(names));
     m->FilePath = doc_->CurrentFilePath();
     m->setNotes(doc_->NoteTable());
     m->show();
