@@ -48,8 +48,6 @@ QString NoteAttachments::CurrentAttachmentFolder() const {
 
 // ---- The folder and the trees -------------------------------------------------------------
 
-void NoteAttachments::reloadFromOutside() {}
-
 void NoteAttachments::RebuildAttachmentTrees() {
     const QString folder = CurrentAttachmentFolder();
     const FolderListing listing = listAttachmentFiles(folder);
@@ -120,8 +118,9 @@ void NoteAttachments::CreateAttachmentFolder() {
     // Only into the record that still holds the shown note: the file may have changed outside.
     const QByteArray title = row->Title;
     QString error;
-    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name, &error,
-                               &title)) {
+    FileIdentity noteGuard = doc_->seenIdentity();
+    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name, &error, &title,
+                               &noteGuard)) {
         // Not recorded in the note: the folder would be lost at the next load.
         QDir(noteFolder).rmdir(QString::fromUtf8(name));
         prompt().message(owner_,

@@ -63,9 +63,6 @@ class NoteAttachments : public QObject {
     void DeleteLink(int chosenIndex);
     void OpenLink(int chosenIndex);
     void LinksNodeClick(int index) { SelectedLinkIndex_ = qint16(index); }
-    // Reloads after an outside change.
-    void reloadFromOutside();
-
     // The shown note's folder or link list changed outside the program: its trees are built
     // again from the folder and Links.log, with nothing chosen in them. Nothing happens when
     // both are as the trees show them.

@@ -65,8 +65,6 @@ QStringList CategoryCommands::missingCategories(const QStringList& names) const 
     return categoriesMissingFrom(names, doc_->NoteTable());
 }
 
-void CategoryCommands::reloadFromOutside() {}
-
 bool CategoryCommands::AddCategory(const QString& name) {
     if (!doc_->mayChange()) return false;
     const QString path = doc_->CategoryFilePath();
@@ -190,9 +188,17 @@ bool CategoryCommands::changeCategory(int index, const QString& oldName, const Q
         }
         if (newName && refuseTakenName(*newName, index)) return false;
         FileIdentity guard = now.seen;
+        // Bound to the notes as the document last saw them, too.
+        FileIdentity noteGuard = doc_->seenIdentity();
         // The list and the notes of the category change in one commit.
-        change = kavrix::changeCategory(path, index, oldName.toUtf8(), newName ? &to : nullptr,
-                                        doc_->CurrentFilePath(), doc_->LastRecord(), &guard);
+        change =
+            kavrix::changeCategory(path, index, oldName.toUtf8(), newName ? &to : nullptr,
+                                   doc_->CurrentFilePath(), doc_->LastRecord(), &guard, &noteGuard);
+        if (change.NotesChangedOutside) {
+            // The notes changed outside: the document reads them again; nothing was written.
+            doc_->checkOutside();
+            break;
+        }
         if (change.Done) {
             listPath_ = path;
             listSeen_ = guard;
@@ -225,8 +231,11 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     if (!doc_->mayChange()) return false;
     for (CategoryAssignment& a : queue) a.Category = a.Category.trimmed();
     QList<qint16> written;
-    if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written);
+    FileIdentity noteGuard = doc_->seenIdentity();
+    if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written,
+                                      &noteGuard);
         !r) {
+        if (r.changedOutside) doc_->checkOutside();
         // Nothing was written; the queue stays so the user can try again.
         emit failed(tr("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),
                     r.error);

@@ -54,9 +54,6 @@ class CategoryCommands : public QObject {
     // Writes the queued assignments; false (nothing written) on failure.
     bool saveAssignments(QList<CategoryAssignment> queue);
 
-    // Reloads after an outside change.
-    void reloadFromOutside();
-
     // Whether the list holds `name` (letter case aside) in a record other than `exceptIndex`.
     bool nameTaken(const QString& name, int exceptIndex);
 

@@ -16,6 +16,7 @@
 #include "attachments/ui/links_window.h"
 #include "note_fixtures.h"
 #include "test_files.h"
+#include "window_lists.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -150,7 +151,8 @@ class TestAttachmentOutside : public QObject {
     }
 
     // The note file changed outside before the window noticed: another note is at the shown
-    // note's record now. Its new folder is recorded in no note, and the user is told.
+    // note's record now. No folder is made or recorded, the notes are read again, and the user
+    // is told.
     void aFolderIsRecordedOnlyInTheShownNote() {
         AttachmentFixture f({{"Alpha", "body"}});
         f.load();
@@ -164,9 +166,9 @@ class TestAttachmentOutside : public QObject {
         QVERIFY(f.folders().isEmpty());
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
-                 QString("No attachment folder was made for the note Alpha in %1: record 2 of %1 "
-                         "holds another note")
-                     .arg(f.path));
+                 QString("The file Work.kvx was changed outside Kavrix, so nothing was changed. "
+                         "The list was reloaded; please try again."));
+        QCOMPARE(listed(*mainForm()), QStringList({"Alpha", "Zeta"}));
     }
 
     // What arrived in the shown note's folder is shown after a reload: files, a link list, a
