@@ -102,6 +102,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireAttachments();
     wireCategories();
     wireMerge();
+    wireExchange();
 }
 
 MDIForm1::~MDIForm1() {
