@@ -73,9 +73,9 @@ struct Plan {
     enum Kind { Regular, Device, Stream };
     Kind kind = Regular;
     OutputRefusal refusal = OutputRefusal::None;
-    int stream = -1;        // Stream: standard output or error
-    bool exists = false;    // Regular: a file of the name exists; Device: always
-    struct stat st {};      // what stands at the name (links followed)
+    int stream = -1;      // Stream: standard output or error
+    bool exists = false;  // Regular: a file of the name exists; Device: always
+    struct stat st {};    // what stands at the name (links followed)
 };
 
 Plan planFor(const QString& target, const QString& input) {
@@ -180,8 +180,9 @@ QString outputRefusalText(OutputRefusal refusal, const QString& target) {
         case OutputRefusal::NoteFile:
             return QStringLiteral("%1 is a note file").arg(target);
         case OutputRefusal::SymbolicLink:
-            return QStringLiteral("%1 is a symbolic link, which is neither replaced nor written "
-                                  "through to a file")
+            return QStringLiteral(
+                       "%1 is a symbolic link, which is neither replaced nor written "
+                       "through to a file")
                 .arg(target);
         case OutputRefusal::Folder:
             return QStringLiteral("%1 is a folder").arg(target);
@@ -191,7 +192,8 @@ QString outputRefusalText(OutputRefusal refusal, const QString& target) {
 
 bool isStandardOutput(const QString& target) {
     if (target == QLatin1String("-")) return true;
-    struct stat named {}, out {};
+    struct stat named {
+    }, out{};
     return ::stat(QFile::encodeName(target).constData(), &named) == 0 &&
            ::fstat(STDOUT_FILENO, &out) == 0 && sameFile(named, out);
 }
@@ -245,8 +247,9 @@ bool OutputFile::open() {
                 S_ISDIR(now.st_mode)) {
                 ::close(fd);
                 errno = EAGAIN;
-                error_ = QStringLiteral("%1 changed while it was being opened: nothing was "
-                                        "written.")
+                error_ = QStringLiteral(
+                             "%1 changed while it was being opened: nothing was "
+                             "written.")
                              .arg(target_);
                 return false;
             }
@@ -274,7 +277,7 @@ bool OutputFile::openRegular(bool exists, mode_t mode, uid_t uid, gid_t gid) {
     }
     if (fd_ < 0) {
         scratch_.clear();
-        error_ = QStringLiteral("Could not create a file in %1: %2").arg(dir, systemReason(errno));
+        error_ = QStringLiteral("Could not write %1: %2").arg(target_, systemReason(errno));
         return false;
     }
     ownsFd_ = true;
@@ -322,7 +325,8 @@ bool OutputFile::commit() {
     }
     if (through_) {
         bool ok = true;
-        if (syncDevice_ && ::fsync(fd_) != 0 && errno != EINVAL) ok = fail(QStringLiteral("Could not write"));
+        if (syncDevice_ && ::fsync(fd_) != 0 && errno != EINVAL)
+            ok = fail(QStringLiteral("Could not write"));
         if (ownsFd_ && ::close(fd_) != 0 && errno != EINTR && ok)
             ok = fail(QStringLiteral("Could not write"));
         fd_ = -1;
@@ -350,8 +354,9 @@ bool OutputFile::commit() {
                                   : renameNoReplace(scratch_, target_);
     if (renamed != 0) {
         if (errno == EEXIST) {
-            error_ = QStringLiteral("%1 was made by another program while the output was "
-                                    "written: nothing was written.")
+            error_ = QStringLiteral(
+                         "%1 was made by another program while the output was "
+                         "written: nothing was written.")
                          .arg(target_);
             return false;
         }

@@ -17,4 +17,13 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // Record n (from 1) of a note file, decoded (bytes past the end read as zeros).
 NoteRecord noteRecordAt(const QString& path, int n);
 
+// A character device that takes every write ("null") or none ("full": no space left) for a
+// test to write to: a node of its own made in `dir` where this process may make one (as root),
+// so that a fault under test replaces that node and never the system's; else /dev/null or
+// /dev/full, which only root could replace.
+QString deviceNode(const QString& dir, const QString& which);
+// What stands at `path`, not following a link: 'f' a regular file, 'd' a folder, 'l' a
+// symbolic link, 'p' a FIFO, 'c' a character device, '?' anything else, 0 nothing.
+char fileKind(const QString& path);
+
 }  // namespace kavrix::test
