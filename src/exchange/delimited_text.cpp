@@ -118,7 +118,15 @@ QByteArray importTextAsUtf8(const QByteArray& raw) {
             QStringConverter::encodingForData(raw);
         wide && *wide != QStringConverter::Utf8) {
         QStringDecoder decode(*wide);  // drops the byte-order mark
-        return QString(decode(raw)).toUtf8();
+        QString text = decode(raw);
+        // Half a surrogate pair is no character.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        return text.toUtf8();
     }
     QByteArray text = raw.startsWith("\xEF\xBB\xBF") ? raw.mid(3) : raw;
     return isValidUtf8(text) ? text : fromWindows1252(text);

@@ -31,10 +31,8 @@ const QByteArray Text = "The text\twritten\r\n";
 // changed there.
 QStringList snapshot(const QString& dir) {
     QStringList out;
-    const QFileInfoList entries =
-        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot,
-                                QDir::Name);
+    const QFileInfoList entries = QDir(dir).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& e : entries) {
         const QString path = e.absoluteFilePath();
         const char kind = fileKind(path);
@@ -56,7 +54,8 @@ class FifoReader {
         : thread_([this, name = QFile::encodeName(path)] {
               const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
               char buf[4096];
-              for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) > 0;) got_.append(buf, n);
+              for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) > 0;)
+                  got_.append(buf, n);
               if (fd >= 0) ::close(fd);
           }) {}
     QByteArray finish() {
@@ -204,8 +203,9 @@ class TestOutputFile : public QObject {
         if (kind == "full") QVERIFY2(error.contains(qt_error_string(ENOSPC)), qPrintable(error));
         if (fifo || target == "-") QCOMPARE(through, Text);
         // Nothing is ever left under a scratch name.
-        for (const QString& e : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                             QDir::System | QDir::NoDotAndDotDot))
+        for (const QString& e :
+             QDir(dir_.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             QVERIFY2(!e.startsWith(".kavrix-"), qPrintable(e));
         if (kind == "new" || kind == "existing") {
             QCOMPARE(fileBytes(target), Text);
@@ -261,8 +261,9 @@ class TestOutputFile : public QObject {
         QVERIFY(running.open());
         QVERIFY(writeOutputFile(path("out.txt"), Text, nullptr));
         QVERIFY(!QFileInfo::exists(leftover));
-        QCOMPARE(QDir(dir_.path()).entryList({".kavrix-output-*"}, QDir::Files | QDir::Hidden).size(),
-                 1);
+        QCOMPARE(
+            QDir(dir_.path()).entryList({".kavrix-output-*"}, QDir::Files | QDir::Hidden).size(),
+            1);
         QVERIFY(running.write(Text) && running.commit());
         QCOMPARE(fileBytes(path("other.txt")), Text);
     }
