@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <thread>
+#include <optional>
 
 #include "categories/category_file.h"
 #include "cli_run.h"
@@ -120,9 +120,11 @@ class TestCliExchange : public QObject {
         const QString notes = writeNoteFile(path("n.kvx"), {{"b", "B"}, {"a", "A"}});
         const QByteArray text = "a\tA\r\nb\tB\r\n";
         QString named = target;
+        std::optional<FifoCatch> fifo;
         if (target == "fifo") {
             named = path(target);
-            QVERIFY(::mkfifo(QFile::encodeName(named).constData(), 0644) == 0);
+            fifo.emplace(named);
+            QVERIFY(fifo->isValid());
         } else if (target == "null" || target == "full") {
             named = deviceNode(dir_.path(), target);
         } else if (target == "link.txt") {
@@ -131,15 +133,8 @@ class TestCliExchange : public QObject {
             QVERIFY(QFile::link(path("kept.txt"), named));
         }
         const char kind = named.startsWith('/') ? fileKind(named) : 0;
-        QByteArray fromFifo;
-        std::thread reader;
-        if (target == "fifo")
-            reader = std::thread([&] {
-                QFile f(named);
-                if (f.open(QIODevice::ReadOnly)) fromFifo = f.readAll();
-            });
         const CliRun r = runCli({"export", notes, named});
-        if (reader.joinable()) reader.join();
+        const QByteArray fromFifo = fifo ? fifo->arrived() : QByteArray();
         QCOMPARE(r.status, status);
         QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
         if (target == "-" || target == "/dev/stdout") QCOMPARE(r.out, text);

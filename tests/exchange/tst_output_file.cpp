@@ -13,7 +13,6 @@
 #include <QTest>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "exchange/output_file.h"
 #include "note_fixtures.h"
@@ -46,27 +45,6 @@ QStringList snapshot(const QString& dir) {
     }
     return out;
 }
-
-// Reads a FIFO to its end on a thread of its own, as another program would.
-class FifoReader {
-  public:
-    explicit FifoReader(const QString& path)
-        : thread_([this, name = QFile::encodeName(path)] {
-              const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-              char buf[4096];
-              for (ssize_t n; fd >= 0 && (n = ::read(fd, buf, sizeof buf)) > 0;)
-                  got_.append(buf, n);
-              if (fd >= 0) ::close(fd);
-          }) {}
-    QByteArray finish() {
-        thread_.join();
-        return got_;
-    }
-
-  private:
-    QByteArray got_;
-    std::thread thread_;
-};
 
 // Standard output caught in a pipe for as long as it lives (the bytes must fit the pipe).
 class CaughtStdout {
@@ -151,7 +129,7 @@ class TestOutputFile : public QObject {
         QFETCH(int, refusal);
         QFETCH(bool, written);
         QString target = path("out.txt");
-        bool fifo = false;
+        std::optional<FifoCatch> fifo;
         if (kind == "existing") {
             QVERIFY(writeFileBytes(target, "old text"));
             QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
@@ -161,10 +139,9 @@ class TestOutputFile : public QObject {
         } else if (kind == "dangling") {
             QVERIFY(QFile::link(path("nowhere.txt"), target));
         } else if (kind == "fifo" || kind == "link to fifo") {
-            const QString node = kind == "fifo" ? target : path("pipe");
-            QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0644) == 0);
-            if (kind == "link to fifo") QVERIFY(QFile::link(node, target));
-            fifo = true;
+            fifo.emplace(kind == "fifo" ? target : path("pipe"));
+            QVERIFY(fifo->isValid());
+            if (kind == "link to fifo") QVERIFY(QFile::link(path("pipe"), target));
         } else if (kind == "null" || kind == "full") {
             target = deviceNode(dir_.path(), kind);
         } else if (kind == "-") {
@@ -188,14 +165,12 @@ class TestOutputFile : public QObject {
         const char oldKind = target == "-" ? 0 : fileKind(target);
 
         QCOMPARE(int(outputRefusal(target, input_)), refusal);
-        std::optional<FifoReader> reader;
-        if (fifo) reader.emplace(target);
         std::optional<CaughtStdout> caught;
         if (target == "-") caught.emplace();
         QString error;
         OutputRefusal refused = OutputRefusal::None;
         const bool ok = writeOutputFile(target, Text, &error, input_, &refused);
-        const QByteArray through = reader ? reader->finish() : caught ? caught->finish() : "";
+        const QByteArray through = fifo ? fifo->arrived() : caught ? caught->finish() : "";
 
         QCOMPARE(ok, written);
         QCOMPARE(int(refused), refusal);

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <thread>
+#include <optional>
 
 #include "cli_run.h"
 #include "note_fixtures.h"
@@ -129,9 +129,11 @@ class TestCliPdf : public QObject {
         QFETCH(QByteArray, err);
         QTemporaryDir here;
         QString named = target;
+        std::optional<FifoCatch> fifo;
         if (target == "fifo") {
             named = here.filePath(target);
-            QVERIFY(::mkfifo(QFile::encodeName(named).constData(), 0644) == 0);
+            fifo.emplace(named);
+            QVERIFY(fifo->isValid());
         } else if (target == "null" || target == "full") {
             named = deviceNode(here.path(), target);
         } else if (target == "link.pdf") {
@@ -143,15 +145,8 @@ class TestCliPdf : public QObject {
         }
         const char kind = named.startsWith('/') ? fileKind(named) : 0;
         const QByteArray before = kind == 'f' ? fileBytes(named) : QByteArray();
-        QByteArray fromFifo;
-        std::thread reader;
-        if (target == "fifo")
-            reader = std::thread([&] {
-                QFile f(named);
-                if (f.open(QIODevice::ReadOnly)) fromFifo = f.readAll();
-            });
         const CliRun r = runCli({"pdf", notes_, "2", named});
-        if (reader.joinable()) reader.join();
+        const QByteArray fromFifo = fifo ? fifo->arrived() : QByteArray();
         QCOMPARE(r.status, status);
         QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
         if (target == "-") QVERIFY(r.out.startsWith("%PDF-"));

@@ -42,6 +42,23 @@ QString deviceNode(const QString& dir, const QString& which) {
     return QStringLiteral("/dev/") + which;
 }
 
+FifoCatch::FifoCatch(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkfifo(name.constData(), 0644) == 0)
+        fd_ = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+}
+
+FifoCatch::~FifoCatch() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QByteArray FifoCatch::arrived() {
+    QByteArray got;
+    char buf[4096];
+    for (ssize_t n; fd_ >= 0 && (n = ::read(fd_, buf, sizeof buf)) > 0;) got.append(buf, n);
+    return got;
+}
+
 char fileKind(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 0;
