@@ -1,5 +1,5 @@
 // The exchange commands of the main window: the tab-delimited export, the file and paste
-// imports, and the merge pane F3 wired to the merge owner.
+// imports (and what an import cut short left), and the merge pane F3 wired to the merge owner.
 
 #include <QApplication>
 #include <QClipboard>
@@ -248,20 +248,16 @@ void MDIForm1::ImportPastedText() {
     doc_->notesWritten(written.LastRecord);
 }
 
-// ---- Imports cut short --------------------------------------------------------------------
+// ---- Merging ------------------------------------------------------------------------------
 
-void MDIForm1::wireExchange() {
-    // Connected after the document's own wiring: a note folder moved into place here is read
-    // again.
+void MDIForm1::wireMerge() {
+    // An import cut short beside the file that opens is finished or cleared. Connected after
+    // the document's own wiring, so a note folder moved into place here is read again.
     connect(doc_, &NoteDocument::fileOpened, this, [this] {
         if (finishUnfinishedImports(QFileInfo(doc_->CurrentFilePath()).absolutePath()) > 0)
             categories_->LoadCategoryTree();
     });
-}
 
-// ---- Merging ------------------------------------------------------------------------------
-
-void MDIForm1::wireMerge() {
     f3->setPicture(kavrixIcon(QStringLiteral("add")));
     connect(f3, &F3::openRequested, this, &MDIForm1::OpenMergeSource);
     connect(f3, &F3::closeRequested, this, &MDIForm1::CloseMergePane);

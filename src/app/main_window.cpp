@@ -102,7 +102,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireAttachments();
     wireCategories();
     wireMerge();
-    wireExchange();
 }
 
 MDIForm1::~MDIForm1() {

@@ -166,9 +166,6 @@ class MDIForm1 : public QMainWindow {
     void wireCategories();
     void wireManager(CategoryMgr* m);
     void wireMerge();
-    // What the exchange does when a file opens: an import cut short beside it is finished or
-    // cleared.
-    void wireExchange();
     // The source's notes are listed: the first is chosen, and the category filter follows.
     void sourceListed();
     // The password prompt for a file whose header stores one; false when it can hold none.
