@@ -66,14 +66,16 @@ void tellWhatWasLeftOut(QWidget* owner, const DelimitedNotes& notes) {
                     .arg(notes.linesLeftOut);
     if (notes.titlesCut > 0)
         told << QCoreApplication::translate("kavrix::MDIForm1",
-                                            "%n note(s) had a title longer than a note holds (%1 "
-                                            "characters): the text that did not fit was left out.",
+                                            "Notes with a title longer than a note holds (%1 "
+                                            "characters): %n. The text that did not fit was left "
+                                            "out.",
                                             nullptr, int(notes.titlesCut))
                     .arg(TitleWidth);
     if (notes.bodiesCut > 0)
         told << QCoreApplication::translate("kavrix::MDIForm1",
-                                            "%n note(s) had a body longer than a note holds (%1 "
-                                            "characters): the text that did not fit was left out.",
+                                            "Notes with a body longer than a note holds (%1 "
+                                            "characters): %n. The text that did not fit was left "
+                                            "out.",
                                             nullptr, int(notes.bodiesCut))
                     .arg(BodyWidth);
     if (told.isEmpty()) return;

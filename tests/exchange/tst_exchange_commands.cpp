@@ -197,9 +197,10 @@ class TestExchangeCommands : public QObject {
         importAs(f.w, "Cut");
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
-                 QString("1 note(s) had a title longer than a note holds (60 characters): the text "
-                         "that did not fit was left out.\n\n2 note(s) had a body longer than a "
-                         "note holds (12000 characters): the text that did not fit was left out."));
+                 QString("Notes with a title longer than a note holds (60 characters): 1. The "
+                         "text that did not fit was left out.\n\nNotes with a body longer than a "
+                         "note holds (12000 characters): 2. The text that did not fit was left "
+                         "out."));
         QCOMPARE(f.w.document().CurrentFilePath(), f.userFiles() + "Cut.kvx");
         QCOMPARE(listed(f.w).size(), 3);
     }
