@@ -240,6 +240,7 @@ let_window_notice
 add_note b "Foxtrot from B" "Written on machine B after the sync."
 sync_and_check "a, B's note"
 for m in "${MACHINES[@]}"; do check "(a) machine $m holds every note" holds_all "$m"; done
+let_window_notice
 
 step "(b) B edits Bravo (unsaved) while A adds a note and deletes Alpha"
 show_nth b 2                                   # Alpha, Bravo, ...: Bravo

@@ -88,7 +88,7 @@ st_share() {
             st_api "$name" POST /rest/config/devices "$body" >/dev/null ||
                 fail "syncthing $name did not take device $other"
         done
-        body="{\"id\":\"$ST_FOLDER_ID\",\"label\":\"Kavrix Library\",\"path\":\"${ST_DIR[$name]}\","
+        body="{\"id\":\"$ST_FOLDER_ID\",\"label\":\"Kavrix Library\",\"path\":$(json_string "${ST_DIR[$name]}"),"
         body+="\"type\":\"sendreceive\",\"rescanIntervalS\":5,\"fsWatcherEnabled\":true,"
         body+="\"fsWatcherDelayS\":1,\"devices\":[$devices]}"
         st_api "$name" POST /rest/config/folders "$body" >/dev/null ||
@@ -99,6 +99,8 @@ st_share() {
             fail "syncthing $name's folder keeps no conflict copies or is not watched"
     done
 }
+
+json_string() { perl -MJSON::PP -e 'print JSON::PP->new->allow_nonref->encode($ARGV[0])' "$1"; }
 
 # st_api NAME METHOD PATH [BODY]: one REST call; prints the answer, fails on an HTTP error. The
 # API key goes to curl in a file of the instance's home (mode 600), not on its command line,
@@ -195,13 +197,20 @@ st_connect_all() {
     done
 }
 
-# The files of the shared folder that Syncthing would carry: path, size and checksum of each,
-# leaving out its own marker and ignore file and the names the ignore file covers.
+# The files of the shared folder that Syncthing would carry, with the checksum of each: all
+# but its marker, its ignore file, its temporary files and the names the ignore file covers
+# (name patterns, as the shipped one has).
 st_tree() {
-    (cd "$1" && find . -path ./.stfolder -prune -o -type f ! -name .stignore \
-        ! -name '*.kavrix-tmp' ! -name '*.kvx-journal' ! -name '*.kvx-new' ! -name '*.kvx-lock' \
-        ! -name '*.log-journal' ! -name '*.log-new' ! -name '.syncthing.*.tmp' -print0 |
-        sort -z | xargs -0 -r sha1sum)
+    local dir="$1" line skip=()
+    if [ -f "$dir/.stignore" ]; then
+        while IFS= read -r line; do
+            line="${line#"(?d)"}"
+            case "$line" in "" | //* | "#"*) continue ;; esac
+            skip+=(! -name "$line")
+        done <"$dir/.stignore"
+    fi
+    (cd "$dir" && find . -path ./.stfolder -prune -o -type f ! -name .stignore \
+        ! -name '.syncthing.*.tmp' "${skip[@]}" -print0 | sort -z | xargs -0 -r sha1sum)
 }
 
 # Whether NAME's folder is idle, needs nothing, and every other instance has all of it.
@@ -275,17 +284,9 @@ st_global_paths() {
         sub walk { my ($prefix, $node) = @_;
             if (ref $node eq "ARRAY") { walk($prefix, $_) for @$node; return }
             return unless ref $node eq "HASH";
-            if (exists $node->{name}) {
-                my $p = $prefix eq "" ? $node->{name} : "$prefix/$node->{name}";
-                print "$p\n";
-                walk($p, $node->{children}) if $node->{children};
-                return;
-            }
-            for my $k (sort keys %$node) {   # the older form: name => children or file data
-                my $p = $prefix eq "" ? $k : "$prefix/$k";
-                print "$p\n";
-                walk($p, $node->{$k}) if ref $node->{$k} eq "HASH";
-            }
+            my $p = $prefix eq "" ? $node->{name} : "$prefix/$node->{name}";
+            print "$p\n";
+            walk($p, $node->{children}) if $node->{children};
         }
         walk("", decode_json($_));'
 }
