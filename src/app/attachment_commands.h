@@ -45,7 +45,7 @@ class NoteAttachments : public QObject {
     void OpenLinksArea();
 
     // Files: attaching one (asks which, and before replacing one of the same name), deleting
-    // the chosen one, opening it, and choosing it in the tree.
+    // the chosen one (after a question, to the trash), opening it, and choosing it in the tree.
     void AttachFile();
     void DeleteFile(const QString& chosenName);
     void OpenFile(const QString& chosenName);
@@ -73,6 +73,9 @@ class NoteAttachments : public QObject {
   private:
     void PreviewSelectedFile();
     void openArea(bool files);
+    // Asks, then moves the attached file at `path` (shown as `name`) to the trash, or where
+    // there is none deletes it after asking again; false when the file stays.
+    bool removeAttachedFile(const QString& path, const QString& name);
     NoteDocument* doc_;
     QWidget* owner_;
     QString listedFolder_;
