@@ -112,8 +112,12 @@ TrashResult moveToTrash(const QString& path, QString* error) {
     // that from happening.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString trash = data + QStringLiteral("/Trash");
-    if (data.isEmpty() || !QDir::isAbsolutePath(data) || !QDir().mkpath(trash) ||
-        !QFileInfo(trash).isDir()) {
+    const bool usable = !data.isEmpty() && QDir::isAbsolutePath(data);
+    if (usable && !QFileInfo(trash).isDir() && QDir().mkpath(trash)) {
+        // Only its owner may look into a trash.
+        QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!usable || !QFileInfo(trash).isDir()) {
         if (error) *error = trash;
         return TrashResult::NoTrash;
     }

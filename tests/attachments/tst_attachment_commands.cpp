@@ -242,6 +242,10 @@ class TestAttachmentCommands : public QObject {
         if (outcome == "trashed") {
             QCOMPARE(fileBytes(inTrash), QByteArray("the plan"));
             QVERIFY(QFile::exists(f.env.dataHome() + "/Trash/info/" + name + ".trashinfo"));
+            // A trash made here is its owner's alone.
+            QCOMPARE(QFile::permissions(f.env.dataHome() + "/Trash") &
+                         (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                     QFile::Permissions());
             QCOMPARE(f.w.panelText("Notes"),
                      QString("The file \"travel plan.txt\" was moved to the trash."));
         } else {
