@@ -194,10 +194,45 @@ void NoteAttachments::DeleteFile(const QString& chosenName) {
         chosenName == QLatin1String(LinksLogName))
         return;
     const QString path = attachedFilePath(CurrentAttachmentFolder(), chosenName);
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!path.isEmpty() && !removeAttachedFile(path, chosenName)) return;
     RebuildAttachmentTrees();
     SelectedFileName_.clear();
     emit pictureHidden();
+}
+
+bool NoteAttachments::removeAttachedFile(const QString& path, const QString& name) {
+    const QString title = tr("Delete File Attachment");
+    if (prompt().message(owner_, tr("Delete the attached file \"%1\" from this note?").arg(name),
+                         title, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+        return false;
+    // The desktop's trash keeps the file for the user to restore.
+    QString why;
+    switch (moveToTrash(path, &why)) {
+        case TrashResult::Moved:
+            emit statusText(tr("The file \"%1\" was moved to the trash.").arg(name));
+            return true;
+        case TrashResult::NoTrash:
+            why = tr("there is no trash folder, and %1 can not be made").arg(why);
+            break;
+        case TrashResult::Failed:
+            break;
+    }
+    // Where there is no trash the file can only go for good: the user is asked again.
+    if (prompt().message(owner_,
+                         tr("The file \"%1\" can not be moved to the trash: %2\n\n"
+                            "Delete it for good? This can not be undone.")
+                             .arg(name, why),
+                         title, PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+        return false;
+    QFile file(path);
+    if (!file.remove()) {
+        prompt().message(
+            owner_, tr("The file \"%1\" could not be deleted: %2").arg(path, file.errorString()),
+            tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        return false;
+    }
+    emit statusText(tr("The file \"%1\" was deleted.").arg(name));
+    return true;
 }
 
 void NoteAttachments::OpenFile(const QString& chosenName) {

@@ -52,7 +52,7 @@ class NoteAttachments : public QObject {
     void OpenLinksArea();
 
     // Files: attaching one (asks which, and before replacing one of the same name), deleting
-    // the chosen one, opening it, and choosing it in the tree.
+    // the chosen one (after a question, to the trash), opening it, and choosing it in the tree.
     void AttachFile();
     void DeleteFile(const QString& chosenName);
     void OpenFile(const QString& chosenName);
@@ -86,6 +86,9 @@ class NoteAttachments : public QObject {
     void openArea(bool files);
     // Reads the link list at `path` as the links tree now shows it.
     std::vector<LinkEntry> readShownLinks(const QString& path);
+    // Asks, then moves the attached file at `path` (shown as `name`) to the trash, or where
+    // there is none deletes it after asking again; false when the file stays.
+    bool removeAttachedFile(const QString& path, const QString& name);
     NoteDocument* doc_;
     QWidget* owner_;
     QString listedFolder_;

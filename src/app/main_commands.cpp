@@ -35,8 +35,14 @@ namespace kavrix {
 
 bool MDIForm1::savePendingEdits() {
     if (!doc_->NoteDirty()) return true;
-    return doc_->SaveNote(orvanes->title(), orvanes->body(), orvanes->titleEdited(),
-                          orvanes->bodyEdited());
+    const bool titleEdited = orvanes->titleEdited();
+    const bool typing = orvanes->isAncestorOf(QApplication::focusWidget());
+    if (!doc_->SaveNote(orvanes->title(), orvanes->body(), titleEdited, orvanes->bodyEdited()))
+        return false;
+    // A new title re-sorts the list, which then shows its first note: the keyboard goes to the
+    // list, so the next words never land in a note the user did not pick.
+    if (titleEdited && typing) f1->focusShownList();
+    return true;
 }
 
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {
