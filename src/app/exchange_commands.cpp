@@ -39,9 +39,6 @@ const char* const ImportFilter =
 const char* const KavrixFilter =
     //: A file filter: only the descriptions before each | are translated.
     QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
-const char* const UnableToOpen = QT_TRANSLATE_NOOP(
-    "kavrix::MDIForm1",
-    "Unable to open file. Please make sure the file isn't currently in use by another program.");
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -144,8 +141,11 @@ void MDIForm1::ExportTabFile() {
         written =
             ExportTabDelimited(target, doc_->NoteTable(), doc_->LastRecord() - 1, &error, noteFile);
     }
+    // The file and the system's reason: a full disk or a missing folder is no file "in use".
     if (!written)
-        prompt().message(this, tr("Please verify the file is not in use by another program."),
+        prompt().message(this,
+                         tr("The file %1 could not be written: nothing was exported.\n\n%2")
+                             .arg(QDir::toNativeSeparators(target), error),
                          tr("Error!"), PromptButtons::Ok, PromptIcon::Critical);
 }
 
@@ -161,9 +161,16 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
     const QString chosen = prompt().openFileName(this, tr("Open"), QString(), tr(ImportFilter));
     if (chosen.isEmpty()) return;
     QFile text(chosen);
-    if (!QFileInfo(chosen).isFile() || !text.open(QIODevice::ReadOnly)) {
-        prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
-                         PromptIcon::Critical);
+    const QFileInfo chosenInfo(chosen);
+    if (!chosenInfo.isFile() || !text.open(QIODevice::ReadOnly)) {
+        const QString why = chosenInfo.isDir()     ? tr("it is a folder")
+                            : !chosenInfo.exists() ? tr("it does not exist")
+                            : !chosenInfo.isFile() ? tr("it is not a regular file")
+                                                   : text.errorString();
+        prompt().message(
+            this,
+            tr("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(chosen), why),
+            tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
     // The text is read before anything is made: a text without notes leaves everything as it was.
@@ -199,9 +206,14 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
                 tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
             return;
         case ImportResult::FileExists:
+            prompt().message(this,
+                             tr("The note file %1 exists already: nothing was imported. Please "
+                                "use a different name.")
+                                 .arg(QDir::toNativeSeparators(madeFile)),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+            return;
         case ImportResult::NoData:
-            prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
-                             PromptIcon::Critical);
+            noDataFound(this);
             return;
     }
     tellWhatWasLeftOut(this, notes);

@@ -31,9 +31,6 @@ const QString ImportFilter =
 const QString PasteQuestion = QStringLiteral(
     "This operation replaces (fills) the current file with a new Kavrix Express file from copied "
     "text. Do you wish to continue?");
-const QString UnableToOpen = QStringLiteral(
-    "Unable to open file. Please make sure the file isn't currently in use by another program.");
-
 // Files may grow to `bytes` and no further while it lives, as on a full disk.
 class FileSizeLimit {
   public:
@@ -87,8 +84,11 @@ class TestExchangeCommands : public QObject {
         QVERIFY(f.prompt.messages.isEmpty());
         f.prompt.fileNames << f.env.path("missing/out.txt");
         f.w.menuAction("MnuFileExportTab")->trigger();
-        QCOMPARE(f.prompt.lastText(),
-                 QString("Please verify the file is not in use by another program."));
+        QVERIFY2(f.prompt.lastText().startsWith(
+                     QString("The file %1 could not be written: nothing was exported.\n\n")
+                         .arg(f.env.path("missing/out.txt"))),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(f.prompt.lastText().contains("No such file or directory"));
         QCOMPARE(f.prompt.lastTitle(), QString("Error!"));
         QVERIFY(!QFileInfo::exists(f.env.path("missing")));
     }
@@ -285,7 +285,10 @@ class TestExchangeCommands : public QObject {
         QTest::newRow("cancelled") << QString() << QByteArray() << QString() << QString();
         QTest::newRow("no data") << "in.txt" << QByteArray("   ") << "No data found."
                                  << "Error!";
-        QTest::newRow("unreadable") << "folder" << QByteArray() << UnableToOpen << "Error";
+        // The file and the reason, never a file "in use".
+        QTest::newRow("unreadable")
+            << "folder" << QByteArray() << "The file @ could not be read: it is a folder."
+            << "Error";
     }
     void fileImportThatChangesNothing() {
         QFETCH(QString, chosen);
@@ -299,7 +302,7 @@ class TestExchangeCommands : public QObject {
             f.writeText(chosen, text);
         if (!chosen.isEmpty()) f.prompt.fileNames << f.env.path(chosen);
         importAs(f.w, "Never");
-        QCOMPARE(f.prompt.lastText(), message);
+        QCOMPARE(f.prompt.lastText(), QString(message).replace("@", f.env.path(chosen)));
         QCOMPARE(f.prompt.lastTitle(), title);
         QVERIFY(!QFileInfo::exists(f.userFiles() + "Never.kvx"));
         QVERIFY(!QFileInfo::exists(f.userFiles() + "Never Library"));
