@@ -21,18 +21,17 @@ class TestConflictCopies : public QObject {
         const QString w = "Work.kvx";
         QTest::newRow("syncthing") << w << "Work.sync-conflict-20241010-101010-ABCDEFG.kvx" << true;
         QTest::newRow("syncthing of a copy")
-            << w << "Work.sync-conflict-20241010-101010-AB.sync-conflict-20241011-1-CD.kvx"
-            << true;
+            << w << "Work.sync-conflict-20241010-101010-AB.sync-conflict-20241011-1-CD.kvx" << true;
         QTest::newRow("dropbox") << w << "Work (Ann's conflicted copy 2024-10-10).kvx" << true;
         QTest::newRow("dropbox, capitals") << w << "Work (Ann's Conflicted Copy).kvx" << true;
         QTest::newRow("nextcloud") << w << "Work (conflicted copy 2024-10-10 101010).kvx" << true;
         QTest::newRow("owncloud") << w << "Work_conflict-20241010-101010.kvx" << true;
-        QTest::newRow("seafile") << w << "Work (SFConflict ann@example.org 2024-10-10).kvx"
-                                 << true;
+        QTest::newRow("seafile") << w << "Work (SFConflict ann@example.org 2024-10-10).kvx" << true;
         QTest::newRow("dots in the name")
-            << "my.notes.kvx" << "my.notes.sync-conflict-20241010-101010-AB.kvx" << true;
-        QTest::newRow("capital extension")
-            << "Work.KVX" << "Work.sync-conflict-20241010-101010-AB.KVX" << true;
+            << "my.notes.kvx"
+            << "my.notes.sync-conflict-20241010-101010-AB.kvx" << true;
+        QTest::newRow("capital extension") << "Work.KVX"
+                                           << "Work.sync-conflict-20241010-101010-AB.KVX" << true;
         QTest::newRow("the file itself") << w << w << false;
         QTest::newRow("another extension")
             << w << "Work.sync-conflict-20241010-101010-AB.txt" << false;

@@ -153,7 +153,8 @@ class TestFileMerge : public QObject {
         QCOMPARE(notes[4].Category, QByteArray("home"));
         QCOMPARE(notes[5].Title, QByteArray("Plain"));
         for (int i = 2; i < 6; ++i) QCOMPARE(notes[i].RecordNumber, qint16(i + 2));
-        QCOMPARE(categoriesIn(p.targetFolder), (QStringList{"All Records", "Home", "Travel", "Work"}));
+        QCOMPARE(categoriesIn(p.targetFolder),
+                 (QStringList{"All Records", "Home", "Travel", "Work"}));
 
         // The copy has a fresh name (the clock's was taken), its files, subfolder and links, and
         // not the link that led outside.
@@ -194,10 +195,14 @@ class TestFileMerge : public QObject {
         QTest::addColumn<QByteArray>("folder");
         QTest::addColumn<QString>("make");  // "dir", "link" (to a folder outside) or "" (none)
         QTest::addColumn<QString>("problem");
-        QTest::newRow("path outside") << QByteArray("../Work Library") << "" << "not a plain";
-        QTest::newRow("symbolic link") << QByteArray("L") << "link" << "is missing";
-        QTest::newRow("missing") << QByteArray("Gone") << "" << "is missing";
-        QTest::newRow("staging name") << QByteArray(".kavrix-merge-x") << "dir" << "not a plain";
+        QTest::newRow("path outside") << QByteArray("../Work Library") << ""
+                                      << "not a plain";
+        QTest::newRow("symbolic link") << QByteArray("L") << "link"
+                                       << "is missing";
+        QTest::newRow("missing") << QByteArray("Gone") << ""
+                                 << "is missing";
+        QTest::newRow("staging name") << QByteArray(".kavrix-merge-x") << "dir"
+                                      << "not a plain";
     }
     void folderThatCanNotBeCopied() {
         QFETCH(QByteArray, folder);
@@ -236,11 +241,11 @@ class TestFileMerge : public QObject {
         writeCategories(folder, {});
         makeFolder(folder + "/F", {{"f.txt", "from the other machine"}});
         makeFolder(folder + "/G", {{"g.txt", "shared name"}});
-        const QString copy = writeNoteFile(tmp.filePath("Work.sync-conflict-20241010-101010-AB.kvx"),
-                                           {{"theirs", "t", {}, "F"},
-                                            {"also", "a", {}, "G"},
-                                            {"later", "l", {}, "H"},
-                                            {"again", "b", {}, "F"}});
+        const QString copy = writeNoteFile(
+            tmp.filePath("Work.sync-conflict-20241010-101010-AB.kvx"), {{"theirs", "t", {}, "F"},
+                                                                        {"also", "a", {}, "G"},
+                                                                        {"later", "l", {}, "H"},
+                                                                        {"again", "b", {}, "F"}});
         QCOMPARE(sourceFolderForMerge(target, copy), folder + "/");
         const FileMergeResult r = mergeNoteFiles(target, copy);
         QVERIFY2(r.ok(), qPrintable(r.error));
@@ -276,7 +281,8 @@ class TestFileMerge : public QObject {
         QTemporaryDir tmp;
         const QString target = writeNoteFile(tmp.filePath("Work.kvx"), {{"a", "b"}});
         const QByteArray stored = hashPassword("secret");
-        const QString source = writeNoteFile(tmp.filePath("Other.kvx"), 2, {{"hidden", "h"}}, stored);
+        const QString source =
+            writeNoteFile(tmp.filePath("Other.kvx"), 2, {{"hidden", "h"}}, stored);
         const QByteArray before = fileBytes(target);
         FileMergeOptions options;
         QByteArray asked;
@@ -345,8 +351,7 @@ class TestFileMerge : public QObject {
         QTest::newRow("source pending") << "journal" << int(FileMergeStatus::SourcePending);
         QTest::newRow("same file") << "hard link" << int(FileMergeStatus::SameFile);
         QTest::newRow("source missing") << "no source" << int(FileMergeStatus::SourceUnreadable);
-        QTest::newRow("changed since seen")
-            << "changed" << int(FileMergeStatus::ChangedOutside);
+        QTest::newRow("changed since seen") << "changed" << int(FileMergeStatus::ChangedOutside);
     }
     void refusalsChangeNothing() {
         QFETCH(QString, setUp);
@@ -467,8 +472,8 @@ class TestFileMerge : public QObject {
         QFETCH(bool, folderStays);
         QFETCH(bool, stagingStays);
         QTemporaryDir tmp;
-        const QString target = writeNoteFile(tmp.filePath("Work.kvx"),
-                                             {{"a", "b", {}, named ? "X" : "Y"}});
+        const QString target =
+            writeNoteFile(tmp.filePath("Work.kvx"), {{"a", "b", {}, named ? "X" : "Y"}});
         const QString folder = tmp.filePath("Work Library");
         makeFolder(folder + "/X", {{"x.txt", "x"}});
         const QString staging = folder + "/.kavrix-merge-abc123";
