@@ -40,10 +40,9 @@ class TestCliMerge : public QObject {
         QDir().mkpath(dir_.path());
         file_ = writeNoteFile(path("Work.kvx"), {{"a", "one", "Home"}, {"b", "two"}});
         writeCategories(path("Work Library"), {"Home"});
-        other_ = writeNoteFile(path("Other.kvx"), {{"a", "one", "Home"},
-                                                   {"b", "changed"},
-                                                   {"c", "three", "Travel", "F"},
-                                                   {"d", "four"}});
+        other_ = writeNoteFile(
+            path("Other.kvx"),
+            {{"a", "one", "Home"}, {"b", "changed"}, {"c", "three", "Travel", "F"}, {"d", "four"}});
         writeCategories(path("Other Library"), {"Home", "Travel"});
         QDir().mkpath(path("Other Library/F"));
         QVERIFY(writeFileBytes(path("Other Library/F/ticket.txt"), "seat 12"));
@@ -63,9 +62,9 @@ class TestCliMerge : public QObject {
         const NoteRecord c = noteRecordAt(file_, 5);
         QCOMPARE(c.Title, QByteArray("c"));
         QCOMPARE(c.Category, QByteArray("Travel"));
-        QCOMPARE(fileBytes(path("Work Library/") + QString::fromUtf8(c.AttachFolder) +
-                           "/ticket.txt"),
-                 QByteArray("seat 12"));
+        QCOMPARE(
+            fileBytes(path("Work Library/") + QString::fromUtf8(c.AttachFolder) + "/ticket.txt"),
+            QByteArray("seat 12"));
         QCOMPARE(readCategoryNames(path("Work Library/category.log"), nullptr),
                  (QStringList{"All Records", "Home", "Travel"}));
         QCOMPARE(fileBytes(other_), otherBytes);
@@ -98,18 +97,18 @@ class TestCliMerge : public QObject {
         QTest::addColumn<QByteArray>("otherPassword");
         QTest::addColumn<QByteArray>("given");  // the password file's line; "-" for none
         QTest::addColumn<int>("status");
-        QTest::newRow("both guarded alike") << QByteArray("secret") << QByteArray("secret")
-                                            << QByteArray("secret\n") << 0;
-        QTest::newRow("other guarded") << QByteArray() << QByteArray("secret")
-                                       << QByteArray("secret\n") << 0;
-        QTest::newRow("other wrong") << QByteArray() << QByteArray("secret")
-                                     << QByteArray("guess\n") << 6;
-        QTest::newRow("file wrong") << QByteArray("secret") << QByteArray()
-                                    << QByteArray("guess\n") << 6;
-        QTest::newRow("guarded differently") << QByteArray("secret") << QByteArray("other")
-                                             << QByteArray("secret\n") << 6;
-        QTest::newRow("no one to ask") << QByteArray() << QByteArray("secret") << QByteArray("-")
-                                       << 7;
+        QTest::newRow("both guarded alike")
+            << QByteArray("secret") << QByteArray("secret") << QByteArray("secret\n") << 0;
+        QTest::newRow("other guarded")
+            << QByteArray() << QByteArray("secret") << QByteArray("secret\n") << 0;
+        QTest::newRow("other wrong")
+            << QByteArray() << QByteArray("secret") << QByteArray("guess\n") << 6;
+        QTest::newRow("file wrong")
+            << QByteArray("secret") << QByteArray() << QByteArray("guess\n") << 6;
+        QTest::newRow("guarded differently")
+            << QByteArray("secret") << QByteArray("other") << QByteArray("secret\n") << 6;
+        QTest::newRow("no one to ask")
+            << QByteArray() << QByteArray("secret") << QByteArray("-") << 7;
     }
     void passwords() {
         QFETCH(QByteArray, filePassword);
@@ -140,14 +139,14 @@ class TestCliMerge : public QObject {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("message");  // the start of standard error
         QTest::newRow("one file") << QStringList{"merge", "Work.kvx"} << 1 << QByteArray("Usage:");
-        QTest::newRow("same file") << QStringList{"merge", "Work.kvx", "Work.kvx"} << 1
-                                   << QByteArray("kavrix-cli: ");
-        QTest::newRow("other missing") << QStringList{"merge", "Work.kvx", "None.kvx"} << 2
-                                       << QByteArray("kavrix-cli: ");
+        QTest::newRow("same file")
+            << QStringList{"merge", "Work.kvx", "Work.kvx"} << 1 << QByteArray("kavrix-cli: ");
+        QTest::newRow("other missing")
+            << QStringList{"merge", "Work.kvx", "None.kvx"} << 2 << QByteArray("kavrix-cli: ");
         QTest::newRow("other damaged")
             << QStringList{"merge", "Work.kvx", "Bad.kvx"} << 3 << QByteArray("kavrix-cli: ");
-        QTest::newRow("file full") << QStringList{"merge", "Full.kvx", "Other.kvx"} << 12
-                                   << QByteArray("kavrix-cli: ");
+        QTest::newRow("file full")
+            << QStringList{"merge", "Full.kvx", "Other.kvx"} << 12 << QByteArray("kavrix-cli: ");
     }
     void refusals() {
         QFETCH(QStringList, args);
