@@ -103,20 +103,18 @@ void ConflictMerge::MergeConflictCopy() {
     NoteDocument& doc = w_->document();
     lookForCopies();
     if (copies_.isEmpty()) {
-        prompt().message(w_,
-                         tr("No conflict copy of %1 lies beside it any more.")
-                             .arg(doc.CurrentFileName()),
-                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+        prompt().message(
+            w_, tr("No conflict copy of %1 lies beside it any more.").arg(doc.CurrentFileName()),
+            tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
         return;
     }
     if (!doc.mayChange()) return;
     QString copy = copies_.first();
     if (copies_.size() > 1) {
         // Several: the user picks one in the file's folder.
-        const QString chosen =
-            prompt().openFileName(w_, tr("Merge Conflict Copy"),
-                                  QFileInfo(doc.CurrentFilePath()).absolutePath(),
-                                  tr(KavrixFilter));
+        const QString chosen = prompt().openFileName(
+            w_, tr("Merge Conflict Copy"), QFileInfo(doc.CurrentFilePath()).absolutePath(),
+            tr(KavrixFilter));
         if (chosen.isEmpty()) return;
         copy = QFileInfo(chosen).absoluteFilePath();
         if (!copies_.contains(copy)) {
@@ -135,8 +133,7 @@ void ConflictMerge::MergeConflictCopy() {
     MergeSource header;
     QString error;
     if (!openMergeSource(copy, header, &error)) {
-        prompt().message(w_,
-                         tr("The conflict copy %1 could not be read.\n\n%2").arg(copy, error),
+        prompt().message(w_, tr("The conflict copy %1 could not be read.\n\n%2").arg(copy, error),
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
@@ -203,8 +200,8 @@ void ConflictMerge::offerTrash(const QString& copy) {
         hasFolder ? tr("Move the conflict copy %1 and its note folder %2 to the trash?")
                         .arg(nameOf(copy), own.fileName())
                   : tr("Move the conflict copy %1 to the trash?").arg(nameOf(copy));
-    if (prompt().message(w_, question, tr("Kavrix"), PromptButtons::YesNo,
-                         PromptIcon::Question) != PromptAnswer::Yes)
+    if (prompt().message(w_, question, tr("Kavrix"), PromptButtons::YesNo, PromptIcon::Question) !=
+        PromptAnswer::Yes)
         return;
     QString why;
     if (!moveToTrash(copy, &why)) {

@@ -56,8 +56,9 @@ struct Story {
     Story() {
         // The window has looked beside the file before the sync program makes the copy.
         QCoreApplication::processEvents();
-        copy = writeNoteFile(f.env.library() + CopyName,
-                             {{"a", "one", "Home"}, {"b", "two, edited"}, {"c", "three", "Travel", "F"}});
+        copy = writeNoteFile(
+            f.env.library() + CopyName,
+            {{"a", "one", "Home"}, {"b", "two, edited"}, {"c", "three", "Travel", "F"}});
         QDir().mkpath(f.env.library() + "Work Library/F");
         writeFileBytes(f.env.library() + "Work Library/F/ticket.txt", "seat 12");
     }
@@ -131,8 +132,8 @@ class TestConflictMerge : public QObject {
     void severalCopiesTheUserPicksOne() {
         Story s;
         ExchangeFixture& f = s.f;
-        const QString second = writeNoteFile(f.env.library() + "Work (conflicted copy).kvx",
-                                             {{"d", "four"}});
+        const QString second =
+            writeNoteFile(f.env.library() + "Work (conflicted copy).kvx", {{"d", "four"}});
         reopen(f);
         QTRY_VERIFY(mergeItem(f.w)->isEnabled());
         QCOMPARE(f.prompt.lastText(), notice("Work (conflicted copy).kvx, " + CopyName));
@@ -195,8 +196,9 @@ class TestConflictMerge : public QObject {
                                                 "trash: the folder " +
                                                 f.env.dataHome() + "/Trash could not be made)"),
                  qPrintable(f.prompt.lastText()));
-        QVERIFY(f.prompt.lastText().endsWith("so it was left where it is. Its notes are in "
-                                             "Work.kvx now: you may delete it yourself."));
+        QVERIFY(
+            f.prompt.lastText().endsWith("so it was left where it is. Its notes are in "
+                                         "Work.kvx now: you may delete it yourself."));
     }
 };
 
