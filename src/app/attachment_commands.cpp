@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/note_document.h"
 #include "app/prompt.h"
@@ -17,6 +18,22 @@ namespace kavrix {
 namespace {
 QString linksPathOf(const QString& folder) {
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(LinksLogName);
+}
+
+// How often a link write is tried again when the list keeps changing between reading it and
+// writing it.
+constexpr int Attempts = 3;
+
+// The record at which `links` holds the link `chosen` showed (kind and text): its own record
+// when it is still there, else the first that holds it; 0 when none does.
+int whereNow(const std::vector<LinkEntry>& links, const LinkEntry& chosen) {
+    int found = 0;
+    for (const LinkEntry& e : links) {
+        if (e.Kind != chosen.Kind || e.Text != chosen.Text) continue;
+        if (e.Record == chosen.Record) return e.Record;
+        if (found == 0) found = e.Record;
+    }
+    return found;
 }
 }  // namespace
 
@@ -36,15 +53,41 @@ void NoteAttachments::RebuildAttachmentTrees() {
     const FolderListing listing = listAttachmentFiles(folder);
     listedFolder_ = listing.usable ? folder : QString();
     listedFiles_ = int(listing.files.size());
+    shownFolder_ = folder;
+    shownFiles_ = listing.files;
     qint16 count = 0;
     bool exists = false;
-    const std::vector<LinkEntry> links = listing.usable
-                                             ? readLinkList(linksPathOf(folder), &count, &exists)
-                                             : std::vector<LinkEntry>{};
+    linksPath_ = linksPathOf(folder);
+    linksSeen_ = {};
+    const std::vector<LinkEntry> links =
+        listing.usable ? readLinkList(linksPath_, &count, &exists, &linksSeen_)
+                       : std::vector<LinkEntry>{};
+    shownLinks_ = links;
     const bool linksShown = exists && count > 0;
     emit treesRebuilt(listing.files, !listing.files.empty(),
                       linksShown ? links : std::vector<LinkEntry>{}, linksShown);
     emit attachButtonsChanged(listing.files.empty(), !linksShown);
+}
+
+void NoteAttachments::reloadFromOutside() {
+    const QString folder = CurrentAttachmentFolder();
+    // The window's own writes come back through the watcher too: unchanged trees stay as they
+    // are, with what the user chose in them.
+    if (folder == shownFolder_ && listAttachmentFiles(folder).files == shownFiles_ &&
+        identityOf(linksPathOf(folder)) == linksSeen_)
+        return;
+    RebuildAttachmentTrees();
+    // The rebuilt trees have nothing chosen; a link number or a file chosen before may name
+    // another entry now.
+    SelectedFileName_.clear();
+    SelectedLinkIndex_ = 0;
+    emit pictureHidden();
+}
+
+std::vector<LinkEntry> NoteAttachments::readShownLinks(const QString& path) {
+    linksPath_ = path;
+    shownLinks_ = readLinkList(path, nullptr, nullptr, &linksSeen_);
+    return shownLinks_;
 }
 
 void NoteAttachments::SelectFirstAttachedFile(const QString& name) {
@@ -72,9 +115,18 @@ void NoteAttachments::CreateAttachmentFolder() {
         return false;
     });
     if (name.isEmpty()) return;
-    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name)) {
+    // Only into the record that still holds the shown note: the file may have changed outside.
+    const QByteArray title = row->Title;
+    QString error;
+    FileIdentity noteGuard = doc_->seenIdentity();
+    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name, &error, &title,
+                               &noteGuard)) {
         // Not recorded in the note: the folder would be lost at the next load.
         QDir(noteFolder).rmdir(QString::fromUtf8(name));
+        prompt().message(owner_,
+                         tr("No attachment folder was made for the note %1 in %2: %3")
+                             .arg(QString::fromUtf8(title), doc_->CurrentFilePath(), error),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     doc_->setAttachFolder(name);
@@ -142,10 +194,45 @@ void NoteAttachments::DeleteFile(const QString& chosenName) {
         chosenName == QLatin1String(LinksLogName))
         return;
     const QString path = attachedFilePath(CurrentAttachmentFolder(), chosenName);
-    if (!path.isEmpty()) QFile::remove(path);
+    if (!path.isEmpty() && !removeAttachedFile(path, chosenName)) return;
     RebuildAttachmentTrees();
     SelectedFileName_.clear();
     emit pictureHidden();
+}
+
+bool NoteAttachments::removeAttachedFile(const QString& path, const QString& name) {
+    const QString title = tr("Delete File Attachment");
+    if (prompt().message(owner_, tr("Delete the attached file \"%1\" from this note?").arg(name),
+                         title, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
+        return false;
+    // The desktop's trash keeps the file for the user to restore.
+    QString why;
+    switch (moveToTrash(path, &why)) {
+        case TrashResult::Moved:
+            emit statusText(tr("The file \"%1\" was moved to the trash.").arg(name));
+            return true;
+        case TrashResult::NoTrash:
+            why = tr("there is no trash folder, and %1 can not be made").arg(why);
+            break;
+        case TrashResult::Failed:
+            break;
+    }
+    // Where there is no trash the file can only go for good: the user is asked again.
+    if (prompt().message(owner_,
+                         tr("The file \"%1\" can not be moved to the trash: %2\n\n"
+                            "Delete it for good? This can not be undone.")
+                             .arg(name, why),
+                         title, PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
+        return false;
+    QFile file(path);
+    if (!file.remove()) {
+        prompt().message(
+            owner_, tr("The file \"%1\" could not be deleted: %2").arg(path, file.errorString()),
+            tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        return false;
+    }
+    emit statusText(tr("The file \"%1\" was deleted.").arg(name));
+    return true;
 }
 
 void NoteAttachments::OpenFile(const QString& chosenName) {
@@ -181,10 +268,22 @@ void NoteAttachments::PreviewSelectedFile() {
 bool NoteAttachments::AddLink(int kind, const QString& text) {
     if (!doc_->mayChange()) return false;
     const QString folder = CurrentAttachmentFolder();
+    const QString path = linksPathOf(folder);
     QString error;
-    const int n = isUsableAttachFolder(folder) ? appendLink(linksPathOf(folder), qint16(kind),
-                                                            trimBlanks(text.toUtf8()), &error)
-                                               : 0;
+    int n = 0;
+    bool outside = false;
+    if (isUsableAttachFolder(folder)) {
+        // Bound to the list as the tree shows it; a list of another note's folder is read now.
+        FileIdentity guard = path == linksPath_ ? linksSeen_ : identityOf(path);
+        for (int attempt = 0; attempt < Attempts && n == 0; ++attempt) {
+            bool changed = false;
+            n = appendLink(path, qint16(kind), trimBlanks(text.toUtf8()), &error, &guard, &changed);
+            if (!changed) break;
+            // Changed outside: the link goes after the links the list holds now.
+            outside = true;
+            guard = identityOf(path);
+        }
+    }
     if (n == 0) {
         prompt().message(owner_,
                          tr("The attempt to add a link failed. Try creating a new "
@@ -192,7 +291,11 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
                          tr("Attachment Aborted"), PromptButtons::Ok, PromptIcon::Warning);
         return false;
     }
-    emit linksChanged(readLinkList(linksPathOf(folder)));
+    emit linksChanged(readShownLinks(path));
+    if (outside)
+        emit statusText(tr("The link list %1 was changed outside Kavrix; it was reloaded and the "
+                           "link added after its links.")
+                            .arg(path));
     // The links tree now has a link to show; its own toolbar serves from here on.
     emit areaOpened(false);
     emit attachButtonsChanged(listedFiles_ == 0, false);
@@ -204,7 +307,36 @@ void NoteAttachments::DeleteLink(int chosenIndex) {
     const QString folder = CurrentAttachmentFolder();
     if (chosenIndex < 1 || chosenIndex != SelectedLinkIndex_ || folder.isEmpty()) return;
     const QString path = linksPathOf(folder);
-    if (deleteLink(path, chosenIndex)) emit linksChanged(readLinkList(path));
+    // The link as the tree showed it: only that link is ever deleted.
+    if (path != linksPath_) return;
+    const auto shown =
+        std::find_if(shownLinks_.cbegin(), shownLinks_.cend(),
+                     [chosenIndex](const LinkEntry& e) { return e.Record == chosenIndex; });
+    if (shown == shownLinks_.cend()) return;
+    const LinkEntry chosen = *shown;
+    FileIdentity guard = linksSeen_;
+    int k = chosenIndex;
+    QString error;
+    for (int attempt = 0; attempt < Attempts && k > 0; ++attempt) {
+        bool changed = false;
+        if (deleteLink(path, k, &error, &guard, &changed)) {
+            emit linksChanged(readShownLinks(path));
+            return;
+        }
+        if (!changed) return;
+        // Changed outside: the chosen link is deleted where the list holds it now.
+        k = whereNow(readLinkList(path, nullptr, nullptr, &guard), chosen);
+    }
+    emit linksChanged(readShownLinks(path));
+    SelectedLinkIndex_ = 0;
+    const QString text =
+        k == 0 ? tr("The link %1 is no longer in the link list %2: it was changed outside "
+                    "Kavrix. Nothing was deleted; the links were reloaded.")
+                     .arg(QString::fromUtf8(chosen.Text), path)
+               : tr("The link %1 could not be deleted from %2: %3 Nothing was deleted; the "
+                    "links were reloaded.")
+                     .arg(QString::fromUtf8(chosen.Text), path, error);
+    prompt().message(owner_, text, tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void NoteAttachments::OpenLink(int chosenIndex) {

@@ -2,6 +2,12 @@
 // The shown note's attachment folder, its files and its web and e-mail links: the owner of
 // what the files and links areas show. It acts on the note the document has current and
 // tells the editor what to show through signals.
+//
+// The folder and its Links.log may change under the window (a file-sync engine, another
+// machine): the owner remembers the identity of the link list it showed and binds every write
+// to it. A list that changed since is read again first: a new link goes after the links it
+// holds now, and a deletion removes the chosen link where it is now, or nothing when it is
+// gone.
 
 #include <QImage>
 #include <QObject>
@@ -10,6 +16,7 @@
 
 #include "attachments/attachment_files.h"
 #include "attachments/link_list.h"
+#include "store/file_identity.h"
 
 class QWidget;
 
@@ -45,7 +52,7 @@ class NoteAttachments : public QObject {
     void OpenLinksArea();
 
     // Files: attaching one (asks which, and before replacing one of the same name), deleting
-    // the chosen one, opening it, and choosing it in the tree.
+    // the chosen one (after a question, to the trash), opening it, and choosing it in the tree.
     void AttachFile();
     void DeleteFile(const QString& chosenName);
     void OpenFile(const QString& chosenName);
@@ -56,6 +63,10 @@ class NoteAttachments : public QObject {
     void DeleteLink(int chosenIndex);
     void OpenLink(int chosenIndex);
     void LinksNodeClick(int index) { SelectedLinkIndex_ = qint16(index); }
+    // The shown note's folder or link list changed outside the program: its trees are built
+    // again from the folder and Links.log, with nothing chosen in them. Nothing happens when
+    // both are as the trees show them.
+    void reloadFromOutside();
 
   signals:
     // What the editor's trees show; `filesShown` / `linksShown` whether each area is visible.
@@ -73,10 +84,22 @@ class NoteAttachments : public QObject {
   private:
     void PreviewSelectedFile();
     void openArea(bool files);
+    // Reads the link list at `path` as the links tree now shows it.
+    std::vector<LinkEntry> readShownLinks(const QString& path);
+    // Asks, then moves the attached file at `path` (shown as `name`) to the trash, or where
+    // there is none deletes it after asking again; false when the file stays.
+    bool removeAttachedFile(const QString& path, const QString& name);
     NoteDocument* doc_;
     QWidget* owner_;
     QString listedFolder_;
     int listedFiles_ = 0;
+    // What the trees were last built from: the note's folder, its files, and its link list
+    // (path, identity and links as shown).
+    QString shownFolder_;
+    std::vector<ListedFile> shownFiles_;
+    QString linksPath_;
+    FileIdentity linksSeen_;
+    std::vector<LinkEntry> shownLinks_;
     QString LastAttachPath_;
     QString SelectedFileName_;
     QString PicturePath_;

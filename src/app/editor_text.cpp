@@ -71,11 +71,13 @@ QString fittingStart(const QString& text, int room, TextLength length) {
     return text.left(end);
 }
 
-HeldText holdToLimit(const QString& before, const QString& now, int limit, TextLength length) {
+namespace {
+// `now` held to `limit`: what the change inserted is cut from its end until the whole fits.
+HeldText cutInserted(const QString& before, const QString& now, int limit, TextLength length) {
     HeldText held;
     held.text = now;
     const int total = length(now);
-    if (total <= limit || total <= length(before)) return held;
+    if (total <= limit) return held;
     const TextChange c = changeBetween(before, now);
     held.from = c.head;
     held.to = c.head + c.inserted;
@@ -86,6 +88,32 @@ HeldText holdToLimit(const QString& before, const QString& now, int limit, TextL
     held.cut = held.kept.size() < inserted.size();
     held.text = now.left(held.from) + held.kept + now.mid(held.to);
     return held;
+}
+}  // namespace
+
+HeldText holdToLimit(const QString& before, const QString& now, int limit, TextLength length) {
+    if (length(now) <= length(before)) {
+        HeldText held;
+        held.text = now;
+        return held;
+    }
+    return cutInserted(before, now, limit, length);
+}
+
+HeldText holdTitle(const QString& before, const QString& now, int limit) {
+    const HeldText held = cutInserted(before, now, limit, titleLength);
+    if (!held.cut || !now.endsWith(QLatin1Char(' '))) return held;
+    // The blank a shown title ends with is not stored, so it takes no room: a character typed
+    // before it may still fill the last byte. A blank added at the end gains nothing.
+    const HeldText withBlank = cutInserted(before, now, limit + 1, titleLength);
+    auto words = [](const QString& t) {
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == QLatin1Char(' ')) --n;
+        return n;
+    };
+    return withBlank.text.endsWith(QLatin1Char(' ')) && words(withBlank.text) > words(held.text)
+               ? withBlank
+               : held;
 }
 
 }  // namespace kavrix

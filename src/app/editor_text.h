@@ -45,4 +45,9 @@ struct HeldText {
 };
 HeldText holdToLimit(const QString& before, const QString& now, int limit, TextLength length);
 
+// The same for a title of at most `limit` bytes, not counting the blank it may end with (a
+// shown title's blank, which is not stored). Unlike holdToLimit, a change never keeps the
+// title past the limit, so what the box shows is what is saved.
+HeldText holdTitle(const QString& before, const QString& now, int limit);
+
 }  // namespace kavrix

@@ -1,5 +1,5 @@
 // The exchange commands of the main window: the tab-delimited export, the file and paste
-// imports, and the merge pane F3 wired to the merge owner.
+// imports (and what an import cut short left), and the merge pane F3 wired to the merge owner.
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/appearance_pane.h"
+#include "app/category_commands.h"
 #include "app/icons.h"
 #include "app/libname_dialog.h"
 #include "app/main_window.h"
@@ -19,9 +20,11 @@
 #include "app/places.h"
 #include "app/prompt.h"
 #include "app/tools_commands.h"
+#include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
+#include "store/note_folder.h"
 
 namespace kavrix {
 
@@ -51,18 +54,66 @@ void noDataFound(QWidget* owner) {
                      PromptIcon::Warning);
 }
 
-// Lines past what a note file holds were left out: the user is told how many.
-void tellLinesLeftOut(QWidget* owner, qint64 left) {
-    if (left <= 0) return;
-    prompt().message(
-        owner,
-        QCoreApplication::translate("kavrix::MDIForm1",
-                                    "A note file holds at most %1 notes: the last %2 lines of the "
-                                    "text were not imported.")
-            .arg(MaxImportedLines)
-            .arg(left),
-        QCoreApplication::translate("kavrix::MDIForm1", "Kavrix"), PromptButtons::Ok,
-        PromptIcon::Information);
+// Text that did not fit was left out: lines past what a note file holds, titles and bodies
+// past what a note holds. The user is told how much, in one message.
+void tellWhatWasLeftOut(QWidget* owner, const DelimitedNotes& notes) {
+    QStringList told;
+    if (notes.linesLeftOut > 0)
+        told << QCoreApplication::translate("kavrix::MDIForm1",
+                                            "A note file holds at most %1 notes: the last %2 lines "
+                                            "of the text were not imported.")
+                    .arg(MaxImportedLines)
+                    .arg(notes.linesLeftOut);
+    if (notes.titlesCut > 0)
+        told << QCoreApplication::translate("kavrix::MDIForm1",
+                                            "Notes with a title longer than a note holds (%1 "
+                                            "characters): %n. The text that did not fit was left "
+                                            "out.",
+                                            nullptr, int(notes.titlesCut))
+                    .arg(TitleWidth);
+    if (notes.bodiesCut > 0)
+        told << QCoreApplication::translate("kavrix::MDIForm1",
+                                            "Notes with a body longer than a note holds (%1 "
+                                            "characters): %n. The text that did not fit was left "
+                                            "out.",
+                                            nullptr, int(notes.bodiesCut))
+                    .arg(BodyWidth);
+    if (told.isEmpty()) return;
+    prompt().message(owner, told.join(QStringLiteral("\n\n")),
+                     QCoreApplication::translate("kavrix::MDIForm1", "Kavrix"), PromptButtons::Ok,
+                     PromptIcon::Information);
+}
+
+// Why an export may not write to `target`, as the user is told it; empty when it may.
+QString exportRefusal(OutputRefusal refused, const QString& target) {
+    const QString name = QDir::toNativeSeparators(target);
+    switch (refused) {
+        case OutputRefusal::None:
+            break;
+        case OutputRefusal::InputFile:
+            return QCoreApplication::translate("kavrix::MDIForm1",
+                                               "%1 is the note file that is open. The export "
+                                               "never writes its text over a note file: please "
+                                               "choose another name.")
+                .arg(name);
+        case OutputRefusal::NoteFile:
+            return QCoreApplication::translate("kavrix::MDIForm1",
+                                               "%1 is a note file. The export never writes its "
+                                               "text over a note file: please choose another "
+                                               "name.")
+                .arg(name);
+        case OutputRefusal::SymbolicLink:
+            return QCoreApplication::translate("kavrix::MDIForm1",
+                                               "%1 is a symbolic link. The export neither "
+                                               "replaces a link nor writes through it to a file: "
+                                               "please choose the file itself or another name.")
+                .arg(name);
+        case OutputRefusal::Folder:
+            return QCoreApplication::translate("kavrix::MDIForm1",
+                                               "%1 is a folder: please choose a file name.")
+                .arg(name);
+    }
+    return QString();
 }
 }  // namespace
 
@@ -71,6 +122,14 @@ void tellLinesLeftOut(QWidget* owner, qint64 left) {
 void MDIForm1::ExportTabFile() {
     const QString target = prompt().saveFileName(this, tr("Save As"), QString(), tr(ExportFilter));
     if (target.isEmpty()) return;
+    // A note file (the open one above all) is never replaced by text, whatever the answer to
+    // the question below would be.
+    const QString noteFile = doc_->CurrentFilePath();
+    if (const QString refused = exportRefusal(outputRefusal(target, noteFile), target);
+        !refused.isEmpty()) {
+        prompt().message(this, refused, tr("Error!"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
     // The dialog leaves the question about an existing file to its caller.
     const QFileInfo existing(target);
     if ((existing.exists() || existing.isSymLink()) &&
@@ -82,7 +141,8 @@ void MDIForm1::ExportTabFile() {
     bool written;
     {
         WaitCursor wait;
-        written = ExportTabDelimited(target, doc_->NoteTable(), doc_->LastRecord() - 1, &error);
+        written =
+            ExportTabDelimited(target, doc_->NoteTable(), doc_->LastRecord() - 1, &error, noteFile);
     }
     if (!written)
         prompt().message(this, tr("Please verify the file is not in use by another program."),
@@ -117,15 +177,36 @@ void MDIForm1::ImportTabFile(const QString& libraryName) {
         WaitCursor wait;
         made = createImportedNoteFile(userFilesFolder() + QLatin1Char('/'), libraryName, notes);
     }
-    if (!made.ok()) {
-        prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
-                         PromptIcon::Critical);
-        return;
-    }
-    tellLinesLeftOut(this, notes.linesLeftOut);
     const QString fileName = libraryName + QStringLiteral(".kvx");
+    const QString madeFile = userFilesFolder() + QLatin1Char('/') + fileName;
+    switch (made.status) {
+        case ImportResult::Imported:
+            break;
+        case ImportResult::Failed:
+            // The file and the system's reason (a full disk is no file "in use").
+            prompt().message(this,
+                             tr("The note file %1 could not be made: nothing was imported.\n\n%2")
+                                 .arg(QDir::toNativeSeparators(madeFile), made.error),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+            return;
+        case ImportResult::FolderExists:
+            prompt().message(
+                this,
+                tr("The folder %1 exists: an imported note file gets a new folder of its own. "
+                   "Please use a different name.")
+                    .arg(QDir::toNativeSeparators(userFilesFolder() + QLatin1Char('/') +
+                                                  noteFolderNameFor(fileName))),
+                tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+            return;
+        case ImportResult::FileExists:
+        case ImportResult::NoData:
+            prompt().message(this, tr(UnableToOpen), tr("Error"), PromptButtons::Ok,
+                             PromptIcon::Critical);
+            return;
+    }
+    tellWhatWasLeftOut(this, notes);
     if (!f3->isHidden()) CloseMergePane();
-    doc_->OpenNoteFile(userFilesFolder() + QLatin1Char('/') + fileName, fileName);
+    doc_->OpenNoteFile(madeFile, fileName);
 }
 
 // ---- Paste import -------------------------------------------------------------------------
@@ -163,7 +244,7 @@ void MDIForm1::ImportPastedText() {
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
-    tellLinesLeftOut(this, notes.linesLeftOut);
+    tellWhatWasLeftOut(this, notes);
     setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName());
     doc_->showFullList(true);
     doc_->notesWritten(written.LastRecord);
@@ -172,6 +253,13 @@ void MDIForm1::ImportPastedText() {
 // ---- Merging ------------------------------------------------------------------------------
 
 void MDIForm1::wireMerge() {
+    // An import cut short beside the file that opens is finished or cleared. Connected after
+    // the document's own wiring, so a note folder moved into place here is read again.
+    connect(doc_, &NoteDocument::fileOpened, this, [this] {
+        if (finishUnfinishedImports(QFileInfo(doc_->CurrentFilePath()).absolutePath()) > 0)
+            categories_->LoadCategoryTree();
+    });
+
     f3->setPicture(kavrixIcon(QStringLiteral("add")));
     connect(f3, &F3::openRequested, this, &MDIForm1::OpenMergeSource);
     connect(f3, &F3::closeRequested, this, &MDIForm1::CloseMergePane);

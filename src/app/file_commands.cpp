@@ -16,6 +16,7 @@
 #include "app/prompt.h"
 #include "app/startup.h"
 #include "store/durable_copy.h"
+#include "store/note_file_health.h"
 #include "store/note_folder.h"
 
 namespace kavrix {
@@ -189,9 +190,43 @@ bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
         });
 }
 
-void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
-    if (path.isEmpty()) return;
-    const std::optional<bool> readOnly = askReadOnly(path);
+std::optional<QString> MDIForm1::vetNamedFile(QString& path, QString& fileName) {
+    // A link the user keeps to a note file opens the file it names.
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty()) {
+            path = target;
+            fileName = fileNameOf(target);
+        }
+    }
+    const NoteFileDiagnosis d = diagnoseNoteFile(path);
+    switch (d.health) {
+        case NoteFileDiagnosis::Health::Sound:
+        case NoteFileDiagnosis::Health::Missing:  // made as a new file, as always
+            return QString();
+        case NoteFileDiagnosis::Health::Damaged:
+            prompt().message(this,
+                             tr("The note file %1 is damaged: %2.\n\nIt is opened read-only, so "
+                                "that nothing in it is changed.")
+                                 .arg(path, d.reason),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+            return tr("The file is damaged: %1.").arg(d.reason);
+        default:
+            prompt().message(this,
+                             tr("The note file %1 can not be opened: %2.").arg(path, d.reason),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+            return std::nullopt;
+    }
+}
+
+void MDIForm1::OpenNoteFile(const QString& namedPath, const QString& namedFileName) {
+    if (namedPath.isEmpty()) return;
+    QString path = namedPath, fileName = namedFileName;
+    const std::optional<QString> damage = vetNamedFile(path, fileName);
+    const std::optional<bool> readOnly = !damage             ? std::nullopt
+                                         : damage->isEmpty() ? askReadOnly(path)
+                                                             : std::optional(true);
     if (!readOnly) {
         // Declined: the open file stays; at start-up there is none, and the temporary file opens.
         if (!doc_->CurrentFilePath().isEmpty()) return;
@@ -199,7 +234,7 @@ void MDIForm1::OpenNoteFile(const QString& path, const QString& fileName) {
         ShowPanes();
         return;
     }
-    switch (doc_->OpenNoteFile(path, fileName, *readOnly)) {
+    switch (doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString())) {
         case NoteDocument::OpenResult::Gated:
             if (askPassword(path, fileName)) return;
             // A header that can hold no password opens as it is.
@@ -243,14 +278,16 @@ void MDIForm1::OpenFileCommand() {
         }
     }
     if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    const QString chosen =
-        prompt().openFileName(this, tr("Open"), state().LibraryRoot, tr(KavrixFilter));
+    QString chosen = prompt().openFileName(this, tr("Open"), state().LibraryRoot, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
-    const std::optional<bool> readOnly = askReadOnly(chosen);
+    QString chosenName = fileNameOf(chosen);
+    const std::optional<QString> damage = vetNamedFile(chosen, chosenName);
+    if (!damage) return;
+    const std::optional<bool> readOnly =
+        damage->isEmpty() ? askReadOnly(chosen) : std::optional(true);
     if (!readOnly) return;
-    const auto opened = doc_->OpenNoteFile(chosen, fileNameOf(chosen), *readOnly);
-    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, fileNameOf(chosen)))
-        return;
+    const auto opened = doc_->OpenNoteFile(chosen, chosenName, *readOnly, *damage);
+    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, chosenName)) return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {
         prompt().message(this, tr("The file %1 could not be read.").arg(chosen), tr("Error"),

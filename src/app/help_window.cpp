@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QProcess>
 #include <QVBoxLayout>
 
 #include "app/icons.h"
@@ -67,7 +66,7 @@ HelpWindow* helpWindow() {
 }
 
 void ShowHelp(QWidget* owner, const QString& keyword) {
-    QDir::setCurrent(programFolder());
+    // The pages are found by their full path: the working folder stays the user's.
     HelpWindow* h = helpWindow();
     if (!h->showTopic(keyword)) {
         prompt().message(owner,
@@ -141,12 +140,8 @@ void ShowAbout(QWidget* owner) {
 }
 
 void CheckForUpdates(QWidget* owner) {
-    const QString updater = QDir(programFolder()).filePath(QStringLiteral("update"));
-    QDir::setCurrent(programFolder());
-    if (QFileInfo(updater).isExecutable() && QProcess::startDetached(updater, {})) {
-        if (owner) owner->showMinimized();
-        return;
-    }
+    // Nothing is started from here: a program beside this one (in /usr/bin for the package)
+    // could be anything. Updates come the way the program was installed.
     prompt().message(
         owner,
         QCoreApplication::translate("kavrix::HelpWindow",

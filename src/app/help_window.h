@@ -40,8 +40,7 @@ class AboutWindow : public QWidget {
 };
 
 void ShowAbout(QWidget* owner);
-// "&Check for Updates": starts the "update" program beside the program, or explains where
-// updates come from.
+// "&Check for Updates": tells the version and where updates come from; it starts no program.
 void CheckForUpdates(QWidget* owner);
 // The maker's web site (a setting with a documentation-example default).
 QString makerSiteAddress();

@@ -35,12 +35,18 @@ namespace kavrix {
 
 bool MDIForm1::savePendingEdits() {
     if (!doc_->NoteDirty()) return true;
-    return doc_->SaveNote(orvanes->title(), orvanes->body(), orvanes->titleEdited(),
-                          orvanes->bodyEdited());
+    const bool titleEdited = orvanes->titleEdited();
+    const bool typing = orvanes->isAncestorOf(QApplication::focusWidget());
+    if (!doc_->SaveNote(orvanes->title(), orvanes->body(), titleEdited, orvanes->bodyEdited()))
+        return false;
+    // A new title re-sorts the list, which then shows its first note: the keyboard goes to the
+    // list, so the next words never land in a note the user did not pick.
+    if (titleEdited && typing) f1->focusShownList();
+    return true;
 }
 
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {
-    if (doc_->NoteDirty() == 0 || doc_->CurrentRecord() == 0) return true;
+    if (!doc_->hasUnsavedEdits()) return true;
     switch (prompt().message(this,
                              tr("The shown note has changes that are not saved. "
                                 "Do you want to save them %1?")
@@ -52,7 +58,10 @@ bool MDIForm1::resolveUnsavedEdits(const QString& before) {
         case PromptAnswer::No:
             // Dropped: the editor shows the note as it is stored again.
             doc_->discardEdits();
-            if (doc_->currentNote()) doc_->ShowNoteRow(doc_->CurrentRow());
+            if (doc_->currentNote())
+                doc_->ShowNoteRow(doc_->CurrentRow());
+            else
+                doc_->showNoNote();  // edits whose note was deleted outside
             return true;
         default:
             return false;
@@ -226,7 +235,10 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuEditReset", &MDIForm1::ResetSearch},
         {"MnuOptionsPassword",
          [](MDIForm1& w) {
-             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] { w.orvanes->show(); });
+             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] {
+                 w.document().adoptOwnWrite();
+                 w.orvanes->show();
+             });
          }},
         {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(w); }},
         {"MnuOptions2Default", [](MDIForm1& w) { DefaultStartupSize(w); }},
@@ -270,8 +282,9 @@ void MDIForm1::applyAppearance() {
 
 void MDIForm1::wireCategories() {
     connect(categories_, &CategoryCommands::categoriesChanged, this,
-            [this](const QStringList& names) {
-                f2->setCategories(names, kavrixIcon(QStringLiteral("category")));
+            [this](const QStringList& names, const QStringList& missing, bool keepSelection) {
+                f2->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
+                                  keepSelection);
                 if (manager_) {
                     // The manager follows the open file: another file brings its own notes and
                     // drops the queue that was meant for the old one.
@@ -279,7 +292,10 @@ void MDIForm1::wireCategories() {
                         manager_->FilePath = doc_->CurrentFilePath();
                         manager_->setNotes(doc_->NoteTable());
                     }
-                    manager_->setCategories(names);
+                    if (keepSelection)
+                        manager_->reloadCategories(names, missing);
+                    else
+                        manager_->setCategories(names, missing);
                 }
             });
     connect(categories_, &CategoryCommands::failed, this,
@@ -328,7 +344,8 @@ void MDIForm1::OpenCategoryManager() {
                     style->standardIcon(QStyle::SP_ArrowRight)});
     manager_ = m;
     wireManager(m);
-    m->setCategories(categories_->categoryNames());
+    const QStringList names = categories_->categoryNames();
+    m->setCategories(names, categories_->missingCategories(names));
     m->FilePath = doc_->CurrentFilePath();
     m->setNotes(doc_->NoteTable());
     m->show();

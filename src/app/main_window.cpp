@@ -103,6 +103,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireAttachments();
     wireCategories();
     wireMerge();
+    wireOutsideChanges();
     new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
 }
 
@@ -235,6 +236,7 @@ void MDIForm1::wireDocument() {
     connect(orvanes, &Orvanes::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
+    connect(orvanes, &Orvanes::desktopColoursChanged, this, &MDIForm1::applyAppearance);
     connect(f4, &F4::applied, this, [this](int stayOnTop) {
         if (stayOnTop == 1)
             MakeTopmost(this);

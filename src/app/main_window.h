@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <optional>
 
@@ -28,6 +29,7 @@ class NoteAttachments;
 class CategoryCommands;
 class CategoryMgr;
 class Links;
+class OutsideChanges;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -40,6 +42,8 @@ class MDIForm1 : public QMainWindow {
     NoteAttachments& attachments() { return *attachments_; }
     CategoryCommands& categories() { return *categories_; }
     NoteMerge& merge() { return *merge_; }
+    // Watches the open file and its companions for changes made outside.
+    OutsideChanges& outsideChanges() { return *outside_; }
 
     // The panes.
     F1* f1;
@@ -107,6 +111,10 @@ class MDIForm1 : public QMainWindow {
     // here; when another window has it or it may not be written, the user is asked, and
     // nullopt means "do not open it".
     std::optional<bool> askReadOnly(const QString& path);
+    // Looks at a note file the user named before it is opened: a link is followed (`path` and
+    // `fileName` then name its target); a file that can not be opened is reported (nullopt); a
+    // damaged one is reported and its damage returned (it opens read-only); else an empty text.
+    std::optional<QString> vetNamedFile(QString& path, QString& fileName);
     void CreateTempFile();
     void OpenFileCommand();
     void SaveFileAsCommand();
@@ -166,6 +174,11 @@ class MDIForm1 : public QMainWindow {
     void wireCategories();
     void wireManager(CategoryMgr* m);
     void wireMerge();
+    void wireOutsideChanges();
+    // The note file changed outside: the document reads it again (once no dialog is open).
+    void noteFileChangedOutside();
+    // The shown note's attachment folder and link list are the ones watched.
+    void watchShownNoteFolder();
     // The source's notes are listed: the first is chosen, and the category filter follows.
     void sourceListed();
     // The password prompt for a file whose header stores one; false when it can hold none.
@@ -179,6 +192,8 @@ class MDIForm1 : public QMainWindow {
     NoteAttachments* attachments_;
     CategoryCommands* categories_;
     NoteMerge* merge_;
+    OutsideChanges* outside_;
+    QTimer* outsideRetry_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;
     QToolBar* asxToolbar1;

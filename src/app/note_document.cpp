@@ -40,6 +40,7 @@ void NoteDocument::setFile(const QString& path, const QString& fileName) {
 
 void NoteDocument::setListMode(bool filtered) {
     filteredListShown_ = filtered;
+    if (!filtered) filter_ = ListFilter::None;
     emit listModeChanged(filtered);
 }
 
@@ -65,6 +66,10 @@ void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& w
     // A deleted note belongs to the file it came from; another file can not take it back.
     if (path != names_.CurrentFilePath) forgetDeletedNote();
     lock_.reset();
+    seen_ = FileIdentity();
+    diskCount_ = 0;
+    gated_ = false;
+    detached_ = Detached::None;
     readOnly_ = readOnly;
     whyReadOnly_ = why;
     if (!readOnly_) {
@@ -77,16 +82,39 @@ void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& w
     }
 }
 
-bool NoteDocument::mayChange() {
+bool NoteDocument::writable() {
     if (!readOnly_) return true;
     emit refused(tr("%1 is open read-only, so nothing in it can be changed here. %2")
                      .arg(names_.CurrentFileName, whyReadOnly_));
     return false;
 }
 
+bool NoteDocument::mayChange() {
+    if (!writable()) return false;
+    // The commands that ask here act on the document's picture of the file (its count, its
+    // record numbers): a picture out of date is read again first and the command goes no
+    // further, so nothing is written from it.
+    switch (diskState()) {
+        case DiskState::Same:
+            return true;
+        case DiskState::Missing:
+            emit refused(tr("The note file %1 is no longer there: it was moved or deleted "
+                            "outside Kavrix. Nothing was changed.")
+                             .arg(names_.CurrentFilePath));
+            return false;
+        case DiskState::Changed:
+            break;
+    }
+    checkOutside();
+    emit refused(tr("The file %1 was changed outside Kavrix, so nothing was changed. The list "
+                    "was reloaded; please try again.")
+                     .arg(names_.CurrentFileName));
+    return false;
+}
+
 NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName,
-                                                    bool readOnly) {
-    takeFile(path, readOnly, readOnly ? whyNotWritable(path) : QString());
+                                                    bool readOnly, const QString& why) {
+    takeFile(path, readOnly, readOnly ? (why.isEmpty() ? whyNotWritable(path) : why) : QString());
     setFile(path, fileName);
     LastRecord_ = 2;
     CurrentRecord_ = 2;
@@ -95,18 +123,25 @@ NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const Q
     storedPassword_.clear();
     setListMode(false);
     NoteRecord header;
-    if (!readNoteHeader(path, header, readOnly_)) return OpenResult::Failed;
+    if (!readNoteHeader(path, header, readOnly_, &seen_)) return OpenResult::Failed;
     if (header.RecordNumber != 0) {
         LastRecord_ = header.RecordNumber;
+        diskCount_ = LastRecord_;
         storedPassword_ = header.Title;
-        if (!header.Title.isEmpty()) return OpenResult::Gated;
-    } else if (readOnly_ || !writeHeaderCount(path, LastRecord_)) {
+        if (!header.Title.isEmpty()) {
+            gated_ = true;
+            return OpenResult::Gated;
+        }
+    } else if (readOnly_ || !writeHeaderCount(path, LastRecord_, &seen_)) {
         return OpenResult::Failed;
+    } else {
+        diskCount_ = LastRecord_;
     }
     return finishOpening() ? OpenResult::Loaded : OpenResult::NoNotes;
 }
 
 bool NoteDocument::finishOpening() {
+    gated_ = false;
     const bool loaded = LoadNotes();
     emit fileOpened();
     return loaded;
@@ -149,7 +184,10 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     const QByteArray body =
         fileName == TempFileName ? TempStarterBody : QByteArray("Enter notes here.");
     bool ok = true;
-    if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body); !r) {
+    // A new file: no earlier picture of it to hold the write to.
+    seen_ = FileIdentity();
+    diskCount_ = 2;
+    if (auto r = writeStarterNote(names_.CurrentFilePath, StarterTitle, body, &seen_); !r) {
         emit failed(tr("The note file %1 could not be written.").arg(names_.CurrentFilePath),
                     r.error);
         ok = false;
@@ -165,8 +203,12 @@ void NoteDocument::CreateTempFile(const QString& libraryRoot) {
 }
 
 void NoteDocument::renameTo(const QString& path, const QString& fileName) {
+    const qint16 count = diskCount_;
     takeFile(path, false, {});
     setFile(path, fileName);
+    // The copy was just made here from the document's own file.
+    diskCount_ = count;
+    adoptOwnWrite();
     emit fileOpened();
 }
 
@@ -205,6 +247,7 @@ void NoteDocument::ShowNoteRow(int row) {
     CurrentRecord_ = r.Record;
     NoteDirty_ = 0;
     AddingNote_ = false;
+    detached_ = Detached::None;
     emit noteShown(row, QString::fromUtf8(r.Title), editorFromStored(r.Body));
 }
 
@@ -221,26 +264,38 @@ void NoteDocument::showNoNote() {
     CurrentRecord_ = 0;
     CurrentRow_ = 0;
     AddingNote_ = false;
+    detached_ = Detached::None;
     emit noNoteShown();
 }
 
 // ---- Editing ------------------------------------------------------------------------------
 
+namespace {
+const char* const FileFull = QT_TRANSLATE_NOOP("kavrix::NoteDocument",
+                                               "This file holds as many notes as a note file can "
+                                               "(%1). Please start a new file for further notes.");
+}  // namespace
+
 bool NoteDocument::AddNote() {
-    if (!mayChange()) return false;
-    if (NoteTable_.count() == 0) LastRecord_ = 2;
-    if (LastRecord_ >= MaxLastRecord) {
-        emit refused(tr("This file holds as many notes as a note file can (%1). "
-                        "Please start a new file for further notes.")
-                         .arg(MaxLastRecord - 1));
-        return false;
-    }
-    const qint16 record = qint16(LastRecord_ + 1);
-    if (auto r = writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8()); !r) {
-        emit failed(tr("The new note could not be written to %1.").arg(names_.CurrentFilePath),
-                    r.error);
-        return false;
-    }
+    if (!writable()) return false;
+    qint16 record = 0;
+    bool reloaded = false;
+    // After the notes the file holds now (read again when changed outside).
+    const bool written = writeUpToDate(
+        tr("The new note could not be written to %1."),
+        [&]() -> std::optional<NoteFileResult> {
+            if (NoteTable_.count() == 0) LastRecord_ = 2;
+            if (LastRecord_ >= MaxLastRecord) {
+                emit refused(tr(FileFull).arg(MaxLastRecord - 1));
+                return std::nullopt;
+            }
+            record = qint16(LastRecord_ + 1);
+            return writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8(),
+                                  &seen_);
+        },
+        {}, &reloaded);
+    if (!written) return false;
+    if (reloaded) emit statusText(reloadedText());
     LastRecord_ = record;
     CurrentRecord_ = record;
     AddingNote_ = true;
@@ -254,19 +309,32 @@ bool NoteDocument::AddNote() {
 bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, bool titleEdited,
                             bool bodyEdited) {
     AddingNote_ = false;
-    if (NoteDirty_ == 0 || CurrentRecord_ == 0) return true;
-    if (!mayChange()) return false;
+    if (!hasUnsavedEdits()) return true;
+    if (!writable()) return false;
     // Only what the user edited is encoded again: a field left alone keeps its stored bytes,
     // whatever the editor could not show of them.
     const QByteArray title = trimBlanks(titleText.toUtf8());
     const QByteArray body = trimBlanks(storedFromEditor(bodyText));
-    if (auto r = saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
-                                titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr);
-        !r) {
-        // The edits stay in the editor (and NoteDirty stays set) so nothing typed is lost.
-        emit failed(tr("The note could not be saved to %1.").arg(names_.CurrentFilePath), r.error);
-        return false;
-    }
+    // The edits stay in the editor (and NoteDirty stays set) whenever nothing was written, so
+    // nothing typed is lost. The edit goes to the note's record as the file holds it now: when
+    // the note is no longer there as it was shown, the edit is kept as a note of its own.
+    bool reloaded = false;
+    bool apart = false;
+    const bool written = writeUpToDate(
+        tr("The note could not be saved to %1."),
+        [&]() -> std::optional<NoteFileResult> {
+            if (detached_ != Detached::None) {
+                apart = true;
+                return std::nullopt;
+            }
+            return saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
+                                  titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr,
+                                  &seen_);
+        },
+        {}, &reloaded);
+    if (apart) return saveDetached(title, body, titleEdited, bodyEdited);
+    if (!written) return false;
+    diskCount_ = LastRecord_;
     if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
         NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
     NoteDirty_ = 0;
@@ -277,26 +345,39 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
         if (filtered) ApplyCategoryFilter(FilterCategory_);
     }
     emit noteSaved();
+    if (reloaded) emit statusText(reloadedText());
     return true;
 }
 
 bool NoteDocument::DeleteNote() {
-    if (!mayChange()) return false;
+    if (!writable()) return false;
     if (CurrentRecord_ == 0) {
         emit refused(tr("Please select a record"));
         return false;
     }
+    const QByteArray title = currentNote() ? currentNote()->Title : QByteArray();
     QByteArray kept;
-    NoteFileResult r = readNoteRecordBytes(names_.CurrentFilePath, CurrentRecord_, kept);
-    if (r) r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_);
-    if (!r) {
-        // Nothing was changed on disk; the note stays shown.
-        emit failed(tr("The note could not be deleted from %1.").arg(names_.CurrentFilePath),
-                    r.error);
-        return false;
-    }
+    // Only the note shown, and only while the file holds it as it was shown; otherwise nothing
+    // is changed on disk.
+    const bool written = writeUpToDate(
+        tr("The note could not be deleted from %1."),
+        [&]() -> std::optional<NoteFileResult> {
+            NoteFileResult r = readNoteRecordBytes(names_.CurrentFilePath, CurrentRecord_, kept);
+            if (r)
+                r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_, &seen_);
+            return r;
+        },
+        [&](bool stillThere) {
+            if (!stillThere)
+                emit refused(tr("The note \"%1\" was changed or deleted outside Kavrix, so it "
+                                "was not deleted from %2. The list was reloaded.")
+                                 .arg(QString::fromUtf8(title), names_.CurrentFileName));
+            return stillThere;
+        });
+    if (!written) return false;
     CurrentRecord_ = 0;
     LastRecord_ = qint16(LastRecord_ - 1);
+    diskCount_ = LastRecord_;
     NoteDirty_ = 0;
     deletedRecord_ = kept;
     emit undoDeleteAvailable(true);
@@ -309,21 +390,23 @@ bool NoteDocument::DeleteNote() {
 
 bool NoteDocument::UndoDelete() {
     if (deletedRecord_.isEmpty()) return false;
-    if (!mayChange()) return false;
-    if (LastRecord_ >= MaxLastRecord) {
-        emit refused(tr("This file holds as many notes as a note file can (%1). "
-                        "Please start a new file for further notes.")
-                         .arg(MaxLastRecord - 1));
-        return false;
-    }
-    if (auto r = appendNoteRecord(names_.CurrentFilePath, LastRecord_, deletedRecord_); !r) {
-        emit failed(
-            tr("The deleted note could not be put back into %1.").arg(names_.CurrentFilePath),
-            r.error);
-        return false;
-    }
+    if (!writable()) return false;
+    bool reloaded = false;
+    // After the notes the file holds now (read again when changed outside).
+    const bool written = writeUpToDate(
+        tr("The deleted note could not be put back into %1."),
+        [&]() -> std::optional<NoteFileResult> {
+            if (LastRecord_ >= MaxLastRecord) {
+                emit refused(tr(FileFull).arg(MaxLastRecord - 1));
+                return std::nullopt;
+            }
+            return appendNoteRecord(names_.CurrentFilePath, LastRecord_, deletedRecord_, &seen_);
+        },
+        {}, &reloaded);
+    if (!written) return false;
     const qint16 record = qint16(LastRecord_ + 1);
     LastRecord_ = record;
+    diskCount_ = record;
     deletedRecord_.clear();
     emit undoDeleteAvailable(false);
     // The full list, sorted again, with the note put back shown.
@@ -336,7 +419,8 @@ bool NoteDocument::UndoDelete() {
             break;
         }
     }
-    emit statusText(tr("The deleted note is back."));
+    emit statusText(reloaded ? reloadedText() + QLatin1Char(' ') + tr("The deleted note is back.")
+                             : tr("The deleted note is back."));
     return true;
 }
 
@@ -358,6 +442,7 @@ int NoteDocument::SearchNotes(const QString& key) {
     if (found > 0) {
         emit filterReset(found);
         setListMode(true);
+        filter_ = ListFilter::Search;
         pickFilteredListEntry(0);
     } else {
         emit notice(tr("Sorry! Search key not found."));
@@ -381,6 +466,7 @@ void NoteDocument::ApplyCategoryFilter(const QString& category) {
     const int n = FilterTable_.count();
     emit filterReset(n);
     setListMode(true);
+    filter_ = ListFilter::Category;
     if (n > 0)
         pickFilteredListEntry(0);
     else
@@ -394,12 +480,14 @@ void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArr
     for (qint16 rec : records) changed[quint16(rec)] = true;
     for (NoteRow& r : NoteTable_.rows)
         if (changed[quint16(r.Record)]) r.Category = category;
+    adoptOwnWrite();
 }
 
 void NoteDocument::setCategoryCells(const QHash<qint16, QByteArray>& categories) {
     if (categories.isEmpty()) return;
     for (NoteRow& r : NoteTable_.rows)
         if (auto it = categories.constFind(r.Record); it != categories.constEnd()) r.Category = *it;
+    adoptOwnWrite();
 }
 
 void NoteDocument::settleAddedNote() {
@@ -414,12 +502,15 @@ void NoteDocument::setAttachFolder(const QByteArray& name) {
     NoteRow& row = NoteTable_.row(CurrentRow_);
     row.AttachFolder = name;
     row.HasAttachFolder = 1;
+    adoptOwnWrite();
 }
 
 // ---- Notes written by an import or a merge ------------------------------------------------
 
 bool NoteDocument::notesWritten(qint16 lastRecord) {
     LastRecord_ = lastRecord;
+    diskCount_ = lastRecord;
+    adoptOwnWrite();
     NoteDirty_ = 0;
     AddingNote_ = false;
     return LoadNotes();

@@ -4,12 +4,16 @@
 // operations take what they need as arguments and tell the views what changed through
 // signals; nothing here touches a widget.
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "app/note_file_names.h"
+#include "store/file_identity.h"
+#include "store/note_file.h"
 #include "store/note_file_lock.h"
 #include "store/note_table.h"
 
@@ -52,8 +56,10 @@ class NoteDocument : public QObject {
     // Takes `path` as the open file: reads its header, then (unless it has a password, which
     // gives Gated and leaves loading to finishOpening) its notes. `fileName` is how the caption
     // names it.
-    // `readOnly` opens without the writer lock: every change is refused.
-    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false);
+    // `readOnly` opens without the writer lock: every change is refused; `why` says why (by
+    // default, what whyNotWritable tells).
+    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false,
+                            const QString& why = {});
     // Why the note file at `path` can not be opened for changes here (another window or
     // program has it, or it may not be written); empty when it can.
     // The open file itself counts as writable.
@@ -61,7 +67,9 @@ class NoteDocument : public QObject {
     // The open file is open read-only (whyReadOnly tells why); changes are refused.
     bool readOnly() const { return readOnly_; }
     const QString& whyReadOnly() const { return whyReadOnly_; }
-    // False, after telling why, when the open file is read-only.
+    // False, after telling why, when the open file is read-only, missing, or changed outside
+    // since the document last read or wrote it (it is read again then): a command that asks
+    // here never writes from an out-of-date picture.
     bool mayChange();
     // The password of the file last opened as its header stores it (empty for none).
     const QByteArray& storedPassword() const { return storedPassword_; }
@@ -101,6 +109,11 @@ class NoteDocument : public QObject {
                   bool bodyEdited = true);
     // Drops the shown note's unsaved edits.
     void discardEdits() { NoteDirty_ = 0; }
+    // Whether the editor holds edits a save would write: those of the shown note, or those kept
+    // after the note they were made on was changed or deleted outside.
+    bool hasUnsavedEdits() const {
+        return NoteDirty_ != 0 && (CurrentRecord_ != 0 || detached_ != Detached::None);
+    }
     // Deletes the shown note. Its record is kept (with its category and the name of its
     // attachment folder, which stays on disk) until the file is closed, for UndoDelete.
     bool DeleteNote();
@@ -133,6 +146,23 @@ class NoteDocument : public QObject {
     // could not be read or holds no note.
     bool notesWritten(qint16 lastRecord);
 
+    // ---- The file changed outside ----
+    // Another machine's sync engine, a restored backup or another program may change or replace
+    // the note file at any time. The document remembers what it last read or wrote of it, never
+    // writes unless the file is still that, and reads it again when it is not.
+    const FileIdentity& seenIdentity() const { return seen_; }
+    // Reads the note file again when it is no longer what the document last read or wrote: the
+    // lists follow, the shown note stays (found by its title and body, wherever it is listed
+    // now) and so do its unsaved edits; the status bar says so. A change the document made
+    // itself reads nothing. True when the file was read again.
+    bool checkOutside();
+    // A command of this window wrote the note file without the document (a category rewrite, an
+    // attachment folder, the password): what is on disk now is the document's own picture,
+    // unless its count of notes says another writer was there first.
+    void adoptOwnWrite();
+    // The title a kept edit gets when its note was changed or deleted outside.
+    static QByteArray conflictTitle(const QByteArray& title, const QDateTime& when);
+
   signals:
     // NoteTable was read again; the full list shows `rows` entries.
     void notesReset(int rows);
@@ -154,6 +184,12 @@ class NoteDocument : public QObject {
     void recordsCounted(int count);
     // A text for the status bar.
     void statusText(const QString& text);
+    // The note file was read again after a change made outside: views of its notes and of its
+    // categories follow.
+    void reloadedFromOutside();
+    // After that reading the shown note is row `row` (found by its content); 0 when it is no
+    // longer listed. The editor keeps what it shows, unsaved edits included.
+    void noteKept(int row);
     // Whether a deleted note can be put back.
     void undoDeleteAvailable(bool available);
     // Messages for the user: a failed write (titled "Error"), a refusal (titled "Error"), a
@@ -163,6 +199,38 @@ class NoteDocument : public QObject {
     void notice(const QString& text);
 
   private:
+    // How often a write is tried again after the file changed between the check and the write.
+    static constexpr int MaxWriteAttempts = 3;
+    // Whether the note file is still what the document last read or wrote.
+    enum class DiskState { Same, Changed, Missing };
+    DiskState diskState() const;
+    // Reads the file again (see checkOutside); `kept` tells whether the shown note was found
+    // again by its content. False when it could not be read (the document is as it was).
+    bool readAgain(bool* kept = nullptr);
+    // Rebuilds the filtered list for the notes read again, showing nothing new.
+    void refilter();
+    // The shown note's edits stay in the editor, no longer bound to a record: a save appends
+    // them (as a conflict note when the note they were made on was changed or deleted outside).
+    enum class Detached { None, Conflict, NewNote };
+    void detach(Detached how, const NoteRow& shown);
+    bool saveDetached(const QByteArray& title, const QByteArray& body, bool titleEdited,
+                      bool bodyEdited);
+    // Runs `write` (a store write held to seen_) from an up-to-date picture: a file changed
+    // outside is read again first, and again when the write found it changed meanwhile; after
+    // each reading `afterReading` (told whether the shown note was found again) may stop it.
+    // `write` gives nullopt when it refused by itself (having said why). False, with the user
+    // told why, when nothing was written.
+    bool writeUpToDate(const QString& what,
+                       const std::function<std::optional<NoteFileResult>()>& write,
+                       const std::function<bool(bool kept)>& afterReading = {},
+                       bool* reloaded = nullptr);
+    // A write found the file missing or changed outside too often: says so; false.
+    bool failNoFile(const QString& what);
+    bool failKeptChanging(const QString& what);
+    // The message for a reading after an outside change.
+    QString reloadedText() const;
+    // Refuses a change while the file is open read-only, without looking at the file.
+    bool writable();
     void setFile(const QString& path, const QString& fileName);
     void setListMode(bool filtered);
     NoteFileNames names_;
@@ -185,6 +253,17 @@ class NoteDocument : public QObject {
     std::optional<NoteFileLock> lock_;
     bool readOnly_ = false;
     QString whyReadOnly_;
+    // What the document last read or wrote of the note file, and the count of notes its header
+    // held then (a note just added is beyond it until saved).
+    FileIdentity seen_;
+    qint16 diskCount_ = 0;
+    // True while the file's password is asked: its notes are not read yet.
+    bool gated_ = false;
+    Detached detached_ = Detached::None;
+    NoteRow detachedFrom_;
+    // Which filtered list is shown: the search's or the category's.
+    enum class ListFilter { None, Search, Category };
+    ListFilter filter_ = ListFilter::None;
     void takeFile(const QString& path, bool readOnly, const QString& why);
 };
 

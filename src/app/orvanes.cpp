@@ -1,6 +1,7 @@
 // The note editor pane: title and body boxes with their length limits and counter, the
 // picture preview, and the files and links trees with their small toolbars.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -104,10 +105,12 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
          std::initializer_list<QObject*>{Frame1, Image1, Text1, Text2, Text2->viewport()})
         obj->installEventFilter(this);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        // The text the box holds now, not the one the signal was sent for: a change held back
+        // while it was being made has already replaced that one.
         prevTitle_ = lastTitle_;
-        lastTitle_ = t;
-        reportCount(titleLength(t), TitleWidth);
+        lastTitle_ = Text1->text();
+        reportCount(titleLength(lastTitle_), TitleWidth);
     });
     // Only the user's own typing and pasting count as edits; they stop at the title's 60 bytes.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -251,8 +254,10 @@ QString Orvanes::whyNoText() const {
 }
 
 void Orvanes::reportCount(int used, int limit) {
-    // An empty title has no trailing blank to leave out of its count.
-    used = qMax(0, used);
+    // An empty title has no trailing blank to leave out of its count, and the only room past
+    // the limit is the blank a shown full title ends with, which is not stored (or a stored
+    // text already longer, which can only shrink): the counter stays within 0 and the limit.
+    used = qBound(0, used, limit);
     emit counterChanged(used, limit);
     if (!takesText())
         emit statusText(whyNoText());
@@ -297,8 +302,9 @@ void Orvanes::titleTyped(const QString& now) {
     // textChanged may already have recorded the new text; the one before it is then the old.
     const QString before = lastTitle_ == now ? prevTitle_ : lastTitle_;
     // Line breaks become blanks; of the inserted text, as much as fits in 60 bytes stays.
-    const HeldText held = holdToLimit(before, titleOnOneLine(now), TitleWidth, titleLength);
+    const HeldText held = holdTitle(before, titleOnOneLine(now), TitleWidth);
     cutNotice_ = held.cut ? tr(TitleCutText) : QString();
+    if (held.cut) QApplication::beep();
     if (held.text == now) return;
     const int cursor = held.cut ? int(held.from + held.kept.size())
                                 : int(titleOnOneLine(now.left(Text1->cursorPosition())).size());
@@ -306,6 +312,25 @@ void Orvanes::titleTyped(const QString& now) {
     Text1->setText(held.text);
     Text1->setModified(modified);
     Text1->setCursorPosition(cursor);
+}
+
+bool Orvanes::refuseTitleKey(const QKeyEvent* k) {
+    const QString typed = k->text();
+    if (typed.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    for (const QChar c : typed)
+        if (!c.isPrint() && !c.isSurrogate()) return false;
+    QString now = Text1->text();
+    if (Text1->hasSelectedText())
+        now.replace(Text1->selectionStart(), Text1->selectionLength(), typed);
+    else
+        now.insert(Text1->cursorPosition(), typed);
+    if (!holdTitle(titleOnOneLine(Text1->text()), titleOnOneLine(now), TitleWidth).cut)
+        return false;
+    QApplication::beep();
+    cutNotice_ = tr(TitleCutText);
+    emit statusText(cutNotice_);
+    return true;
 }
 
 void Orvanes::bodyChanged() {
@@ -366,6 +391,9 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             }
             // A modifier on its own or a menu key (Alt+letter) types nothing.
             const bool typing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
+            // A key that would type past the title's limit is refused before the box takes it
+            // (the box's own undo keeps what was typed before).
+            if (o == Text1 && typing && takesText() && refuseTitleKey(k)) return true;
             if ((o == Text1 || o == Text2) && typing && !k->text().isEmpty()) {
                 if (!takesText()) {
                     if (!k->matches(QKeySequence::Copy)) emit statusText(whyNoText());
@@ -541,6 +569,12 @@ void Orvanes::useTypingColours() {
 }
 void Orvanes::useAppearanceColours() {
     setBodyPalette(look_.bodyText, look_.bodyBack);
+}
+
+void Orvanes::changeEvent(QEvent* e) {
+    // The desktop's colours changed (a dark theme, say): the colours taken from them follow.
+    if (e->type() == QEvent::PaletteChange) emit desktopColoursChanged();
+    QWidget::changeEvent(e);
 }
 
 void Orvanes::setFileReadOnly(bool readOnly, const QString& why) {

@@ -143,6 +143,11 @@ void F1::setList1Index(int index) {
     List1->setCurrentIndex(index < 0 ? QModelIndex() : List1->model()->index(index, 0));
 }
 
+void F1::focusShownList() {
+    QListView* list = filteredListShowing() ? List1 : Combo1->list();
+    list->setFocus(Qt::OtherFocusReason);
+}
+
 void F1::resizeEvent(QResizeEvent*) {
     // Room for the draggable border on the right and at the bottom.
     const QRect r = rect().adjusted(2, 2, -6, -6);

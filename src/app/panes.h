@@ -19,6 +19,7 @@
 #include "attachments/link_list.h"
 
 class QAbstractItemModel;
+class QKeyEvent;
 
 namespace kavrix {
 
@@ -62,6 +63,8 @@ class F1 : public QWidget {
     void selectEntry(int pos);
     // Picks as the user does: position `index` of the filtered list (-1 clears).
     void setList1Index(int index);
+    // The keyboard focus goes to the list that is shown.
+    void focusShownList();
     int list1Index() const;
     // The entry selected in the full list, -1 when none.
     int fullListIndex() const { return Combo1->listIndex(); }
@@ -150,7 +153,7 @@ class Orvanes : public QWidget {
     void layoutEditor();
 
     // Appearance: fonts and the colours of the title and of the body (while typing, and as
-    // the appearance gives them once saved).
+    // the appearance gives them once saved; currentLook() takes both from one source).
     struct Look {
         QFont titleFont, bodyFont, listFont;
         QColor titleText, titleBack, bodyText, bodyBack, typingText, typingBack;
@@ -166,6 +169,8 @@ class Orvanes : public QWidget {
     // Why the boxes did not take what the user typed or pasted (no note, or past a limit).
     void statusText(const QString& text);
     void fieldFocused(EditorField field);
+    // The desktop's palette changed: colours taken from it are to be applied again.
+    void desktopColoursChanged();
     void fileChosen(const QString& name);
     void fileOpenRequested(const QString& name);
     void linkChosen(int index, const QString& text);
@@ -176,11 +181,15 @@ class Orvanes : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void buildToolbars();
     void wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files);
     void titleTyped(const QString& now);
+    // Refuses (with a beep and the reason) a typed key that would take the title past its
+    // limit; false when the box may take it.
+    bool refuseTitleKey(const QKeyEvent* k);
     void bodyChanged();
     void setTakesText(bool on);
     // Why the boxes take no text: no note, or a file open read-only.

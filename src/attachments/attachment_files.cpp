@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "link_list.h"
@@ -103,6 +104,27 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
     }
     if (!out.commit()) return fail(target + QStringLiteral(": ") + out.errorString());
     return CopyResult::Copied;
+}
+
+TrashResult moveToTrash(const QString& path, QString* error) {
+    // Where Qt finds no trash folder at all it moves the file into the working folder and
+    // calls that the trash; the user's own trash, made here as any desktop makes it, keeps
+    // that from happening.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString trash = data + QStringLiteral("/Trash");
+    const bool usable = !data.isEmpty() && QDir::isAbsolutePath(data);
+    if (usable && !QFileInfo(trash).isDir() && QDir().mkpath(trash)) {
+        // Only its owner may look into a trash.
+        QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!usable || !QFileInfo(trash).isDir()) {
+        if (error) *error = trash;
+        return TrashResult::NoTrash;
+    }
+    QFile file(path);
+    if (file.moveToTrash()) return TrashResult::Moved;
+    if (error) *error = file.errorString();
+    return TrashResult::Failed;
 }
 
 }  // namespace kavrix

@@ -1,6 +1,6 @@
 #pragma once
 // The files of an attachment folder: the listing the files tree shows, the picture each file
-// gets by its ending, and copying a file into the folder.
+// gets by its ending, copying a file into the folder and moving one to the trash.
 
 #include <QString>
 #include <vector>
@@ -47,5 +47,12 @@ enum class CopyResult { Copied, Failed };
 // is complete: a failed copy leaves the folder as it was.
 CopyResult copyIntoFolder(const QString& source, const QString& folder, const QString& name,
                           QString* error = nullptr);
+
+enum class TrashResult { Moved, NoTrash, Failed };
+// Moves the file at `path` to the desktop's trash (the freedesktop.org trash in the user's data
+// folder, or one on the file's own disk), from where the user can restore it. NoTrash: there is
+// no trash folder and none can be made (`error` names where); Failed: the move failed (`error`
+// tells why). The file then stays where it is.
+TrashResult moveToTrash(const QString& path, QString* error = nullptr);
 
 }  // namespace kavrix

@@ -108,7 +108,7 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
 }
 
 bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteArray& name,
-                           QString* error) {
+                           QString* error, const QByteArray* expectedTitle, FileIdentity* guard) {
     auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;
@@ -116,11 +116,17 @@ bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteA
     if (record < 2 || record > MaxLastRecord) return fail(QStringLiteral("no such note record"));
     RecordFile f(noteFilePath, RecordLength);
     if (!f.open()) return fail(f.errorString());
+    if (guard) f.expectIdentity(*guard);
     QByteArray raw;
     if (!f.readRecord(record, raw)) return fail(f.errorString());
+    if (expectedTitle && trimBlanks(readTextField(raw.constData() + noteoff::Title, TitleWidth)) !=
+                             trimBlanks(*expectedTitle))
+        return fail(
+            QStringLiteral("record %1 of %2 holds another note").arg(record).arg(noteFilePath));
     writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);
     writeInt16(raw.data() + noteoff::HasAttachFolder, 1);
     if (!f.write(record, raw)) return fail(f.errorString());
+    if (guard) *guard = f.identity();
     f.close();
     return true;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "store/file_identity.h"
+
 namespace kavrix {
 
 // True when `name` is a plain folder name that may be used inside the note folder: not empty,
@@ -40,8 +42,12 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
                                     const std::function<bool(const QByteArray&)>& taken = {});
 
 // Records `name` as the attachment folder of note record `record` in the note file: only
-// AttachFolder and HasAttachFolder (set to 1) change; every other byte stays as stored.
+// AttachFolder and HasAttachFolder (set to 1) change; every other byte stays as stored. With
+// `expectedTitle`, only while the record still holds that title: a note file changed outside
+// may hold another note at that record by now. `guard` binds the write to the note file the
+// caller last saw, as the note file's own operations do (store/note_file.h).
 bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteArray& name,
-                           QString* error = nullptr);
+                           QString* error = nullptr, const QByteArray* expectedTitle = nullptr,
+                           FileIdentity* guard = nullptr);
 
 }  // namespace kavrix

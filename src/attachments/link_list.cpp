@@ -28,6 +28,34 @@ bool fail(QString* error, const QString& why) {
     return false;
 }
 
+// Binds the open list `f` to what the caller last saw (see the header): false, with nothing
+// written, when the list is no longer that.
+bool bindToGuard(RecordFile& f, const FileIdentity* guard, bool* changedOutside, QString* error) {
+    if (!guard) return true;
+    const FileIdentity now = f.identity();
+    // A caller that saw no list may only start one where there still is none.
+    const bool same = guard->exists() ? now == *guard : now.size == 0;
+    if (!same) {
+        if (changedOutside) *changedOutside = true;
+        return fail(
+            error,
+            QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
+    }
+    // Checked again under the lock when the change is committed.
+    f.expectIdentity(now);
+    return true;
+}
+
+bool commitGuarded(RecordFile& f, RecordBatch& batch, FileIdentity* guard, bool* changedOutside,
+                   QString* error) {
+    if (!batch.commit()) {
+        if (changedOutside) *changedOutside = f.changedOutside();
+        return fail(error, batch.errorString());
+    }
+    if (guard) *guard = f.identity();
+    return true;
+}
+
 }  // namespace
 
 LinkRecord unpackLinkRecord(const QByteArray& rawIn) {
@@ -58,8 +86,10 @@ std::vector<LinkEntry> linksFromBytes(const QByteArray& raw, qint16* countOut) {
     return out;
 }
 
-std::vector<LinkEntry> readLinkList(const QString& path, qint16* countOut, bool* existsOut) {
+std::vector<LinkEntry> readLinkList(const QString& path, qint16* countOut, bool* existsOut,
+                                    FileIdentity* seen) {
     if (countOut) *countOut = 0;
+    if (seen) *seen = {};
     const QFileInfo fi(path);
     // Only a plain file is a link list; a link or a folder of that name is not read.
     const bool exists = fi.isFile() && !fi.isSymLink();
@@ -68,6 +98,8 @@ std::vector<LinkEntry> readLinkList(const QString& path, qint16* countOut, bool*
     if (!exists) return out;
     RecordFile f(path, LinkRecordLength);
     if (!f.openReadOnly()) return out;
+    // Under the shared lock: no commit of another process lands between this and the reads.
+    if (seen) *seen = f.identity();
     const qint16 count = unpackLinkRecord(f.read(1)).LinkCount;
     if (countOut) *countOut = count;
     const int n = qMin(int(count), f.recordsPresent());
@@ -86,10 +118,13 @@ bool readLinkRecord(const QString& path, int record, LinkRecord& out) {
     return true;
 }
 
-int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error) {
+int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error,
+               FileIdentity* guard, bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
     if (QFileInfo(path).isSymLink()) return fail(error, path + QStringLiteral(": not a file"));
     RecordFile f(path, LinkRecordLength);
     if (!f.open()) return fail(error, f.errorString());
+    if (!bindToGuard(f, guard, changedOutside, error)) return 0;
     RecordBatch batch(f);
     QByteArray head = padded(batch.read(1));
     // A damaged negative count starts the list afresh rather than writing before its start.
@@ -101,15 +136,22 @@ int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString
     QByteArray rec = padded(batch.read(n));
     setLinkFields(rec, kind, text);
     batch.write(n, rec);
-    if (!batch.commit()) return fail(error, batch.errorString());
+    if (!commitGuarded(f, batch, guard, changedOutside, error)) return 0;
     return n;
 }
 
-bool deleteLink(const QString& path, int k, QString* error) {
+bool deleteLink(const QString& path, int k, QString* error, FileIdentity* guard,
+                bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
     const QFileInfo fi(path);
-    if (!fi.isFile() || fi.isSymLink()) return fail(error, path + QStringLiteral(": no link list"));
+    if (!fi.isFile() || fi.isSymLink()) {
+        // A list that was there when the caller read it is gone.
+        if (changedOutside && guard && guard->exists()) *changedOutside = true;
+        return fail(error, path + QStringLiteral(": no link list"));
+    }
     RecordFile f(path, LinkRecordLength);
     if (!f.open()) return fail(error, f.errorString());
+    if (!bindToGuard(f, guard, changedOutside, error)) return false;
     RecordBatch batch(f);
     const int n = readInt16(padded(batch.read(1)).constData() + linkoff::LinkCount);
     if (k < 1 || k > n) return fail(error, QStringLiteral("no link %1").arg(k));
@@ -127,8 +169,7 @@ bool deleteLink(const QString& path, int k, QString* error) {
     QByteArray head = padded(batch.read(1));
     writeInt16(head.data() + linkoff::LinkCount, qint16(n - 1));
     batch.write(1, head);
-    if (!batch.commit()) return fail(error, batch.errorString());
-    return true;
+    return commitGuarded(f, batch, guard, changedOutside, error);
 }
 
 }  // namespace kavrix

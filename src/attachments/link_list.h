@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "store/file_identity.h"
+
 namespace kavrix {
 
 constexpr int LinkRecordLength = 300;
@@ -47,21 +49,31 @@ struct LinkEntry {
 std::vector<LinkEntry> linksFromBytes(const QByteArray& raw, qint16* count = nullptr);
 
 // Reads the list at `path`. A missing or unreadable list reads as no links (count 0);
-// `exists` tells whether there was a list file to read.
+// `exists` tells whether there was a list file to read. `seen`, when given, receives the
+// identity of the file read (no file: an identity that does not exist).
 std::vector<LinkEntry> readLinkList(const QString& path, qint16* count = nullptr,
-                                    bool* exists = nullptr);
+                                    bool* exists = nullptr, FileIdentity* seen = nullptr);
 
 // Reads record `record` (1-based); false when there is no such record in use.
 bool readLinkRecord(const QString& path, int record, LinkRecord& out);
 
+// Writes bound to what the caller last saw: both operations below take an optional `guard`.
+// When it holds an identity of the list (from readLinkList or the caller's last write), nothing
+// is written unless the list is still exactly that, checked under the list's lock; after a
+// write it holds the list's new identity. A guard that saw no list refuses a list that has
+// appeared since. `changedOutside`, when given, tells whether a refusal was for that reason:
+// the caller reads the list again and applies its change to what it finds.
+
 // Appends a link: record 1's count grows by one and the new record gets kind and text, both
 // written as one unit. Creates the list when missing (its folder must exist). Returns the new
 // count, or 0 on failure with the reason in `error`.
-int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error = nullptr);
+int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error = nullptr,
+               FileIdentity* guard = nullptr, bool* changedOutside = nullptr);
 
 // Removes link `k` of the list: links k+1..count move down by one (text and kind exactly as
 // stored; the count fields stay in place) and record 1's count drops by one, as one unit.
 // Does nothing and returns false when `k` is not a link in use.
-bool deleteLink(const QString& path, int k, QString* error = nullptr);
+bool deleteLink(const QString& path, int k, QString* error = nullptr, FileIdentity* guard = nullptr,
+                bool* changedOutside = nullptr);
 
 }  // namespace kavrix

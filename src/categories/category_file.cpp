@@ -44,6 +44,35 @@ int usableCount(qint16 stored, qint64 fileSize) {
     return int(qMin<qint64>(stored, whole));
 }
 
+// Binds the open list `f` to what the caller last saw (see the header): false, with nothing
+// written, when the list is no longer that.
+bool bindToGuard(RecordFile& f, const FileIdentity* guard, bool* changedOutside, QString* error) {
+    if (changedOutside) *changedOutside = false;
+    if (!guard) return true;
+    const FileIdentity now = f.identity();
+    // A caller that saw no list may only start one where there still is none.
+    const bool same = guard->exists() ? now == *guard : now.size == 0;
+    if (!same) {
+        if (changedOutside) *changedOutside = true;
+        return fail(
+            error,
+            QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
+    }
+    // Checked again under the lock when the change is committed.
+    f.expectIdentity(now);
+    return true;
+}
+
+bool commitGuarded(RecordFile& f, RecordBatch& batch, FileIdentity* guard, bool* changedOutside,
+                   QString* error) {
+    if (!batch.commit()) {
+        if (changedOutside) *changedOutside = f.changedOutside();
+        return fail(error, batch.errorString());
+    }
+    if (guard) *guard = f.identity();
+    return true;
+}
+
 }  // namespace
 
 CategoryRecord unpackCategoryRecord(const QByteArray& rawIn) {
@@ -83,10 +112,13 @@ CategoryList parseCategoryList(const char* data, qint64 size) {
     return list;
 }
 
-CategoryList readCategoryList(const QString& path) {
+CategoryList readCategoryList(const QString& path, FileIdentity* seen) {
+    if (seen) *seen = {};
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     RecordFile f(path, CategoryRecordLength);
     if (!f.openReadOnly()) return {};
+    // Under the shared lock: no commit of another process lands between this and the reads.
+    if (seen) *seen = f.identity();
     QByteArray head;
     if (!f.readRecord(1, head)) return {};
     const qint64 size = f.fileSize();
@@ -109,11 +141,14 @@ QStringList readCategoryNames(const QString& path, qint16* countOut) {
     return names;
 }
 
-bool appendCategory(const QString& path, const QByteArray& name, qint16& count, QString* error) {
+bool appendCategory(const QString& path, const QByteArray& name, qint16& count, QString* error,
+                    FileIdentity* guard, bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
     if (count < 0 || count >= MaxCategoryCount)
         return fail(error, QStringLiteral("The category list is full."));
     RecordFile f(path, CategoryRecordLength);
     if (!f.open()) return fail(error, f.errorString());
+    if (!bindToGuard(f, guard, changedOutside, error)) return false;
     const qint16 newCount = qint16(count + 1);
     RecordBatch batch(f);
     QByteArray head = batch.read(1);
@@ -132,7 +167,7 @@ bool appendCategory(const QString& path, const QByteArray& name, qint16& count, 
         setCategoryName(rec, name);
         batch.write(newCount, rec);
     }
-    if (!batch.commit()) return fail(error, batch.errorString());
+    if (!commitGuarded(f, batch, guard, changedOutside, error)) return false;
     count = newCount;
     return true;
 }
@@ -149,8 +184,11 @@ void shiftNamesUp(RecordBatch& batch, int k, int last) {
 }
 
 // Opens the list for a change of record k; `count` receives the count in use.
-bool openForChange(RecordFile& f, int k, int& count, QString* error) {
+bool openForChange(RecordFile& f, int k, int& count, QString* error, const FileIdentity* guard,
+                   bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
     if (!f.open()) return fail(error, f.errorString());
+    if (!bindToGuard(f, guard, changedOutside, error)) return false;
     QByteArray head;
     if (!f.readRecord(1, head)) return fail(error, f.errorString());
     count = usableCount(readInt16(head.constData() + CategoryCountOffset), f.fileSize());
@@ -162,9 +200,10 @@ bool openForChange(RecordFile& f, int k, int& count, QString* error) {
 }  // namespace
 
 bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteArray* expectedName,
-                         qint16* newCount, QString* error) {
+                         qint16* newCount, QString* error, const FileIdentity* guard,
+                         bool* changedOutside) {
     int count = 0;
-    if (!openForChange(f, k, count, error)) return false;
+    if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
     if (expectedName && unpackCategoryRecord(f.read(k)).Name != *expectedName)
         return fail(error, QStringLiteral("The category list has changed."));
     shiftNamesUp(batch, k, count);
@@ -177,9 +216,10 @@ bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteAr
 
 bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
                             const QByteArray& expectedName, const QByteArray& newName,
-                            qint16* newCount, QString* error) {
+                            qint16* newCount, QString* error, const FileIdentity* guard,
+                            bool* changedOutside) {
     int count = 0;
-    if (!openForChange(f, k, count, error)) return false;
+    if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
     if (unpackCategoryRecord(f.read(k)).Name != expectedName)
         return fail(error, QStringLiteral("The category list has changed."));
     shiftNamesUp(batch, k, count);
@@ -190,27 +230,39 @@ bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
     return true;
 }
 
-bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error,
+                          FileIdentity* guard, bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        // A list that was there when the caller read it is gone.
+        if (changedOutside && guard && guard->exists()) *changedOutside = true;
         return fail(error, QStringLiteral("There is no category list."));
+    }
     RecordFile f(path, CategoryRecordLength);
     RecordBatch batch(f);
     qint16 count = 0;
-    if (!stageRemoveCategory(f, batch, k, nullptr, &count, error)) return false;
-    if (!batch.commit()) return fail(error, batch.errorString());
+    if (!stageRemoveCategory(f, batch, k, nullptr, &count, error, guard, changedOutside))
+        return false;
+    if (!commitGuarded(f, batch, guard, changedOutside, error)) return false;
     if (newCount) *newCount = count;
     return true;
 }
 
 bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedName,
-                       const QByteArray& newName, qint16* newCount, QString* error) {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+                       const QByteArray& newName, qint16* newCount, QString* error,
+                       FileIdentity* guard, bool* changedOutside) {
+    if (changedOutside) *changedOutside = false;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        if (changedOutside && guard && guard->exists()) *changedOutside = true;
         return fail(error, QStringLiteral("There is no category list."));
+    }
     RecordFile f(path, CategoryRecordLength);
     RecordBatch batch(f);
     qint16 count = 0;
-    if (!stageMoveCategoryToEnd(f, batch, k, expectedName, newName, &count, error)) return false;
-    if (!batch.commit()) return fail(error, batch.errorString());
+    if (!stageMoveCategoryToEnd(f, batch, k, expectedName, newName, &count, error, guard,
+                                changedOutside))
+        return false;
+    if (!commitGuarded(f, batch, guard, changedOutside, error)) return false;
     if (newCount) *newCount = count;
     return true;
 }

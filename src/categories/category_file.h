@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/file_identity.h"
+
 namespace kavrix {
 
 class RecordFile;
@@ -51,12 +53,21 @@ struct CategoryList {
 // file, a count below 1 or a trailing partial record never yields more than the file holds.
 CategoryList parseCategoryList(const char* data, qint64 size);
 // Reads the list at `path` (only record 1 and the records in use). Missing or unreadable
-// files give an invalid, empty list.
-CategoryList readCategoryList(const QString& path);
+// files give an invalid, empty list. `seen`, when given, receives the identity of the file read
+// (no file: an identity that does not exist).
+CategoryList readCategoryList(const QString& path, FileIdentity* seen = nullptr);
 
 // Reads the names of records 1..count; `count` receives the stored count. A missing, short
 // or damaged list gives what can be read, never more records than the file holds.
 QStringList readCategoryNames(const QString& path, qint16* count);
+
+// Writes bound to what the caller last saw: every operation below that writes takes an optional
+// `guard`. When it holds an identity of the list (from readCategoryList or the caller's last
+// write), nothing is written unless the list is still exactly that, checked under the list's
+// lock; after a write it holds the list's new identity. A guard that saw no list refuses a list
+// that has appeared since. `changedOutside`, when given, tells whether a refusal was for that
+// reason: the caller reads the list again and applies its change to what it finds, so that a
+// count or a record number from an out-of-date picture is never written.
 
 // Appends `name` as record count+1 and writes the new count into record 1, as one atomic
 // write. `count` is the caller's CategoryCount, raised by one on success. With count 0 this
@@ -65,27 +76,33 @@ QStringList readCategoryNames(const QString& path, qint16* count);
 // stays usable. False, with `count` unchanged, when the file can not be written or the
 // list is full.
 bool appendCategory(const QString& path, const QByteArray& name, qint16& count,
-                    QString* error = nullptr);
+                    QString* error = nullptr, FileIdentity* guard = nullptr,
+                    bool* changedOutside = nullptr);
 
 // Removes record k (2 <= k <= count) from the list: the names of records k+1..count move up
 // by one (names only, as stored), record 1's count goes down by one, and the old last record
 // keeps its bytes. One atomic write. `newCount` receives the count afterwards. False when k
 // is out of range, the list is not valid or the write fails; the file is then unchanged.
-bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error = nullptr);
+bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString* error = nullptr,
+                          FileIdentity* guard = nullptr, bool* changedOutside = nullptr);
 
 // Renaming: record k leaves its place and `newName` is appended as the last category, which
 // is removing k and appending the name, done as one atomic write. Only when record k still
 // holds `expectedName`. `newCount` receives the count afterwards.
 bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedName,
-                       const QByteArray& newName, qint16* newCount, QString* error = nullptr);
+                       const QByteArray& newName, qint16* newCount, QString* error = nullptr,
+                       FileIdentity* guard = nullptr, bool* changedOutside = nullptr);
 
 // The two changes above staged into `batch` (made on `f`, the list file, not yet open), so
 // that a caller can commit them together with the notes they concern. `expectedName`, when
-// given, must still be record k's name.
+// given, must still be record k's name. A `guard` binds the commit to the list it names; the
+// caller gives `f` the list's new identity afterwards (RecordFile::identity()).
 bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteArray* expectedName,
-                         qint16* newCount, QString* error);
+                         qint16* newCount, QString* error, const FileIdentity* guard = nullptr,
+                         bool* changedOutside = nullptr);
 bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
                             const QByteArray& expectedName, const QByteArray& newName,
-                            qint16* newCount, QString* error);
+                            qint16* newCount, QString* error, const FileIdentity* guard = nullptr,
+                            bool* changedOutside = nullptr);
 
 }  // namespace kavrix

@@ -24,6 +24,20 @@ NoteFileResult failed(const QString& e) {
     return NoteFileResult::failure(e);
 }
 
+// A commit refused because the note file changed since the caller's guard saw it.
+NoteFileResult failed(const RecordFile& f, const QString& e) {
+    NoteFileResult r = NoteFileResult::failure(e);
+    r.changedOutside = f.changedOutside();
+    return r;
+}
+
+// Opens the note file for a write bound to `guard`.
+bool openGuarded(RecordFile& f, const FileIdentity* guard) {
+    if (!f.open()) return false;
+    if (guard) f.expectIdentity(*guard);
+    return true;
+}
+
 // Records 2..lastRecord that the file holds at least in part.
 int lastNoteRecord(const RecordFile& f, qint16 lastRecord) {
     return qMin<int>(lastRecord, f.recordsPresent());
@@ -43,12 +57,12 @@ QByteArray categoryOf(const QByteArray& raw) {
 
 NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     const QList<CategoryAssignment>& assignments,
-                                    QList<qint16>* written) {
+                                    QList<qint16>* written, FileIdentity* guard) {
     if (written) written->clear();
     if (assignments.isEmpty()) return {};
     if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f.errorString());
+    if (!openGuarded(f, guard)) return failed(f.errorString());
     const int last = lastNoteRecord(f, lastRecord);
     // Each record read once: as stored, and as it will be written.
     std::map<int, std::pair<QByteArray, QByteArray>> records;
@@ -74,7 +88,8 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
         batch.write(n, rec.second);
         done << qint16(n);
     }
-    if (!batch.commit()) return failed(batch.errorString());
+    if (!batch.commit()) return failed(f, batch.errorString());
+    if (guard && !done.isEmpty()) *guard = f.identity();
     if (written) *written = done;
     return {};
 }
@@ -103,25 +118,26 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
 
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
-                                   QList<qint16>* changed) {
+                                   QList<qint16>* changed, FileIdentity* guard) {
     if (changed) changed->clear();
     if (lastRecord < 2) return {};
     if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
-    if (!f.open()) return failed(f.errorString());
+    if (!openGuarded(f, guard)) return failed(f.errorString());
     RecordBatch batch(f);
     QList<qint16> done;
     QString error;
     if (!stageNoteCategory(f, batch, lastRecord, oldName, newName, &done, &error))
         return failed(error);
-    if (!batch.commit()) return failed(batch.errorString());
+    if (!batch.commit()) return failed(f, batch.errorString());
+    if (guard && !done.isEmpty()) *guard = f.identity();
     if (changed) *changed = done;
     return {};
 }
 
 CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
-                              const QByteArray* newName, const QString& notePath,
-                              qint16 lastRecord) {
+                              const QByteArray* newName, const QString& notePath, qint16 lastRecord,
+                              FileIdentity* listGuard, FileIdentity* noteGuard) {
     CategoryChange out;
     auto fail = [&out](const QString& why) {
         out.error = why;
@@ -135,21 +151,27 @@ CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& 
     RecordBatch listBatch(list), noteBatch(notes);
     QString error;
     const bool staged =
-        newName ? stageMoveCategoryToEnd(list, listBatch, k, oldName, *newName, &out.Count, &error)
-                : stageRemoveCategory(list, listBatch, k, &oldName, &out.Count, &error);
+        newName ? stageMoveCategoryToEnd(list, listBatch, k, oldName, *newName, &out.Count, &error,
+                                         listGuard, &out.ListChangedOutside)
+                : stageRemoveCategory(list, listBatch, k, &oldName, &out.Count, &error, listGuard,
+                                      &out.ListChangedOutside);
     if (!staged) {
         out.ListChanged = error == QLatin1String("The category list has changed.");
         return fail(error);
     }
-    if (!notes.open()) return fail(notes.errorString());
+    if (!openGuarded(notes, noteGuard)) return fail(notes.errorString());
     if (!stageNoteCategory(notes, noteBatch, lastRecord, oldName, newName ? *newName : QByteArray(),
                            &out.Notes, &error))
         return fail(error);
     RecordBatchGroup group{&listBatch, &noteBatch};
     if (!group.commit()) {
         out.Notes.clear();
+        out.ListChangedOutside = list.changedOutside();
+        out.NotesChangedOutside = notes.changedOutside();
         return fail(group.errorString());
     }
+    if (listGuard) *listGuard = list.identity();
+    if (noteGuard && !out.Notes.isEmpty()) *noteGuard = notes.identity();
     out.Done = true;
     return out;
 }

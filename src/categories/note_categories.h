@@ -30,17 +30,19 @@ struct CategoryAssignment {
 // Writes the assignments in order, so that a later one for the same note wins. An entry is
 // skipped when its record is not a note of the file (below 2, above `lastRecord` or beyond the
 // file's end) or no longer holds its title (the notes moved since it was queued). `written`
-// receives the record numbers written, in ascending order.
+// receives the record numbers written, in ascending order. `guard` binds the write to the note
+// file the caller last saw, as the note file's own operations do (store/note_file.h).
 NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     const QList<CategoryAssignment>& assignments,
-                                    QList<qint16>* written = nullptr);
+                                    QList<qint16>* written = nullptr,
+                                    FileIdentity* guard = nullptr);
 
 // Every note of records 2..lastRecord whose category is exactly `oldName` (letter case
 // included) gets `newName`; an empty `newName` clears it. `changed` receives the record
 // numbers written, in ascending order.
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
-                                   QList<qint16>* changed = nullptr);
+                                   QList<qint16>* changed = nullptr, FileIdentity* guard = nullptr);
 
 // The note part of replaceNoteCategory staged into `batch` of the open note file `f`.
 bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
@@ -52,15 +54,19 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
 struct CategoryChange {
     bool Done = false;         // both files changed
     bool ListChanged = false;  // record k no longer held the name: nothing was written
-    qint16 Count = 0;          // the list's count afterwards
-    QList<qint16> Notes;       // the note records whose category changed
+    // The list, or the note file, was not what the caller's guard saw: nothing was written.
+    bool ListChangedOutside = false;
+    bool NotesChangedOutside = false;
+    qint16 Count = 0;     // the list's count afterwards
+    QList<qint16> Notes;  // the note records whose category changed
     QString error;
 };
 // Record k of the list at `listPath` (only while it still holds `oldName`) leaves the list;
 // with `newName`, that name is appended as the last category and the notes of `oldName` get
-// it, else their category is cleared.
+// it, else their category is cleared. `listGuard` and `noteGuard` bind the commit to the files
+// the caller last saw (category_file.h, store/note_file.h) and take their new identities.
 CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
-                              const QByteArray* newName, const QString& notePath,
-                              qint16 lastRecord);
+                              const QByteArray* newName, const QString& notePath, qint16 lastRecord,
+                              FileIdentity* listGuard = nullptr, FileIdentity* noteGuard = nullptr);
 
 }  // namespace kavrix

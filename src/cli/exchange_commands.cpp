@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "commands.h"
+#include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
@@ -16,16 +17,31 @@ int exportNotes(const Session& session, const QString& path, const QString& targ
                 QByteArray& err) {
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
+    // A note file is never replaced by its text, whatever it is called.
+    if (const OutputRefusal refused = outputRefusal(target, path); refused != OutputRefusal::None) {
+        err += message(QStringLiteral("%1: the export never writes there. Please give the name "
+                                      "of a text file (or - for standard output).")
+                           .arg(outputRefusalText(refused, target)));
+        return ExitUsage;
+    }
     QString error;
     if (!ExportNoteFile(path, file.lastRecord, target, &error)) {
         err +=
             message(QStringLiteral("the notes could not be exported to %1: %2").arg(target, error));
         return ExitNotWritten;
     }
-    out += "Exported " + QByteArray::number(qMax(0, file.lastRecord - 1)) + " notes to " +
-           QFile::encodeName(target) + ".\n";
+    // Written to standard output, the text stands alone.
+    if (!isStandardOutput(target))
+        out += "Exported " + QByteArray::number(qMax(0, file.lastRecord - 1)) + " notes to " +
+               QFile::encodeName(target) + ".\n";
     return ExitOk;
 }
+
+namespace {
+QString notesText(qint64 n) {
+    return n == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(n);
+}
+}  // namespace
 
 int importNotes(const QString& textPath, const QString& newFile, QByteArray& out, QByteArray& err) {
     QFileInfo info(newFile);
@@ -77,6 +93,16 @@ int importNotes(const QString& textPath, const QString& newFile, QByteArray& out
                                       "at most %2 notes.")
                            .arg(notes.linesLeftOut)
                            .arg(MaxImportedLines));
+    if (notes.titlesCut > 0)
+        err += message(QStringLiteral("%1 had a title longer than a note holds (%2 characters): "
+                                      "the text that did not fit was left out.")
+                           .arg(notesText(notes.titlesCut))
+                           .arg(TitleWidth));
+    if (notes.bodiesCut > 0)
+        err += message(QStringLiteral("%1 had a body longer than a note holds (%2 characters): "
+                                      "the text that did not fit was left out.")
+                           .arg(notesText(notes.bodiesCut))
+                           .arg(BodyWidth));
     return ExitOk;
 }
 

@@ -8,8 +8,10 @@ namespace kavrix::cli {
 
 struct Session;
 
-// Writes every note of the note file FILE, in title order, as tab-delimited text into OUT
-// (replaced whole once written; never left half written). A guarded file asks for its password.
+// Writes every note of the note file FILE, in title order, as tab-delimited text into OUT by
+// the output rule of exchange/output_file.h (a regular file replaced whole once written, never
+// left half written; "-", a pipe or a device written through; a note file or a symbolic link
+// to a file refused). A guarded file asks for its password.
 int exportNotes(const Session& session, const QString& path, const QString& target, QByteArray& out,
                 QByteArray& err);
 // Makes the note file NEWFILE (".kvx" added when missing) with its note folder and category

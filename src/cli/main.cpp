@@ -17,10 +17,13 @@ int main(int argc, char** argv) {
     using namespace kavrix::cli;
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    // Printing paints text: it needs Qt's GUI side, but never a display.
+    // Printing paints text: it needs Qt's GUI side, but never a display. The offscreen platform
+    // whatever the environment names, and no desktop theme plugin: a session's xcb, wayland or
+    // gtk3 without its display would end the program before it starts.
     std::optional<QGuiApplication> gui;
     if (needsGui(args)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_QPA_PLATFORMTHEME");
         // Qt's own notes about the session (no runtime folder, no display) are no concern of
         // the user's; the command reports its outcome itself.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {

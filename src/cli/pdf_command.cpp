@@ -1,12 +1,12 @@
 #include "pdf_command.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "commands.h"
+#include "exchange/output_file.h"
 #include "note_file_check.h"
 #include "print/note_page.h"
 #include "print/note_painter.h"
@@ -37,10 +37,6 @@ QFont defaultNoteFont() {
     return f;
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
 }  // namespace
 
 int printNoteToPdf(const Session& session, const QString& path, const QString& record,
@@ -51,37 +47,34 @@ int printNoteToPdf(const Session& session, const QString& path, const QString& r
     }
     NoteRecord note;
     if (const int status = readNoteAt(session, path, record, note, err)) return status;
-    // The PDF never takes the place of the note file it was printed from.
-    if (sameFile(path, outPath)) {
-        err += message(QStringLiteral("%1 is the note file itself; choose another name for the "
-                                      "PDF file.")
-                           .arg(outPath));
+    // The PDF never takes the place of the note file it was printed from, nor of any other.
+    if (const OutputRefusal refused = outputRefusal(outPath, path);
+        refused != OutputRefusal::None) {
+        err += message(QStringLiteral("%1; choose another name for the PDF file.")
+                           .arg(outputRefusalText(refused, outPath)));
         return ExitUsage;
     }
 
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        err += message(
-            QStringLiteral("%1 could not be written: %2.").arg(outPath, file.errorString()));
-        return ExitNotWritten;
-    }
+    // Painted into memory first, then written by the output rule: a FIFO, a device or "-"
+    // written through, a regular file replaced whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     const QString title = QString::fromUtf8(note.Title);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setTitle(noteHeading(title));
         writer.setCreator(QStringLiteral("Kavrix"));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         const PrintOutcome printed = paintTextPages(
             writer, textPathText(title, QString::fromUtf8(note.Body)), defaultNoteFont());
         if (!printed.ok) {
-            file.cancelWriting();
             err += message(QStringLiteral("%1 could not be written.").arg(outPath));
             return ExitNotWritten;
         }
     }
-    if (!file.commit()) {
-        err += message(
-            QStringLiteral("%1 could not be written: %2.").arg(outPath, file.errorString()));
+    QString error;
+    if (!writeOutputFile(outPath, pdf.data(), &error, path)) {
+        err += message(QStringLiteral("%1 could not be written: %2").arg(outPath, error));
         return ExitNotWritten;
     }
     return ExitOk;

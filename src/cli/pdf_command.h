@@ -13,8 +13,9 @@ struct Session;
 bool needsGui(const QStringList& args);
 
 // Writes the note at record number `record` of `path` to the PDF file `outPath`: the heading,
-// its rule and the whole body over as many pages as needed. The file appears whole or not at
-// all.
+// its rule and the whole body over as many pages as needed. Written by the output rule of
+// exchange/output_file.h: a regular file appears whole or not at all; "-", a pipe or a device
+// is written through; a note file or a symbolic link to a file is refused.
 int printNoteToPdf(const Session& session, const QString& path, const QString& record,
                    const QString& outPath, QByteArray& out, QByteArray& err);
 

@@ -1,5 +1,8 @@
 #include "delimited_text.h"
 
+#include <QStringDecoder>
+#include <optional>
+
 #include "store/codec.h"
 
 namespace kavrix {
@@ -110,6 +113,21 @@ QByteArray fromWindows1252(const QByteArray& text) {
 }  // namespace
 
 QByteArray importTextAsUtf8(const QByteArray& raw) {
+    // A byte-order mark tells UTF-16 and UTF-32 (Notepad's "Unicode" files) from bytes.
+    if (const std::optional<QStringConverter::Encoding> wide =
+            QStringConverter::encodingForData(raw);
+        wide && *wide != QStringConverter::Utf8) {
+        QStringDecoder decode(*wide);  // drops the byte-order mark
+        QString text = decode(raw);
+        // Half a surrogate pair is no character.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        return text.toUtf8();
+    }
     QByteArray text = raw.startsWith("\xEF\xBB\xBF") ? raw.mid(3) : raw;
     return isValidUtf8(text) ? text : fromWindows1252(text);
 }
@@ -154,15 +172,23 @@ QByteArray collapseBlankLines(const QByteArray& textIn) {
 }
 
 namespace {
-ImportedNote noteOfLine(const char* line, qsizetype length, char separator) {
+// The text cut to `width`; `cuts` counts a text that did not fit.
+QByteArray fitted(const QByteArray& text, int width, qint64& cuts) {
+    const QByteArray trimmed = trimBlanks(text);
+    QByteArray kept = cutUtf8(trimmed, width);
+    if (kept.size() < trimmed.size()) ++cuts;
+    return kept;
+}
+
+ImportedNote noteOfLine(const char* line, qsizetype length, char separator, DelimitedNotes& out) {
     const QByteArray whole = QByteArray::fromRawData(line, length);
     const qsizetype sep = whole.indexOf(separator);
     ImportedNote note;
     if (sep < 0) {
-        note.Title = cutUtf8(trimBlanks(whole), TitleWidth);
+        note.Title = fitted(whole, TitleWidth, out.titlesCut);
     } else {
-        note.Title = cutUtf8(trimBlanks(whole.left(sep)), TitleWidth);
-        note.Body = cutUtf8(trimBlanks(whole.mid(sep + 1)), BodyWidth);
+        note.Title = fitted(whole.left(sep), TitleWidth, out.titlesCut);
+        note.Body = fitted(whole.mid(sep + 1), BodyWidth, out.bodiesCut);
     }
     // Detach from the text, which goes away.
     note.Title = QByteArray(note.Title.constData(), note.Title.size());
@@ -189,7 +215,7 @@ DelimitedNotes parseDelimitedText(const QByteArray& raw, char separator) {
         // A last line without its line break counts when it holds more than blanks.
         if (!last || !onlyBlanks(data + from, length)) {
             if (qsizetype(out.notes.size()) < MaxImportedLines)
-                out.notes.push_back(noteOfLine(data + from, length, separator));
+                out.notes.push_back(noteOfLine(data + from, length, separator, out));
             else
                 ++out.linesLeftOut;
         }

@@ -23,8 +23,10 @@ QByteArray delimitedLine(const QByteArray& title, const QByteArray& body);
 
 // ---- Import ----
 
-// Text as it came from a file or the clipboard, as UTF-8: a leading byte-order mark is dropped,
-// and text that is not valid UTF-8 is read as Windows-1252 (older exports from Windows).
+// Text as it came from a file or the clipboard, as UTF-8: a text with a UTF-16 or UTF-32
+// byte-order mark (either byte order) is read as such (a sequence that is not valid there
+// becomes U+FFFD); otherwise a leading UTF-8 byte-order mark is dropped, and text that is not
+// valid UTF-8 is read as Windows-1252 (older exports from Windows).
 QByteArray importTextAsUtf8(const QByteArray& raw);
 // The character a Windows-1252 byte stands for (the five bytes it leaves undefined keep their
 // C1 code).
@@ -46,6 +48,10 @@ struct DelimitedNotes {
     std::vector<ImportedNote> notes;
     // Lines past MaxImportedLines, not imported.
     qint64 linesLeftOut = 0;
+    // Notes whose title or body was longer than a note holds (TitleWidth, BodyWidth): the text
+    // past the width was left out.
+    qint64 titlesCut = 0;
+    qint64 bodiesCut = 0;
     // No line to import: the text is empty, or holds only blanks.
     bool noData() const { return notes.empty(); }
 };

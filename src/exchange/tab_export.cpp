@@ -1,59 +1,17 @@
 #include "tab_export.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstring>
-
 #include "delimited_text.h"
-#include "store/durable_copy.h"
+#include "output_file.h"
 
 namespace kavrix {
 
 namespace {
-QString reason(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+bool failed(const OutputFile& out, QString* error) {
+    if (error) *error = out.errorString();
+    return false;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t w = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += w;
-    }
-    return true;
-}
-}  // namespace
-
-bool ExportTabDelimited(const QString& target, const NoteRows& table, int count, QString* error) {
-    const QFileInfo info(target);
-    const QString folder = info.absolutePath();
-    // A fresh name beside the target: made exclusively, so nothing of that name is ever
-    // followed or overwritten.
-    QByteArray temp = QFile::encodeName(folder + QStringLiteral("/.kavrix-export-XXXXXX"));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        *error = reason(QStringLiteral("Could not create a file in"), folder);
-        return false;
-    }
-    auto fail = [&](const QString& what) {
-        *error = reason(what, target);
-        ::close(fd);
-        ::unlink(temp.constData());
-        return false;
-    };
-    ::fchmod(
-        fd, 0644 & ~[] {
-            const mode_t m = ::umask(0);
-            ::umask(m);
-            return m;
-        }());
+bool writeRows(OutputFile& out, const NoteRows& table, int count, QString* error) {
     QByteArray buffer;
     constexpr qsizetype Chunk = 1 << 20;
     buffer.reserve(Chunk + 2 * RecordLength);
@@ -62,30 +20,30 @@ bool ExportTabDelimited(const QString& target, const NoteRows& table, int count,
         const NoteRow& row = table.row(r);
         buffer += delimitedLine(row.Title, row.Body);
         if (buffer.size() >= Chunk) {
-            if (!writeAll(fd, buffer)) return fail(QStringLiteral("Could not write"));
+            if (!out.write(buffer)) return failed(out, error);
             buffer.clear();
         }
     }
-    if (!writeAll(fd, buffer) || ::fsync(fd) != 0) return fail(QStringLiteral("Could not write"));
-    if (::close(fd) != 0) {
-        *error = reason(QStringLiteral("Could not write"), target);
-        ::unlink(temp.constData());
-        return false;
-    }
-    if (::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
-        *error = reason(QStringLiteral("Could not write"), target);
-        ::unlink(temp.constData());
-        return false;
-    }
-    syncFolder(folder);
+    if (!out.write(buffer) || !out.commit()) return failed(out, error);
     return true;
+}
+}  // namespace
+
+bool ExportTabDelimited(const QString& target, const NoteRows& table, int count, QString* error,
+                        const QString& noteFile) {
+    OutputFile out(target, noteFile);
+    if (!out.open()) return failed(out, error);
+    return writeRows(out, table, count, error);
 }
 
 bool ExportNoteFile(const QString& path, int lastRecord, const QString& target, QString* error) {
+    // The output is looked at (and refused) before the notes are read.
+    OutputFile out(target, path);
+    if (!out.open()) return failed(out, error);
     NoteRows table;
     if (!readNoteRows(path, lastRecord, table, error)) return false;
     SortNoteTable(table, 1, table.count());
-    return ExportTabDelimited(target, table, table.count(), error);
+    return writeRows(out, table, table.count(), error);
 }
 
 }  // namespace kavrix

@@ -7,15 +7,17 @@
 
 namespace kavrix {
 
-// Writes rows 1..count of `table` (in the table's order) as tab-delimited lines into the file
-// `target`, UTF-8 without a byte-order mark. The text is written and synced under a temporary
-// name beside the target and then renamed over it, so a failed export never leaves half a
-// file under the chosen name (an existing file of that name stays as it was). A symbolic link
-// at `target` is replaced, never followed. False, with a reason, on any failure.
-bool ExportTabDelimited(const QString& target, const NoteRows& table, int count, QString* error);
+// Writes rows 1..count of `table` (in the table's order) as tab-delimited lines into `target`,
+// UTF-8 without a byte-order mark, by the output rule of output_file.h: a regular file is
+// written whole under a scratch name and then renamed over the name (a failed export leaves an
+// existing file as it was); "-", a pipe or a device is written through; a symbolic link to a
+// file, a folder, a note file and `noteFile` (the note file the rows come from) are refused.
+// False, with a reason, on any failure.
+bool ExportTabDelimited(const QString& target, const NoteRows& table, int count, QString* error,
+                        const QString& noteFile = {});
 
 // Reads the notes of the note file at `path` (records 2..lastRecord) and exports them in title
-// order, as the program's note list holds them.
+// order, as the program's note list holds them; `path` itself is never the output.
 bool ExportNoteFile(const QString& path, int lastRecord, const QString& target, QString* error);
 
 }  // namespace kavrix

@@ -1,7 +1,7 @@
 #include "tab_import.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "categories/category_file.h"
+#include "scratch_files.h"
 #include "store/durable_copy.h"
 #include "store/note_folder.h"
 #include "store/record_file.h"
@@ -70,71 +71,194 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
     return done;
 }
 
+namespace {
+constexpr const char* ImportKind = "import";
+
+QString reason(const QString& what, const QString& path) {
+    return QStringLiteral("%1 %2: %3")
+        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::lstat(QFile::encodeName(b).constData(), &sb) == 0 && S_ISREG(sa.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+struct ScopedFd {
+    int fd = -1;
+    ~ScopedFd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Writes the header and the notes as a new note file at `path` and syncs it. Made with 0644
+// less the umask, as every new note file. `shown` is the name the messages give it.
+bool writeNewNoteFile(const QString& path, const QString& shown, const DelimitedNotes& notes,
+                      QString* error) {
+    ScopedFd f;
+    f.fd = ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (f.fd < 0) {
+        *error = reason(QStringLiteral("Could not create"), shown);
+        return false;
+    }
+    const auto writeAll = [&](const QByteArray& bytes) {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t w = ::write(f.fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                if (w == 0) errno = EIO;
+                *error = reason(QStringLiteral("Could not write"), shown);
+                return false;
+            }
+            done += w;
+        }
+        return true;
+    };
+    const auto last = qint16(notes.notes.size() + 1);
+    NoteRecord header;
+    header.RecordNumber = last;
+    QByteArray buffer = packNoteRecord(header);
+    constexpr qsizetype Chunk = 1 << 20;
+    for (int r = 2; r <= last; ++r) {
+        buffer += freshNote(r, notes.notes[size_t(r - 2)]);
+        if (buffer.size() >= Chunk) {
+            if (!writeAll(buffer)) return false;
+            buffer.clear();
+        }
+    }
+    if (!writeAll(buffer)) return false;
+    if (::fsync(f.fd) != 0) {
+        *error = reason(QStringLiteral("Could not write"), shown);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int finishUnfinishedImports(const QString& dirIn) {
+    const QString dir =
+        dirIn.endsWith(QLatin1Char('/')) && dirIn.size() > 1 ? dirIn.chopped(1) : dirIn;
+    int finished = 0;
+    forEachLeftover(dir, ImportKind, [&](const QString& scratch) {
+        if (!QFileInfo(scratch).isDir()) {
+            QFile::remove(scratch);
+            return;
+        }
+        // A note file that has its name already is the import's commit: its note folder is
+        // moved into place (unless that name was taken meanwhile).
+        const QStringList files =
+            QDir(scratch).entryList({QStringLiteral("*.kvx")}, QDir::Files | QDir::Hidden);
+        for (const QString& file : files) {
+            const QString folderName = noteFolderNameFor(file);
+            const QString from = scratch + QLatin1Char('/') + folderName;
+            if (sameFile(scratch + QLatin1Char('/') + file, dir + QLatin1Char('/') + file) &&
+                QFileInfo(from).isDir() && !QFileInfo(from).isSymLink() &&
+                renameNoReplace(from, dir + QLatin1Char('/') + folderName) == 0)
+                ++finished;
+        }
+        QDir(scratch).removeRecursively();
+    });
+    // The earlier form of the import's scratch file, which no lock marks: a whole note file at
+    // most, which is either garbage or a second name of an imported note file.
+    const QStringList earlier = QDir(dir).entryList({QStringLiteral(".kavrix-import-??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : earlier) {
+        const QString path = dir + QLatin1Char('/') + name;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            QFile::remove(path);
+    }
+    if (finished > 0) syncFolder(dir);
+    return finished;
+}
+
 ImportResult createImportedNoteFile(const QString& dirIn, const QString& libraryName,
                                     const DelimitedNotes& notes) {
     if (notes.noData()) return failure(ImportResult::NoData);
     QString dir = dirIn;
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    const QString bare = dir.size() > 1 ? dir.chopped(1) : dir;
     const QString fileName = libraryName + QStringLiteral(".kvx");
+    const QString folderName = noteFolderNameFor(fileName);
     const QString file = dir + fileName;
-    const QString folder = dir + noteFolderNameFor(fileName);
+    const QString folder = dir + folderName;
+    // An import cut short here before (a killed process) leaves nothing in the way.
+    if (QFileInfo(bare).isDir()) finishUnfinishedImports(bare);
     if (nameTaken(file)) return failure(ImportResult::FileExists);
     if (nameTaken(folder)) return failure(ImportResult::FolderExists);
     if (!QDir().mkpath(dir))
         return failure(ImportResult::Failed,
-                       QStringLiteral("The folder %1 could not be made.").arg(dir));
-    if (!QDir().mkdir(folder))
-        return failure(ImportResult::Failed,
-                       QStringLiteral("The folder %1 could not be made.").arg(folder));
-    // The notes are written under a fresh name of their own (a short one, whatever the length of
-    // the library name) and linked to the file's name once whole.
-    QByteArray partialName = QFile::encodeName(dir + QStringLiteral(".kavrix-import-XXXXXX"));
-    const int partialFd = ::mkostemp(partialName.data(), O_CLOEXEC);
-    if (partialFd < 0) {
-        QDir(folder).removeRecursively();
-        return failure(ImportResult::Failed,
-                       QStringLiteral("Could not create a file in %1: %2")
-                           .arg(dir, QString::fromLocal8Bit(std::strerror(errno))));
+                       reason(QStringLiteral("Could not make the folder"), dir));
+
+    // Everything is made in a scratch folder beside: the note file and its note folder under
+    // their own names. The note file taking its name is the commit; the folder follows it. A
+    // kill before the commit leaves only the scratch folder, which the next import or open
+    // here clears; a kill after it leaves the whole note file, whose folder the next import or
+    // open here moves into place.
+    ScopedFd lock;
+    QString scratch;
+    for (int attempt = 0; attempt < 8 && scratch.isEmpty(); ++attempt) {
+        const QString name = scratchPath(bare, ImportKind);
+        if (::mkdir(QFile::encodeName(name).constData(), 0700) == 0)
+            scratch = name;
+        else if (errno != EEXIST)
+            break;
     }
-    ::close(partialFd);
-    const QString partial = QFile::decodeName(partialName);
-    auto fail = [&](const QString& error) {
-        QFile::remove(partial);
-        QDir(folder).removeRecursively();
-        return failure(ImportResult::Failed, error);
+    if (scratch.isEmpty())
+        return failure(ImportResult::Failed, reason(QStringLiteral("Could not write in"), dir));
+    lock.fd = ::open(QFile::encodeName(scratch).constData(),
+                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock.fd >= 0) markInUse(lock.fd);
+    const QString scratchFile = scratch + QLatin1Char('/') + fileName;
+    const QString scratchFolder = scratch + QLatin1Char('/') + folderName;
+    auto fail = [&](QString error) {
+        QDir(scratch).removeRecursively();
+        // Messages name the files the user will look for, not their scratch copies.
+        return failure(ImportResult::Failed, error.replace(scratch + QLatin1Char('/'), dir));
     };
+    if (::mkdir(QFile::encodeName(scratchFolder).constData(), 0777) != 0)
+        return fail(reason(QStringLiteral("Could not make the folder"), folder));
     qint16 count = 0;
     QString error;
-    if (!appendCategory(folder + QStringLiteral("/category.log"), QByteArray(AllRecordsName), count,
-                        &error))
+    if (!appendCategory(scratchFolder + QStringLiteral("/category.log"), QByteArray(AllRecordsName),
+                        count, &error))
         return fail(error);
-    const auto last = qint16(notes.notes.size() + 1);
-    {
-        RecordFile f(partial, RecordLength);
-        if (!f.open()) return fail(f.errorString());
-        NoteRecord header;
-        header.RecordNumber = last;
-        if (!f.writeNoSync(1, packNoteRecord(header))) return fail(f.errorString());
-        for (int r = 2; r <= last; ++r)
-            if (!f.writeNoSync(r, freshNote(r, notes.notes[size_t(r - 2)])))
-                return fail(f.errorString());
-        if (!f.sync()) return fail(f.errorString());
-    }
+    if (!writeNewNoteFile(scratchFile, file, notes, &error)) return fail(error);
+    if (!syncFolder(scratchFolder) || !syncFolder(scratch))
+        return fail(reason(QStringLiteral("Could not write"), folder));
+
     // link() never replaces: a note file made meanwhile under the name is kept.
-    if (::link(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) != 0) {
-        const bool taken = errno == EEXIST;
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(partial);
-        QDir(folder).removeRecursively();
-        return taken ? failure(ImportResult::FileExists)
-                     : failure(ImportResult::Failed,
-                               QStringLiteral("Could not write %1: %2").arg(file, why));
+    if (::link(QFile::encodeName(scratchFile).constData(), QFile::encodeName(file).constData()) !=
+        0) {
+        if (errno == EEXIST) {
+            QDir(scratch).removeRecursively();
+            return failure(ImportResult::FileExists);
+        }
+        return fail(reason(QStringLiteral("Could not write"), file));
     }
-    QFile::remove(partial);
-    syncFolder(dir);
+    syncFolder(bare);
+    if (renameNoReplace(scratchFolder, folder) != 0) {
+        const int why = errno;
+        // The note file goes again: nothing of the import stays.
+        if (sameFile(file, scratchFile)) ::unlink(QFile::encodeName(file).constData());
+        syncFolder(bare);
+        if (why == EEXIST || why == ENOTEMPTY) {
+            QDir(scratch).removeRecursively();
+            return failure(ImportResult::FolderExists);
+        }
+        errno = why;
+        return fail(reason(QStringLiteral("Could not make the folder"), folder));
+    }
+    syncFolder(bare);
+    QDir(scratch).removeRecursively();
     ImportResult done;
     done.status = ImportResult::Imported;
-    done.LastRecord = last;
+    done.LastRecord = qint16(notes.notes.size() + 1);
     return done;
 }
 

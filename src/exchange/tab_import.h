@@ -32,9 +32,18 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
 
 // Makes the note file `libraryName`.kvx in `dir` (ending with '/', made when missing) holding
 // the notes, with its note folder and its category list holding "All Records". Refuses a name
-// whose note file or note folder exists. The note file is written whole under a temporary name
-// and then given its name, so it never appears half written; on failure nothing is left.
+// whose note file or note folder exists. The note file (0644 less the umask, as every new note
+// file) and its folder are made whole in a scratch folder beside them; the note file taking
+// its name commits the import, and its folder follows. On failure nothing is left. Leftovers
+// of an import cut short in `dir` are cleared first (finishUnfinishedImports).
 ImportResult createImportedNoteFile(const QString& dir, const QString& libraryName,
                                     const DelimitedNotes& notes);
+
+// Clears what imports cut short (a killed process, a power cut) left in the folder `dir`: the
+// scratch folder of one that had not committed is removed; one that had (its note file has
+// its name) gets its note folder moved into place, unless that name is taken. Scratch folders
+// of imports still running are left alone. Returns the number of note folders moved into
+// place.
+int finishUnfinishedImports(const QString& dir);
 
 }  // namespace kavrix

@@ -2,9 +2,13 @@
 // the Help menu and the search box.
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -159,6 +163,64 @@ class TestCommands : public QObject {
         QVERIFY(prompt.lastText().contains("package manager"));
         QVERIFY(prompt.lastText().contains("Kavrix " KAVRIX_VERSION ". "));
         QVERIFY(prompt.lastText().contains(".deb"));
+    }
+
+    // The Help menu starts no program, whatever lies beside this one (a program named "update"
+    // here), and leaves the working folder as it was; Check for Updates tells the version and
+    // that updates come with the package manager, and leaves the window as it is.
+    void helpStartsNoProgramAndKeepsTheWorkingFolder_data() {
+        QTest::addColumn<QString>("item");  // a menu item, or "F1" for the key
+        QTest::newRow("help") << "MnuHelpNotes";
+        QTest::newRow("F1") << "F1";
+        QTest::newRow("uninstall") << "MnuHelpUninstall";
+        QTest::newRow("license") << "MnuHelpLicense";
+        QTest::newRow("updates") << "MnuHelpUpdates";
+        QTest::newRow("web site") << "MnuHelpDalvern";
+    }
+    void helpStartsNoProgramAndKeepsTheWorkingFolder() {
+        QFETCH(QString, item);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        const QString marker = env.path("update-ran");
+        const QString updater = QCoreApplication::applicationDirPath() + "/update";
+        QVERIFY(!QFile::exists(updater));
+        {
+            QFile script(updater);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        }
+        QFile::setPermissions(updater, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString workingFolder = QDir::currentPath();
+        const auto restore = qScopeGuard([&] {
+            QDir::setCurrent(workingFolder);
+            QFile::remove(updater);
+            QDesktopServices::unsetUrlHandler("https");
+            helpWindow()->hide();
+        });
+
+        MDIForm1 w;
+        w.load(QString());
+        const QString here = QDir::currentPath();
+        if (item == "F1") {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, Qt::Key_F1);
+            QVERIFY(helpWindow()->isVisible());
+        } else {
+            w.menuAction(item)->trigger();
+        }
+        // Time for a program, had one been started, to leave its mark.
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(QDir::currentPath(), here);
+        if (item == "MnuHelpUpdates") {
+            QVERIFY(prompt.lastText().contains("Kavrix " KAVRIX_VERSION ". "));
+            QVERIFY(prompt.lastText().contains("package manager"));
+            QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+        }
     }
 
     void webSiteOpensOnlyTheWebAddress() {

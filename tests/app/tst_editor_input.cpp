@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "../categories/category_fixture.h"
 #include "app/app_state.h"
@@ -52,6 +53,22 @@ void paste(MDIForm1& w, QWidget* box, EditorField field, const QString& text, Pa
 
 QByteArray stored(const QString& editorText) {
     return editorText.toUtf8().replace("\n", "\r\n");
+}
+
+// Types `text` key by key into `box`: ASCII as QTest's key clicks, other characters (a
+// surrogate pair as one key) as keys that carry the character, as a keyboard layout sends
+// them. `afterEach` runs after every key.
+void typeKeys(QWidget* box, const QString& text, const std::function<void()>& afterEach) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        if (key[0].unicode() < 0x80)
+            QTest::keyClicks(box, key);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
+        afterEach();
+        i += n - 1;
+    }
 }
 }  // namespace
 
@@ -244,6 +261,78 @@ class TestEditorInput : public QObject {
         if (cut) QCOMPARE(f.w.panelText("Notes"), TitleCutText);
         f.w.menuAction("MnuEditSave")->trigger();
         QCOMPARE(f.record(2).Title, shown.trimmed().toUtf8());
+    }
+
+    // Keys typed past the title's 60 bytes are refused one and all, whatever their bytes, and
+    // so is a paste once the title is full; the counter never reads below 0, the status bar
+    // says why, and the box holds exactly what Save then stores.
+    void titleTypingStopsAtTheLimit_data() {
+        QTest::addColumn<QString>("shown");  // the note's title; empty: a note just added
+        QTest::addColumn<int>("cursor");     // where typing starts: 0 start, -1 end, -2 before
+                                             // the shown title's blank
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("pasted");  // then pasted with Ctrl+V, each followed by a key
+        QTest::addColumn<QString>("held");        // what the box holds in the end
+        const QString sentence =
+            "Typing a long title: the sixty character limit for sure is reached now";
+        const QString e = QString::fromUtf8("é");
+        const QString euro = QString::fromUtf8("€");
+        const QString smile = QString::fromUtf8("😀");
+        QTest::newRow("new note, letters")
+            << "" << -1 << sentence << QStringList() << sentence.left(60);
+        QTest::newRow("new note, two-byte letters")
+            << "" << -1 << e.repeated(31) + "ab" << QStringList() << e.repeated(30);
+        QTest::newRow("new note, a three-byte character that does not fit")
+            << "" << -1 << QString(58, 'x') + euro + "yz" + e << QStringList()
+            << QString(58, 'x') + "yz";
+        QTest::newRow("new note, a four-byte character that does not fit")
+            << "" << -1 << QString(57, 'x') + smile + "abcd" << QStringList()
+            << QString(57, 'x') + "abc";
+        QTest::newRow("a blank after a full title, then letters")
+            << "" << -1 << QString(60, 'v') + " ab" << QStringList() << QString(60, 'v');
+        QTest::newRow("shown title, typed after it")
+            << "Lemon" << -1 << sentence << QStringList() << ("Lemon " + sentence).left(60);
+        QTest::newRow("shown title with room for one, typed before its blank")
+            << QString(59, 'w') << -2 << "z" + sentence << QStringList() << QString(59, 'w') + "z ";
+        QTest::newRow("full shown title, typed before it")
+            << QString(60, 'w') << 0 << "abc" << QStringList() << QString(60, 'w') + " ";
+        QTest::newRow("pasted after typing")
+            << "" << -1 << sentence.left(50) << QStringList{"0123456789abc", "XYZ", "Q"}
+            << sentence.left(50) + "0123456789";
+        QTest::newRow("pasted near the limit")
+            << "" << -1 << QString(55, 'p') << QStringList{"qrstuvw", "x"}
+            << QString(55, 'p') + "qrstu";
+    }
+    void titleTypingStopsAtTheLimit() {
+        QFETCH(QString, shown);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, pasted);
+        QFETCH(QString, held);
+        CategoryFixture f({{shown.isEmpty() ? QByteArray("Old") : shown.toUtf8(), "body", ""}}, {});
+        QLineEdit* box = titleBox(f.w);
+        if (shown.isEmpty()) f.w.menuAction("MnuEditAdd")->trigger();
+        const qint16 record = mainForm()->document().CurrentRecord();
+        box->setFocus();
+        box->setCursorPosition(cursor == 0 ? 0 : int(box->text().size()) + 1 + cursor);
+        QStringList negative;
+        auto readCounter = [&] {
+            if (f.w.panelText("Notes").contains("(-")) negative << f.w.panelText("Notes");
+        };
+        typeKeys(box, typed, readCounter);
+        for (const QString& p : pasted) {
+            QGuiApplication::clipboard()->setText(p);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            readCounter();
+            typeKeys(box, "k", readCounter);
+        }
+        QCOMPARE(box->text(), held);
+        QVERIFY2(negative.isEmpty(), qPrintable(negative.join('\n')));
+        // The last key was refused, and the status bar says why.
+        QCOMPARE(f.w.panelText("Notes"), TitleCutText);
+        f.w.menuAction("MnuEditSave")->trigger();
+        QCOMPARE(f.record(record).Title, held.trimmed().toUtf8());
+        QVERIFY(f.record(record).Title.size() <= 60);
     }
 
     void shownTitleLosesItsLineBreakAtTheFirstEdit() {

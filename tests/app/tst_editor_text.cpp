@@ -190,6 +190,40 @@ class TestEditorText : public QObject {
             QCOMPARE(now.left(h.from) + h.kept + now.mid(h.to), held);
         }
     }
+
+    // The title's own rule: the blank a shown title ends with takes no room while it stays
+    // behind the change, and nothing inserted ever leaves the title past its limit.
+    void holdTitle_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("cut");
+        const QString w59(59, 'w'), w60(60, 'w');
+        QTest::newRow("typed before the shown blank, into the last byte")
+            << w59 + " " << w59 + "z " << w59 + "z " << false;
+        QTest::newRow("typed before the blank of a full title")
+            << w60 + " "
+            << "a" + w60 + " " << w60 + " " << true;
+        QTest::newRow("typed after the blank of a full title")
+            << w60 + " " << w60 + " x" << w60 + " " << true;
+        QTest::newRow("a blank typed after a full title gains nothing")
+            << w60 << w60 + " " << w60 << true;
+        QTest::newRow("the shown title replaced by a long paste")
+            << "Note " << QString("ab ").repeated(40) << QString("ab ").repeated(20) << true;
+        QTest::newRow("an over-long title is not overtyped")
+            << QString(62, 'x') << "y" + QString(61, 'x') << QString(61, 'x') << true;
+        QTest::newRow("an over-long title may shrink")
+            << QString(62, 'x') << QString(61, 'x') << QString(61, 'x') << false;
+    }
+    void holdTitle() {
+        QFETCH(QString, before);
+        QFETCH(QString, now);
+        QFETCH(QString, held);
+        QFETCH(bool, cut);
+        const HeldText h = kavrix::holdTitle(before, now, 60);
+        QCOMPARE(h.text, held);
+        QCOMPARE(h.cut, cut);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorText)

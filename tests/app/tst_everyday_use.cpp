@@ -91,6 +91,17 @@ QPalette darkPalette() {
     return p;
 }
 
+QPalette lightPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
+    p.setColor(QPalette::ButtonText, Qt::black);
+    return p;
+}
+
 const QList<FixtureNote> ThreeNotes = {{"Lemon pancakes", "flour", "Food"},
                                        {"Lakeside evening", "water", "Trips"},
                                        {"Autumn walk", "leaves", "Trips"}};
@@ -473,6 +484,106 @@ class TestEverydayUse : public QObject {
             QVERIFY2(poor.isEmpty(), qPrintable(poor.join("\n")));
         }
         QApplication::setPalette(before);
+    }
+
+    // The body's text reads well on its background with a note shown, while typing and after
+    // Add Note, on a light and on a dark desktop, also when the desktop's colours change while
+    // the program runs; without colours of the user's own it takes the desktop's text-box
+    // colours while typing.
+    void editorBodyReadsWell_data() {
+        QTest::addColumn<bool>("darkAtStart");
+        QTest::addColumn<bool>("turnsOver");  // the desktop switches light/dark after the start
+        QTest::addColumn<int>("noteBack");    // a background colour of the user's; -1: none
+        QTest::newRow("light desktop") << false << false << -1;
+        QTest::newRow("dark desktop") << true << false << -1;
+        QTest::newRow("desktop turns dark") << false << true << -1;
+        QTest::newRow("desktop turns light") << true << true << -1;
+        QTest::newRow("dark desktop, a light background of the user's")
+            << true << false << 0xC0FFFF;
+    }
+    void editorBodyReadsWell() {
+        QFETCH(bool, darkAtStart);
+        QFETCH(bool, turnsOver);
+        QFETCH(int, noteBack);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(darkAtStart ? darkPalette() : lightPalette());
+        {
+            Fixture f(ThreeNotes);
+            if (noteBack >= 0) {
+                state().NoteBackColor = noteBack;
+                f.w.applyAppearance();
+            }
+            if (turnsOver) {
+                // The windows hear of the desktop's new colours from the event loop.
+                QApplication::setPalette(darkAtStart ? lightPalette() : darkPalette());
+                QCoreApplication::processEvents();
+            }
+            QStringList poor;
+            auto check = [&](const char* when, bool typing) {
+                const QPalette p = f.body()->palette();
+                const double ratio = contrast(p.color(QPalette::Text), p.color(QPalette::Base));
+                if (ratio < 4.5) poor << QString("%1: %2").arg(when).arg(ratio, 0, 'f', 2);
+                if (typing && noteBack < 0 &&
+                    (p.color(QPalette::Text) != QApplication::palette().color(QPalette::Text) ||
+                     p.color(QPalette::Base) != QApplication::palette().color(QPalette::Base)))
+                    poor << QString("%1: not the desktop's text-box colours").arg(when);
+            };
+            check("note shown", false);
+            f.body()->setFocus();
+            QTest::keyClicks(f.body(), "typed ");
+            check("typing", true);
+            f.w.menuAction("MnuEditSave")->trigger();
+            check("saved", false);
+            f.w.menuAction("MnuEditAdd")->trigger();
+            check("after Add Note", true);
+            QTest::keyClicks(f.title(), "New");
+            f.body()->setFocus();
+            QTest::keyClicks(f.body(), "words");
+            check("typing into the new note", true);
+            f.combo()->setListIndex(1);
+            check("another note shown", false);
+            QVERIFY2(poor.isEmpty(), qPrintable(poor.join('\n')));
+        }
+        QApplication::setPalette(before);
+    }
+
+    // A new title saved re-sorts the list, which shows its first note: the keyboard then is in
+    // the list, so the next words land in no note the user did not pick.
+    void savedTitleLeavesTheKeyboardInTheList_data() {
+        QTest::addColumn<bool>("inBody");    // the caret in the body, not the title, at Ctrl+S
+        QTest::addColumn<bool>("filtered");  // the notes of a category listed
+        QTest::newRow("title box") << false << false;
+        QTest::newRow("body box") << true << false;
+        QTest::newRow("category listed") << true << true;
+    }
+    void savedTitleLeavesTheKeyboardInTheList() {
+        QFETCH(bool, inBody);
+        QFETCH(bool, filtered);
+        Fixture f(ThreeNotes);
+        if (filtered) {
+            f.w.CategoryNodeClick("Trips");
+            f.w.f1->setList1Index(1);
+        } else {
+            f.combo()->setListIndex(1);
+        }
+        QCOMPARE(f.shownTitle(), QString("Lakeside evening"));
+        f.title()->setFocus();
+        f.title()->selectAll();
+        QTest::keyClicks(f.title(), "Zebra crossing");
+        QWidget* box = inBody ? static_cast<QWidget*>(f.body()) : f.title();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("Zebra crossing"));
+        // As the list is sorted again, its first note is shown.
+        QCOMPARE(f.shownTitle(), QString("Autumn walk"));
+        QListView* list = filtered ? f.list1() : f.combo()->list();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "qq");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
+        QCOMPARE(f.body()->toPlainText(), QString("leaves"));
+        QCOMPARE(noteRecordAt(f.path, 4).Title, QByteArray("Autumn walk"));
+        QCOMPARE(noteRecordAt(f.path, 4).Body, QByteArray("leaves"));
     }
 
     // Qt's own dialogs speak the user's language; English needs no translation.

@@ -1,5 +1,6 @@
 // The File menu's commands that change the open file: new, open and save as.
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QTest>
@@ -270,6 +271,94 @@ class TestFileCommands : public QObject {
         w.load(env.path("missing/none.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"kept"}));
+    }
+
+    void aBadFileNamedAtStartIsReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("opensReadOnly");
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder" << false;
+        QTest::newRow("link to a FIFO") << "fifo"
+                                        << "it is a pipe (FIFO), not a file" << false;
+        QTest::newRow("dangling link") << "dangling"
+                                       << "it is a link to a file that is not there" << false;
+        QTest::newRow("random bytes") << "random"
+                                      << "its size (1000 bytes) is not a whole number of "
+                                         "12400-byte records"
+                                      << true;
+        QTest::newRow("negative count")
+            << "negative"
+            << "its header says the last record is -5, but it holds 2 records" << false;
+        QTest::newRow("count past the end")
+            << "past"
+            << "its header says the last record is 9, but it holds 2 records" << true;
+    }
+    void aBadFileNamedAtStartIsReported() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QFETCH(bool, opensReadOnly);
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        const QString named = env.path("Bad.kvx");
+        QString real = named;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(named));
+        } else if (kind == "fifo") {
+            real = env.path("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(real).constData(), 0644), 0);
+            QVERIFY(QFile::link(real, named));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(env.path("nowhere.kvx"), named));
+        } else if (kind == "random") {
+            QVERIFY(writeFileBytes(named, QByteArray(1000, 0x5a)));
+        } else {
+            writeNoteFile(named, kind == "negative" ? qint16(-5) : qint16(9), {{"one", "1"}});
+        }
+        const QByteArray before = kind == "random" || kind == "negative" || kind == "past"
+                                      ? fileBytes(named)
+                                      : QByteArray();
+        MDIForm1 w;
+        w.load(named);
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(prompt.lastText().contains(reason), qPrintable(prompt.lastText()));
+        // Named as the file it is: a link's target.
+        QVERIFY(prompt.lastText().contains(real));
+        QCOMPARE(prompt.lastTitle(), QString("Error"));
+        if (opensReadOnly) {
+            QCOMPARE(mainForm()->document().CurrentFilePath(), named);
+            QVERIFY(mainForm()->document().readOnly());
+            QVERIFY(mainForm()->document().whyReadOnly().contains(reason));
+            QCOMPARE(fileBytes(named), before);
+        } else {
+            QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        }
+        if (!before.isEmpty()) QCOMPARE(fileBytes(named), before);
+    }
+
+    void aNoteFileNamedThroughALinkOpensItsTarget() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        const QString target = writeNoteFile(env.library() + "Real.kvx", {{"kept", "safe"}});
+        const QString link = env.path("Shortcut.kvx");
+        QVERIFY(QFile::link(target, link));
+        MDIForm1 w;
+        w.load(link);
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(mainForm()->document().CurrentFilePath(), target);
+        QVERIFY(!mainForm()->document().readOnly());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Real.kvx"));
+        QCOMPARE(listed(w), QStringList({"kept"}));
+        QVERIFY(QFileInfo(link).isSymLink());
+        // The Open dialog follows a link the same way.
+        const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
+        QVERIFY(QFile::link(other, env.path("OtherLink.kvx")));
+        prompt.fileNames = {env.path("OtherLink.kvx")};
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(mainForm()->document().CurrentFilePath(), other);
+        QCOMPARE(listed(w), QStringList({"other"}));
     }
 
     void openCancelledChangesNothing() {

@@ -289,8 +289,8 @@ class TestStartup : public QObject {
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
     }
 
-    // Damaged or foreign files never crash the program: it shows what it can read or falls
-    // back to the temporary file.
+    // Damaged or foreign files never crash the program: it says what is wrong, then shows what
+    // it can read (read-only, so nothing in it is changed) or falls back to the temporary file.
     void badInput_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
@@ -298,11 +298,11 @@ class TestStartup : public QObject {
         QTest::newRow("negative count") << "negative"
                                         << "Temp.kvx" << 1;
         QTest::newRow("count beyond records") << "beyond"
-                                              << "Bad.kvx" << 5;
+                                              << "Bad.kvx (read-only)" << 5;
         QTest::newRow("truncated last record") << "truncated"
-                                               << "Bad.kvx" << 2;
+                                               << "Bad.kvx (read-only)" << 2;
         QTest::newRow("not a note file") << "text"
-                                         << "Bad.kvx" << -1;
+                                         << "Bad.kvx (read-only)" << -1;
         QTest::newRow("unreadable") << "unreadable"
                                     << "Temp.kvx" << 1;
         QTest::newRow("a folder") << "folder"

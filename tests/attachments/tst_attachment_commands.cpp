@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -162,8 +163,9 @@ class TestAttachmentCommands : public QObject {
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("b.bmp"));
         QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());
+        f.prompt.answers = {PromptAnswer::Yes};
         f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
-        QVERIFY(f.prompt.messages.isEmpty());  // no question
+        QCOMPARE(f.prompt.messages.size(), 1);  // asked first
         QVERIFY(!QFile::exists(dir + "/b.bmp"));
         QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
         QVERIFY(o->findChild<QLabel*>("Image1")->isHidden());
@@ -174,11 +176,92 @@ class TestAttachmentCommands : public QObject {
         QVERIFY(QFile::exists(dir + "/a.txt"));
 
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 0);
+        f.prompt.answers = {PromptAnswer::Yes};
         f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(!QFile::exists(dir + "/a.txt"));
         QVERIFY(o->findChild<QTreeWidget*>("TreeView1")->isHidden());
         QVERIFY(f.available("docs"));
         QVERIFY(QFile::exists(dir + "/Links.log"));
+    }
+
+    // Deleting an attached file asks first, naming it; the file goes to the desktop's trash
+    // (in the user's data folder) and the status bar says so. Where there is no trash it is
+    // deleted only after a second question, and the status bar says that instead.
+    void deleteFileAsksAndUsesTheTrash_data() {
+        QTest::addColumn<bool>("trash");  // whether the desktop has a trash
+        QTest::addColumn<QList<PromptAnswer>>("answers");
+        QTest::addColumn<QString>("outcome");  // "kept", "trashed" or "deleted"
+        QTest::newRow("No keeps the file")
+            << true << QList<PromptAnswer>{PromptAnswer::No} << "kept";
+        QTest::newRow("Yes moves it to the trash")
+            << true << QList<PromptAnswer>{PromptAnswer::Yes} << "trashed";
+        QTest::newRow("no trash: deleted after asking again")
+            << false << QList<PromptAnswer>{PromptAnswer::Yes, PromptAnswer::Yes} << "deleted";
+        QTest::newRow("no trash: No to deleting for good")
+            << false << QList<PromptAnswer>{PromptAnswer::Yes, PromptAnswer::No} << "kept";
+    }
+    void deleteFileAsksAndUsesTheTrash() {
+        QFETCH(bool, trash);
+        QFETCH(QList<PromptAnswer>, answers);
+        QFETCH(QString, outcome);
+        const QString name = "travel plan.txt";
+        AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
+        const QString dir = f.makeFolder(Folder, {{{name, "the plan"}}});
+        f.load();
+        if (!trash) {
+            // The data folder is a plain file: no trash can be made in it.
+            writeFile(f.env.path("data-is-a-file"), "x");
+            qputenv("XDG_DATA_HOME", f.env.path("data-is-a-file").toUtf8());
+        }
+        QTreeWidget* tree = f.o()->findChild<QTreeWidget*>("TreeView1");
+        f.clickNode(tree, 0);
+        f.prompt.answers = answers;
+        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "delete");
+
+        QCOMPARE(f.prompt.messages.size(), answers.size());
+        QCOMPARE(f.prompt.messages[0].text,
+                 QString("Delete the attached file \"travel plan.txt\" from this note?"));
+        QCOMPARE(f.prompt.messages[0].buttons, PromptButtons::YesNo);
+        if (!trash) {
+            QVERIFY(f.prompt.messages[1].text.startsWith(
+                "The file \"travel plan.txt\" can not be moved to the trash: there is no trash "
+                "folder, and " +
+                f.env.path("data-is-a-file/Trash") + " can not be made"));
+            QVERIFY(f.prompt.messages[1].text.endsWith(
+                "\n\nDelete it for good? This can not be undone."));
+            QCOMPARE(f.prompt.messages[1].buttons, PromptButtons::YesNo);
+        }
+        const QString inTrash = f.env.dataHome() + "/Trash/files/" + name;
+        if (outcome == "kept") {
+            QCOMPARE(fileBytes(dir + "/" + name), QByteArray("the plan"));
+            QCOMPARE(f.nodeTexts(tree), QStringList{name});
+        } else {
+            QVERIFY(!QFile::exists(dir + "/" + name));
+            QVERIFY(tree->isHidden());
+        }
+        if (outcome == "trashed") {
+            QCOMPARE(fileBytes(inTrash), QByteArray("the plan"));
+            QVERIFY(QFile::exists(f.env.dataHome() + "/Trash/info/" + name + ".trashinfo"));
+            // A trash made here is its owner's alone.
+            QCOMPARE(QFile::permissions(f.env.dataHome() + "/Trash") &
+                         (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther),
+                     QFile::Permissions());
+            QCOMPARE(f.w.panelText("Notes"),
+                     QString("The file \"travel plan.txt\" was moved to the trash."));
+        } else {
+            QVERIFY(!QFile::exists(inTrash));
+        }
+        if (outcome == "deleted")
+            QCOMPARE(f.w.panelText("Notes"), QString("The file \"travel plan.txt\" was deleted."));
+        // The file is nowhere else (not in a makeshift trash in the working folder).
+        QStringList copies;
+        QDirIterator it(f.env.home(), {name}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) copies << it.next();
+        const QStringList expected = outcome == "kept"      ? QStringList{dir + "/" + name}
+                                     : outcome == "trashed" ? QStringList{inTrash}
+                                                            : QStringList{};
+        QCOMPARE(copies, expected);
     }
 
     void deleteActsOnlyOnTheShownNote() {

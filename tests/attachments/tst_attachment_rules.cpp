@@ -14,6 +14,7 @@
 #include "attachments/attachment_folder.h"
 #include "attachments/link_urls.h"
 #include "attachments/ui/picture_preview.h"
+#include "note_fixtures.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_files.h"
@@ -139,6 +140,33 @@ class TestAttachmentRules : public QObject {
         expected.replace(base + noteoff::HasAttachFolder, 2, QByteArray("\x01\x00", 2));
         QCOMPARE(after, expected);
         QVERIFY(!writeNoteAttachFolder(path, 1, "x"));  // never the header
+    }
+
+    // Only into the note the caller shows, and only into the file as the caller saw it.
+    void recordingTheFolderChecksTheNoteAndTheFile() {
+        QTemporaryDir dir;
+        const QString path = writeNoteFile(dir.filePath(QStringLiteral("Work.kvx")),
+                                           {{"Alpha", "a"}, {"Beta", "b"}});
+        const QByteArray before = fileBytes(path);
+        const QByteArray beta = "Beta", alpha = "Alpha";
+        QString error;
+        QVERIFY(!writeNoteAttachFolder(path, 2, "19200534512", &error, &beta));
+        QCOMPARE(error, QStringLiteral("record 2 of %1 holds another note").arg(path));
+        QCOMPARE(fileBytes(path), before);
+
+        FileIdentity seen = identityOf(path);
+        QVERIFY(writeFileBytes(path + ".new", before));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + ".new", path));
+        FileIdentity guard = seen;
+        QVERIFY(!writeNoteAttachFolder(path, 2, "19200534512", &error, &alpha, &guard));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(guard, seen);
+
+        guard = identityOf(path);
+        QVERIFY(writeNoteAttachFolder(path, 2, "19200534512", &error, &alpha, &guard));
+        QCOMPARE(guard, identityOf(path));
+        QCOMPARE(noteRecordAt(path, 2).AttachFolder, QByteArray("19200534512"));
     }
 
     void filePictures_data() {

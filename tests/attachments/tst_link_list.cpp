@@ -250,6 +250,82 @@ class TestLinkList : public QObject {
         }
     }
 
+    // Another machine changed the list (written into it, or a new file renamed over it): a
+    // write bound to the list as it was read before writes nothing and says why; bound to the
+    // list as it now is, it is made, and the guard follows it.
+    void anOutdatedPictureWritesNothing_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("written into, add") << false << false;
+        QTest::newRow("written into, delete") << false << true;
+        QTest::newRow("replaced, add") << true << false;
+        QTest::newRow("replaced, delete") << true << true;
+    }
+    void anOutdatedPictureWritesNothing() {
+        QFETCH(bool, replaced);
+        QFETCH(bool, deleting);
+        writeBytes(path_, record(2, 1, "one") + record(0, 1, "two"));
+        FileIdentity seen;
+        QCOMPARE(readLinkList(path_, nullptr, nullptr, &seen).size(), size_t(2));
+        QVERIFY(seen.exists());
+        const QByteArray theirs = record(3, 1, "one") + record(0, 1, "two") + record(0, 2, "x@y");
+        if (replaced) {
+            writeBytes(path_ + ".tmp", theirs);
+            QVERIFY(QFile::remove(path_));
+            QVERIFY(QFile::rename(path_ + ".tmp", path_));
+        } else {
+            QCOMPARE(appendLink(path_, EmailLinkKind, "x@y"), 3);
+        }
+        QCOMPARE(fileBytes(path_), theirs);
+
+        auto run = [&](FileIdentity& guard, bool& changed) {
+            QString error;
+            return deleting ? kavrix::deleteLink(path_, 1, &error, &guard, &changed)
+                            : appendLink(path_, WebLinkKind, "mine", &error, &guard, &changed) > 0;
+        };
+        FileIdentity guard = seen;
+        bool changed = false;
+        QVERIFY(!run(guard, changed));
+        QVERIFY(changed);
+        QCOMPARE(guard, seen);
+        QCOMPARE(fileBytes(path_), theirs);
+
+        readLinkList(path_, nullptr, nullptr, &guard);
+        QVERIFY(run(guard, changed));
+        QVERIFY(!changed);
+        QCOMPARE(guard, identityOf(path_));
+        Entries expected =
+            deleting ? Entries{{1, 1, "two"}, {2, 2, "x@y"}}
+                     : Entries{{1, 1, "one"}, {2, 1, "two"}, {3, 2, "x@y"}, {4, 1, "mine"}};
+        QCOMPARE(readLinkList(path_), expected);
+    }
+
+    // A caller that saw no list may start one while there is none, not write over one that
+    // appeared since.
+    void aGuardThatSawNoList() {
+        FileIdentity seen;
+        bool exists = true;
+        readLinkList(path_, nullptr, &exists, &seen);
+        QVERIFY(!exists);
+        QVERIFY(!seen.exists());
+        writeBytes(path_, record(1, 1, "theirs"));
+        FileIdentity guard = seen;
+        bool changed = false;
+        QCOMPARE(appendLink(path_, WebLinkKind, "mine", nullptr, &guard, &changed), 0);
+        QVERIFY(changed);
+        QCOMPARE(fileBytes(path_), record(1, 1, "theirs"));
+
+        QVERIFY(QFile::remove(path_));
+        guard = seen;
+        QCOMPARE(appendLink(path_, WebLinkKind, "mine", nullptr, &guard, &changed), 1);
+        QVERIFY(!changed);
+        QCOMPARE(guard, identityOf(path_));
+        // A list the caller saw that is gone since: nothing to delete from, and it says why.
+        QVERIFY(QFile::remove(path_));
+        QVERIFY(!kavrix::deleteLink(path_, 1, nullptr, &guard, &changed));
+        QVERIFY(changed);
+    }
+
     void notAFile() {
         // A folder or a link named Links.log is not a link list: nothing read, nothing written
         // through it.

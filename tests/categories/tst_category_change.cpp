@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "categories/note_categories.h"
 #include "crash_at.h"
 #include "note_fixtures.h"
+#include "store/file_identity.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"
 #include "test_files.h"
@@ -108,6 +110,47 @@ class TestCategoryChange : public QObject {
         QVERIFY(!c.Done);
         QVERIFY(c.ListChanged);
         QVERIFY(now() == before_);
+    }
+
+    // The list, or the note file, changed outside since the caller read it: nothing is
+    // written to either, and the caller is told which.
+    void aFileChangedOutsideWritesNothing_data() {
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("list") << "list";
+        QTest::newRow("notes") << "notes";
+    }
+    void aFileChangedOutsideWritesNothing() {
+        QFETCH(QString, changed);
+        writeFixture();
+        FileIdentity listSeen, notesSeen = identityOf(notes_);
+        QVERIFY(readCategoryList(list_, &listSeen).Valid);
+        // A sync engine puts a new file in place (here with the same bytes: the file is
+        // another one all the same, and may hold anything).
+        const QString target = changed == "list" ? list_ : notes_;
+        QVERIFY(writeFileBytes(target + ".tmp", fileBytes(target)));
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QFile::rename(target + ".tmp", target));
+        const Pair before = now();
+
+        FileIdentity listGuard = listSeen, notesGuard = notesSeen;
+        const QByteArray to = "Job";
+        const CategoryChange c =
+            changeCategory(list_, 2, "Work", &to, notes_, LastRecord, &listGuard, &notesGuard);
+        QVERIFY(!c.Done);
+        QCOMPARE(c.ListChangedOutside, changed == "list");
+        QCOMPARE(c.NotesChangedOutside, changed == "notes");
+        QVERIFY(now() == before);
+        QCOMPARE(listGuard, listSeen);
+        QCOMPARE(notesGuard, notesSeen);
+
+        // Bound to the files as they now are, the change is made, and the guards follow it.
+        listGuard = identityOf(list_);
+        notesGuard = identityOf(notes_);
+        QVERIFY(changeCategory(list_, 2, "Work", &to, notes_, LastRecord, &listGuard, &notesGuard)
+                    .Done);
+        QCOMPARE(listGuard, identityOf(list_));
+        QCOMPARE(notesGuard, identityOf(notes_));
+        QCOMPARE(categoriesOfNotes(), (QList<QByteArray>{"Job", "Home", "work", "Job", ""}));
     }
 
     void aCrashAtAnyStepLeavesBothOldOrBothNew_data() {

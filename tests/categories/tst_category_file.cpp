@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 
 #include "categories/category_file.h"
@@ -42,6 +43,26 @@ QList<QByteArray> names(const QString& path) {
 }
 
 struct SimulatedCrash {};
+
+// Puts `bytes` in place of the file the way a file-sync engine does: a new file beside it,
+// renamed over it.
+bool replaceByRename(const QString& path, const QByteArray& bytes) {
+    const QString temp = path + QStringLiteral(".sync-tmp");
+    return writeFileBytes(temp, bytes) &&
+           ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+NoteRows rowsOf(const QList<QByteArray>& categories) {
+    NoteRows t;
+    for (int i = 0; i < categories.size(); ++i) {
+        NoteRow r;
+        r.Record = qint16(i + 2);
+        r.Title = "n" + QByteArray::number(i + 1);
+        r.Category = categories[i];
+        t.rows.push_back(r);
+    }
+    return t;
+}
 
 }  // namespace
 
@@ -256,6 +277,95 @@ class TestCategoryFile : public QObject {
         QCOMPARE(count, qint16(0));
     }
 
+    // ---- Writes bound to the list the caller saw ----
+
+    // Another machine renamed B (in place, or by a sync engine's new file renamed over the
+    // list): a write bound to the list as it was read before writes nothing and says why.
+    void anOutdatedPictureWritesNothing_data() {
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("write");
+        for (const char* outside : {"in place", "replaced"})
+            for (const char* write : {"append", "remove", "move"})
+                QTest::addRow("%s, %s", outside, write) << outside << write;
+    }
+    void anOutdatedPictureWritesNothing() {
+        QFETCH(QString, outside);
+        QFETCH(QString, write);
+        QVERIFY(writeFileBytes(path_, rec("All Records", 4) + rec("A") + rec("B") + rec("C")));
+        FileIdentity seen;
+        QCOMPARE(readCategoryList(path_, &seen).Names.size(), 4);
+        QVERIFY(seen.exists());
+        const QByteArray theirs = rec("All Records", 4) + rec("A") + rec("C") + rec("X");
+        if (outside == "in place")
+            QVERIFY(moveCategoryToEnd(path_, 3, "B", "X", nullptr));
+        else
+            QVERIFY(replaceByRename(path_, theirs));
+        QCOMPARE(fileBytes(path_), theirs);
+
+        auto run = [&](FileIdentity& guard, bool& changed) {
+            qint16 count = 4;
+            QString error;
+            if (write == "append")
+                return appendCategory(path_, "New", count, &error, &guard, &changed);
+            if (write == "remove")
+                return removeCategoryRecord(path_, 2, &count, &error, &guard, &changed);
+            return moveCategoryToEnd(path_, 2, "A", "Renamed", &count, &error, &guard, &changed);
+        };
+        FileIdentity guard = seen;
+        bool changed = false;
+        QVERIFY(!run(guard, changed));
+        QVERIFY(changed);
+        QCOMPARE(guard, seen);
+        QCOMPARE(fileBytes(path_), theirs);
+
+        // Read again, the same change is written to the list as it now is.
+        QVERIFY(readCategoryList(path_, &guard).Valid);
+        QVERIFY(run(guard, changed));
+        QVERIFY(!changed);
+        QCOMPARE(guard, identityOf(path_));
+        const QList<QByteArray> expected =
+            write == "append"   ? QList<QByteArray>{"All Records", "A", "C", "X", "New"}
+            : write == "remove" ? QList<QByteArray>{"All Records", "C", "X"}
+                                : QList<QByteArray>{"All Records", "C", "X", "Renamed"};
+        QCOMPARE(names(path_), expected);
+    }
+
+    // Each write leaves the guard holding the list as written, so a caller's next write is
+    // bound to its own last one.
+    void theGuardFollowsTheCallersWrites() {
+        qint16 count = 0;
+        FileIdentity guard;
+        QVERIFY(appendCategory(path_, "All Records", count, nullptr, &guard));
+        QVERIFY(appendCategory(path_, "Work", count, nullptr, &guard));
+        QVERIFY(moveCategoryToEnd(path_, 2, "Work", "Job", &count, nullptr, &guard));
+        QVERIFY(appendCategory(path_, "Home", count, nullptr, &guard));
+        QCOMPARE(guard, identityOf(path_));
+        QCOMPARE(names(path_), (QList<QByteArray>{"All Records", "Job", "Home"}));
+    }
+
+    // A caller that saw no list may start one while there is none; a list that appeared since
+    // (a sync engine bringing the other machine's) is not written over.
+    void aGuardThatSawNoList() {
+        FileIdentity seen;
+        QVERIFY(!readCategoryList(path_, &seen).Valid);
+        QVERIFY(!seen.exists());
+        const QByteArray theirs = rec("All Records", 2) + rec("Theirs");
+        QVERIFY(writeFileBytes(path_, theirs));
+        qint16 count = 1;
+        FileIdentity guard = seen;
+        bool changed = false;
+        QVERIFY(!appendCategory(path_, "Mine", count, nullptr, &guard, &changed));
+        QVERIFY(changed);
+        QCOMPARE(fileBytes(path_), theirs);
+
+        QVERIFY(QFile::remove(path_));
+        guard = seen;
+        count = 0;
+        QVERIFY(appendCategory(path_, "All Records", count, nullptr, &guard, &changed));
+        QVERIFY(!changed);
+        QCOMPARE(guard, identityOf(path_));
+    }
+
     // ---- The notes' Category field ----
 
     void replaceChangesOnlyExactMatches() {
@@ -389,6 +499,42 @@ class TestCategoryFile : public QObject {
         QFETCH(QString, key);
         QFETCH(bool, listed);
         QCOMPARE(categoryMatches(category, key), listed);
+    }
+
+    // Categories the notes carry that no list entry lists: the trees show them so that a
+    // category renamed or deleted on another machine does not hide its notes.
+    void categoriesMissingFromTheList_data() {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QList<QByteArray>>("notes");
+        QTest::addColumn<QStringList>("missing");
+        const QStringList list{"All Records", "Work", "Home"};
+        QTest::newRow("all listed")
+            << list << QList<QByteArray>{"Work", "Home", ""} << QStringList{};
+        QTest::newRow("listed as the filter lists")
+            << list << QList<QByteArray>{"work", "Homework", "  Work list  ", "HOME"}
+            << QStringList{};
+        QTest::newRow("renamed elsewhere")
+            << list << QList<QByteArray>{"Work", "Job", "Job"} << QStringList{"Job"};
+        QTest::newRow("once, whatever the letter case")
+            << list << QList<QByteArray>{"Travel", "travel", "TRAVEL"} << QStringList{"Travel"};
+        QTest::newRow("sorted, letter case aside")
+            << list << QList<QByteArray>{"recipes", "Garden", "Books", " garden tools "}
+            << QStringList{"Books", "Garden", "garden tools", "recipes"};
+        QTest::newRow("All Records lists no category")
+            << QStringList{"All Records"} << QList<QByteArray>{"All Records list", "Work"}
+            << QStringList{"All Records list", "Work"};
+        QTest::newRow("an empty entry lists no category")
+            << QStringList{"All Records", "", "  "} << QList<QByteArray>{"Work"}
+            << QStringList{"Work"};
+        QTest::newRow("a long name cut in the list")
+            << QStringList{"All Records", "Projects for the autumn and wi"}
+            << QList<QByteArray>{"Projects for the autumn and winter of the year"} << QStringList{};
+    }
+    void categoriesMissingFromTheList() {
+        QFETCH(QStringList, list);
+        QFETCH(QList<QByteArray>, notes);
+        QFETCH(QStringList, missing);
+        QCOMPARE(categoriesMissingFrom(list, rowsOf(notes)), missing);
     }
 
     void filterKeepsTheTableOrder() {

@@ -304,8 +304,11 @@ class TestCategoryManager : public QObject {
         QVERIFY(!m->renameWindow());
         const QStringList expected{"All Records", "Home", "Travel", "Job"};
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected);
-        QCOMPARE(f.paneNodes(), expected);
+        // n2 keeps "work", which no entry of the list lists any more: the trees show it after
+        // the list, marked as not in it, so that its note stays in sight.
+        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected + QStringList{"work"});
+        QCOMPARE(f.paneNodes(), expected + QStringList{"work"});
+        QVERIFY(CategoryTree::isMissingNode(m->TreeView1->topLevelItem(4)));
         // Exactly the old name, letter case included.
         QCOMPARE(f.categoryOf(2), QByteArray("Job"));
         QCOMPARE(f.categoryOf(3), QByteArray("work"));

@@ -94,9 +94,10 @@ class TestCategoryPane : public QObject {
         mainForm()->categories().LoadCategoryTree();
         QCOMPARE(f.paneNodes(), QStringList{"All Records"});
         QCOMPARE(mainForm()->categories().CategoryCount(), qint16(1));
-        // The list is usable again once a category is added.
+        // The list is usable again once a category is added. "Personal", which a note carries
+        // and no entry lists, then shows after the list (a damaged list shows no such node).
         QVERIFY(mainForm()->categories().AddCategory("Work"));
-        QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work"}));
+        QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Personal"}));
         QCOMPARE(readCategoryNames(f.listPath, nullptr), (QStringList{"All Records", "Work"}));
     }
 

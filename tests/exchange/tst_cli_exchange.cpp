@@ -1,11 +1,19 @@
 // kavrix-cli export and import, run as a program: the text written, the note file made, the
 // refusals with their messages and exit statuses, and a guarded file's password asked for.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <optional>
 
 #include "categories/category_file.h"
 #include "cli_run.h"
@@ -60,6 +68,81 @@ class TestCliExchange : public QObject {
                  r.err.constData());
     }
 
+    // kavrix-cli export never writes over a note file: the one it reads (by any name) or any
+    // other, known by its content.
+    void exportNeverWritesOverANoteFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("the note file itself") << "n.kvx" << QByteArray("is the note file itself");
+        QTest::newRow("by a hard link") << "hard" << QByteArray("is the note file itself");
+        QTest::newRow("by a symbolic link") << "soft.txt" << QByteArray("is the note file itself");
+        QTest::newRow("another note file") << "other.kvx" << QByteArray("is a note file");
+        QTest::newRow("another note file, any name") << "other.txt" << QByteArray("is a note file");
+    }
+    void exportNeverWritesOverANoteFile() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, err);
+        const QString notes = writeNoteFile(path("n.kvx"), {{"a", "b"}, {"c", "d"}});
+        writeNoteFile(path("other.kvx"), {{"mine", "keep"}});
+        writeNoteFile(path("other.txt"), {{"also", "mine"}});
+        QVERIFY(::link(QFile::encodeName(notes).constData(),
+                       QFile::encodeName(path("hard")).constData()) == 0);
+        QVERIFY(QFile::link(notes, path("soft.txt")));
+        const QByteArray before = fileBytes(path(target));
+        const CliRun r = runCli({"export", notes, path(target)});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QFile::encodeName(path(target)) + " " + err), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(fileBytes(path(target)), before);
+        QCOMPARE(QFileInfo(path("soft.txt")).isSymLink(), true);
+        QCOMPARE(QDir(dir_.path()).entryList({".kavrix-*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    }
+
+    // "-" and /dev/stdout are standard output, a FIFO and a device are written through, a link
+    // to a file is neither replaced nor followed; a device that takes nothing is an error.
+    void exportOutputs_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("-") << "-" << 0 << QByteArray();
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << 0 << QByteArray();
+        QTest::newRow("FIFO") << "fifo" << 0 << QByteArray();
+        QTest::newRow("null device") << "null" << 0 << QByteArray();
+        QTest::newRow("full device") << "full" << 10 << QByteArray("No space left on device");
+        QTest::newRow("symbolic link to a text")
+            << "link.txt" << 1 << QByteArray("link.txt is a symbolic link");
+    }
+    void exportOutputs() {
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        const QString notes = writeNoteFile(path("n.kvx"), {{"b", "B"}, {"a", "A"}});
+        const QByteArray text = "a\tA\r\nb\tB\r\n";
+        QString named = target;
+        std::optional<FifoCatch> fifo;
+        if (target == "fifo") {
+            named = path(target);
+            fifo.emplace(named);
+            QVERIFY(fifo->isValid());
+        } else if (target == "null" || target == "full") {
+            named = deviceNode(dir_.path(), target);
+        } else if (target == "link.txt") {
+            named = path(target);
+            QVERIFY(writeFileBytes(path("kept.txt"), "kept"));
+            QVERIFY(QFile::link(path("kept.txt"), named));
+        }
+        const char kind = named.startsWith('/') ? fileKind(named) : 0;
+        const CliRun r = runCli({"export", notes, named});
+        const QByteArray fromFifo = fifo ? fifo->arrived() : QByteArray();
+        QCOMPARE(r.status, status);
+        QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
+        if (target == "-" || target == "/dev/stdout") QCOMPARE(r.out, text);
+        if (target == "fifo") QCOMPARE(fromFifo, text);
+        if (kind) QCOMPARE(fileKind(named), kind);
+        if (target == "link.txt") QCOMPARE(fileBytes(path("kept.txt")), QByteArray("kept"));
+    }
+
     void importMakesTheFileWithItsFolder() {
         QVERIFY(writeFileBytes(path("in.txt"), "b\tB\na\tA\n\n\nc\tC"));
         const CliRun r = runCli({"import", path("in.txt"), path("Work.kvx")});
@@ -104,6 +187,74 @@ class TestCliExchange : public QObject {
         QVERIFY2(r.err.contains(err), r.err.constData());
         QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         if (existing == "Work.kvx") QCOMPARE(fileBytes(path("Work.kvx")), QByteArray("mine"));
+    }
+
+    // A UTF-16 text (with its byte-order mark) is read as such, and the notes whose title or
+    // body was cut to fit are counted.
+    void importOfUtf16SaysWhatWasCut_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-16 LE") << "UTF-16LE";
+        QTest::newRow("UTF-16 BE") << "UTF-16BE";
+    }
+    void importOfUtf16SaysWhatWasCut() {
+        QFETCH(QString, encoding);
+        const QString text = QString::fromUtf8("Grüße\tnaïve\r\nLong\t") +
+                             QString(12010, QLatin1Char('x')) + QStringLiteral("\r\n") +
+                             QString(70, QLatin1Char('t')) + QStringLiteral("\tlonger\t") +
+                             QString(12005, QLatin1Char('y')) + QStringLiteral("\r\n");
+        QStringEncoder encode(
+            encoding == "UTF-16LE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+            QStringConverter::Flag::WriteBom);
+        QVERIFY(writeFileBytes(path("in.txt"), encode(text)));
+        const CliRun r = runCli({"import", path("in.txt"), path("Wide.kvx")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains("kavrix-cli: 1 note had a title longer than a note holds (60 "
+                                "characters): the text that did not fit was left out.\n"),
+                 r.err.constData());
+        QVERIFY2(r.err.contains("kavrix-cli: 2 notes had a body longer than a note holds (12000 "
+                                "characters): the text that did not fit was left out.\n"),
+                 r.err.constData());
+        QCOMPARE(noteRecordAt(path("Wide.kvx"), 2).Title, QByteArray("Grüße"));
+        QCOMPARE(noteRecordAt(path("Wide.kvx"), 2).Body, QByteArray("naïve"));
+        QCOMPARE(noteRecordAt(path("Wide.kvx"), 3).Body, QByteArray(12000, 'x'));
+        QCOMPARE(noteRecordAt(path("Wide.kvx"), 4).Title, QByteArray(60, 't'));
+    }
+
+    // An import killed at any moment leaves nothing that stops it being run again: the retry
+    // makes the file (or, when the kill came after the import had landed, finds it whole and
+    // finishes it), and nothing is left beside it. The kills fall at fractions of the time one
+    // whole import takes here, from the program's start to its end.
+    void importKilledThenRetried() {
+        QByteArray text;
+        for (int i = 0; i < 2000; ++i)
+            text += "Note " + QByteArray::number(i) + "\t" + QByteArray(3000, 'b') + "\r\n";
+        QVERIFY(writeFileBytes(path("in.txt"), text));
+        const QStringList import{"import", path("in.txt"), path("Work.kvx")};
+        QElapsedTimer whole;
+        whole.start();
+        QCOMPARE(runCli(import).status, 0);
+        const qint64 span = whole.elapsed();
+        for (int percent : {10, 30, 50, 60, 70, 80, 90, 95}) {
+            QFile::remove(path("Work.kvx"));
+            QVERIFY(QDir(path("Work Library")).removeRecursively());
+            QProcess p;
+            p.start(QStringLiteral(KAVRIX_CLI_PATH), import);
+            QVERIFY(p.waitForStarted());
+            QThread::msleep(span * percent / 100);
+            p.kill();
+            p.waitForFinished();
+            const CliRun retry = runCli(import);
+            if (retry.status == 8)
+                QVERIFY2(QFileInfo(path("Work.kvx")).size() == 2001 * RecordLength,
+                         retry.err.constData());
+            else
+                QVERIFY2(retry.status == 0, retry.err.constData());
+            QCOMPARE(
+                QDir(dir_.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                (QStringList{"Work Library", "Work.kvx", "in.txt"}));
+            QCOMPARE(runCli({"list", path("Work.kvx")}).status, 0);
+        }
     }
 
     void importOfAMissingText() {

@@ -98,6 +98,17 @@ class TestDelimitedText : public QObject {
             << QByteArray("Title\tBody\r\nT\tB\r\n") << Notes{n("Title", "Body"), n("T", "B")};
         QTest::newRow("byte-order mark dropped")
             << QByteArray("\xEF\xBB\xBFT\tB\r\n") << Notes{n("T", "B")};
+        QTest::newRow("UTF-16 LE with its byte-order mark")
+            << QByteArray("\xFF\xFET\0\xE9\0\t\0\xAC\x20\r\0\n\0T\0002\0", 18)
+            << Notes{n("Té", "€"), n("T2")};
+        QTest::newRow("UTF-16 BE with its byte-order mark")
+            << QByteArray("\xFE\xFF\0T\0\xE9\0\t\x20\xAC\0\r\0\n\0T\0002", 18)
+            << Notes{n("Té", "€"), n("T2")};
+        QTest::newRow("UTF-16 surrogate pair, and one left alone")
+            << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE\t\0\x3D\xD8x\0", 12)
+            << Notes{n("\xF0\x9F\x98\x80", "\xEF\xBF\xBDx")};
+        QTest::newRow("UTF-32 LE with its byte-order mark")
+            << QByteArray("\xFF\xFE\0\0T\0\0\0\t\0\0\0B\0\0\0", 16) << Notes{n("T", "B")};
         QTest::newRow("Windows-1252 text read as such")
             << QByteArray("Caf\xE9\t\x93quoted\x94 \x80 5\r\n") << Notes{n("Café", "“quoted” € 5")};
         QTest::newRow("empty text") << QByteArray() << Notes{};
@@ -141,6 +152,33 @@ class TestDelimitedText : public QObject {
         QCOMPARE(got.notes.size(), size_t(1));
         QCOMPARE(got.notes[0].Title, storedTitle);
         QCOMPARE(got.notes[0].Body, storedBody);
+    }
+
+    // The notes whose title or body did not fit are counted, so that the user can be told.
+    void cutsAreCounted_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("titlesCut");
+        QTest::addColumn<int>("bodiesCut");
+        QTest::newRow("nothing cut")
+            << (QByteArray(60, 'x') + '\t' + QByteArray(12000, 'y') + "\r\n") << 0 << 0;
+        QTest::newRow("blanks trimmed are no cut")
+            << (QByteArray(60, 'x') + "   \t" + QByteArray(12000, 'y') + "  \r\n") << 0 << 0;
+        QTest::newRow("one body") << (QByteArray("a\t") + QByteArray(12001, 'y') + "\r\nb\tc\r\n")
+                                  << 0 << 1;
+        QTest::newRow("two bodies, one title")
+            << (QByteArray(61, 'x') + '\t' + QByteArray(12001, 'y') + "\r\nb\t" +
+                QByteArray(20000, 'z') + "\r\n")
+            << 1 << 2;
+        QTest::newRow("a line without a tab is all title")
+            << (QByteArray(200, 'p') + "\r\n" + QByteArray(100, 'q')) << 2 << 0;
+    }
+    void cutsAreCounted() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, titlesCut);
+        QFETCH(int, bodiesCut);
+        const DelimitedNotes got = parseDelimitedText(text);
+        QCOMPARE(got.titlesCut, titlesCut);
+        QCOMPARE(got.bodiesCut, bodiesCut);
     }
 
     void atMostAFileOfLines() {

@@ -1,6 +1,9 @@
 // The File menu's exchange commands through the main window: export, the file import through
 // Libname and the Open dialog, and the paste import from the clipboard.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <csignal>
 
 #include "app/libname_dialog.h"
 #include "app/note_document.h"
@@ -29,6 +33,24 @@ const QString PasteQuestion = QStringLiteral(
     "text. Do you wish to continue?");
 const QString UnableToOpen = QStringLiteral(
     "Unable to open file. Please make sure the file isn't currently in use by another program.");
+
+// Files may grow to `bytes` and no further while it lives, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+};
 
 // File > Import > Import Tab Delimited File, the name typed into Libname and OK pressed.
 void importAs(MDIForm1& w, const QString& name) {
@@ -93,7 +115,135 @@ class TestExchangeCommands : public QObject {
         QCOMPARE(fileBytes(target), after);
     }
 
+    // A note file is never replaced by text, whatever name the dialog gives it: the user is
+    // told before any question about replacing it, and nothing changes.
+    void exportRefusesANoteFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the open note file") << "open"
+                                            << "is the note file that is open.";
+        QTest::newRow("the open note file by a hard link") << "hard link"
+                                                           << "is the note file that is open.";
+        QTest::newRow("another note file") << "Other.kvx"
+                                           << "is a note file.";
+        QTest::newRow("a note file named as a text") << "notes.txt"
+                                                     << "is a note file.";
+        QTest::newRow("a symbolic link to a text") << "link.txt"
+                                                   << "is a symbolic link.";
+    }
+    void exportRefusesANoteFile() {
+        QFETCH(QString, target);
+        QFETCH(QString, says);
+        ExchangeFixture f(Notes{{"a", "b"}, {"c", "d"}});
+        QString chosen = f.env.path(target);
+        if (target == "open") {
+            chosen = f.path;
+        } else if (target == "hard link") {
+            QVERIFY(::link(QFile::encodeName(f.path).constData(),
+                           QFile::encodeName(chosen).constData()) == 0);
+        } else if (target == "link.txt") {
+            f.writeText("text.txt", "kept");
+            QVERIFY(QFile::link(f.env.path("text.txt"), chosen));
+        } else {
+            writeNoteFile(chosen, {{"mine", "keep"}});
+        }
+        const QByteArray open = fileBytes(f.path);
+        const QByteArray before = fileBytes(chosen);
+        f.prompt.fileNames << chosen;
+        f.prompt.answers << PromptAnswer::Yes;  // to a question that must not come
+        f.w.menuAction("MnuFileExportTab")->trigger();
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QVERIFY2(f.prompt.lastText().startsWith(chosen + " " + says),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(fileBytes(f.path), open);
+        QCOMPARE(fileBytes(chosen), before);
+        QCOMPARE(QFileInfo(chosen).isSymLink(), target == "link.txt");
+    }
+
     // ---- File import ----
+
+    // An import that fails for want of room says so: the file it was making and the system's
+    // reason, never "in use by another program"; and nothing of it is left.
+    void fileImportOnAFullDisk() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        QByteArray text;
+        for (int i = 0; i < 40; ++i) text += "Title " + QByteArray::number(i) + "\tBody\r\n";
+        f.prompt.fileNames << f.writeText("in.txt", text);
+        {
+            FileSizeLimit full(100000);  // the note file needs 41 records, 508400 bytes
+            importAs(f.w, "Big");
+        }
+        const QString made = f.userFiles() + "Big.kvx";
+        QVERIFY2(f.prompt.lastText().startsWith("The note file " + made +
+                                                " could not be made: "
+                                                "nothing was imported."),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY2(f.prompt.lastText().contains(qt_error_string(EFBIG)),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(!f.prompt.lastText().contains("in use by another program"));
+        QCOMPARE(
+            QDir(f.userFiles())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList());
+        QCOMPARE(f.w.document().CurrentFilePath(), f.path);
+    }
+
+    // Titles and bodies cut to fit a note are counted for the user.
+    void fileImportSaysWhatWasCut() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        f.prompt.fileNames << f.writeText(
+            "in.txt", QByteArray("Short\t") + QByteArray(12500, 'x') + "\r\n" +
+                          QByteArray(61, 't') + "\t" + QByteArray(13000, 'y') + "\r\nFine\tok\r\n");
+        importAs(f.w, "Cut");
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("Notes with a title longer than a note holds (60 characters): 1. The "
+                         "text that did not fit was left out.\n\nNotes with a body longer than a "
+                         "note holds (12000 characters): 2. The text that did not fit was left "
+                         "out."));
+        QCOMPARE(f.w.document().CurrentFilePath(), f.userFiles() + "Cut.kvx");
+        QCOMPARE(listed(f.w).size(), 3);
+    }
+
+    // What a killed import left in the UserFiles folder is no obstacle to the next one there.
+    void fileImportAfterOneCutShort() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        const QString scratch = f.userFiles() + ".kavrix-import-00000000000000cc.kavrix-tmp/";
+        QVERIFY(QDir().mkpath(scratch + "Again Library"));
+        QVERIFY(writeFileBytes(scratch + "Again.kvx", QByteArray(5000, 'x')));
+        QVERIFY(writeFileBytes(f.userFiles() + ".kavrix-import-Zz9Yy8", QByteArray(100, 'y')));
+        f.prompt.fileNames << f.writeText("in.txt", "a\tb\r\n");
+        importAs(f.w, "Again");
+        QVERIFY(f.prompt.messages.isEmpty());
+        // (The open file's lock file is the store's.)
+        QCOMPARE(
+            QDir(f.userFiles())
+                .entryList({"Again*", ".kavrix-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name),
+            (QStringList{"Again Library", "Again.kvx", "Again.kvx-lock"}));
+        QCOMPARE(f.w.document().CurrentFilePath(), f.userFiles() + "Again.kvx");
+    }
+
+    // An import killed after its note file took its name is finished when that file opens: its
+    // note folder, with the category list, is moved into place.
+    void openingFinishesAnImportCutShort() {
+        ExchangeFixture f(Notes{{"old", "note"}});
+        const QString scratch = f.env.library() + ".kavrix-import-00000000000000dd.kavrix-tmp/";
+        QVERIFY(QDir().mkpath(scratch + "Landed Library"));
+        qint16 count = 0;
+        QVERIFY(appendCategory(scratch + "Landed Library/category.log", "All Records", count));
+        QVERIFY(appendCategory(scratch + "Landed Library/category.log", "Ideas", count));
+        writeNoteFile(scratch + "Landed.kvx", {{"landed", "whole"}});
+        const QString landed = f.env.library() + "Landed.kvx";
+        QVERIFY(::link(QFile::encodeName(scratch + "Landed.kvx").constData(),
+                       QFile::encodeName(landed).constData()) == 0);
+        f.w.OpenNoteFile(landed, "Landed.kvx");
+        QCOMPARE(f.w.document().CurrentFilePath(), landed);
+        QVERIFY(!QFileInfo::exists(scratch));
+        QCOMPARE(readCategoryNames(f.env.library() + "Landed Library/category.log", &count),
+                 (QStringList{"All Records", "Ideas"}));
+        f.w.CategoryNodeClick("Ideas");
+        QCOMPARE(listedFiltered(f.w), QStringList());
+    }
 
     void fileImportMakesAndOpensTheNewFile() {
         ExchangeFixture f(Notes{{"old", "note"}});

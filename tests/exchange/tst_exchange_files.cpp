@@ -1,6 +1,11 @@
 // The exchange's files: the export written whole or not at all, imports written into the open
 // file or into a new one, and a merged note appended with a copy of its attachment folder.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +14,13 @@
 
 #include "attachments/attachment_folder.h"
 #include "categories/category_file.h"
+#include "crash_at.h"
 #include "exchange/merge_source.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
 #include "note_fixtures.h"
 #include "store/note_table.h"
+#include "store/record_file.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -24,6 +31,17 @@ QStringList titlesOf(const NoteRows& rows) {
     QStringList out;
     for (const NoteRow& r : rows.rows) out << QString::fromUtf8(r.Title);
     return out;
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList everythingIn(const QString& dir) {
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 NoteRows rowsOf(const QString& path) {
@@ -77,15 +95,32 @@ class TestExchangeFiles : public QObject {
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
     }
 
-    void exportReplacesALinkNotItsTarget() {
+    // A link is neither replaced by the text nor followed to the file it names.
+    void exportRefusesALinkToAFile() {
         QVERIFY(writeFileBytes(path("target.txt"), "precious"));
         QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
         NoteRows rows;
         rows.rows.push_back({2, "t", "b", {}, 0, {}});
-        QVERIFY(ExportTabDelimited(path("link.txt"), rows, 1, nullptr));
+        QString error;
+        QVERIFY(!ExportTabDelimited(path("link.txt"), rows, 1, &error));
+        QVERIFY2(error.contains(path("link.txt")), qPrintable(error));
         QCOMPARE(fileBytes(path("target.txt")), QByteArray("precious"));
-        QVERIFY(!QFileInfo(path("link.txt")).isSymLink());
-        QCOMPARE(fileBytes(path("link.txt")), QByteArray("t\tb\r\n"));
+        QVERIFY(QFileInfo(path("link.txt")).isSymLink());
+    }
+
+    // The note file exported from is never the output, by whatever name it is given; the
+    // notes are not even read then.
+    void exportNeverWritesOverItsNoteFile() {
+        const QString notes = writeNoteFile(path("n.kvx"), {{"a", "b"}});
+        const QByteArray before = fileBytes(notes);
+        QVERIFY(::link(QFile::encodeName(notes).constData(),
+                       QFile::encodeName(path("other name")).constData()) == 0);
+        for (const QString& target : {notes, path("other name")}) {
+            QString error;
+            QVERIFY(!ExportNoteFile(notes, 2, target, &error));
+            QVERIFY2(error.contains("is the note file itself"), qPrintable(error));
+            QCOMPARE(fileBytes(notes), before);
+        }
     }
 
     void pasteImportKeepsTheHeaderAndTheFirstNotesFields() {
@@ -178,6 +213,91 @@ class TestExchangeFiles : public QObject {
         QCOMPARE(QDir(path("UF")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
                  before);
         if (taken == "Work.kvx") QCOMPARE(fileBytes(path("UF/Work.kvx")), QByteArray("mine"));
+    }
+
+    // An imported note file gets the mode any new note file gets (0644 less the umask).
+    void importedNoteFileHasTheUsualMode_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << 022 << 0644;
+        QTest::newRow("027") << 027 << 0640;
+        QTest::newRow("077") << 077 << 0600;
+    }
+    void importedNoteFileHasTheUsualMode() {
+        QFETCH(int, umask);
+        QFETCH(int, mode);
+        const mode_t old = ::umask(mode_t(umask));
+        const ImportResult r =
+            createImportedNoteFile(path("UF/"), "Work", parseDelimitedText("a\tb\r\n"));
+        RecordFile made(path("UF/New.kvx"), RecordLength);
+        QVERIFY(made.open());
+        made.close();
+        ::umask(old);
+        QVERIFY(r.ok());
+        QCOMPARE(modeOf(path("UF/Work.kvx")), mode);
+        QCOMPARE(modeOf(path("UF/Work.kvx")), modeOf(path("UF/New.kvx")));
+    }
+
+    // What an import cut short by a kill left (its scratch folder with the note file half
+    // written and the note folder made; an earlier version's hidden scratch file) is cleared by
+    // the next import: the retry finds nothing in its way and leaves nothing beside.
+    void importRetriedAfterAKill() {
+        const QString scratch = path("UF/.kavrix-import-0123456789abcdef.kavrix-tmp/");
+        QVERIFY(QDir().mkpath(scratch + "Work Library"));
+        qint16 count = 0;
+        QVERIFY(appendCategory(scratch + "Work Library/category.log", "All Records", count));
+        QVERIFY(writeFileBytes(scratch + "Work.kvx", QByteArray(5000, 'x')));
+        QVERIFY(
+            writeFileBytes(path("UF/.kavrix-import-Ab12Cd"), QByteArray(2 * RecordLength, 'y')));
+        const ImportResult r =
+            createImportedNoteFile(path("UF/"), "Work", parseDelimitedText("a\tb\r\n"));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(everythingIn(path("UF")), (QStringList{"Work Library", "Work.kvx"}));
+        QCOMPARE(noteRecordAt(path("UF/Work.kvx"), 2).Title, QByteArray("a"));
+    }
+
+    // A crash at any disk step of an import leaves nothing under the new names, and nothing a
+    // retry trips on.
+    void importCrashedAtEveryStep() {
+        const DelimitedNotes notes = parseDelimitedText("a\tb\r\nc\td\r\n");
+        int step = 1;
+        for (;; ++step) {
+            QDir(path("UF")).removeRecursively();
+            if (!crashAt(step, [&] { createImportedNoteFile(path("UF/"), "Work", notes); })) break;
+            QVERIFY(!QFileInfo::exists(path("UF/Work.kvx")));
+            QVERIFY(!QFileInfo::exists(path("UF/Work Library")));
+            const ImportResult retry = createImportedNoteFile(path("UF/"), "Work", notes);
+            QVERIFY2(retry.ok(), qPrintable(QString("step %1: %2").arg(step).arg(retry.error)));
+            QCOMPARE(everythingIn(path("UF")), (QStringList{"Work Library", "Work.kvx"}));
+        }
+        QVERIFY(step > 1);
+    }
+
+    // Killed after the note file took its name, the import is finished at the next import or
+    // open beside it: its note folder is moved into place. A scratch folder of an import still
+    // running is left alone.
+    void importCutShortAfterItsCommitIsFinished() {
+        const QString scratch = path("UF/.kavrix-import-00000000000000aa.kavrix-tmp/");
+        QVERIFY(QDir().mkpath(scratch + "Work Library"));
+        qint16 count = 0;
+        QVERIFY(appendCategory(scratch + "Work Library/category.log", "All Records", count));
+        writeNoteFile(scratch + "Work.kvx", {{"a", "b"}});
+        QVERIFY(::link(QFile::encodeName(scratch + "Work.kvx").constData(),
+                       QFile::encodeName(path("UF/Work.kvx")).constData()) == 0);
+        const QString running = path("UF/.kavrix-import-00000000000000bb.kavrix-tmp");
+        QVERIFY(QDir().mkdir(running));
+        const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
+
+        QCOMPARE(finishUnfinishedImports(path("UF")), 1);
+        QCOMPARE(everythingIn(path("UF")),
+                 (QStringList{".kavrix-import-00000000000000bb.kavrix-tmp", "Work Library",
+                              "Work.kvx"}));
+        QCOMPARE(readCategoryNames(path("UF/Work Library/category.log"), &count),
+                 QStringList{"All Records"});
+        ::close(lock);
+        QCOMPARE(finishUnfinishedImports(path("UF")), 0);
+        QCOMPARE(everythingIn(path("UF")), (QStringList{"Work Library", "Work.kvx"}));
     }
 
     void exportImportRoundTrip() {

@@ -25,6 +25,7 @@ for f in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/man/man1/kavrix.1 share/man/man1/kavrix-cli.1 \
          share/bash-completion/completions/kavrix-cli share/bash-completion/completions/kavrix \
          share/kavrix/help/index.html share/kavrix/help/topics.txt \
+         share/kavrix/sync/kavrix.stignore share/kavrix/sync/sync-exclude.lst \
          share/kavrix/UserFiles/Example.kvx; do
     [ -s "$P/$f" ] || fail "$f is missing or empty"
 done

@@ -31,7 +31,8 @@ for f in ./usr/bin/kavrix ./usr/bin/kavrix-cli ./usr/share/applications/org.kavr
          ./usr/share/icons/hicolor/scalable/apps/org.kavrix.Kavrix.svg \
          ./usr/share/man/man1/kavrix.1 ./usr/share/man/man1/kavrix-cli.1 \
          ./usr/share/bash-completion/completions/kavrix-cli ./usr/share/doc/kavrix/copyright \
-         ./usr/share/kavrix/help/index.html ./usr/share/kavrix/UserFiles/Example.kvx; do
+         ./usr/share/kavrix/help/index.html ./usr/share/kavrix/UserFiles/Example.kvx \
+         ./usr/share/kavrix/sync/kavrix.stignore; do
     grep -qxF "$f" <<<"$content" || fail "the package lacks $f"
 done
 # Only the two programs; no test or build helper.

@@ -1,16 +1,20 @@
 // kavrix-cli pdf: a note printed to a PDF file from a script, with no display, read back with
 // pdftotext and pdfinfo; and its exit statuses.
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "cli_run.h"
 #include "note_fixtures.h"
 #include "pdf_reader.h"
 #include "security/password_hash.h"
+#include "test_files.h"
 
 using namespace kavrix::test;
 
@@ -22,11 +26,16 @@ QByteArray wordsBody(int bytes) {
     return out.leftJustified(bytes, 'x');
 }
 
-// kavrix-cli as a script without a display runs it: no platform named, no X or Wayland.
-CliRun runWithoutDisplay(const QStringList& args) {
+// kavrix-cli as a script without a display runs it: no X or Wayland, and no platform named
+// unless `named` says one ("QT_QPA_PLATFORM=xcb", as a desktop session's environment may).
+CliRun runWithoutDisplay(const QStringList& args, const QStringList& named = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    for (const QString& setting : named)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     p.setProcessEnvironment(env);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(QStringLiteral(KAVRIX_CLI), args);
@@ -80,6 +89,72 @@ class TestCliPdf : public QObject {
                          w.box.right() <= paper.width() - 74.5 &&
                          w.box.bottom() <= paper.height() - 74.5,
                      qPrintable(w.text));
+    }
+
+    // The platform and theme a desktop session names are of no use without its display: the
+    // command paints offscreen whatever the environment says.
+    void platformNamedWithoutItsDisplay_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::newRow("xcb") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY="};
+        QTest::newRow("wayland") << QStringList{"QT_QPA_PLATFORM=wayland"};
+        QTest::newRow("xcb with the gtk3 theme")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORMTHEME=gtk3"};
+    }
+    void platformNamedWithoutItsDisplay() {
+        QFETCH(QStringList, environment);
+        const QString out = dir_.filePath("platform.pdf");
+        QFile::remove(out);
+        const CliRun r = runWithoutDisplay({"pdf", notes_, "2", out}, environment);
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY(pdfText(out).contains("A short note."));
+    }
+
+    // The PDF goes where the output rule says: "-" and a FIFO written through, a device never
+    // replaced, a full one an error, a note file or a link to a file refused.
+    void outputs_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("-") << "-" << 0 << QByteArray();
+        QTest::newRow("FIFO") << "fifo" << 0 << QByteArray();
+        QTest::newRow("null device") << "null" << 0 << QByteArray();
+        QTest::newRow("full device") << "full" << 10 << QByteArray("No space left on device");
+        QTest::newRow("symbolic link to a file")
+            << "link.pdf" << 1 << QByteArray("link.pdf is a symbolic link");
+        QTest::newRow("another note file") << "other.pdf" << 1 << QByteArray("is a note file");
+    }
+    void outputs() {
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        QTemporaryDir here;
+        QString named = target;
+        std::optional<FifoCatch> fifo;
+        if (target == "fifo") {
+            named = here.filePath(target);
+            fifo.emplace(named);
+            QVERIFY(fifo->isValid());
+        } else if (target == "null" || target == "full") {
+            named = deviceNode(here.path(), target);
+        } else if (target == "link.pdf") {
+            named = here.filePath(target);
+            QVERIFY(writeFileBytes(here.filePath("kept.pdf"), "kept"));
+            QVERIFY(QFile::link(here.filePath("kept.pdf"), named));
+        } else if (target == "other.pdf") {
+            named = writeNoteFile(here.filePath(target), {{"mine", "keep"}});
+        }
+        const char kind = named.startsWith('/') ? fileKind(named) : 0;
+        const QByteArray before = kind == 'f' ? fileBytes(named) : QByteArray();
+        const CliRun r = runCli({"pdf", notes_, "2", named});
+        const QByteArray fromFifo = fifo ? fifo->arrived() : QByteArray();
+        QCOMPARE(r.status, status);
+        QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), r.err.constData());
+        if (target == "-") QVERIFY(r.out.startsWith("%PDF-"));
+        if (target == "fifo") QVERIFY(fromFifo.startsWith("%PDF-") && fromFifo.contains("%%EOF"));
+        if (kind) QCOMPARE(fileKind(named), kind);
+        if (kind == 'f') QCOMPARE(fileBytes(named), before);
+        if (target == "link.pdf")
+            QCOMPARE(fileBytes(here.filePath("kept.pdf")), QByteArray("kept"));
     }
 
     void untitledNote() {

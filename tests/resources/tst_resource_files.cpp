@@ -18,6 +18,8 @@ namespace {
 const QString IconSourceDir = QStringLiteral(KAVRIX_RESOURCES_DIR "/icons");
 const QString HelpSourceDir = QStringLiteral(KAVRIX_RESOURCES_DIR "/help");
 const QString HelpDir = QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/help");
+const QString SyncSourceDir = QStringLiteral(KAVRIX_RESOURCES_DIR "/sync");
+const QString SyncDir = QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/sync");
 
 // Keyword -> page, from topics.txt (one "keyword TAB page" per line).
 QMap<QString, QString> readTopics(const QString& path) {
@@ -28,6 +30,31 @@ QMap<QString, QString> readTopics(const QString& path) {
         if (parts.size() == 2) topics.insert(parts[0], parts[1]);
     }
     return topics;
+}
+
+// The name patterns of an ignore list: one a line, without comments ("//" in Syncthing's form,
+// "#" in the plain list) and without Syncthing's "(?d)" prefix.
+QStringList ignorePatterns(const QString& path) {
+    QStringList patterns;
+    const QString text = QString::fromUtf8(fileBytes(path));
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1String("//")) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1String("(?d)"))) line.remove(0, 4);
+        patterns << line;
+    }
+    return patterns;
+}
+
+bool ignored(const QStringList& patterns, const QString& name) {
+    for (const QString& p : patterns)
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+                .match(name)
+                .hasMatch())
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -103,6 +130,58 @@ class TestResourceFiles : public QObject {
         for (const QString& f : sources)
             QVERIFY2(fileBytes(HelpDir + "/" + f) == fileBytes(HelpSourceDir + "/" + f),
                      qPrintable(f + " differs from its source in " + HelpDir));
+    }
+
+    void syncIgnoreListsAreCopiedAndAgree() {
+        // Both lists are built into share/kavrix/sync, the help names them, and they leave out
+        // the same names.
+        const QStringList files = {"kavrix.stignore", "sync-exclude.lst"};
+        QCOMPARE(QDir(SyncSourceDir).entryList(QDir::Files, QDir::Name), files);
+        const QString help = QString::fromUtf8(fileBytes(HelpDir + "/kavrix.html"));
+        for (const QString& f : files) {
+            QVERIFY2(!fileBytes(SyncSourceDir + "/" + f).isEmpty(), qPrintable(f));
+            QVERIFY2(fileBytes(SyncDir + "/" + f) == fileBytes(SyncSourceDir + "/" + f),
+                     qPrintable(f + " differs from its source in " + SyncDir));
+            QVERIFY2(help.contains(f), qPrintable("the help does not name " + f));
+        }
+        QStringList syncthing = ignorePatterns(SyncSourceDir + "/kavrix.stignore");
+        QStringList plain = ignorePatterns(SyncSourceDir + "/sync-exclude.lst");
+        syncthing.sort();
+        plain.sort();
+        QCOMPARE(syncthing, plain);
+        QVERIFY(fileBytes(SyncSourceDir + "/kavrix.stignore").contains("\n(?d)*.kavrix-tmp\n"));
+    }
+
+    void syncIgnoreListsKeepCompanionsHome_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("left_out");
+        // What belongs to one machine: scratch copies, and the companions of earlier versions.
+        QTest::newRow("scratch copy") << ".Notes.kvx.a1B2c3.kavrix-tmp" << true;
+        QTest::newRow("scratch copy of a category list") << ".category.log.x9.kavrix-tmp" << true;
+        QTest::newRow("old journal") << "Notes.kvx-journal" << true;
+        QTest::newRow("old new copy") << "Notes.kvx-new" << true;
+        QTest::newRow("old lock") << "Notes.kvx-lock" << true;
+        QTest::newRow("old list journal") << "category.log-journal" << true;
+        QTest::newRow("old list new copy") << "Links.log-new" << true;
+        // What must travel: the notes, their lists, attachments, and the conflict copies that
+        // a merge needs.
+        QTest::newRow("note file") << "Notes.kvx" << false;
+        QTest::newRow("category list") << "category.log" << false;
+        QTest::newRow("link list") << "Links.log" << false;
+        QTest::newRow("attachment") << "report-new.pdf" << false;
+        QTest::newRow("syncthing conflict copy")
+            << "Notes.sync-conflict-20250314-101500-ABCDEFG.kvx" << false;
+        QTest::newRow("nextcloud conflict copy")
+            << "Notes (conflicted copy 2025-03-14 101500).kvx" << false;
+    }
+
+    void syncIgnoreListsKeepCompanionsHome() {
+        QFETCH(QString, name);
+        QFETCH(bool, left_out);
+        for (const QString& f :
+             {QStringLiteral("kavrix.stignore"), QStringLiteral("sync-exclude.lst")})
+            QVERIFY2(ignored(ignorePatterns(SyncSourceDir + "/" + f), name) == left_out,
+                     qPrintable(f + (left_out ? " keeps " : " leaves out ") + name));
     }
 
     void helpLinksResolve() {

@@ -19,6 +19,11 @@ const char* const CannotDeleteDefault =
     QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "You cannot delete this default category.");
 const char* const PleaseSelectRecord =
     QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a record");
+const char* const NotInTheList =
+    QT_TRANSLATE_NOOP("kavrix::CategoryMgr",
+                      "The category %1 is not in the category list: only its notes carry it, "
+                      "so it can not be deleted or renamed here. Create a category of that "
+                      "name to add it to the list, or assign its notes to another category.");
 
 // The windows are laid out in twips (1/1440 inch). The measures were made for a small 8-point
 // interface font, in which "Delete selected category" is about 122 pixels wide at 96 DPI and
@@ -292,14 +297,45 @@ void CategoryMgr::setPictures(const Pictures& p) {
 
 // ---- Categories -----------------------------------------------------------------------------
 
-void CategoryMgr::setCategories(const QStringList& names) {
+void CategoryMgr::setCategories(const QStringList& names, const QStringList& missing) {
     closeRenameWindow();
-    TreeView1->setCategories(names, treeIcon_);
+    TreeView1->setCategories(names, treeIcon_, missing);
     Text1->clear();
     Text1->setEnabled(false);
     assign_.clear();
     Label3->clear();
     Frame2->setTitle(tr("Assign Record"));
+}
+
+void CategoryMgr::reloadCategories(const QStringList& names, const QStringList& missing) {
+    const QString before = selectedCategoryName();
+    const bool hadSelection = selectedCategoryIndex() > 0 || selectedMissingCategory();
+    TreeView1->setCategories(names, treeIcon_, missing, true);
+    QTreeWidgetItem* now = TreeView1->currentItem();
+    if (hadSelection && now && now->isSelected()) {
+        // The category is still there, maybe at another record: a rename window open for it
+        // renames it where it is now. Left only to its notes, it has no entry to rename.
+        if (CategoryTree::isMissingNode(now))
+            closeRenameWindow();
+        else if (rename_)
+            rename_->CategoryIndex = TreeView1->nodeIndex(now);
+        return;
+    }
+    if (!hadSelection) return;
+    // The selected category is gone: nothing may act on it any more. A name being typed for
+    // a new category stays.
+    closeRenameWindow();
+    if (!Text1->isEnabled()) Text1->clear();
+    if (assign_ == before) {
+        assign_.clear();
+        Label3->clear();
+        Frame2->setTitle(tr("Assign Record"));
+    }
+}
+
+bool CategoryMgr::selectedMissingCategory() const {
+    QTreeWidgetItem* item = TreeView1->currentItem();
+    return item && item->isSelected() && CategoryTree::isMissingNode(item);
 }
 
 int CategoryMgr::selectedCategoryIndex() const {
@@ -347,6 +383,10 @@ void CategoryMgr::deleteSelected() {
     setBorder(Image3, false);
     const int index = selectedCategoryIndex();
     const QString name = selectedCategoryName();
+    if (selectedMissingCategory()) {
+        emit refused(tr(NotInTheList).arg(name));
+        return;
+    }
     if (index <= 0) {
         emit refused(tr(PleaseSelectCategory));
         return;
@@ -434,6 +474,10 @@ void CategoryMgr::endAssignment() {
 void CategoryMgr::openRenameWindow() {
     const int index = selectedCategoryIndex();
     const QString old = selectedCategoryName();
+    if (selectedMissingCategory()) {
+        emit refused(tr(NotInTheList).arg(old));
+        return;
+    }
     if (index <= 0 || old.isEmpty()) {
         emit refused(tr(PleaseSelectCategory));
         return;

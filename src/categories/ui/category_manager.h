@@ -91,17 +91,26 @@ class CategoryMgr : public QDialog {
 
     // LoadManagerTree's view: rebuilds the tree and drops the category selection (Text1
     // emptied and disabled, no category to assign, "Assign Record"). A rename window still
-    // open is closed, since the category it was opened for may have moved.
-    void setCategories(const QStringList& names);
+    // open is closed, since the category it was opened for may have moved. `missing`: the
+    // categories notes carry that the list does not name (CategoryTree::setCategories); they
+    // can be chosen and assigned, not deleted or renamed.
+    void setCategories(const QStringList& names, const QStringList& missing = {});
+    // The list changed outside the program: the tree is rebuilt and the category selected
+    // before stays selected (with its rename window) while the list still shows it; when it
+    // is gone the selection is dropped as above. The queue stays.
+    void reloadCategories(const QStringList& names, const QStringList& missing);
     // FillManagerList's view: ListView1 and ManagerRows from the table, the queue emptied.
     void setNotes(const NoteRows& table);
     // The notes changed elsewhere: ListView1 follows, and queued entries whose note no longer
     // has the title it was queued under are dropped.
     void refreshNotes(const NoteRows& table);
 
-    // The category selected in TreeView1: its record number (0 = none) and its text.
+    // The category selected in TreeView1: its record number (0 = none, or a category missing
+    // from the list) and its text.
     int selectedCategoryIndex() const;
     QString selectedCategoryName() const;
+    // Whether the selected node is a category missing from the list.
+    bool selectedMissingCategory() const;
     // The category that Command3 queues (Label3); empty = none.
     QString assignCategory() const { return assign_; }
     // The note last clicked in ListView1 since the window opened: 0 and empty before.

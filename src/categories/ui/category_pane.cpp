@@ -1,5 +1,6 @@
 #include "category_pane.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -16,23 +17,67 @@ CategoryTree::CategoryTree(QWidget* parent) : QTreeWidget(parent) {
             [this](QTreeWidgetItem* item, int) { emit nodeChosen(item); });
 }
 
-void CategoryTree::setCategories(const QStringList& names, const QIcon& icon) {
+void CategoryTree::setCategories(const QStringList& names, const QIcon& icon,
+                                 const QStringList& missing, bool keepSelection) {
+    const QTreeWidgetItem* before = currentItem();
+    const bool reselect = keepSelection && before && before->isSelected();
+    const QString selected = reselect ? before->text(0) : QString();
     clear();
     QList<QTreeWidgetItem*> items;
-    items.reserve(names.size());
+    items.reserve(names.size() + missing.size());
     for (int i = 0; i < names.size(); ++i) {
         auto* it = new QTreeWidgetItem(QStringList{names[i]});
         it->setData(0, CategoryKeyRole, QStringLiteral("r1-%1").arg(i + 1));
         it->setIcon(0, icon);
         items << it;
     }
+    for (int i = 0; i < missing.size(); ++i) {
+        auto* it = new QTreeWidgetItem(QStringList{missing[i]});
+        it->setData(0, CategoryKeyRole, QStringLiteral("missing-%1").arg(i + 1));
+        it->setData(0, CategoryMissingRole, true);
+        it->setIcon(0, icon);
+        it->setToolTip(0, tr("Not in the category list"));
+        items << it;
+    }
     addTopLevelItems(items);
+    markMissingNodes();
     setCurrentItem(nullptr);
     clearSelection();
+    if (!reselect) return;
+    // Selecting in code chooses nothing: the list shown and the manager's state stay.
+    for (QTreeWidgetItem* it : std::as_const(items)) {
+        if (it->text(0) != selected) continue;
+        setCurrentItem(it);
+        it->setSelected(true);
+        break;
+    }
 }
 
 int CategoryTree::nodeIndex(const QTreeWidgetItem* item) const {
-    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
+    if (!item || isMissingNode(item)) return 0;
+    return indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1;
+}
+
+bool CategoryTree::isMissingNode(const QTreeWidgetItem* item) {
+    return item && item->data(0, CategoryMissingRole).toBool();
+}
+
+QString CategoryTree::selectedText() const {
+    QTreeWidgetItem* item = currentItem();
+    return item && item->isSelected() ? item->text(0) : QString();
+}
+
+void CategoryTree::markMissingNodes() {
+    QFont italic = font();
+    italic.setItalic(true);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (isMissingNode(topLevelItem(i))) topLevelItem(i)->setFont(0, italic);
+}
+
+void CategoryTree::changeEvent(QEvent* e) {
+    QTreeWidget::changeEvent(e);
+    // The list font of the appearance options reaches the marked nodes too.
+    if (e->type() == QEvent::FontChange) markMissingNodes();
 }
 
 void CategoryTree::keyPressEvent(QKeyEvent* e) {
@@ -68,8 +113,9 @@ F2::F2(QWidget* parent) : QWidget(parent) {
     });
 }
 
-void F2::setCategories(const QStringList& names, const QIcon& icon) {
-    static_cast<CategoryTree*>(TreeView3)->setCategories(names, icon);
+void F2::setCategories(const QStringList& names, const QIcon& icon, const QStringList& missing,
+                       bool keepSelection) {
+    static_cast<CategoryTree*>(TreeView3)->setCategories(names, icon, missing, keepSelection);
 }
 
 void F2::resizeEvent(QResizeEvent*) {

@@ -10,6 +10,8 @@ namespace kavrix {
 
 // Data role of a category node that holds its key, "r1-" + record number.
 constexpr int CategoryKeyRole = Qt::UserRole;
+// Data role that is true on a node of a category that notes carry but the list does not name.
+constexpr int CategoryMissingRole = Qt::UserRole + 1;
 
 // A one-level category tree. A node is chosen by a left click, by moving to it with the
 // keyboard, or with Enter; a right mouse press on a node asks for its pop-up menu.
@@ -19,9 +21,23 @@ class CategoryTree : public QTreeWidget {
     explicit CategoryTree(QWidget* parent = nullptr);
     // Rebuilds the tree: one root node per name in list order, keyed "r1-" + record number,
     // each with the same picture. Nothing stays selected.
-    void setCategories(const QStringList& names, const QIcon& icon);
-    // The node's index, which is its record number in category.log (from 1); 0 for none.
+    //
+    // After them, one node per category in `missing`: categories that notes carry but that no
+    // list entry lists (a rename or a deletion on another machine), so that their notes are
+    // not lost from sight. Those are keyed "missing-" + their place, shown in italics with the
+    // tool tip "Not in the category list", and have no record number.
+    //
+    // With `keepSelection` (a reload after the list changed outside) the node selected before
+    // is selected again when a node of that text is still there.
+    void setCategories(const QStringList& names, const QIcon& icon, const QStringList& missing = {},
+                       bool keepSelection = false);
+    // The node's index, which is its record number in category.log (from 1); 0 for none and
+    // for a category missing from the list.
     int nodeIndex(const QTreeWidgetItem* item) const;
+    // Whether the node shows a category missing from the list.
+    static bool isMissingNode(const QTreeWidgetItem* item);
+    // The text of the selected node; empty when none is selected.
+    QString selectedText() const;
 
   signals:
     void nodeChosen(QTreeWidgetItem* item);
@@ -31,14 +47,20 @@ class CategoryTree : public QTreeWidget {
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void markMissingNodes();
 };
 
 class F2 : public QWidget {
     Q_OBJECT
   public:
     explicit F2(QWidget* parent = nullptr);
-    // Rebuilds the tree: one root node per name, keys "r1-" + record number.
-    void setCategories(const QStringList& names, const QIcon& icon = {});
+    // Rebuilds the tree: one root node per name, keys "r1-" + record number, then the
+    // categories missing from the list (CategoryTree::setCategories).
+    void setCategories(const QStringList& names, const QIcon& icon = {},
+                       const QStringList& missing = {}, bool keepSelection = false);
     void setListFont(const QFont& f) { TreeView3->setFont(f); }
 
   signals:
