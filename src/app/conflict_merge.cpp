@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "app/category_commands.h"
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/password_gate.h"
 #include "app/prompt.h"
+#include "attachments/attachment_files.h"
 #include "exchange/conflict_copies.h"
 #include "exchange/file_merge.h"
 #include "exchange/merge_source.h"
@@ -28,26 +28,20 @@ QString nameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-// Qt moves a file to a trash beside it or to the user's own; where it can make neither, Qt 6.4
-// moves the file into "files" below the working folder instead of failing. So the user's trash
-// is made ready first: then there is always one, or nothing is moved. Empty when it is ready,
-// else why not.
-QString whyNoTrash() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString trash = data + QStringLiteral("/Trash");
-    if (!data.isEmpty() && QDir().mkpath(trash + QStringLiteral("/files")) &&
-        QDir().mkpath(trash + QStringLiteral("/info")))
-        return {};
-    return ConflictMerge::tr("there is no trash: the folder %1 could not be made").arg(trash);
-}
-
-// Moves `path` to the trash; false, with the reason, when it stays.
-bool moveToTrash(const QString& path, QString* why) {
-    *why = whyNoTrash();
-    if (!why->isEmpty()) return false;
-    QFile file(path);
-    if (file.moveToTrash()) return true;
-    *why = file.errorString();
+// Moves `path` to the desktop's trash; false, with the reason, when it stays where it is.
+bool toTrash(const QString& path, QString* why) {
+    QString error;
+    switch (moveToTrash(path, &error)) {
+        case TrashResult::Moved:
+            return true;
+        case TrashResult::NoTrash:
+            *why =
+                ConflictMerge::tr("there is no trash: the folder %1 could not be made").arg(error);
+            return false;
+        case TrashResult::Failed:
+            *why = error;
+            return false;
+    }
     return false;
 }
 }  // namespace
@@ -147,12 +141,27 @@ void ConflictMerge::MergeConflictCopy() {
 void ConflictMerge::mergeCopy(const QString& copy) {
     NoteDocument& doc = w_->document();
     const QString target = doc.CurrentFilePath();
+    // The file as the window last read or wrote it (a password answered meanwhile may have
+    // let the sync program in): anything else is read again first.
+    if (!doc.mayChange()) return;
     FileMergeOptions options;
+    options.expectedTarget = doc.seenIdentity();
     // The password was answered before the merge was started.
     options.passwordGranted = [](const QByteArray&) { return true; };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const FileMergeResult r = mergeNoteFiles(target, copy, options);
     QApplication::restoreOverrideCursor();
+    if (r.status == FileMergeStatus::ChangedOutside) {
+        // Changed under the merge: nothing was written; the window shows the file as it is.
+        doc.checkOutside();
+        prompt().message(w_,
+                         tr("%1 was changed outside Kavrix while the conflict copy %2 was being "
+                            "merged, so nothing was merged. The file was read again: please "
+                            "merge the copy once more.")
+                             .arg(doc.CurrentFileName(), nameOf(copy)),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
     if (!r.ok()) {
         prompt().message(w_,
                          tr("The conflict copy %1 could not be merged into %2; nothing was "
@@ -204,7 +213,7 @@ void ConflictMerge::offerTrash(const QString& copy) {
         PromptAnswer::Yes)
         return;
     QString why;
-    if (!moveToTrash(copy, &why)) {
+    if (!toTrash(copy, &why)) {
         prompt().message(w_,
                          tr("The conflict copy %1 could not be moved to the trash (%2), so it was "
                             "left where it is. Its notes are in %3 now: you may delete it "
@@ -213,7 +222,7 @@ void ConflictMerge::offerTrash(const QString& copy) {
                          tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    if (hasFolder && !moveToTrash(folder, &why))
+    if (hasFolder && !toTrash(folder, &why))
         prompt().message(w_,
                          tr("The note folder %1 of the conflict copy could not be moved to the "
                             "trash (%2), so it was left where it is.")
