@@ -160,6 +160,24 @@ class TestConflictMerge : public QObject {
         QCOMPARE(listed(f.w), (QStringList{"a", "b", "d"}));
     }
 
+    // The file changed outside since the window read it: nothing is merged from that picture;
+    // the file is read again, and the next try merges into what it holds now.
+    void aFileChangedOutsideIsReadAgainFirst() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        writeNoteFile(f.path, {{"a", "one", "Home"}, {"b", "two"}, {"z", "from a restore"}});
+        mergeItem(f.w)->trigger();
+        QVERIFY2(f.prompt.lastText().startsWith("The file Work.kvx was changed outside Kavrix, so "
+                                                "nothing was changed."),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "z"}));
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c", "z"}));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(6));
+    }
+
     // A copy whose password is not the open file's asks for it first; Cancel merges nothing.
     void guardedCopyAsksForItsPassword() {
         ExchangeFixture f(Notes{{"a", "one"}});
