@@ -285,7 +285,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             ++next;
             QByteArray name;
             if (n.HasAttachFolder != 0) {
-                if (folderPath.isEmpty() || n.AttachFolder.startsWith(MergeStagingPrefix)) {
+                if (folderPath.isEmpty() || looksLikeMergeStaging(n.AttachFolder)) {
                     folderProblem(n, QStringLiteral("is not a plain folder name, so its "
                                                     "attachments were not copied."));
                 } else if (sharedFolder && !fresh.isTaken(n.AttachFolder) && !present(folderPath)) {

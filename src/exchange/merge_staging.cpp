@@ -1,8 +1,7 @@
 #include "merge_staging.h"
 
 #include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <cstring>
 
 #include "attachments/attachment_folder.h"
+#include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/note_record.h"
@@ -37,10 +37,6 @@ QByteArray thisMachine() {
 QString reasonText(const QString& what, const QString& path) {
     return QStringLiteral("%1 %2: %3")
         .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool isStagingName(const QString& name) {
-    return name.startsWith(QLatin1String(MergeStagingPrefix));
 }
 
 // Writes the list file: its tag, the machine, the note file, then one folder name a line.
@@ -88,6 +84,10 @@ StagingList readList(const QString& path) {
 
 }  // namespace
 
+bool looksLikeMergeStaging(const QByteArray& name) {
+    return name.startsWith(".kavrix-merge-") || name.endsWith(".kavrix-tmp");
+}
+
 bool attachFolderNamesIn(RecordFile& f, QSet<QByteArray>& names, QString* error) {
     constexpr int Window = 256;
     const int records = qMin(f.recordsPresent(), int(MaxLastRecord));
@@ -107,20 +107,37 @@ bool attachFolderNamesIn(RecordFile& f, QSet<QByteArray>& names, QString* error)
     return true;
 }
 
+MergeStaging::~MergeStaging() {
+    release();
+}
+
+void MergeStaging::release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
 bool MergeStaging::begin(const QString& noteFolder, const QString& noteFileName,
                          const QList<QByteArray>& names, QString* error) {
     noteFolder_ =
         noteFolder.endsWith(QLatin1Char('/')) ? noteFolder : noteFolder + QLatin1Char('/');
     names_ = names;
-    QByteArray pattern = QFile::encodeName(noteFolder_ + QLatin1String(MergeStagingPrefix));
-    pattern += "XXXXXX";
-    detail::step();
-    if (!::mkdtemp(pattern.data())) {
+    QString path;
+    for (int attempt = 0; attempt < 8 && path_.isEmpty(); ++attempt) {
+        path = scratchPath(noteFolder_.chopped(1), MergeStagingKind);
+        detail::step();
+        if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0)
+            path_ = path;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (path_.isEmpty()) {
         *error = reasonText(QStringLiteral("Could not make a folder in"), noteFolder_);
         return false;
     }
-    path_ = QFile::decodeName(pattern);
-    if (!writeList(path_ + QLatin1Char('/') + ListName, noteFileName, names, error) ||
+    fd_ = ::open(QFile::encodeName(path_).constData(),
+                 O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 || !markInUse(fd_) ||
+        !writeList(path_ + QLatin1Char('/') + ListName, noteFileName, names, error) ||
         !syncFolder(path_) || !syncFolder(noteFolder_)) {
         if (error->isEmpty()) *error = reasonText(QStringLiteral("Could not write"), path_);
         abandon();
@@ -143,8 +160,7 @@ bool MergeStaging::moveIn(QString* error) {
         const QString to = noteFolder_ + QString::fromUtf8(name);
         detail::step();
         // Never over an entry that appeared meanwhile (an empty folder would be replaced).
-        if (::renameat2(AT_FDCWD, QFile::encodeName(stagedPath(name)).constData(), AT_FDCWD,
-                        QFile::encodeName(to).constData(), RENAME_NOREPLACE) != 0) {
+        if (renameNoReplace(stagedPath(name), to) != 0) {
             *error = reasonText(QStringLiteral("Could not move the copied folder into"), to);
             abandon();
             return false;
@@ -166,6 +182,7 @@ void MergeStaging::abandon() {
     moved_.clear();
     if (!path_.isEmpty()) QDir(path_).removeRecursively();
     path_.clear();
+    release();
     syncFolder(noteFolder_);
 }
 
@@ -175,30 +192,29 @@ void MergeStaging::finish() {
     syncFolder(noteFolder_);
     path_.clear();
     moved_.clear();
+    release();
 }
 
 bool hasMergeStaging(const QString& noteFolder) {
     const QStringList entries =
         QDir(noteFolder)
-            .entryList({QLatin1String(MergeStagingPrefix) + QLatin1Char('*')},
+            .entryList({QStringLiteral(".kavrix-merge-*")},
                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    return !entries.isEmpty();
+    for (const QString& e : entries)
+        if (isScratchName(e, MergeStagingKind)) return true;
+    return false;
 }
 
 void cleanUpMergeStaging(const QString& noteFolderIn, const QSet<QByteArray>& named) {
     const QString noteFolder =
         noteFolderIn.endsWith(QLatin1Char('/')) ? noteFolderIn : noteFolderIn + QLatin1Char('/');
-    const QFileInfoList entries =
-        QDir(noteFolder)
-            .entryInfoList({QLatin1String(MergeStagingPrefix) + QLatin1Char('*')},
-                           QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     bool changed = false;
-    for (const QFileInfo& e : entries) {
-        if (e.isSymLink() || !isStagingName(e.fileName())) continue;
+    forEachLeftover(noteFolder.chopped(1), MergeStagingKind, [&](const QString& staging) {
+        const QFileInfo e(staging);
         // A note that names the folder makes it an attachment folder, whatever its name.
-        if (named.contains(e.fileName().toUtf8())) continue;
-        const StagingList list = readList(e.absoluteFilePath() + QLatin1Char('/') + ListName);
-        if (list.valid && list.machine != thisMachine()) continue;
+        if (!e.isDir() || e.isSymLink() || named.contains(e.fileName().toUtf8())) return;
+        const StagingList list = readList(staging + QLatin1Char('/') + ListName);
+        if (list.valid && list.machine != thisMachine()) return;
         for (const QByteArray& name : list.names) {
             if (!isSafeAttachFolderName(name) || named.contains(name)) continue;
             const QString path = noteFolder + QString::fromUtf8(name);
@@ -206,9 +222,9 @@ void cleanUpMergeStaging(const QString& noteFolderIn, const QSet<QByteArray>& na
             if (fi.isSymLink() || !fi.isDir()) continue;
             QDir(path).removeRecursively();
         }
-        QDir(e.absoluteFilePath()).removeRecursively();
+        QDir(staging).removeRecursively();
         changed = true;
-    }
+    });
     if (changed) syncFolder(noteFolder);
 }
 

@@ -13,8 +13,11 @@ namespace kavrix {
 
 class RecordFile;
 
-// Staging folders are hidden folders of the note folder whose names start with this.
-inline constexpr char MergeStagingPrefix[] = ".kavrix-merge-";
+// Staging folders are scratch folders of the note folder (scratch_files.h) of this kind:
+// ".kavrix-merge-<16 hex digits>.kavrix-tmp", which a sync engine's ignore list leaves out.
+inline constexpr char MergeStagingKind[] = "merge";
+// No attachment folder of a merged note may be named like one.
+bool looksLikeMergeStaging(const QByteArray& name);
 
 // The attachment folder names that the records 2.. of the open note file `f` hold (every record
 // the file has, counted or not, so that no folder a record names is ever taken for unused).
@@ -24,11 +27,13 @@ bool attachFolderNamesIn(RecordFile& f, QSet<QByteArray>& names, QString* error)
 class MergeStaging {
   public:
     MergeStaging() = default;
+    ~MergeStaging();
     MergeStaging(const MergeStaging&) = delete;
     MergeStaging& operator=(const MergeStaging&) = delete;
 
     // Makes the staging folder inside `noteFolder` (which must exist) with its list of
-    // `names` (the folders that will be made in it), on disk before anything is copied.
+    // `names` (the folders that will be made in it), on disk before anything is copied. The
+    // folder is marked in use by this process until the merge ends (or the process does).
     bool begin(const QString& noteFolder, const QString& noteFileName,
                const QList<QByteArray>& names, QString* error);
     bool started() const { return !path_.isEmpty(); }
@@ -50,13 +55,16 @@ class MergeStaging {
     QString path_;
     QList<QByteArray> names_;
     QList<QByteArray> moved_;
+    int fd_ = -1;  // the open staging folder, holding its in-use mark
+    void release();
 };
 
-// Finishes what a crash left in `noteFolder`: in each staging folder this machine made, the
-// folders its list names that lie in the note folder and are not in `named` are removed, then the
-// staging folder itself. A staging folder without a readable list holds only copies and goes
-// too; one listed by another machine (carried here by a sync program) is left alone, as is one
-// whose name a note records.
+// Finishes what a crash left in `noteFolder`: in each staging folder this machine made and no
+// running process uses, the folders its list names that lie in the note folder and are not in
+// `named` are removed, then the staging folder itself. A staging folder without a readable
+// list holds only copies and goes too; one listed by another machine (carried here by a sync
+// program that was not told to leave such folders out) is left alone, as is one whose name a
+// note records.
 void cleanUpMergeStaging(const QString& noteFolder, const QSet<QByteArray>& named);
 
 // Whether `noteFolder` holds a staging folder.

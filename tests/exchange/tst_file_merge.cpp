@@ -3,6 +3,8 @@
 // pending); and that a crash or a failed commit leaves the target as it was, without a folder
 // nobody names.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QCryptographicHash>
 #include <QDir>
@@ -451,6 +453,7 @@ class TestFileMerge : public QObject {
     void leftoversAreCleanedByTheirMachine_data() {
         QTest::addColumn<QByteArray>("list");  // the staging list; "" for none
         QTest::addColumn<bool>("named");       // the listed folder is named by a note
+        QTest::addColumn<bool>("inUse");       // a running merge holds the staging folder
         QTest::addColumn<bool>("folderStays");
         QTest::addColumn<bool>("stagingStays");
         const QByteArray id = QSysInfo::machineUniqueId().isEmpty()
@@ -458,17 +461,19 @@ class TestFileMerge : public QObject {
                                   : QSysInfo::machineUniqueId().toHex();
         const QByteArray mine = "kavrix-merge 1\nmachine " + id + "\nfile Work.kvx\nfolder X\n";
         const QByteArray other = "kavrix-merge 1\nmachine 00ff\nfile Work.kvx\nfolder X\n";
-        QTest::newRow("mine, unnamed") << mine << false << false << false;
-        QTest::newRow("mine, named") << mine << true << true << false;
-        QTest::newRow("another machine's") << other << false << true << true;
-        QTest::newRow("no list") << QByteArray() << false << true << false;
+        QTest::newRow("mine, unnamed") << mine << false << false << false << false;
+        QTest::newRow("mine, named") << mine << true << false << true << false;
+        QTest::newRow("mine, in use") << mine << false << true << true << true;
+        QTest::newRow("another machine's") << other << false << false << true << true;
+        QTest::newRow("no list") << QByteArray() << false << false << true << false;
         QTest::newRow("listed outside")
             << QByteArray("kavrix-merge 1\nmachine " + id + "\nfolder ../Work Library\n") << false
-            << true << false;
+            << false << true << false;
     }
     void leftoversAreCleanedByTheirMachine() {
         QFETCH(QByteArray, list);
         QFETCH(bool, named);
+        QFETCH(bool, inUse);
         QFETCH(bool, folderStays);
         QFETCH(bool, stagingStays);
         QTemporaryDir tmp;
@@ -476,10 +481,13 @@ class TestFileMerge : public QObject {
             writeNoteFile(tmp.filePath("Work.kvx"), {{"a", "b", {}, named ? "X" : "Y"}});
         const QString folder = tmp.filePath("Work Library");
         makeFolder(folder + "/X", {{"x.txt", "x"}});
-        const QString staging = folder + "/.kavrix-merge-abc123";
+        const QString staging = folder + "/.kavrix-merge-0123456789abcdef.kavrix-tmp";
         QDir().mkpath(staging);
         if (!list.isEmpty()) writeFileBytes(staging + "/folders", list);
+        const int fd = inUse ? ::open(QFile::encodeName(staging).constData(), O_RDONLY) : -1;
+        if (inUse) QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
         QVERIFY(finishInterruptedMerges(target));
+        if (fd >= 0) ::close(fd);
         QCOMPARE(QFileInfo(folder + "/X").isDir(), folderStays);
         QCOMPARE(QFileInfo(staging).isDir(), stagingStays);
         QVERIFY(QFileInfo(target).isFile());
