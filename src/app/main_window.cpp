@@ -18,6 +18,7 @@
 #include "app/appearance_pane.h"
 #include "app/attachment_commands.h"
 #include "app/category_commands.h"
+#include "app/conflict_merge.h"
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/layout_rules.h"
@@ -103,6 +104,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireCategories();
     wireMerge();
     wireOutsideChanges();
+    new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
 }
 
 MDIForm1::~MDIForm1() {

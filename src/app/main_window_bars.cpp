@@ -154,6 +154,7 @@ void MDIForm1::buildMenus() {
           {"MnuFileBar1", "-"},
           {"MnuFileInsert",
            QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Add Notes From Another Kavrix File")},
+          {"MnuFileMergeCopy", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Merge &Conflict Copy…")},
           {"MnuFileBar4", "-"},
           {"MnuFileImport", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Import")},
           {"MnuFileExport", QT_TRANSLATE_NOOP("kavrix::MDIForm1", "&Export")},

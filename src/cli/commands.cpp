@@ -6,6 +6,7 @@
 
 #include "exchange_commands.h"
 #include "kavrix_version.h"
+#include "merge_command.h"
 #include "note_file_check.h"
 #include "password_entry.h"
 #include "pdf_command.h"
@@ -100,6 +101,7 @@ QByteArray synopsisText() {
            "       kavrix-cli export FILE OUT.txt\n"
            "       kavrix-cli import TEXT NEWFILE.kvx\n"
            "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
+           "       kavrix-cli merge FILE OTHER.kvx\n"
            "Options:\n"
            "  --password-file PWFILE  the password of a guarded FILE is the first line of PWFILE\n"
            "  --format FORMAT         list, search and show write text (the default), tsv or json\n"
@@ -133,9 +135,16 @@ QByteArray usageText() {
            "      program prints it: \"Subject:\" and the title, a rule, and the whole body\n"
            "      over as many pages as needed. OUT.pdf is replaced whole, or left as it was\n"
            "      when it could not be written.\n"
+           "merge adds to FILE every note of the note file OTHER.kvx that FILE does not hold\n"
+           "      (the same title and body), with its category (added to FILE's category list\n"
+           "      when missing there), a copy of its attachment folder and its links, all in\n"
+           "      one atomic write, and prints \"Added N notes (M already present).\" It is\n"
+           "      refused while a Kavrix window has FILE open for changes. OTHER.kvx is only\n"
+           "      read; a sync program's conflict copy of FILE is merged back this way.\n"
            "\n"
-           "FILE is only read, never created. It is damaged when its size is not a whole\n"
-           "number of 12400-byte records or its header names records it does not hold.\n"
+           "FILE is only read, never created (merge adds to it, no other command changes it).\n"
+           "It is damaged when its size is not a whole number of 12400-byte records or its\n"
+           "header names records it does not hold.\n"
            "\n"
            "--format tsv writes a header line, then one line per note: record number, title,\n"
            "      category and attachment folder (and, for show, the body), tab-separated;\n"
@@ -146,7 +155,8 @@ QByteArray usageText() {
            "      \"body\". Texts are UTF-8; bytes that are not become U+FFFD.\n"
            "\n"
            "A file with a password shows nothing until the password is given: it is read from\n"
-           "PWFILE, or else asked for on the terminal.\n"
+           "PWFILE, or else asked for on the terminal. For merge, the first line of PWFILE\n"
+           "serves both files.\n"
            "Written to a terminal, control characters in the notes show as U+FFFD; written to\n"
            "a pipe or file, the notes' bytes are kept as they are.\n"
            "\n"
@@ -154,7 +164,9 @@ QByteArray usageText() {
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
            "6 wrong password, 7 the file has a password and none could be asked for,\n"
            "8 the new note file or its note folder exists, 9 the text holds no note,\n"
-           "10 the output (standard output, text, note file or PDF) could not be written.\n";
+           "10 the output (standard output, text, note file or PDF) could not be written,\n"
+           "11 merge: a Kavrix window or another program has FILE open for changes,\n"
+           "12 merge: FILE can not hold the notes that would be added (at most 32766).\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
@@ -279,6 +291,8 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     if (args.size() == 3 && command == "import") return importNotes(args[1], args[2], out, err);
     if (args.size() == 4 && command == "pdf")
         return printNoteToPdf(session, args[1], args[2], args[3], out, err);
+    if (args.size() == 3 && command == "merge")
+        return mergeNotes(session, args[1], args[2], out, err);
     err += usageText();
     return ExitUsage;
 }

@@ -33,6 +33,8 @@ enum ExitStatus {
     ExitNoData = 9,         // import: the text holds no note
     ExitNotWritten = 10,    // the output (standard output, text, note file, PDF) could not be
                             // written
+    ExitLocked = 11,        // merge: a window or another program has FILE open for changes
+    ExitFull = 12,          // merge: FILE can not hold the notes that would be added
 };
 
 // What the commands know of the world around them.

@@ -1,0 +1,187 @@
+#include "merge_command.h"
+
+#include <QFileInfo>
+#include <optional>
+
+#include "commands.h"
+#include "exchange/file_merge.h"
+#include "note_file_check.h"
+#include "password_entry.h"
+#include "security/password_hash.h"
+#include "store/codec.h"
+#include "store/file_identity.h"
+#include "store/note_file_lock.h"
+#include "terminal_text.h"
+
+namespace kavrix::cli {
+
+namespace {
+
+// "1 note", "2 notes".
+QString counted(int n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+// The password entries of one run: a password file is read once (it may be a pipe) and serves
+// both files; the terminal is asked per file.
+class Entries {
+  public:
+    explicit Entries(const Session& session) : session_(session) {}
+    std::optional<QByteArray> entryFor(const QString& path) {
+        if (!session_.passwordFile.isEmpty()) {
+            if (!fromFile_ && fileError_.isEmpty())
+                fromFile_ = readPasswordFile(session_.passwordFile, fileError_);
+            return fromFile_;
+        }
+        if (!session_.askPassword) return std::nullopt;
+        const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+        return session_.askPassword("Password for " + terminalSafe(name, LineBreaks::Replace) +
+                                    ": ");
+    }
+    // Why there is no entry, for a file with a password.
+    QByteArray noEntry(const QString& path) const {
+        if (!session_.passwordFile.isEmpty())
+            return message(QStringLiteral("%1 has a password, and the password file %2 could "
+                                          "not be read: %3.")
+                               .arg(path, session_.passwordFile, fileError_));
+        return message(QStringLiteral("%1 has a password: run kavrix-cli from a terminal to "
+                                      "enter it, or give it with --password-file PWFILE.")
+                           .arg(path));
+    }
+
+  private:
+    const Session& session_;
+    std::optional<QByteArray> fromFile_;
+    QString fileError_;
+};
+
+// A file that can not be merged from or into, as list would report it; 0 when it can.
+int checked(const QString& path, CheckedNoteFile& file, QByteArray& err) {
+    file = checkNoteFile(path);
+    switch (file.result) {
+        case CheckResult::Ok:
+            return ExitOk;
+        case CheckResult::Unreadable:
+            err += message(file.message);
+            return ExitUnreadable;
+        case CheckResult::Damaged:
+            err += message(QStringLiteral("%1 is damaged: %2.").arg(path, file.message));
+            return ExitDamaged;
+    }
+    return ExitUnreadable;
+}
+
+}  // namespace
+
+int mergeNotes(const Session& session, const QString& path, const QString& other, QByteArray& out,
+               QByteArray& err) {
+    CheckedNoteFile target, source;
+    if (const int status = checked(path, target, err)) return status;
+    if (const int status = checked(other, source, err)) return status;
+    if (identityOfTarget(path).sameFile(identityOfTarget(other))) {
+        err += message(QStringLiteral("%1 and %2 are the same file: there is nothing to merge.")
+                           .arg(path, other));
+        return ExitUsage;
+    }
+
+    // A guarded FILE is changed only by someone who knows its password.
+    Entries entries(session);
+    std::optional<QByteArray> targetEntry;
+    if (isPasswordTitle(target.password)) {
+        targetEntry = entries.entryFor(path);
+        if (!targetEntry) {
+            err += entries.noEntry(path);
+            return ExitNoPassword;
+        }
+        if (!passwordMatches(target.password, trimBlanks(*targetEntry))) {
+            err += message(QStringLiteral("wrong password for %1.").arg(path));
+            return ExitWrongPassword;
+        }
+    }
+
+    // One writer per file: while a window has FILE open for changes, it is not merged into.
+    QString lockError;
+    std::optional<NoteFileLock> lock = NoteFileLock::acquireExclusive(path, &lockError);
+    if (!lock) {
+        if (NoteFileLock::isLockedByOther(path)) {
+            err += message(QStringLiteral("%1 is open for changes in a Kavrix window or another "
+                                          "program, so nothing was merged. Close it there (or "
+                                          "use File > Merge Conflict Copy… in that window) and "
+                                          "run the merge again.")
+                               .arg(path));
+            return ExitLocked;
+        }
+        err += message(QStringLiteral("%1 can not be changed, so nothing was merged: %2")
+                           .arg(path, lockError));
+        return ExitNotWritten;
+    }
+
+    enum class Asked { No, NoEntry, Wrong } asked = Asked::No;
+    FileMergeOptions options;
+    options.passwordGranted = [&](const QByteArray& stored) {
+        // The same password as FILE's, given already.
+        if (targetEntry && passwordMatches(stored, trimBlanks(*targetEntry))) return true;
+        const std::optional<QByteArray> entry = entries.entryFor(other);
+        if (!entry) {
+            asked = Asked::NoEntry;
+            return false;
+        }
+        if (passwordMatches(stored, trimBlanks(*entry))) return true;
+        asked = Asked::Wrong;
+        return false;
+    };
+    const FileMergeResult r = mergeNoteFiles(path, other, options);
+    switch (r.status) {
+        case FileMergeStatus::Merged:
+            break;
+        case FileMergeStatus::NeedsPassword:
+            if (asked == Asked::Wrong) {
+                err += message(QStringLiteral("wrong password for %1.").arg(other));
+                return ExitWrongPassword;
+            }
+            err += entries.noEntry(other);
+            return ExitNoPassword;
+        case FileMergeStatus::TargetLocked:
+            err += message(r.error);
+            return ExitLocked;
+        case FileMergeStatus::TargetFull:
+            err += message(r.error);
+            return ExitFull;
+        case FileMergeStatus::SameFile:
+            err += message(r.error);
+            return ExitUsage;
+        case FileMergeStatus::TargetUnreadable:
+        case FileMergeStatus::SourceUnreadable:
+        case FileMergeStatus::SourcePending:
+            err += message(r.error + QStringLiteral(" Nothing was merged."));
+            return ExitUnreadable;
+        case FileMergeStatus::ChangedOutside:
+        case FileMergeStatus::Cancelled:
+        case FileMergeStatus::Failed:
+            err += message(r.error + QStringLiteral(" Nothing was merged."));
+            return ExitNotWritten;
+    }
+    out += QStringLiteral("Added %1 (%2 already present).\n")
+               .arg(counted(r.added, "note", "notes"))
+               .arg(r.alreadyPresent)
+               .toLocal8Bit();
+    QStringList more;
+    if (r.categoriesAdded > 0)
+        more << QStringLiteral("%1 added to the category list")
+                    .arg(counted(r.categoriesAdded, "category", "categories"));
+    if (r.foldersCopied > 0)
+        more << QStringLiteral("%1 copied")
+                    .arg(counted(r.foldersCopied, "attachment folder", "attachment folders"));
+    if (r.foldersTakenOver > 0)
+        more << QStringLiteral("%1 of the file's own note folder named again")
+                    .arg(counted(r.foldersTakenOver, "attachment folder", "attachment folders"));
+    if (!more.isEmpty()) {
+        QString line = more.join(QStringLiteral("; ")) + QLatin1Char('.');
+        line[0] = line[0].toUpper();
+        out += line.toLocal8Bit() + '\n';
+    }
+    for (const QString& problem : r.folderProblems) err += message(problem);
+    return ExitOk;
+}
+
+}  // namespace kavrix::cli

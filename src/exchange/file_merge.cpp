@@ -1,0 +1,439 @@
+#include "file_merge.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+#include "attachments/attachment_files.h"
+#include "attachments/attachment_folder.h"
+#include "categories/category_file.h"
+#include "conflict_copies.h"
+#include "merge_source.h"
+#include "merge_staging.h"
+#include "security/password_hash.h"
+#include "store/codec.h"
+#include "store/note_file_lock.h"
+#include "store/note_folder.h"
+#include "store/note_record.h"
+#include "store/note_table.h"
+#include "store/record_file.h"
+
+namespace kavrix {
+
+namespace {
+
+QString withSlash(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString noteFolderOf(const QString& notePath) {
+    const QFileInfo info(notePath);
+    return noteFolderFor(info.absolutePath() + QLatin1Char('/'), info.fileName());
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString ca = QDir(a).canonicalPath(), cb = QDir(b).canonicalPath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+bool present(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+// The target's notes by title, to tell whether it holds a note (same title, same body).
+class HeldNotes {
+  public:
+    explicit HeldNotes(const NoteRows& rows) : rows_(rows) {
+        for (int r = 1; r <= rows.count(); ++r) byTitle_[rows.row(r).Title].push_back(r);
+    }
+    bool holds(const QByteArray& title, const QByteArray& body) const {
+        const auto it = byTitle_.constFind(title);
+        if (it == byTitle_.constEnd()) return false;
+        for (int r : *it)
+            if (rows_.row(r).Body == body) return true;
+        return false;
+    }
+
+  private:
+    const NoteRows& rows_;
+    QHash<QByteArray, std::vector<int>> byTitle_;
+};
+
+// Fresh attachment folder names for the copies: the clock's name, then "-2", "-3", ... past
+// every name the note folder holds or a note records, as new folders are named.
+class FreshNames {
+  public:
+    FreshNames(const QString& noteFolder, const QSet<QByteArray>& taken)
+        : folder_(withSlash(noteFolder)), taken_(taken) {
+        base_ = attachFolderNameFor(attachmentClockNow(), QLocale());
+        if (!isSafeAttachFolderName(base_)) base_ = "Attachments";
+        base_ = cutUtf8(base_, AttachFolderWidth - 8);
+    }
+    void take(const QByteArray& name) { taken_.insert(name); }
+    bool isTaken(const QByteArray& name) const {
+        return taken_.contains(name) || present(folder_ + QString::fromUtf8(name));
+    }
+    QByteArray next() {
+        for (;; ++n_) {
+            const QByteArray name = n_ == 1 ? base_ : base_ + '-' + QByteArray::number(n_);
+            if (isTaken(name)) continue;
+            taken_.insert(name);
+            return name;
+        }
+    }
+
+  private:
+    QString folder_;
+    QSet<QByteArray> taken_;
+    QByteArray base_;
+    int n_ = 1;
+};
+
+// A folder to copy: from the source's note folder into the staging folder as `name`.
+struct FolderCopy {
+    int record;
+    QString from;
+    QByteArray name;
+};
+
+FileMergeResult refusal(FileMergeStatus status, const QString& error) {
+    FileMergeResult r;
+    r.status = status;
+    r.error = error;
+    return r;
+}
+
+// The category list in use as `f` holds it: the decoded names of records 1..count.
+bool readCategories(RecordFile& f, CategoryList& list, QString* error) {
+    QByteArray head;
+    if (!f.readRecord(1, head)) {
+        *error = f.errorString();
+        return false;
+    }
+    const qint64 whole = f.fileSize() / CategoryRecordLength;
+    const qint64 stored = readInt16(head.constData() + CategoryCountOffset);
+    const int count = int(qBound<qint64>(0, stored, qMin<qint64>(whole, MaxCategoryCount)));
+    QByteArray bytes;
+    if (count > 0 && !f.readWindow(1, count, bytes)) {
+        *error = f.errorString();
+        return false;
+    }
+    list = parseCategoryList(bytes.constData(), qMin<qint64>(bytes.size(), f.fileSize()));
+    return true;
+}
+
+bool listHolds(const QList<QByteArray>& names, const QByteArray& name) {
+    const QString n = QString::fromUtf8(name);
+    for (const QByteArray& have : names)
+        if (QString::fromUtf8(have).compare(n, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+QString sourceFolderForMerge(const QString& targetPath, const QString& sourcePath) {
+    const QString own = noteFolderOf(sourcePath);
+    if (QFileInfo(own).isDir()) return own;
+    const QFileInfo t(targetPath), s(sourcePath);
+    if (sameFolder(t.absolutePath(), s.absolutePath()) &&
+        isConflictCopyName(t.fileName(), s.fileName()))
+        return noteFolderOf(targetPath);
+    return own;
+}
+
+bool finishInterruptedMerges(const QString& notePath, QString* error) {
+    const QString noteFolder = noteFolderOf(notePath);
+    if (!hasMergeStaging(noteFolder) || !QFileInfo(notePath).isFile()) return true;
+    // The note file first as it settles after a crash (an interrupted commit undone), so that
+    // the names it records are those that stay.
+    RecordFile f(notePath, RecordLength);
+    QSet<QByteArray> named;
+    if (!f.open() || !attachFolderNamesIn(f, named, error)) {
+        if (error && error->isEmpty()) *error = f.errorString();
+        return false;
+    }
+    f.close();
+    cleanUpMergeStaging(noteFolder, named);
+    return true;
+}
+
+FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourcePath,
+                               const FileMergeOptions& options) {
+    const FileIdentity targetFile = identityOfTarget(targetPath);
+    const FileIdentity sourceFile = identityOfTarget(sourcePath);
+    if (!sourceFile.exists())
+        return refusal(FileMergeStatus::SourceUnreadable,
+                       QStringLiteral("The file %1 does not exist.").arg(sourcePath));
+    if (!targetFile.exists())
+        return refusal(FileMergeStatus::TargetUnreadable,
+                       QStringLiteral("The file %1 does not exist.").arg(targetPath));
+    if (targetFile.sameFile(sourceFile))
+        return refusal(FileMergeStatus::SameFile,
+                       QStringLiteral("%1 and %2 are the same file.").arg(targetPath, sourcePath));
+    if (NoteFileLock::isLockedByOther(targetPath))
+        return refusal(
+            FileMergeStatus::TargetLocked,
+            QStringLiteral("Another window or program has %1 open for changes.").arg(targetPath));
+    if (present(journalPathFor(sourcePath)))
+        return refusal(FileMergeStatus::SourcePending,
+                       QStringLiteral("%1 has a change that was not finished. Open it in Kavrix "
+                                      "first, so that the change is finished or undone.")
+                           .arg(sourcePath));
+
+    // The source: its header, then its password.
+    MergeSource source;
+    QString error;
+    if (!openMergeSource(sourcePath, source, &error))
+        return refusal(FileMergeStatus::SourceUnreadable,
+                       QStringLiteral("The file %1 could not be read: %2").arg(sourcePath, error));
+    if (isPasswordTitle(source.storedPassword) &&
+        !(options.passwordGranted && options.passwordGranted(source.storedPassword)))
+        return refusal(FileMergeStatus::NeedsPassword,
+                       QStringLiteral("%1 has a password, which was not given.").arg(sourcePath));
+
+    // The target, as it settles: a merge a crash interrupted is finished first.
+    if (!finishInterruptedMerges(targetPath, &error))
+        return refusal(FileMergeStatus::TargetUnreadable,
+                       QStringLiteral("The file %1 could not be read: %2").arg(targetPath, error));
+    RecordFile notes(targetPath, RecordLength);
+    if (!notes.open())
+        return refusal(FileMergeStatus::TargetUnreadable,
+                       QStringLiteral("The file %1 could not be read: %2")
+                           .arg(targetPath, notes.errorString()));
+    const FileIdentity seen = notes.identity();
+    if (options.expectedTarget.exists() && options.expectedTarget != seen)
+        return refusal(FileMergeStatus::ChangedOutside,
+                       QStringLiteral("%1 was changed outside this window.").arg(targetPath));
+    notes.expectIdentity(seen);
+    QByteArray header;
+    if (!notes.readRecord(1, header))
+        return refusal(FileMergeStatus::TargetUnreadable, notes.errorString());
+    const qint16 stored = recordNumberOf(header);
+    if (stored < 0)
+        return refusal(FileMergeStatus::TargetUnreadable,
+                       QStringLiteral("The file %1 is damaged: its header counts %2 records.")
+                           .arg(targetPath)
+                           .arg(stored));
+    // A header never written (0) counts no note yet.
+    const qint16 last = qMax<qint16>(stored, 1);
+    const int capacity = MaxLastRecord - 1;
+    if (last >= MaxLastRecord)
+        return refusal(FileMergeStatus::TargetFull,
+                       QStringLiteral("%1 holds as many notes as a note file can (%2), so no "
+                                      "note was added. Please merge into a new file.")
+                           .arg(targetPath)
+                           .arg(capacity));
+    NoteRows held;
+    if (!readNoteRows(targetPath, last, held, &error))
+        return refusal(FileMergeStatus::TargetUnreadable, error);
+    QSet<QByteArray> named;
+    if (!attachFolderNamesIn(notes, named, &error))
+        return refusal(FileMergeStatus::TargetUnreadable, error);
+
+    const QString noteFolder = withSlash(noteFolderOf(targetPath));
+    const QString sourceFolder =
+        withSlash(options.sourceFolder.isEmpty() ? sourceFolderForMerge(targetPath, sourcePath)
+                                                 : options.sourceFolder);
+    // A conflict copy's folders may lie in the target's own note folder already.
+    const bool sharedFolder = sameFolder(sourceFolder, noteFolder);
+
+    // The source's notes, a window at a time; each one to add goes into the batch at once.
+    RecordFile from(sourcePath, RecordLength);
+    if (!from.openReadOnly())
+        return refusal(FileMergeStatus::SourceUnreadable,
+                       QStringLiteral("The file %1 could not be read: %2")
+                           .arg(sourcePath, from.errorString()));
+    const int sourceNotes = qBound(1, int(source.SourceLastRecord), int(MaxLastRecord)) - 1;
+    FileMergeResult r;
+    RecordBatch noteBatch(notes);
+    HeldNotes heldNotes(held);
+    FreshNames fresh(noteFolder, named);
+    std::vector<FolderCopy> copies;
+    QList<QByteArray> newCategories;
+    QSet<QByteArray> takenOver;
+    auto folderProblem = [&](const NoteRecord& n, const QString& why) {
+        r.folderProblems << QStringLiteral("The attachment folder \"%1\" of the note \"%2\" %3")
+                                .arg(QString::fromUtf8(n.AttachFolder), QString::fromUtf8(n.Title),
+                                     why);
+    };
+    const qint64 total = sourceNotes;
+    qint16 next = last;
+    constexpr int Window = 32;
+    QByteArray buf;
+    for (int first = 2; first <= sourceNotes + 1; first += Window) {
+        const int count = qMin(Window, sourceNotes + 2 - first);
+        if (!from.readWindow(first, count, buf))
+            return refusal(FileMergeStatus::SourceUnreadable, from.errorString());
+        for (int k = 0; k < count; ++k) {
+            NoteRecord n = unpackNoteRecord(buf.mid(qint64(k) * RecordLength, RecordLength));
+            const QString folderPath =
+                attachmentFolderPath(sourceFolder, n.HasAttachFolder, n.AttachFolder);
+            if (n.Title.isEmpty() && n.Body.isEmpty() && n.HasAttachFolder == 0) {
+                ++r.emptySkipped;
+                continue;
+            }
+            if (heldNotes.holds(n.Title, n.Body)) {
+                ++r.alreadyPresent;
+                continue;
+            }
+            ++r.added;
+            if (next >= MaxLastRecord) continue;  // counted only, to say how many
+            ++next;
+            QByteArray name;
+            if (n.HasAttachFolder != 0) {
+                if (folderPath.isEmpty() || looksLikeMergeStaging(n.AttachFolder)) {
+                    folderProblem(n, QStringLiteral("is not a plain folder name, so its "
+                                                    "attachments were not copied."));
+                } else if (sharedFolder && !fresh.isTaken(n.AttachFolder) && !present(folderPath)) {
+                    // Not here yet: the sync program may still bring it. The note keeps the
+                    // name, under which it shows once it arrives.
+                    name = n.AttachFolder;
+                    fresh.take(name);
+                } else if (!isUsableAttachFolder(folderPath)) {
+                    folderProblem(n, QStringLiteral("is missing (or is not a real folder), so "
+                                                    "its attachments were not copied."));
+                } else if (sharedFolder && !named.contains(n.AttachFolder) &&
+                           !takenOver.contains(n.AttachFolder)) {
+                    name = n.AttachFolder;
+                    takenOver.insert(name);
+                    fresh.take(name);
+                    ++r.foldersTakenOver;
+                } else {
+                    name = fresh.next();
+                    copies.push_back({next, folderPath, name});
+                }
+            }
+            const QByteArray category = categoryListName(n.Category);
+            if (!category.isEmpty() && !listHolds({QByteArray(AllRecordsName)}, category) &&
+                !listHolds(newCategories, category))
+                newCategories << category;
+            n.RecordNumber = next;
+            n.AttachFolder = name;
+            n.HasAttachFolder = name.isEmpty() ? 0 : 1;
+            noteBatch.write(next, packNoteRecord(n));
+        }
+        if (options.progress && !options.progress(first - 2 + count, total + qint64(copies.size())))
+            return refusal(FileMergeStatus::Cancelled, QStringLiteral("The merge was cancelled."));
+    }
+    from.close();
+    if (last + r.added > MaxLastRecord) {
+        const int room = MaxLastRecord - last;
+        return refusal(FileMergeStatus::TargetFull,
+                       QStringLiteral("%1 holds %2 notes and has room for %3 more, but %4 notes "
+                                      "of %5 are not in it, so none was added (a note file holds "
+                                      "at most %6). Please merge into a new file.")
+                           .arg(targetPath)
+                           .arg(last - 1)
+                           .arg(room)
+                           .arg(r.added)
+                           .arg(sourcePath)
+                           .arg(capacity));
+    }
+    r.LastRecord = next;
+    if (r.added == 0) {
+        r.status = FileMergeStatus::Merged;
+        r.targetIdentity = seen;
+        return r;
+    }
+
+    // The categories the list lacks, staged on the list file opened for the commit.
+    std::optional<RecordFile> categories;
+    std::optional<RecordBatch> categoryBatch;
+    if (!newCategories.isEmpty()) {
+        const QString listPath = noteFolder + QStringLiteral("category.log");
+        if (!QDir().mkpath(noteFolder))
+            return refusal(FileMergeStatus::Failed,
+                           QStringLiteral("The folder %1 could not be made.").arg(noteFolder));
+        categories.emplace(listPath, CategoryRecordLength);
+        CategoryList list;
+        if (!categories->open() || !readCategories(*categories, list, &error))
+            return refusal(FileMergeStatus::Failed,
+                           QStringLiteral("The category list %1 could not be read: %2")
+                               .arg(listPath, error.isEmpty() ? categories->errorString() : error));
+        categories->expectIdentity(categories->identity());
+        QList<QByteArray> missing;
+        for (const QByteArray& c : std::as_const(newCategories))
+            if (!listHolds(list.Names, c)) missing << c;
+        if (!missing.isEmpty()) {
+            int count = list.Valid ? int(list.Names.size()) : 1;
+            if (count + missing.size() > MaxCategoryCount)
+                return refusal(FileMergeStatus::Failed,
+                               QStringLiteral("The category list %1 is full.").arg(listPath));
+            categoryBatch.emplace(*categories);
+            for (const QByteArray& c : std::as_const(missing)) {
+                QByteArray rec = categoryBatch->read(++count);
+                setCategoryName(rec, c);
+                categoryBatch->write(count, rec);
+            }
+            QByteArray head = categoryBatch->read(1);
+            if (head.size() < CategoryRecordLength)
+                head.append(CategoryRecordLength - head.size(), '\0');
+            // A list that was missing or damaged gets its first entry back.
+            if (!list.Valid) setCategoryName(head, AllRecordsName);
+            writeInt16(head.data() + CategoryCountOffset, qint16(count));
+            categoryBatch->write(1, head);
+            r.categoriesAdded = int(missing.size());
+        }
+    }
+
+    // The folders are copied under their final names into the staging folder, and moved in
+    // just before the commit.
+    MergeStaging staging;
+    if (!copies.empty()) {
+        QList<QByteArray> names;
+        for (const FolderCopy& c : copies) names << c.name;
+        if (!QDir().mkpath(noteFolder) ||
+            !staging.begin(noteFolder, QFileInfo(targetPath).fileName(), names, &error))
+            return refusal(FileMergeStatus::Failed,
+                           QStringLiteral("The attachment folders could not be copied into %1: %2")
+                               .arg(noteFolder, error));
+        qint64 done = total;
+        for (const FolderCopy& c : copies) {
+            const QString to = staging.stagedPath(c.name);
+            QString copyError;
+            if (!QDir().mkdir(to) || !copyFolderContent(c.from, to, &copyError)) {
+                staging.drop(c.name);
+                r.folderProblems << QStringLiteral("The folder %1 could not be copied: %2")
+                                        .arg(c.from, copyError);
+                QByteArray rec = noteBatch.read(c.record);
+                writePlainField(rec.data() + noteoff::AttachFolder, AttachFolderWidth, {});
+                writeInt16(rec.data() + noteoff::HasAttachFolder, 0);
+                noteBatch.write(c.record, rec);
+            } else {
+                ++r.foldersCopied;
+            }
+            if (options.progress && !options.progress(++done, total + qint64(copies.size()))) {
+                staging.abandon();
+                return refusal(FileMergeStatus::Cancelled,
+                               QStringLiteral("The merge was cancelled."));
+            }
+        }
+        if (!staging.moveIn(&error))
+            return refusal(FileMergeStatus::Failed,
+                           QStringLiteral("The attachment folders could not be copied into %1: %2")
+                               .arg(noteFolder, error));
+    }
+
+    setRecordNumber(header, next);
+    noteBatch.write(1, header);
+    RecordBatchGroup group;
+    group.add(noteBatch);
+    if (categoryBatch) group.add(*categoryBatch);
+    if (!group.commit()) {
+        staging.abandon();
+        const bool outside = notes.changedOutside() || (categories && categories->changedOutside());
+        return refusal(outside ? FileMergeStatus::ChangedOutside : FileMergeStatus::Failed,
+                       QStringLiteral("The notes could not be added to %1: %2")
+                           .arg(targetPath, group.errorString()));
+    }
+    if (staging.started()) staging.finish();
+    r.status = FileMergeStatus::Merged;
+    r.targetIdentity = notes.identity();
+    return r;
+}
+
+}  // namespace kavrix

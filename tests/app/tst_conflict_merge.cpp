@@ -1,0 +1,224 @@
+// A sync conflict copy beside the open file, as the user meets it in the window: told once when
+// the file is opened, merged through File > "Merge Conflict Copy…" (the list and the category
+// tree follow, the counts are told), then moved to the trash or kept, as the user says.
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/conflict_merge.h"
+#include "app/note_document.h"
+#include "app/password_gate.h"
+#include "attachments/attachment_folder.h"
+#include "exchange_fixture.h"
+#include "test_files.h"
+#include "window_lists.h"
+
+using namespace kavrix;
+using namespace kavrix::test;
+
+namespace {
+using Notes = QList<FixtureNote>;
+const QString CopyName = "Work.sync-conflict-20241010-101010-ABCDEFG.kvx";
+
+QAction* mergeItem(MDIForm1& w) {
+    return w.menuAction("MnuFileMergeCopy");
+}
+
+QStringList categoryNodes(MDIForm1& w) {
+    QStringList out;
+    auto* tree = w.f2->findChild<QTreeWidget*>("TreeView3");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->text(0);
+    return out;
+}
+
+QString notice(const QString& names) {
+    return "A conflict copy of this file was made by a file-sync program: " + names +
+           ". Use File > Merge Conflict Copy… to add its notes to this file.";
+}
+
+// The file opened again, as the user does after the sync program made the copy; the window
+// tells about copies once it has settled.
+void reopen(ExchangeFixture& f) {
+    f.w.OpenNoteFile(f.path, "Work.kvx");
+    QCoreApplication::processEvents();
+}
+
+// Work.kvx holds "a" (Home) and "b"; the copy holds "a" as well, "b" edited on the other
+// machine and "c" (Travel) whose attachment folder F the sync program brought along.
+struct Story {
+    ExchangeFixture f{Notes{{"a", "one", "Home"}, {"b", "two"}}, {"Home"}};
+    QString copy;
+    Story() {
+        // The window has looked beside the file before the sync program makes the copy.
+        QCoreApplication::processEvents();
+        copy = writeNoteFile(
+            f.env.library() + CopyName,
+            {{"a", "one", "Home"}, {"b", "two, edited"}, {"c", "three", "Travel", "F"}});
+        QDir().mkpath(f.env.library() + "Work Library/F");
+        writeFileBytes(f.env.library() + "Work Library/F/ticket.txt", "seat 12");
+    }
+};
+}  // namespace
+
+class TestConflictMerge : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        setAttachmentClock([] { return QDateTime(QDate(2024, 3, 9), QTime(10, 20, 30)); });
+    }
+    void cleanup() {
+        QVERIFY(!passwordPrompt());
+        setAttachmentClock({});
+    }
+
+    void theMenuItemFollowsTheAddNotesItem() {
+        ExchangeFixture f(Notes{{"x", "y"}});
+        auto* file = f.w.menuBar()->findChild<QMenu*>("MnuFile");
+        QVERIFY(file);
+        const QList<QAction*> items = file->actions();
+        const qsizetype at = items.indexOf(f.w.menuAction("MnuFileInsert"));
+        QVERIFY(at >= 0);
+        QCOMPARE(items.value(at + 1), mergeItem(f.w));
+        QCOMPARE(mergeItem(f.w)->text(), QString("Merge &Conflict Copy…"));
+        QCoreApplication::processEvents();
+        QVERIFY(!mergeItem(f.w)->isEnabled());  // no copy beside the file
+        QVERIFY(f.prompt.messages.isEmpty());
+    }
+
+    void toldOnceThenMergedAndTrashed() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), notice(CopyName));
+        QCOMPARE(f.w.panelText("Notes"), notice(CopyName));
+        // Looking again (the folder changed) tells nothing new.
+        f.w.findChild<ConflictMerge*>()->checkForCopies();
+        QCOMPARE(f.prompt.messages.size(), 1);
+
+        const QByteArray copyBytes = fileBytes(s.copy);
+        f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Yes};
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c"}));
+        QVERIFY(categoryNodes(f.w).contains("Travel"));
+        QCOMPARE(f.prompt.messages.size(), 3);
+        QCOMPARE(f.prompt.messages[1].text,
+                 QString("The notes of the conflict copy %1 were merged into Work.kvx.\n\n"
+                         "Notes added: 2\nNotes already present: 1\nCategories added: 1\n"
+                         "Attachment folders copied: 0\n"
+                         "Attachment folders found in this file's folder: 1")
+                     .arg(CopyName));
+        QCOMPARE(f.prompt.messages[2].text,
+                 QString("Move the conflict copy %1 to the trash?").arg(CopyName));
+        QCOMPARE(f.prompt.messages[2].buttons, PromptButtons::YesNo);
+        QCOMPARE(f.w.panelText("Notes"),
+                 QString("Conflict copy merged. Notes added: 2; already present: 1."));
+        // The note from the other machine has its folder again.
+        const NoteRecord c = noteRecordAt(f.path, 5);
+        QCOMPARE(c.Title, QByteArray("c"));
+        QCOMPARE(c.AttachFolder, QByteArray("F"));
+        // The copy is in the trash, whole; nothing is left to merge.
+        QVERIFY(!QFileInfo::exists(s.copy));
+        QCOMPARE(fileBytes(f.env.dataHome() + "/Trash/files/" + CopyName), copyBytes);
+        QVERIFY(!mergeItem(f.w)->isEnabled());
+    }
+
+    void severalCopiesTheUserPicksOne() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        const QString second =
+            writeNoteFile(f.env.library() + "Work (conflicted copy).kvx", {{"d", "four"}});
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        QCOMPARE(f.prompt.lastText(), notice("Work (conflicted copy).kvx, " + CopyName));
+
+        // A file that is no copy of this one is not merged.
+        const QString other = writeNoteFile(f.env.library() + "Home.kvx", {{"e", "five"}});
+        f.prompt.fileNames = {other};
+        mergeItem(f.w)->trigger();
+        QCOMPARE(f.prompt.fileDialogTitles.last(), QString("Merge Conflict Copy"));
+        QCOMPARE(f.prompt.fileDialogDirs.last(), QFileInfo(f.path).absolutePath());
+        QVERIFY2(f.prompt.lastText().startsWith("Home.kvx is not a conflict copy of Work.kvx"),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(listed(f.w), (QStringList{"a", "b"}));
+
+        // The second copy, kept where it is when the user says No.
+        f.prompt.fileNames = {second};
+        f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::No};
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "d"}));
+        QVERIFY(QFileInfo::exists(second));
+        QVERIFY(mergeItem(f.w)->isEnabled());
+        // Cancelling the choice merges nothing.
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "d"}));
+    }
+
+    // The file changed outside since the window read it: nothing is merged from that picture;
+    // the file is read again, and the next try merges into what it holds now.
+    void aFileChangedOutsideIsReadAgainFirst() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        writeNoteFile(f.path, {{"a", "one", "Home"}, {"b", "two"}, {"z", "from a restore"}});
+        mergeItem(f.w)->trigger();
+        QVERIFY2(f.prompt.lastText().startsWith("The file Work.kvx was changed outside Kavrix, so "
+                                                "nothing was changed."),
+                 qPrintable(f.prompt.lastText()));
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "z"}));
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c", "z"}));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(6));
+    }
+
+    // A copy whose password is not the open file's asks for it first; Cancel merges nothing.
+    void guardedCopyAsksForItsPassword() {
+        ExchangeFixture f(Notes{{"a", "one"}});
+        writeNoteFile(f.env.library() + CopyName, 2, {{"locked", "l"}}, "pw");
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        mergeItem(f.w)->trigger();
+        QVERIFY(passwordPrompt());
+        QCOMPARE(passwordPrompt()->Label46->text(), CopyName);
+        passwordPrompt()->Command2->click();
+        QVERIFY(!passwordPrompt());
+        QCOMPARE(listed(f.w), QStringList{"a"});
+        mergeItem(f.w)->trigger();
+        passwordPrompt()->Text10->setText("pw");
+        passwordPrompt()->Command1->click();
+        QVERIFY(!passwordPrompt());
+        QCOMPARE(listed(f.w), (QStringList{"a", "locked"}));
+    }
+
+    // Where no trash can be used, the copy stays and the user is told so.
+    void withoutATrashTheCopyStays() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        QDir().mkpath(f.env.dataHome());
+        QVERIFY(writeFileBytes(f.env.dataHome() + "/Trash", "not a folder"));
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Yes};
+        mergeItem(f.w)->trigger();
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c"}));
+        QVERIFY(QFileInfo::exists(s.copy));
+        QVERIFY2(f.prompt.lastText().startsWith("The conflict copy " + s.copy +
+                                                " could not be moved to the trash (there is no "
+                                                "trash: the folder " +
+                                                f.env.dataHome() + "/Trash could not be made)"),
+                 qPrintable(f.prompt.lastText()));
+        QVERIFY(
+            f.prompt.lastText().endsWith("so it was left where it is. Its notes are in "
+                                         "Work.kvx now: you may delete it yourself."));
+    }
+};
+
+QTEST_MAIN(TestConflictMerge)
+#include "tst_conflict_merge.moc"
