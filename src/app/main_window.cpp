@@ -25,6 +25,7 @@
 #include "app/merge_commands.h"
 #include "app/merge_pane.h"
 #include "app/note_document.h"
+#include "app/outside_changes.h"
 #include "app/prompt.h"
 #include "app/startup.h"
 #include "app/title_list_model.h"
@@ -104,7 +105,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireCategories();
     wireMerge();
     wireOutsideChanges();
-    new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
+    auto* conflicts = new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
+    // A file-sync program that makes a conflict copy while the file is open replaces the file
+    // too, or the user comes back to the window: either way the copy is looked for again.
+    connect(outside_, &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
+    connect(outside_, &OutsideChanges::activated, conflicts, &ConflictMerge::checkForCopies);
 }
 
 MDIForm1::~MDIForm1() {

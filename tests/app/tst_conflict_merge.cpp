@@ -90,6 +90,21 @@ class TestConflictMerge : public QObject {
         QVERIFY(f.prompt.messages.isEmpty());
     }
 
+    // The sync program replaces the open file and leaves the copy while the window is open:
+    // the window reads the file again and tells about the copy without being reopened.
+    void aCopyMadeWhileTheFileIsOpenIsTold() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        QVERIFY(!mergeItem(f.w)->isEnabled());
+        writeNoteFile(f.path + ".tmp", {{"a", "one", "Home"}, {"b", "two"}, {"d", "theirs"}});
+        QVERIFY(QFile::remove(f.path));
+        QVERIFY(QFile::rename(f.path + ".tmp", f.path));
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        QTRY_COMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), notice(CopyName));
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "d"}));
+    }
+
     void toldOnceThenMergedAndTrashed() {
         Story s;
         ExchangeFixture& f = s.f;
