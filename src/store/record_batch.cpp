@@ -381,23 +381,26 @@ bool RecordBatch::newRecords(int fd, qint64 first, int count, QByteArray& out) {
     const int len = file_.recordLength();
     const qint64 end = first + count;
     out.resize(qint64(count) * len);
-    QByteArray buf;
-    // The file's records, those of the shift taken from one record further on.
+    QByteArray buf, rec;
+    auto pending = pending_.lower_bound(int(first));
     for (qint64 n = first; n < end;) {
+        // An explicit write: its record as written (it comes after the shift).
+        if (pending != pending_.end() && pending->first == n) {
+            if (!pendingRecord(pending->second, rec)) return false;
+            std::memcpy(out.data() + (n - first) * len, rec.constData(), size_t(len));
+            ++pending;
+            ++n;
+            continue;
+        }
+        // Else the file's records up to the next explicit write, those of the shift taken
+        // from one record further on.
+        qint64 stop = pending != pending_.end() ? std::min<qint64>(end, pending->first) : end;
         const bool shifted = shifts() && n >= shiftFirst_ && n <= shiftLast_;
-        const qint64 stop = shifted                       ? std::min<qint64>(end, shiftLast_ + 1)
-                            : shifts() && n < shiftFirst_ ? std::min<qint64>(end, shiftFirst_)
-                                                          : end;
+        if (shifted) stop = std::min<qint64>(stop, shiftLast_ + 1);
+        if (shifts() && n < shiftFirst_) stop = std::min<qint64>(stop, shiftFirst_);
         if (!readRecords(fd, len, int(shifted ? n + 1 : n), int(stop - n), buf)) return false;
         std::memcpy(out.data() + (n - first) * len, buf.constData(), size_t(buf.size()));
         n = stop;
-    }
-    // Then the explicit writes, which come after the shift.
-    QByteArray rec;
-    for (auto it = pending_.lower_bound(int(first)); it != pending_.end() && it->first < end;
-         ++it) {
-        if (!pendingRecord(it->second, rec)) return false;
-        std::memcpy(out.data() + (it->first - first) * len, rec.constData(), size_t(len));
     }
     return true;
 }
