@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 
 #include "journal_file.h"
@@ -237,6 +238,25 @@ bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
         if (why) *why = what;
         return false;
     };
+    // Whatever the rollback writes or cuts off is checked first: the kept runs (as far as the
+    // file went) and everything past the old end.
+    // (The check ranges are in order and apart, so the one that could hold [a, b) is the last
+    // that starts at or before a.)
+    auto checked = [&](qint64 a, qint64 b) {
+        if (a >= b) return true;
+        auto after =
+            std::upper_bound(j.checks.begin(), j.checks.end(), a,
+                             [](qint64 at, const JournalCheck& c) { return at < c.start; });
+        return after != j.checks.begin() && b <= std::prev(after)->end;
+    };
+    for (const JournalRun& run : j.runs) {
+        const qint64 start = qint64(run.first - 1) * j.recordLength;
+        const qint64 end = std::min(start + qint64(run.count) * j.recordLength, j.originalSize);
+        if (!checked(start, end))
+            return differs(QStringLiteral("the journal keeps bytes it does not check"));
+    }
+    if (!checked(j.originalSize, j.newSize))
+        return differs(QStringLiteral("the journal does not check what the change added"));
     struct stat st {};
     if (::fstat(fd, &st) != 0) return differs(errnoText(QStringLiteral("Could not read the file")));
     if (quint64(st.st_ino) != j.inode)
