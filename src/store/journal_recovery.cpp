@@ -113,8 +113,8 @@ LegacyJournal inspectLegacyJournal(const QString& jpath, const QString& filePath
     return LegacyJournal::Complete;
 }
 
-bool setJournalAside(const QString& jpath, const QString& filePath, Unapplied* unapplied,
-                     QString* error) {
+bool setJournalAside(const QString& jpath, const QString& filePath, const QString& why,
+                     Unapplied* unapplied, QString* error) {
     const QByteArray from = QFile::encodeName(jpath);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = QStringLiteral(".not-applied-") + stamp;
@@ -154,7 +154,7 @@ bool setJournalAside(const QString& jpath, const QString& filePath, Unapplied* u
     }
     syncDirOf(target);
     syncDirOf(jpath);
-    const UnappliedJournal u{filePath, target};
+    const UnappliedJournal u{filePath, target, why};
     if (unapplied) unapplied->append(u);
     std::lock_guard<std::mutex> guard(unappliedMutex);
     QList<UnappliedJournal>& list = processUnapplied();
@@ -182,12 +182,15 @@ bool settleLegacyJournal(const QString& path, QString* error, Unapplied* unappli
         case LegacyJournal::Complete:
             break;
     }
-    if (!setJournalAside(legacy, path, unapplied, error)) return false;
+    const QString earlier = QStringLiteral(
+        "it was written by an earlier version, which did not record the file's "
+        "state");
+    if (!setJournalAside(legacy, path, earlier, unapplied, error)) return false;
     if (!group.isEmpty() && isRegular(group)) {
         QFile g(group);
         if (g.open(QIODevice::ReadOnly) && g.read(8) == QByteArray(LegacyGroupMagic, 8)) {
             g.close();
-            setJournalAside(group, path, unapplied, nullptr);
+            setJournalAside(group, path, earlier, unapplied, nullptr);
         }
     }
     return true;
@@ -205,8 +208,15 @@ bool settleJournalsOfMissingFile(const QString& path, QString* error, Unapplied*
         return true;
     }
     jfd = Fd();
-    return setJournalAside(jpath, path, unapplied, error);
+    return setJournalAside(jpath, path, QStringLiteral("the file it was written for is gone"),
+                           unapplied, error);
 }
+
+namespace {
+QString anotherPath(const ParsedJournal& j) {
+    return QStringLiteral("it was written for %1").arg(QFile::decodeName(j.filePath));
+}
+}  // namespace
 
 bool journalExists(const QString& path) {
     return isRegular(journalPathFor(path)) || isRegular(legacyJournalPathFor(path));
@@ -241,11 +251,13 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
             case JournalState::Complete:
                 break;
         }
-        if (j.filePath != canonical) return setJournalAside(jpath, path, unapplied, error);
+        if (j.filePath != canonical)
+            return setJournalAside(jpath, path, anotherPath(j), unapplied, error);
         if (j.token.isEmpty()) {
-            if (journalMatches(fd, jfd.get(), j))
+            QString why;
+            if (journalMatches(fd, jfd.get(), j, &why))
                 return rollBackJournal(fd, jfd.get(), jpath, j, error, false);
-            return setJournalAside(jpath, path, unapplied, error);
+            return setJournalAside(jpath, path, why, unapplied, error);
         }
         const QString gpath = groupPathFor(j.token);
         switch (groupState(gpath, j.token, QFile::decodeName(canonical))) {
@@ -287,9 +299,11 @@ bool recoverGroupMember(int fd, const QString& path, const QByteArray& token, bo
             break;
     }
     if (j.token != token) return true;  // not this group's
-    if (j.filePath != QFile::encodeName(canonicalFilePath(path)) ||
-        !journalMatches(fd, jfd.get(), j))
-        return setJournalAside(jpath, path, unapplied, error);
+    if (j.filePath != QFile::encodeName(canonicalFilePath(path)))
+        return setJournalAside(jpath, path, anotherPath(j), unapplied, error);
+    QString why;
+    if (!journalMatches(fd, jfd.get(), j, &why))
+        return setJournalAside(jpath, path, why, unapplied, error);
     ours = true;
     return rollBackJournal(fd, jfd.get(), jpath, j, error, true);
 }

@@ -46,10 +46,10 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
 bool journalExists(const QString& path);
 
 // Sets the journal at `jpath`, written for the file at `filePath`, aside in journalFolder()
-// under "<name>.not-applied-<yyyyMMdd-HHmmss>", and notes it in `unapplied` and in the
-// process's list. False, with the reason, when it could not be moved.
-bool setJournalAside(const QString& jpath, const QString& filePath, Unapplied* unapplied,
-                     QString* error);
+// under "<name>.not-applied-<yyyyMMdd-HHmmss>", and notes it (with `why` it does not belong) in
+// `unapplied` and in the process's list. False, with the reason, when it could not be moved.
+bool setJournalAside(const QString& jpath, const QString& filePath, const QString& why,
+                     Unapplied* unapplied, QString* error);
 
 // A journal of the earlier format beside the file at `path`: a finished one is set aside (with
 // the group journal it names), never applied; one that was never finished is removed.

@@ -36,6 +36,7 @@ QString legacyReplacementPathFor(const QString& path);
 struct UnappliedJournal {
     QString file;        // the record file it was written for
     QString setAsideAs;  // where it is now
+    QString why;         // what differs, for a log ("the file is 24800 bytes long; ...")
     // "An unfinished change of <file> was found that does not belong to the file as it is now;
     // ..." for the user.
     QString message() const;

@@ -412,6 +412,7 @@ class TestJournal : public QObject {
         QVERIFY(told.message().contains(path) && told.message().contains(aside.first()));
         QVERIFY2(told.message().contains("does not belong to the file as it is now"),
                  qPrintable(told.message()));
+        QVERIFY(!told.why.isEmpty());
         const QList<UnappliedJournal> process = takeUnappliedJournals();
         QCOMPARE(process.size(), 1);
         QCOMPARE(process.first().setAsideAs, aside.first());
