@@ -1,18 +1,22 @@
 // Fuzz target: recovery from a leftover rollback journal. Input: a 4-byte length n, n bytes of
-// the record file, the rest the journal; when the first byte is odd the journal's checksums
-// are made to match, so that changed journals reach the rollback. Recovery must not crash
-// and must never make the file longer.
+// the record file, the rest the journal; when the first byte is odd the journal is made to name
+// the scratch file (its path and inode) and its checksums to match, so that changed journals
+// reach the checks of the file's bytes and the rollback. Recovery must not crash, must never
+// make the file longer, and must leave the file as it is whenever it sets the journal aside.
 //
-// Seeds: real journals left by batches crashed at each of their steps, written into
+// Seeds: real journals left by batches crashed at each of their steps (flagged to be bound to
+// the scratch file of the run that reads them), written into
 // $KAVRIX_FUZZ_SEED_DIR at start-up.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <cstdint>
 #include <cstdio>
 
 #include "fuzz_support.h"
 #include "store/record_file.h"
+#include "store/store_paths.h"
 
 using namespace kavrix;
 using namespace kavrix::fuzz;
@@ -33,6 +37,17 @@ QByteArray input(bool seal, const QByteArray& file, const QByteArray& journal) {
 }
 
 struct Crash {};
+
+// Journals go into a state folder of the run's own, emptied before each input.
+void useScratchState() {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratchFile(QStringLiteral("state"))));
+}
+QStringList journalFolderFiles() {
+    return QDir(journalFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+void emptyJournalFolder() {
+    for (const QString& f : journalFolderFiles()) QFile::remove(journalFolder() + '/' + f);
+}
 
 // Crashes a few kinds of batch at each step and saves what is left as seeds.
 void writeSeeds(const QString& dir) {
@@ -64,7 +79,7 @@ void writeSeeds(const QString& dir) {
             if (!crashed) break;
             const QByteArray journal = readFile(journalPathFor(path));
             if (journal.isEmpty()) continue;
-            const QByteArray seed = input(false, readFile(path), journal);
+            const QByteArray seed = input(true, readFile(path), journal);  // bound to the file anew
             writeFile(QStringLiteral("%1/journal-%2-%3").arg(dir).arg(kind).arg(k), seed);
             ++saved;
         }
@@ -75,6 +90,7 @@ void writeSeeds(const QString& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    useScratchState();
     writeSeedsInto(writeSeeds);
     return 0;
 }
@@ -87,16 +103,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data) + 4, qsizetype(fileBytes));
     QByteArray journal(reinterpret_cast<const char*>(data) + 4 + fileBytes,
                        qsizetype(size - 4 - fileBytes));
-    if (n & 1) journal = testing::sealJournal(journal);
-
     const QString path = scratchFile(ScratchName);
-    check(Target, writeFile(path, file) && writeFile(journalPathFor(path), journal),
-          "scratch files");
+    emptyJournalFolder();
+    QDir().mkpath(journalFolder());
+    check(Target, writeFile(path, file), "scratch file");  // the same file (inode) each time
+    if (n & 1) journal = testing::bindJournal(journal, path);
+    check(Target, writeFile(journalPathFor(path), journal), "scratch journal");
     QString error;
     const bool recovered = recoverRecordFile(path, &error);
-    check(Target, readFile(path).size() <= file.size(), "recovery made the file longer");
+    const QByteArray after = readFile(path);
+    check(Target, after.size() <= file.size(), "recovery made the file longer");
     if (recovered)
         check(Target, !QFile::exists(journalPathFor(path)), "journal left after recovery");
+    bool setAside = false;
+    for (const QString& f : journalFolderFiles())
+        setAside = setAside || f.contains(QStringLiteral(".not-applied-"));
+    if (setAside)
+        check(Target, after == file, "recovery changed a file it set the journal aside for");
+    takeUnappliedJournals();
     // Opening goes through the same recovery, now with nothing left to do.
     RecordFile f(path, Len);
     check(Target, f.open(), "open after recovery");

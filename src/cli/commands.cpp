@@ -59,6 +59,11 @@ int passPasswordGate(const Session& session, const QString& path, const QByteArr
 
 int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err) {
     file = checkNoteFile(path);
+    // The file is read as it is: an interrupted change is for the program to finish or undo.
+    if (file.result != CheckResult::Unreadable && unfinishedChangePending(path))
+        err += message(QStringLiteral("%1: an unfinished change is pending; it will be completed "
+                                      "or undone when the file is next opened in Kavrix.")
+                           .arg(path));
     switch (file.result) {
         case CheckResult::Ok:
             return isPasswordTitle(file.password)

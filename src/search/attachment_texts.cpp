@@ -74,8 +74,9 @@ bool readFolder(int parentFd, const QByteArray& name, const QString& path, Attac
     const int dirFd =
         ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dirFd < 0) return false;
+    // Journals are kept outside the library now; one of the earlier kind may still lie here.
     static const QByteArray journalName =
-        QFile::encodeName(journalPathFor(QLatin1String(LinksLogName)));
+        QFile::encodeName(legacyJournalPathFor(QLatin1String(LinksLogName)));
     bool hasLinks = false, hasJournal = false;
     alignas(dirent64) char buf[16384];
     for (;;) {

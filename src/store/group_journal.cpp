@@ -1,16 +1,17 @@
 // The group journal: one commit marker for the batches of several record files.
 //
-// Format: magic "KVXGROUP", the group's token (16 random bytes), the member count (u32), the
-// bytes of the member list (u32), the members (each a length (u32) and a path relative to the
-// group journal's folder, below it), and a checksum (u64) of all the bytes before it. Integers
-// little-endian.
+// Format: magic "KVXGRP02", the group's token (16 random bytes), the member count (u32), the
+// bytes of the member list (u32), the members (each a length (u32) and the canonical absolute
+// path of the file), and a checksum (u64) of all the bytes before it. Integers little-endian.
+// It lies in the journal folder beside its members' journals, named by its token.
 //
-// A commit first writes each member's rollback journal (carrying the token and the way to the
-// group journal), then the group journal, which appears whole or not at all (written unnamed,
-// synced, then given its name), then changes the files. Removing the group journal is the one
-// moment the whole change takes effect. Opening any member rolls every member back while the
-// group journal is there; without it, the members' journals are left over (from a finished
-// commit, or from one that never touched the files) and are dropped.
+// A commit first writes each member's rollback journal (carrying the token), then the group
+// journal, which appears whole or not at all (written unnamed, synced, then given its name),
+// then changes the files. Removing the group journal is the one moment the whole change takes
+// effect. Opening any member rolls every member back while the group journal is there (each
+// member only when its journal matches the file; one that does not is set aside); without it,
+// the members' journals are left over (from a finished commit, or from one that never touched
+// the files) and are dropped.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,35 +25,28 @@
 
 #include "journal_format.h"
 #include "journal_writer.h"
+#include "note_file_lock.h"
 #include "record_io.h"
 #include "record_journal.h"
+#include "store_paths.h"
 
 namespace kavrix::detail {
 
 namespace {
 
-constexpr char GroupMagic[8] = {'K', 'V', 'X', 'G', 'R', 'O', 'U', 'P'};
+constexpr char GroupMagic[8] = {'K', 'V', 'X', 'G', 'R', 'P', '0', '2'};
 constexpr int TokenSize = 16;
 constexpr int HeadSize = 8 + TokenSize + 8;
 constexpr quint32 MaxMembers = 64;
 constexpr quint32 MaxMemberPath = 4096;
 constexpr qint64 MaxGroupBytes = 1 << 20;
-constexpr int MaxNameLength = 255;
 
-// A member's place below the group journal's folder: no way out of it, nothing absolute.
-bool belowFolder(const QByteArray& rel) {
-    if (rel.isEmpty() || rel.startsWith('/') || rel.contains('\0')) return false;
-    for (const QByteArray& part : rel.split('/'))
+// A member's path: absolute and clean, nothing that leads elsewhere.
+bool cleanAbsolute(const QByteArray& path) {
+    if (!path.startsWith('/') || path.contains('\0')) return false;
+    for (const QByteArray& part : path.mid(1).split('/'))
         if (part.isEmpty() || part == "." || part == "..") return false;
     return true;
-}
-
-QString folderOf(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absolutePath());
-}
-
-QString joined(const QString& folder, const QString& name) {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 enum class Read { Missing, Invalid, Valid, Unreadable };
@@ -76,38 +70,32 @@ Read readGroup(const QString& path, QByteArray& token, QStringList& members) {
     const quint32 count = getU32(p + 8 + TokenSize);
     const qint64 listBytes = getU32(p + 8 + TokenSize + 4);
     if (count < 1 || count > MaxMembers || HeadSize + listBytes + 8 != size) return Read::Invalid;
-    const QString folder = folderOf(path);
     members.clear();
     qint64 pos = HeadSize;
     for (quint32 i = 0; i < count; ++i) {
         if (pos + 4 > size - 8) return Read::Invalid;
         const quint32 n = getU32(p + pos);
         if (n > MaxMemberPath || pos + 4 + n > size - 8) return Read::Invalid;
-        const QByteArray rel(p + pos + 4, n);
-        if (!belowFolder(rel)) return Read::Invalid;
-        members << QDir::cleanPath(joined(folder, QFile::decodeName(rel)));
+        const QByteArray member(p + pos + 4, n);
+        if (!cleanAbsolute(member)) return Read::Invalid;
+        members << QFile::decodeName(member);
         pos += 4 + n;
     }
     if (pos != size - 8) return Read::Invalid;
     std::sort(members.begin(), members.end());
+    // A file listed twice would be locked twice, by this process against itself.
+    if (std::adjacent_find(members.begin(), members.end()) != members.end()) return Read::Invalid;
     return Read::Valid;
-}
-
-bool sameFile(const QString& path, const struct stat& open) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == open.st_dev &&
-           st.st_ino == open.st_ino;
 }
 
 }  // namespace
 
-QString groupPathFor(const QString& memberPath, const GroupRef& ref) {
-    QString folder = folderOf(memberPath);
-    for (quint32 i = 0; i < ref.up; ++i) folder = QDir::cleanPath(joined(folder, ".."));
-    return joined(folder, QFile::decodeName(ref.name));
+QString groupPathFor(const QByteArray& token) {
+    return journalFolder() + QLatin1Char('/') + QString::fromLatin1(token.toHex()) +
+           QStringLiteral(".group");
 }
 
-GroupState groupState(const QString& path, const QByteArray& token, int memberFd) {
+GroupState groupState(const QString& path, const QByteArray& token, const QString& member) {
     QByteArray found;
     QStringList members;
     switch (readGroup(path, found, members)) {
@@ -119,15 +107,12 @@ GroupState groupState(const QString& path, const QByteArray& token, int memberFd
         case Read::Valid:
             break;
     }
-    struct stat open {};
-    if (found != token || ::fstat(memberFd, &open) != 0) return GroupState::Gone;
     // A journal that names a group which does not name its file back is not one of ours.
-    for (const QString& m : members)
-        if (sameFile(m, open)) return GroupState::Pending;
-    return GroupState::Gone;
+    return found == token && members.contains(member) ? GroupState::Pending : GroupState::Gone;
 }
 
-bool recoverGroup(const QString& path, const QByteArray& token, QString* error) {
+bool recoverGroup(const QString& path, const QByteArray& token, QString* error,
+                  Unapplied* unapplied) {
     QByteArray found;
     QStringList members;
     switch (readGroup(path, found, members)) {
@@ -161,6 +146,8 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error) 
         files.push_back(std::move(fd));
         paths << m;
         if (!locks.back()->acquire(error)) return false;
+        // A member another process holds for changes is that process's to settle.
+        if (!mayWrite(files.back().get(), m, nullptr)) return true;
     }
     // Another process may have finished the job while this one waited.
     if (readGroup(path, found, members) != Read::Valid || found != token) return true;
@@ -169,7 +156,8 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error) 
     QStringList journals;
     for (size_t i = 0; i < files.size(); ++i) {
         bool ours = false;
-        if (!recoverGroupMember(files[i].get(), paths[int(i)], token, ours, error)) return false;
+        if (!recoverGroupMember(files[i].get(), paths[int(i)], token, ours, error, unapplied))
+            return false;
         if (ours) journals << journalPathFor(paths[int(i)]);
     }
     step();
@@ -185,36 +173,8 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error) 
     return true;
 }
 
-bool planGroup(const QStringList& absolutePaths, const QByteArray& token, GroupPlan& plan,
-               QString* error) {
-    // The deepest folder that holds every member.
-    QList<QStringList> folders;
-    for (const QString& p : absolutePaths) folders << folderOf(p).split('/', Qt::SkipEmptyParts);
-    QStringList common = folders.first();
-    for (const QStringList& f : folders) {
-        int n = 0;
-        while (n < common.size() && n < f.size() && common[n] == f[n]) ++n;
-        common = common.mid(0, n);
-    }
-    const QString top = '/' + common.join('/');
-    plan = GroupPlan();
-    int nearest = 0;
-    for (int i = 0; i < absolutePaths.size(); ++i) {
-        plan.members << QDir(top).relativeFilePath(absolutePaths[i]);
-        plan.refs.push_back({token, quint32(folders[i].size() - common.size()), {}});
-        if (plan.refs[size_t(i)].up < plan.refs[size_t(nearest)].up) nearest = i;
-    }
-    QString name = plan.members[nearest];
-    name.replace('/', '%');
-    name += QStringLiteral("-group");
-    const QByteArray encoded = QFile::encodeName(name);
-    if (encoded.size() > MaxNameLength) {
-        if (error) *error = QStringLiteral("%1: the name is too long").arg(absolutePaths[nearest]);
-        return false;
-    }
-    for (GroupRef& ref : plan.refs) ref.name = encoded;
-    plan.path = joined(top, name);
-    return true;
+GroupPlan planGroup(const QStringList& paths, const QByteArray& token) {
+    return {groupPathFor(token), paths};
 }
 
 bool GroupJournal::write(QString* error) {
@@ -223,10 +183,10 @@ bool GroupJournal::write(QString* error) {
     std::memcpy(bytes.data() + 8, token_.constData(), TokenSize);
     putU32(bytes.data() + 8 + TokenSize, quint32(plan_.members.size()));
     for (const QString& m : plan_.members) {
-        const QByteArray rel = QFile::encodeName(m);
+        const QByteArray member = QFile::encodeName(m);
         char n[4];
-        putU32(n, quint32(rel.size()));
-        bytes.append(n, 4).append(rel);
+        putU32(n, quint32(member.size()));
+        bytes.append(n, 4).append(member);
     }
     putU32(bytes.data() + 8 + TokenSize + 4, quint32(bytes.size() - HeadSize));
     Checksum sum;
@@ -245,15 +205,17 @@ bool GroupJournal::write(QString* error) {
     };
     // Written unnamed and named once synced, so that a crash never leaves a part of it.
     // Without O_TMPFILE (or /proc), it is written under its name.
+    if (!makePrivateFolder(journalFolder(), nullptr))
+        return failed(QStringLiteral("Could not create the journal %1"));
     removeStale(name);
 #ifdef O_TMPFILE
-    fd_ = Fd(::open(QFile::encodeName(folderOf(plan_.path)).constData(),
-                    O_TMPFILE | O_RDWR | O_CLOEXEC, 0644));
+    fd_ = Fd(::open(QFile::encodeName(journalFolder()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
+                    0600));
 #endif
     const bool unnamed = fd_.get() >= 0;
     if (!unnamed) {
         bool notRegular = false;
-        fd_ = openRegular(plan_.path, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
+        fd_ = openRegular(plan_.path, O_RDWR | O_CREAT | O_EXCL, 0600, &notRegular);
         if (fd_.get() < 0) {
             if (error)
                 *error = openFailureText(QStringLiteral("Could not create the journal"), plan_.path,

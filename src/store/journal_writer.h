@@ -4,40 +4,66 @@
 // described in record_journal.cpp and group_journal.cpp.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "record_io.h"
+#include "record_journal.h"
 
 namespace kavrix::detail {
 
-// Whole-record ranges [first, last] (numbered from 1) whose bytes a journal keeps.
+// Whole-record ranges [first, last] (numbered from 1).
 using RecordRuns = std::vector<std::pair<qint64, qint64>>;
 
-// Where the journal of a file in a group finds the group's journal: `up` folders above its
-// own, under `name`; and the group's random token, which both journals carry.
-struct GroupRef {
-    QByteArray token;  // empty: the journal is not part of a group
-    quint32 up = 0;
-    QByteArray name;
+// What a batch makes of its file, for the journal to record what recovery may expect to find.
+struct BatchImage {
+    RecordRuns kept;     // the records whose bytes the journal keeps (those the file has)
+    RecordRuns written;  // every record the batch writes, also past the end of the file
+    qint64 newSize = 0;  // the file's size once the batch is applied
+    // Records first .. first + count - 1 as the batch leaves them (zeros past the end).
+    std::function<bool(qint64 first, int count, QByteArray& out)> newRecords;
 };
 
-// Recovery with the file open for writing: takes the exclusive lock, then rolls back a
-// complete journal or drops an incomplete one. The journal of a group member is rolled back
-// with the whole group, or dropped when the group's commit was finished.
-bool recoverWith(int fd, const QString& path, QString* error);
+// The journal of a file in a group names the group by its random token, which both carry.
+struct GroupRef {
+    QByteArray token;  // empty: the journal is not part of a group
+};
 
-// A journal is a plain file; anything else of that name is not one of ours.
+// Where recovery reports the journals it set aside.
+using Unapplied = QList<UnappliedJournal>;
+
+// Recovery with the file open for writing: takes the exclusive lock, then rolls back a complete
+// journal that matches the file, sets aside one that does not, or drops an incomplete one. The
+// journal of a group member is rolled back with the whole group, or dropped when the group's
+// commit was finished. Journals of the earlier format (beside the file) are set aside.
+bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unapplied);
+
+// Whether a journal of the file at `path` is there (a plain file), in either place.
 bool journalExists(const QString& path);
 
+// Sets the journal at `jpath`, written for the file at `filePath`, aside in journalFolder()
+// under "<name>.not-applied-<yyyyMMdd-HHmmss>", and notes it (with `why` it does not belong) in
+// `unapplied` and in the process's list. False, with the reason, when it could not be moved.
+bool setJournalAside(const QString& jpath, const QString& filePath, const QString& why,
+                     Unapplied* unapplied, QString* error);
+
+// A journal of the earlier format beside the file at `path`: a finished one is set aside (with
+// the group journal it names), never applied; one that was never finished is removed.
+bool settleLegacyJournal(const QString& path, QString* error, Unapplied* unapplied);
+// The journals of a file that is gone are set aside (or removed when never finished): they are
+// never applied to a new file of the same name.
+bool settleJournalsOfMissingFile(const QString& path, QString* error, Unapplied* unapplied);
+
 // For the recovery of a group, with the member's exclusive lock held: rolls the member back
-// from its journal when that is complete and carries `token` (`ours`; the journal is kept
-// until the whole group is back), drops a journal that was never finished, and leaves any
-// other alone.
+// from its journal when that is complete, carries `token` and matches the file (`ours`; the
+// journal is kept until the whole group is back), sets aside one that carries the token and
+// does not match, drops a journal that was never finished, and leaves any other alone.
 bool recoverGroupMember(int fd, const QString& path, const QByteArray& token, bool& ours,
-                        QString* error);
+                        QString* error, Unapplied* unapplied);
 
 class JournalWriter {
   public:
@@ -46,11 +72,11 @@ class JournalWriter {
     JournalWriter& operator=(const JournalWriter&) = delete;
     const QString& path() const { return path_; }
 
-    // Copies the records `runs` of the open file `fd` (records of `recordLength`, the file
-    // `originalSize` bytes long) into a new journal, synced, its header written last; `group`
-    // when the journal is part of one. The caller holds the file's exclusive lock. On failure
-    // no journal is left.
-    bool write(int fd, int recordLength, qint64 originalSize, const RecordRuns& runs,
+    // Copies the records `image.kept` of the open file `fd` (records of `recordLength`, the file
+    // `originalSize` bytes long) into a new journal, with what the batch will leave in the file,
+    // synced, its header written last; `group` when the journal is part of one. The caller holds
+    // the file's exclusive lock. On failure no journal is left.
+    bool write(int fd, int recordLength, qint64 originalSize, const BatchImage& image,
                QString* error, const GroupRef& group = {});
     // After a failed apply: puts the kept records back at once, and removes the journal unless
     // `keepJournal`. False when that failed; the journal is then left for the next open.
@@ -63,6 +89,7 @@ class JournalWriter {
 
   private:
     bool failed(const QString& what, QString* error);
+    QString filePath_;
     QString path_;
     QByteArray name_;
     Fd fd_;
@@ -70,30 +97,28 @@ class JournalWriter {
 
 // ---- Group journals (group_journal.cpp) ------------------------------------------------------
 
-// The group journal named by a member's GroupRef.
-QString groupPathFor(const QString& memberPath, const GroupRef& ref);
+// The group journal of the group with this token: in journalFolder(), named by the token.
+QString groupPathFor(const QByteArray& token);
 
 enum class GroupState { Gone, Pending, Unreadable };
 // Gone when the group journal at `path` is missing, unfinished or retired, carries another
-// token, or does not list the file open as `memberFd`: then the member's journal is left over
+// token, or does not list `member` (a canonical path): then the member's journal is left over
 // from a finished commit. Pending when the group must still be rolled back.
-GroupState groupState(const QString& path, const QByteArray& token, int memberFd);
+GroupState groupState(const QString& path, const QByteArray& token, const QString& member);
 
 // Rolls back every member of the group whose journal is at `path` (each under its exclusive
-// lock, taken in the order of their paths), then removes the group journal.
-bool recoverGroup(const QString& path, const QByteArray& token, QString* error);
+// lock, taken in the order of their paths), then removes the group journal. Left pending (true,
+// nothing done) while another process holds the writer lock of a member.
+bool recoverGroup(const QString& path, const QByteArray& token, QString* error,
+                  Unapplied* unapplied);
 
-// The group journal of one commit: where it goes, and the GroupRef of each member.
+// The group journal of one commit: where it goes, and its members' canonical paths.
 struct GroupPlan {
     QString path;
-    QStringList members;  // relative to the group journal's folder
-    std::vector<GroupRef> refs;
+    QStringList members;
 };
-// Plans the group of the files at `absolutePaths` (sorted, cleaned). The group journal goes
-// into the deepest folder that holds them all, named after the member nearest to it; two
-// commits that would share that name share that member too, so its lock keeps them apart.
-bool planGroup(const QStringList& absolutePaths, const QByteArray& token, GroupPlan& plan,
-               QString* error);
+// Plans the group of the files at `paths` (canonical, sorted).
+GroupPlan planGroup(const QStringList& paths, const QByteArray& token);
 
 class GroupJournal {
   public:

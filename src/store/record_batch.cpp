@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "journal_writer.h"
 #include "note_file_lock.h"
 #include "record_file.h"
 #include "record_io.h"
+#include "store_paths.h"
 
 namespace kavrix {
 
@@ -34,7 +36,7 @@ int openScratch(const QString& path) {
     const int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
 #endif
-    const QString pending = path + QStringLiteral("-pending");
+    const QString pending = companionPathFor(path, QStringLiteral("pending"));
     const QByteArray name = QFile::encodeName(pending);
     removeStale(name);
     Fd named = openRegular(pending, O_RDWR | O_CREAT | O_EXCL, 0600);
@@ -108,17 +110,25 @@ void RecordBatch::shiftDown(int first, int last) {
 bool RecordBatch::apply() {
     const int fd = file_.fd_;
     const int len = file_.recordLength();
-    QByteArray buf;
-    // Ascending, so each source record is read before anything overwrites it.
+    QByteArray buf, rec;
+    // Ascending, so each source record is read before anything overwrites it. An explicit
+    // write to a record of the shift goes out with it: every record is written once, with its
+    // final bytes (a crash never leaves a record as only the shift made it).
     for (int n = shifts() ? shiftFirst_ : 1; shifts() && n <= shiftLast_; n += ChunkRecords) {
         const int count = std::min(ChunkRecords, shiftLast_ - n + 1);
         if (!readRecords(fd, len, n + 1, count, buf))
             return file_.fail(QStringLiteral("Could not read record %1 of").arg(n + 1));
+        for (auto it = pending_.lower_bound(n); it != pending_.end() && it->first < n + count;
+             ++it) {
+            if (!pendingRecord(it->second, rec))
+                return file_.fail(QStringLiteral("Could not write record %1 of").arg(it->first));
+            std::memcpy(buf.data() + qint64(it->first - n) * len, rec.constData(), size_t(len));
+        }
         if (!stepWrite(fd, buf.constData(), buf.size(), qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
-    QByteArray rec;
     for (const auto& [n, p] : pending_) {
+        if (shifts() && n >= shiftFirst_ && n <= shiftLast_) continue;  // written with the shift
         if (!pendingRecord(p, rec) || !stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
@@ -152,7 +162,7 @@ bool RecordBatch::commit() {
     if (!ready()) return false;
     const int fd = file_.fd_;
     ExclusiveLock lock(fd);
-    if (!lock.acquire(&error_) || !mayWrite(file_.path(), &error_)) return false;
+    if (!lock.acquire(&error_) || !mayWrite(fd, file_.path(), &error_)) return false;
     if (!file_.stillAsExpected()) {
         error_ = file_.errorString();
         return false;
@@ -183,7 +193,7 @@ bool RecordBatch::commit() {
         error_.clear();
     }
     JournalWriter journal(file_.path());
-    if (!journal.write(fd, file_.recordLength(), originalSize, runsToKeep(originalSize), &error_))
+    if (!journal.write(fd, file_.recordLength(), originalSize, imageOf(fd, originalSize), &error_))
         return false;
 
     // The journal is safe on disk: now the file may change.
@@ -219,9 +229,7 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
         error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
         return false;
     }
-    // The new file's length: the old one's, or further when records are written past its end.
-    qint64 newSize = std::max(originalSize, qint64(shiftLast_) * len);
-    if (!pending_.empty()) newSize = std::max(newSize, qint64(pending_.rbegin()->first) * len);
+    const qint64 newSize = sizeAfter(originalSize);
 
     // A copy left by an interrupted commit is stale (the lock is held, so no commit is under way).
     removeStale(copyName);
@@ -293,10 +301,17 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     }
     if (!stepSync(out.get())) return failCopy(QStringLiteral("Could not save %1"));
 
-    // The new file is whole on disk: it takes the old one's place in one step.
+    // The new file is whole on disk: it takes the old one's place in one step, and the writer
+    // lock goes with it (taken on the new file first, so that nobody else can take it).
+    LockMove lockMove;
+    if (!lockMove.prepare(fd, out.get(), &error_)) {
+        ::unlink(copyName.constData());
+        return false;
+    }
     step();
     if (::rename(copyName.constData(), QFile::encodeName(file_.path()).constData()) != 0)
         return failCopy(QStringLiteral("Could not put %1 in place"));
+    lockMove.commit();
     // Every later open sees the new file; the folder's sync makes that last across a power
     // cut (some file systems can not sync a folder, and order their metadata anyway).
     step();
@@ -310,18 +325,14 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     return true;
 }
 
-RecordRuns RecordBatch::runsToKeep(qint64 originalSize) const {
-    // The records to keep: those written that the file already has. Records past its end need
-    // no copy; cutting the file back to its length undoes them.
-    const int len = file_.recordLength();
-    const qint64 present = (originalSize + len - 1) / len;
-    RecordRuns ranges;  // first, last
-    if (shifts()) ranges.emplace_back(shiftFirst_, shiftLast_);
-    for (const auto& entry : pending_) ranges.emplace_back(entry.first, entry.first);
+namespace {
+// The ranges merged where they touch or overlap, each cut at `limit` (ranges wholly past it
+// dropped).
+RecordRuns mergedRuns(RecordRuns ranges, qint64 limit) {
     std::sort(ranges.begin(), ranges.end());
     RecordRuns runs;
     for (auto [a, b] : ranges) {
-        b = std::min(b, present);
+        b = std::min(b, limit);
         if (a > b) continue;
         if (!runs.empty() && a <= runs.back().second + 1)
             runs.back().second = std::max(runs.back().second, b);
@@ -329,6 +340,69 @@ RecordRuns RecordBatch::runsToKeep(qint64 originalSize) const {
             runs.emplace_back(a, b);
     }
     return runs;
+}
+}  // namespace
+
+RecordRuns RecordBatch::runsWritten() const {
+    RecordRuns ranges;  // first, last
+    if (shifts()) ranges.emplace_back(shiftFirst_, shiftLast_);
+    for (const auto& entry : pending_) ranges.emplace_back(entry.first, entry.first);
+    return mergedRuns(std::move(ranges), std::numeric_limits<qint64>::max());
+}
+
+RecordRuns RecordBatch::runsToKeep(qint64 originalSize) const {
+    // The records to keep: those written that the file already has. Records past its end need
+    // no copy; cutting the file back to its length undoes them.
+    const int len = file_.recordLength();
+    return mergedRuns(runsWritten(), (originalSize + len - 1) / len);
+}
+
+qint64 RecordBatch::sizeAfter(qint64 originalSize) const {
+    // The old length, or further when records are written past its end.
+    const qint64 len = file_.recordLength();
+    qint64 size = originalSize;
+    if (shifts()) size = std::max(size, qint64(shiftLast_) * len);
+    if (!pending_.empty()) size = std::max(size, qint64(pending_.rbegin()->first) * len);
+    return size;
+}
+
+BatchImage RecordBatch::imageOf(int fd, qint64 originalSize) {
+    BatchImage image;
+    image.kept = runsToKeep(originalSize);
+    image.written = runsWritten();
+    image.newSize = sizeAfter(originalSize);
+    image.newRecords = [this, fd](qint64 first, int count, QByteArray& out) {
+        return newRecords(fd, first, count, out);
+    };
+    return image;
+}
+
+bool RecordBatch::newRecords(int fd, qint64 first, int count, QByteArray& out) {
+    const int len = file_.recordLength();
+    const qint64 end = first + count;
+    out.resize(qint64(count) * len);
+    QByteArray buf, rec;
+    auto pending = pending_.lower_bound(int(first));
+    for (qint64 n = first; n < end;) {
+        // An explicit write: its record as written (it comes after the shift).
+        if (pending != pending_.end() && pending->first == n) {
+            if (!pendingRecord(pending->second, rec)) return false;
+            std::memcpy(out.data() + (n - first) * len, rec.constData(), size_t(len));
+            ++pending;
+            ++n;
+            continue;
+        }
+        // Else the file's records up to the next explicit write, those of the shift taken
+        // from one record further on.
+        qint64 stop = pending != pending_.end() ? std::min<qint64>(end, pending->first) : end;
+        const bool shifted = shifts() && n >= shiftFirst_ && n <= shiftLast_;
+        if (shifted) stop = std::min<qint64>(stop, shiftLast_ + 1);
+        if (shifts() && n < shiftFirst_) stop = std::min<qint64>(stop, shiftFirst_);
+        if (!readRecords(fd, len, int(shifted ? n + 1 : n), int(stop - n), buf)) return false;
+        std::memcpy(out.data() + (n - first) * len, buf.constData(), size_t(buf.size()));
+        n = stop;
+    }
+    return true;
 }
 
 void RecordBatch::clear() {

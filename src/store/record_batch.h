@@ -11,6 +11,9 @@
 namespace kavrix {
 
 class RecordFile;
+namespace detail {
+struct BatchImage;
+}
 
 // Several record writes made as one unit: after a crash at any moment the file holds either
 // all of them or none. Reads see the pending writes.
@@ -20,11 +23,12 @@ class RecordFile;
 // memory.
 //
 // A shift that moves most of the file is committed another way: the whole new file is written
-// beside the old one (replacementPathFor), synced and renamed over it. That writes the file
-// once with one sync, where the journal would copy the moved records and then write them again
-// with a sync each. The file's mode is kept; a crash before the rename leaves the old file (and
-// a copy that the next open removes), after it the new one. A file with several names (hard
-// links) is always changed in place.
+// beside the old one (replacementPathFor, a hidden ".kavrix-tmp" name), synced and renamed over
+// it. That writes the file once with one sync, where the journal would copy the moved records
+// and then write them again with a sync each. The file's mode is kept, and the writer lock this
+// process holds on the file goes over to the new one; a crash before the rename leaves the old
+// file (and a copy that the next open removes), after it the new one. A file with several names
+// (hard links) is always changed in place.
 class RecordBatch {
   public:
     explicit RecordBatch(RecordFile& file);
@@ -62,6 +66,14 @@ class RecordBatch {
     bool commitByCopy(int fd, qint64 originalSize, bool* outOfRoom);
     // Record ranges [first, last] whose bytes the journal must keep.
     std::vector<std::pair<qint64, qint64>> runsToKeep(qint64 originalSize) const;
+    // Record ranges [first, last] the batch writes, also past the end of the file.
+    std::vector<std::pair<qint64, qint64>> runsWritten() const;
+    // The file's size once the batch is applied.
+    qint64 sizeAfter(qint64 originalSize) const;
+    // What the batch makes of the file open as `fd`, for its journal.
+    detail::BatchImage imageOf(int fd, qint64 originalSize);
+    // Records first .. first + count - 1 of the file open as `fd` as the batch leaves them.
+    bool newRecords(int fd, qint64 first, int count, QByteArray& out);
     void clear();
     RecordFile& file_;
     std::map<int, Pending> pending_;

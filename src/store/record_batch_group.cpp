@@ -11,6 +11,7 @@
 #include "note_file_lock.h"
 #include "record_file.h"
 #include "record_io.h"
+#include "store_paths.h"
 
 namespace kavrix {
 
@@ -19,7 +20,7 @@ using namespace detail;
 namespace {
 struct Member {
     RecordBatch* batch = nullptr;
-    QString path;  // absolute, cleaned: the order the files are locked in
+    QString path;  // canonical: the order the files are locked in
     int fd = -1;
     qint64 originalSize = 0;
     std::unique_ptr<ExclusiveLock> lock;
@@ -57,7 +58,7 @@ bool RecordBatchGroup::commit() {
             error_ = m.batch->errorString();
             return false;
         }
-        m.path = QDir::cleanPath(QFileInfo(m.batch->file_.path()).absoluteFilePath());
+        m.path = canonicalFilePath(m.batch->file_.path());
         m.fd = m.batch->file_.fd_;
     }
     // Locked in the order of their paths, as a recovery of the group takes them too.
@@ -76,7 +77,8 @@ bool RecordBatchGroup::commit() {
         }
         ids.emplace_back(st.st_dev, st.st_ino);
         m.lock = std::make_unique<ExclusiveLock>(m.fd);
-        if (!m.lock->acquire(&error_) || !mayWrite(m.batch->file_.path(), &error_)) return false;
+        if (!m.lock->acquire(&error_) || !mayWrite(m.fd, m.batch->file_.path(), &error_))
+            return false;
         if (!m.batch->file_.stillAsExpected()) {
             error_ = m.batch->file_.errorString();
             return false;
@@ -91,13 +93,12 @@ bool RecordBatchGroup::commit() {
     const QByteArray token = newToken();
     QStringList paths;
     for (const Member& m : members) paths << m.path;
-    GroupPlan plan;
-    if (!planGroup(paths, token, plan, &error_)) return false;
+    const GroupPlan plan = planGroup(paths, token);
     for (size_t i = 0; i < members.size(); ++i) {
         Member& m = members[i];
         m.journal = std::make_unique<JournalWriter>(m.batch->file_.path());
         if (!m.journal->write(m.fd, m.batch->file_.recordLength(), m.originalSize,
-                              m.batch->runsToKeep(m.originalSize), &error_, plan.refs[i])) {
+                              m.batch->imageOf(m.fd, m.originalSize), &error_, {token})) {
             for (size_t j = 0; j < i; ++j) members[j].journal->discard();
             return false;
         }

@@ -10,9 +10,9 @@
 //     RecordBatchGroup group{&noteBatch, &categoryBatch};
 //     if (!group.commit()) report(group.errorString());
 //
-// Each file keeps its own rollback journal, and a group journal in the deepest folder that
-// holds them all is their one commit marker. Opening any of the files after a crash rolls back
-// all of them while that marker is there.
+// Each file keeps its own rollback journal, and a group journal beside them in the journal
+// folder is their one commit marker. Opening any of the files for writing after a crash rolls
+// back all of them while that marker is there.
 
 #include <QString>
 #include <initializer_list>

@@ -34,29 +34,35 @@ bool RecordFile::fail(const QString& what) {
 
 namespace {
 // Removes the new copy that a commit interrupted before its rename left beside the file (the
-// file itself is whole). Under the file's lock, which a commit writing its copy holds.
+// file itself is whole), under either name it has had. Under the file's lock, which a commit
+// writing its copy holds.
 void dropLeftoverCopy(int fd, const QString& path) {
-    const QByteArray name = QFile::encodeName(replacementPathFor(path));
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return;
-    ExclusiveLock lock(fd);
-    if (!lock.acquire(nullptr) || !stillLinked(fd)) return;
-    removeStale(name);
+    for (const QString& copy : {replacementPathFor(path), legacyReplacementPathFor(path)}) {
+        const QByteArray name = QFile::encodeName(copy);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        ExclusiveLock lock(fd);
+        if (!lock.acquire(nullptr) || !stillLinked(fd)) return;
+        removeStale(name);
+    }
 }
 }  // namespace
 
 bool RecordFile::open() {
     close();
     readOnly_ = false;
+    unapplied_.clear();
     bool notRegular = false;
     Fd fd = openRegular(path_, O_RDWR, 0644, &notRegular);
     if (fd.get() < 0 && !notRegular && errno == ENOENT) {
         // A journal without its file belongs to a file that is gone: it must not be applied to
         // the new one.
-        ::unlink(QFile::encodeName(journalPathFor(path_)).constData());
+        if (journalExists(path_) && !settleJournalsOfMissingFile(path_, &error_, &unapplied_))
+            return false;
         fd = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
         if (fd.get() >= 0 && !syncDirOf(path_))
             return fail(QStringLiteral("Could not sync the folder of"));
+        if (fd.get() >= 0) bindCreatedFile(path_, fd.get());
         if (fd.get() < 0 && !notRegular && errno == EEXIST)
             fd = openRegular(path_, O_RDWR, 0644, &notRegular);
     }
@@ -65,7 +71,10 @@ bool RecordFile::open() {
         return false;
     }
     fd_ = fd.release();
-    if (journalExists(path_) && !recoverWith(fd_, path_, &error_)) {
+    // An unfinished change is undone here only while no other process holds the file for
+    // changes: one that does settles it itself.
+    if (journalExists(path_) && mayWrite(fd_, path_, nullptr) &&
+        !recoverWith(fd_, path_, &error_, &unapplied_)) {
         close();
         return false;
     }
@@ -76,14 +85,13 @@ bool RecordFile::open() {
 bool RecordFile::openReadOnly() {
     close();
     readOnly_ = true;
-    if (!recoverRecordFile(path_, &error_)) return false;
+    unapplied_.clear();
     bool notRegular = false;
     Fd fd = openRegular(path_, O_RDONLY, 0, &notRegular);
     if (fd.get() < 0) {
         error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
         return false;
     }
-    dropLeftoverCopy(fd.get(), path_);
     if (!lockFile(fd.get(), LOCK_SH, &error_)) return false;
     fd_ = fd.release();
     return true;
@@ -150,7 +158,7 @@ bool RecordFile::writeNoSync(int n, const QByteArray& record) {
                      .arg(path_);
         return false;
     }
-    if (!mayWrite(path_, &error_) || !stillAsExpected()) return false;
+    if (!mayWrite(fd_, path_, &error_) || !stillAsExpected()) return false;
     QByteArray rec = record.left(recordLength_);
     if (rec.size() < recordLength_) rec.append(recordLength_ - rec.size(), '\0');
     if (!pwriteAll(fd_, rec.constData(), recordLength_, qint64(n - 1) * recordLength_))

@@ -6,12 +6,14 @@
 // and a failure is reported, never taken for success.
 //
 // Several writes that must land together go through a RecordBatch (record_batch.h): before the
-// file is touched, the records it will overwrite are copied to a rollback journal beside the
-// file (record_journal.h). Opening the file again after a crash puts those records back, so the
-// file is always either as before the batch or as after it; batches of several files commit
-// together through a RecordBatchGroup. An advisory lock (flock) keeps two processes from
-// committing or recovering the same file at once, and while another process holds a note
-// file's writer lock (note_file_lock.h) its writes are refused.
+// file is touched, the records it will overwrite are copied to a rollback journal in this
+// user's state folder (record_journal.h). Opening the file for writing after a crash puts those
+// records back, so the file is always either as before the batch or as after it; batches of
+// several files commit together through a RecordBatchGroup. Reading never changes the file: a
+// read-only open reads it as it is, and tells whether an unfinished change is pending. An
+// advisory lock (flock) keeps two processes from committing or recovering the same file at
+// once, and while another process holds a note file's writer lock (note_file_lock.h) its writes
+// are refused and its unfinished changes are left to it.
 //
 // Only regular files are record files: a symbolic link is never followed and a FIFO, a device
 // or a folder is refused ("not a regular file"), for the file and for everything the store
@@ -33,12 +35,14 @@ class RecordFile {
     RecordFile& operator=(const RecordFile&) = delete;
 
     // Opens for reading and writing, creating the file when missing (its folder must exist).
-    // Undoes an interrupted batch left beside the file.
+    // Undoes an interrupted batch, unless another process holds the file's writer lock. A
+    // journal that does not belong to the file as it is is set aside, never applied: the open
+    // succeeds and unappliedJournals() tells.
     bool open();
-    // Opens for reading only; never creates the file. An interrupted batch is still undone
-    // (which needs write access; without it the open fails rather than show a half-made
-    // change). Holds a shared lock until closed, so batches of other processes wait: do not
-    // keep it open across a write to the same file.
+    // Opens for reading only; never creates or changes the file, nor undoes anything: the file
+    // is read as it is (unfinishedChangePending() tells whether a change waits). Holds a shared
+    // lock until closed, so batches of other processes wait: do not keep it open across a write
+    // to the same file.
     bool openReadOnly();
     void close();
     bool isOpen() const { return fd_ >= 0; }
@@ -73,6 +77,12 @@ class RecordFile {
     // The identity of the open file now: after a write, what the caller should remember.
     FileIdentity identity() const;
 
+    // The journals the last open() set aside, with the files they were written for (a group's
+    // other members among them).
+    const QList<UnappliedJournal>& unappliedJournals() const { return unapplied_; }
+    // Whether an unfinished change of the file waits for a writable open.
+    bool unfinishedChangePending() const { return kavrix::unfinishedChangePending(path_); }
+
     qint64 fileSize() const;
     // Number of whole or partial records present.
     int recordsPresent() const;
@@ -93,6 +103,7 @@ class RecordFile {
     int fd_ = -1;
     bool readOnly_ = false;
     QString error_;
+    QList<UnappliedJournal> unapplied_;
 };
 
 }  // namespace kavrix

@@ -173,6 +173,7 @@ std::function<void(int)>& stepHook() {
     return hook;
 }
 int stepCounter = 0;
+constexpr qint64 TornSectorBytes = 512;
 }  // namespace
 
 void step() {
@@ -184,7 +185,10 @@ bool stepWrite(int fd, const char* buf, qint64 len, qint64 off) {
         try {
             stepHook()(++stepCounter);
         } catch (...) {
-            pwriteAll(fd, buf, len / 2, off);  // a crash in the middle of the write
+            // A crash in the middle of the write: a disk writes whole sectors, so what reached
+            // it ends on a sector boundary of the file.
+            const qint64 torn = (off + len / 2) / TornSectorBytes * TornSectorBytes - off;
+            if (torn > 0) pwriteAll(fd, buf, torn, off);
             throw;
         }
     }

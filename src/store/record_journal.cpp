@@ -3,14 +3,20 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
+#include "journal_file.h"
 #include "journal_format.h"
 #include "journal_writer.h"
 #include "record_io.h"
+#include "store_paths.h"
 
 namespace kavrix {
 
@@ -20,159 +26,307 @@ namespace {
 
 // ---- Journal format -------------------------------------------------------------------------
 //
-// Header (64 bytes): magic "KVXJRNL1", record length (u32), run count (u32), the file's size
-// before the batch (u64), bytes after the header (u64), checksum of those bytes (u64), the
-// group token (16 bytes, zeros when the batch is alone), checksum of the first 56 header bytes
-// (u64). With a group token, the bytes after the header begin with the way to the group
-// journal: the number of folders up (u32), the length of its name (u32) and the name. Then the
-// runs, each a first record number (u32), a record count (u32) and the original bytes of those
-// records. All integers little-endian.
+// Header (128 bytes): magic "KVXJRNL2", record length (u32), run count (u32), the file's size
+// before the batch (u64) and after it (u64), the file's device (u64) and inode (u64), the number
+// of check ranges (u32), four zero bytes, bytes after the header (u64), checksum of those bytes
+// (u64), the group token (16 bytes, zeros when the batch is alone), 32 zero bytes, checksum of
+// the first 120 header bytes (u64).
 //
-// The header is written last, after the runs are synced, so a journal whose header does not
-// check out was never finished and the file was not touched. A finished batch zeroes the
+// After the header: the file's canonical path (its length (u32), then its bytes); the runs,
+// each a first record number (u32), a record count (u32) and the original bytes of those
+// records; then the check ranges: every byte the batch writes and every byte it adds to the
+// file, as ranges (first byte (u64), end (u64)) in order, each followed by the checksum (u64)
+// of each of its pieces as the batch leaves it (pieces: cut at every 512-byte boundary of the
+// file, at every record boundary and at its size before the batch). All integers
+// little-endian.
+//
+// Recovery applies a journal only to the file it was written for, as the interrupted batch or
+// an interrupted undo left it: the same inode, a size between the two sizes, and every piece
+// either as before (the kept bytes; zeros past the old end) or as after. A crash can only leave
+// such a file: the batch and the undo write nothing else, each piece lies in one sector and is
+// written by one write, and a disk writes whole sectors. Anything else (a file replaced or
+// changed outside) is never written to.
+//
+// The header is written last, after everything else is synced, so a journal whose header does
+// not check out was never finished and the file was not touched. A finished batch zeroes the
 // header (and syncs) before removing the journal, so a leftover is harmless from then on. A
 // member of a group is rolled back only while its group journal is there with the same token
 // (group_journal.cpp): retiring that one journal finishes the commit of every member.
 
-constexpr char Magic[8] = {'K', 'V', 'X', 'J', 'R', 'N', 'L', '1'};
-constexpr int HeaderSize = 64;
-constexpr int ChunkRecords = 32;  // records per read or write while streaming
+constexpr char Magic[8] = {'K', 'V', 'X', 'J', 'R', 'N', 'L', '2'};
+constexpr int HeaderSize = 128;
+constexpr int HeaderChecked = 120;
+constexpr int ChunkRecords = 32;         // records per read or write while streaming
+constexpr qint64 WindowBytes = 1 << 20;  // bytes per read while checking (a multiple of 512)
 constexpr quint32 MaxJournalRecordLength = 1 << 20;
+constexpr quint32 MaxPathBytes = 4096;
+constexpr qint64 MaxFileSize = qint64(1) << 50;
 constexpr int TokenSize = 16;
-constexpr quint32 MaxGroupUp = 64;
-constexpr quint32 MaxGroupName = 255;
 
-struct JournalHeader {
-    quint32 recordLength = 0;
+struct HeaderFields {
     quint32 runCount = 0;
-    qint64 originalSize = 0;
+    quint32 checkCount = 0;
     qint64 dataBytes = 0;
     quint64 dataChecksum = 0;
-    QByteArray token;  // empty when not in a group
 };
 
-QByteArray packHeader(const JournalHeader& h) {
+QByteArray packHeader(const ParsedJournal& j, const HeaderFields& f) {
     QByteArray b(HeaderSize, '\0');
     char* p = b.data();
     std::memcpy(p, Magic, 8);
-    putU32(p + 8, h.recordLength);
-    putU32(p + 12, h.runCount);
-    putU64(p + 16, quint64(h.originalSize));
-    putU64(p + 24, quint64(h.dataBytes));
-    putU64(p + 32, h.dataChecksum);
-    if (h.token.size() == TokenSize) std::memcpy(p + 40, h.token.constData(), TokenSize);
+    putU32(p + 8, j.recordLength);
+    putU32(p + 12, f.runCount);
+    putU64(p + 16, quint64(j.originalSize));
+    putU64(p + 24, quint64(j.newSize));
+    putU64(p + 32, j.device);
+    putU64(p + 40, j.inode);
+    putU32(p + 48, f.checkCount);
+    putU64(p + 56, quint64(f.dataBytes));
+    putU64(p + 64, f.dataChecksum);
+    if (j.token.size() == TokenSize) std::memcpy(p + 72, j.token.constData(), TokenSize);
     Checksum c;
-    c.add(p, 56);
-    putU64(p + 56, c.value());
+    c.add(p, HeaderChecked);
+    putU64(p + HeaderChecked, c.value());
     return b;
 }
 
-bool unpackHeader(const QByteArray& b, JournalHeader& h) {
+bool unpackHeader(const QByteArray& b, ParsedJournal& j, HeaderFields& f) {
     if (b.size() < HeaderSize || std::memcmp(b.constData(), Magic, 8) != 0) return false;
     const char* p = b.constData();
     Checksum c;
-    c.add(p, 56);
-    if (c.value() != getU64(p + 56)) return false;
-    h.recordLength = getU32(p + 8);
-    h.runCount = getU32(p + 12);
-    h.originalSize = qint64(getU64(p + 16));
-    h.dataBytes = qint64(getU64(p + 24));
-    h.dataChecksum = getU64(p + 32);
-    h.token = QByteArray(p + 40, TokenSize);
-    if (h.token.count('\0') == TokenSize) h.token.clear();
-    return h.recordLength >= 1 && h.recordLength <= MaxJournalRecordLength && h.originalSize >= 0 &&
-           h.dataBytes >= 0;
+    c.add(p, HeaderChecked);
+    if (c.value() != getU64(p + HeaderChecked)) return false;
+    j.recordLength = getU32(p + 8);
+    f.runCount = getU32(p + 12);
+    j.originalSize = qint64(getU64(p + 16));
+    j.newSize = qint64(getU64(p + 24));
+    j.device = getU64(p + 32);
+    j.inode = getU64(p + 40);
+    f.checkCount = getU32(p + 48);
+    f.dataBytes = qint64(getU64(p + 56));
+    f.dataChecksum = getU64(p + 64);
+    j.token = QByteArray(p + 72, TokenSize);
+    if (j.token.count('\0') == TokenSize) j.token.clear();
+    return j.recordLength >= 1 && j.recordLength <= MaxJournalRecordLength && j.originalSize >= 0 &&
+           j.originalSize <= j.newSize && j.newSize <= MaxFileSize && f.dataBytes >= 0;
 }
 
-struct Run {
-    quint32 first = 0;
-    quint32 count = 0;
-    qint64 dataOffset = 0;  // where its record bytes start in the journal
-};
-
-enum class JournalState { Incomplete, Complete, Unreadable };
-
-// A group journal's name as a member's journal may give it: one name in the member's folder
-// or above, nothing that leads elsewhere.
-bool plainName(const QByteArray& name) {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains('\0');
+// Calls f(a, b) for each piece [a, b) of [start, end), in order; stops at the first false.
+template <typename F>
+bool forEachPiece(qint64 start, qint64 end, qint64 split, qint64 recordLength, F&& f) {
+    for (qint64 a = start; a < end;) {
+        qint64 b = std::min(
+            {end, (a / PieceBytes + 1) * PieceBytes, (a / recordLength + 1) * recordLength});
+        if (a < split && split < b) b = split;
+        if (!f(a, b)) return false;
+        a = b;
+    }
+    return true;
 }
 
-// Checks a journal through: header, group reference, run layout and checksum. `runs` gets the
-// runs of a complete one, `group` its group reference (an empty token when alone).
-JournalState inspectJournal(int jfd, JournalHeader& h, std::vector<Run>& runs,
-                            GroupRef* group = nullptr) {
+// Calls f(pos, stop) for windows of [start, end) that end on a piece boundary.
+template <typename F>
+bool forEachWindow(qint64 start, qint64 end, F&& f) {
+    for (qint64 pos = start; pos < end;) {
+        const qint64 stop = std::min(end, pos / PieceBytes * PieceBytes + WindowBytes);
+        if (!f(pos, stop)) return false;
+        pos = stop;
+    }
+    return true;
+}
+
+// The byte ranges a batch writes or adds, merged, in order.
+std::vector<std::pair<qint64, qint64>> checkRanges(int recordLength, qint64 originalSize,
+                                                   const BatchImage& image) {
+    std::vector<std::pair<qint64, qint64>> ranges;
+    for (const auto& [a, b] : image.written)
+        ranges.emplace_back((a - 1) * recordLength, b * recordLength);
+    if (image.newSize > originalSize) ranges.emplace_back(originalSize, image.newSize);
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<qint64, qint64>> merged;
+    for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, r.second);
+        else
+            merged.push_back(r);
+    }
+    return merged;
+}
+
+}  // namespace
+
+// ---- Reading and checking a journal ---------------------------------------------------------
+
+namespace detail {
+
+qint64 pieceCount(qint64 start, qint64 end, qint64 split, qint64 recordLength) {
+    if (end <= start || recordLength < 1) return 0;
+    // The multiples of m strictly inside (start, end).
+    auto inside = [&](qint64 m) { return (end - 1) / m - start / m; };
+    const qint64 both = std::lcm(PieceBytes, recordLength);
+    qint64 n = 1 + inside(PieceBytes) + inside(recordLength) - inside(both);
+    if (split > start && split < end && split % PieceBytes != 0 && split % recordLength != 0) ++n;
+    return n;
+}
+
+JournalState inspectJournal(int jfd, ParsedJournal& j) {
     const qint64 size = sizeOf(jfd);
     if (size < 0) return JournalState::Unreadable;
-    QByteArray head(HeaderSize, '\0');
     if (size < HeaderSize) return JournalState::Incomplete;
+    QByteArray head(HeaderSize, '\0');
     if (!preadAll(jfd, head.data(), HeaderSize, 0)) return JournalState::Unreadable;
-    if (!unpackHeader(head, h) || size - HeaderSize < h.dataBytes) return JournalState::Incomplete;
-    runs.clear();
+    j = ParsedJournal();
+    HeaderFields f;
+    if (!unpackHeader(head, j, f) || size - HeaderSize < f.dataBytes)
+        return JournalState::Incomplete;
     Checksum c;
-    const qint64 end = HeaderSize + h.dataBytes;
-    const qint64 chunk = qint64(h.recordLength) * ChunkRecords;
-    QByteArray buf;
+    const qint64 end = HeaderSize + f.dataBytes;
     qint64 pos = HeaderSize;
-    GroupRef ref;
-    if (!h.token.isEmpty()) {
-        char gh[8];
-        if (pos + 8 > end) return JournalState::Incomplete;
-        if (!preadAll(jfd, gh, 8, pos)) return JournalState::Unreadable;
-        c.add(gh, 8);
-        ref.token = h.token;
-        ref.up = getU32(gh);
-        const quint32 nameLength = getU32(gh + 4);
-        if (ref.up > MaxGroupUp || nameLength > MaxGroupName || pos + 8 + nameLength > end)
-            return JournalState::Incomplete;
-        ref.name.resize(nameLength);
-        if (!preadAll(jfd, ref.name.data(), nameLength, pos + 8)) return JournalState::Unreadable;
-        c.add(ref.name.constData(), nameLength);
-        if (!plainName(ref.name)) return JournalState::Incomplete;
-        pos += 8 + nameLength;
-    }
-    for (quint32 r = 0; r < h.runCount; ++r) {
-        char rh[8];
-        if (pos + 8 > end) return JournalState::Incomplete;
-        if (!preadAll(jfd, rh, 8, pos)) return JournalState::Unreadable;
-        c.add(rh, 8);
-        Run run{getU32(rh), getU32(rh + 4), pos + 8};
-        const qint64 bytes = qint64(run.count) * h.recordLength;
+    // Reads n bytes of the body into `to`, adding them to the checksum; `state` says why not.
+    JournalState state = JournalState::Complete;
+    auto take = [&](qint64 n, char* to) {
+        if (n < 0 || pos + n > end)
+            state = JournalState::Incomplete;
+        else if (!preadAll(jfd, to, n, pos))
+            state = JournalState::Unreadable;
+        if (state != JournalState::Complete) return false;
+        c.add(to, n);
+        pos += n;
+        return true;
+    };
+    QByteArray buf;
+    char word[16];
+    if (!take(4, word)) return state;
+    const quint32 pathBytes = getU32(word);
+    if (pathBytes > MaxPathBytes) return JournalState::Incomplete;
+    j.filePath.resize(pathBytes);
+    if (!take(pathBytes, j.filePath.data())) return state;
+
+    const qint64 chunk = qint64(j.recordLength) * ChunkRecords;
+    for (quint32 r = 0; r < f.runCount; ++r) {
+        if (!take(8, word)) return state;
+        JournalRun run{getU32(word), getU32(word + 4), pos};
+        const qint64 bytes = qint64(run.count) * j.recordLength;
         if (run.first < 1 || run.count < 1 || run.dataOffset + bytes > end)
             return JournalState::Incomplete;
         for (qint64 done = 0; done < bytes; done += chunk) {
-            const qint64 n = std::min(chunk, bytes - done);
-            buf.resize(n);
-            if (!preadAll(jfd, buf.data(), n, run.dataOffset + done))
-                return JournalState::Unreadable;
-            c.add(buf.constData(), n);
+            buf.resize(std::min(chunk, bytes - done));
+            if (!take(buf.size(), buf.data())) return state;
         }
-        runs.push_back(run);
-        pos = run.dataOffset + bytes;
+        j.runs.push_back(run);
     }
-    if (pos != end || c.value() != h.dataChecksum) return JournalState::Incomplete;
-    if (group) *group = ref;
+    qint64 previousEnd = 0;
+    for (quint32 i = 0; i < f.checkCount; ++i) {
+        if (!take(16, word)) return state;
+        JournalCheck check{qint64(getU64(word)), qint64(getU64(word + 8)), j.pieces.size()};
+        if (check.start < previousEnd || check.end <= check.start || check.end > j.newSize)
+            return JournalState::Incomplete;
+        const qint64 n = pieceCount(check.start, check.end, j.originalSize, j.recordLength);
+        if (n > (end - pos) / 8) return JournalState::Incomplete;
+        buf.resize(n * 8);
+        if (!take(buf.size(), buf.data())) return state;
+        for (qint64 k = 0; k < n; ++k) j.pieces.push_back(getU64(buf.constData() + 8 * k));
+        j.checks.push_back(check);
+        previousEnd = check.end;
+    }
+    if (pos != end || c.value() != f.dataChecksum) return JournalState::Incomplete;
     return JournalState::Complete;
 }
 
-// Puts the journal's records back into the file and cuts it to its former length, then removes
-// the journal unless `keepJournal` (a group's members keep theirs until the whole group is
-// back). Only bytes that the file had before the batch are written: a rollback never makes the
-// file longer. The caller holds the exclusive lock.
-bool rollBack(int fd, int jfd, const QString& jpath, const JournalHeader& h,
-              const std::vector<Run>& runs, QString* error, bool keepJournal = false) {
+bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
+    auto differs = [&](const QString& what) {
+        if (why) *why = what;
+        return false;
+    };
+    // Whatever the rollback writes or cuts off is checked first: the kept runs (as far as the
+    // file went) and everything past the old end.
+    // (The check ranges are in order and apart, so the one that could hold [a, b) is the last
+    // that starts at or before a.)
+    auto checked = [&](qint64 a, qint64 b) {
+        if (a >= b) return true;
+        auto after =
+            std::upper_bound(j.checks.begin(), j.checks.end(), a,
+                             [](qint64 at, const JournalCheck& c) { return at < c.start; });
+        return after != j.checks.begin() && b <= std::prev(after)->end;
+    };
+    for (const JournalRun& run : j.runs) {
+        const qint64 start = qint64(run.first - 1) * j.recordLength;
+        const qint64 end = std::min(start + qint64(run.count) * j.recordLength, j.originalSize);
+        if (!checked(start, end))
+            return differs(QStringLiteral("the journal keeps bytes it does not check"));
+    }
+    if (!checked(j.originalSize, j.newSize))
+        return differs(QStringLiteral("the journal does not check what the change added"));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return differs(errnoText(QStringLiteral("Could not read the file")));
+    if (quint64(st.st_ino) != j.inode)
+        return differs(QStringLiteral("it was written for another file (inode %1; the file now "
+                                      "has inode %2)")
+                           .arg(j.inode)
+                           .arg(quint64(st.st_ino)));
+    if (st.st_size < j.originalSize || st.st_size > j.newSize)
+        return differs(QStringLiteral("the file is %1 bytes long; the change could have left it "
+                                      "%2 to %3 bytes long")
+                           .arg(qint64(st.st_size))
+                           .arg(j.originalSize)
+                           .arg(j.newSize));
+    const qint64 len = j.recordLength;
+    QByteArray now, before;
+    for (const JournalCheck& check : j.checks) {
+        size_t piece = check.firstPiece;
+        const bool same = forEachWindow(check.start, check.end, [&](qint64 pos, qint64 stop) {
+            now.resize(stop - pos);
+            const qint64 got = readAt(fd, now.data(), now.size(), pos);
+            if (got < 0) return false;
+            std::memset(now.data() + got, 0, size_t(now.size() - got));
+            bool beforeRead = false;
+            return forEachPiece(pos, stop, j.originalSize, len, [&](qint64 a, qint64 b) {
+                const char* at = now.constData() + (a - pos);
+                Checksum sum;
+                sum.add(at, b - a);
+                if (piece >= j.pieces.size()) return false;
+                if (sum.value() == j.pieces[piece++]) return true;  // as the batch leaves it
+                // Past the old end there was nothing: zeros, or no bytes at all.
+                if (a >= j.originalSize)
+                    return std::all_of(at, at + (b - a), [](char ch) { return ch == 0; });
+                if (!beforeRead) {
+                    // The bytes before the batch, from the run that holds this window.
+                    const qint64 last = std::min(stop, j.originalSize);
+                    auto run = std::find_if(j.runs.begin(), j.runs.end(), [&](const JournalRun& r) {
+                        return (r.first - 1) * len <= pos && last <= (r.first - 1 + r.count) * len;
+                    });
+                    if (run == j.runs.end()) return false;
+                    before.resize(last - pos);
+                    if (!preadAll(jfd, before.data(), before.size(),
+                                  run->dataOffset + pos - (run->first - 1) * len))
+                        return false;
+                    beforeRead = true;
+                }
+                return std::memcmp(at, before.constData() + (a - pos), size_t(b - a)) == 0;
+            });
+        });
+        if (!same)
+            return differs(QStringLiteral("bytes %1 to %2 of the file are neither as before the "
+                                          "change nor as after it")
+                               .arg(check.start)
+                               .arg(check.end));
+    }
+    return true;
+}
+
+bool rollBackJournal(int fd, int jfd, const QString& jpath, const ParsedJournal& j, QString* error,
+                     bool keepJournal) {
     const qint64 current = sizeOf(fd);
     if (current < 0) {
         if (error) *error = errnoText(QStringLiteral("Could not read the file's size"));
         return false;
     }
-    const qint64 limit = std::min(current, h.originalSize);
-    const qint64 chunk = qint64(h.recordLength) * ChunkRecords;
+    const qint64 limit = std::min(current, j.originalSize);
+    const qint64 chunk = qint64(j.recordLength) * ChunkRecords;
     QByteArray buf;
-    for (const Run& run : runs) {
-        const qint64 start = qint64(run.first - 1) * h.recordLength;
-        const qint64 bytes = qint64(run.count) * h.recordLength;
+    for (const JournalRun& run : j.runs) {
+        const qint64 start = qint64(run.first - 1) * j.recordLength;
+        const qint64 bytes = qint64(run.count) * j.recordLength;
         for (qint64 done = 0; done < bytes && start + done < limit; done += chunk) {
             const qint64 n = std::min({chunk, bytes - done, limit - start - done});
             buf.resize(n);
@@ -186,9 +340,9 @@ bool rollBack(int fd, int jfd, const QString& jpath, const JournalHeader& h,
             }
         }
     }
-    if (current > h.originalSize) {
+    if (current > j.originalSize) {
         step();
-        if (::ftruncate(fd, h.originalSize) != 0) {
+        if (::ftruncate(fd, j.originalSize) != 0) {
             if (error) *error = errnoText(QStringLiteral("Could not restore the file's length"));
             return false;
         }
@@ -204,149 +358,10 @@ bool rollBack(int fd, int jfd, const QString& jpath, const JournalHeader& h,
     return true;
 }
 
-}  // namespace
-
-// ---- Recovery -------------------------------------------------------------------------------
-
-namespace detail {
-
-bool journalExists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(journalPathFor(path)).constData(), &st) == 0 &&
-           S_ISREG(st.st_mode);
-}
-
-namespace {
-void dropJournal(const QString& jpath) {
-    step();
-    ::unlink(QFile::encodeName(jpath).constData());
-    syncDirOf(jpath);
-}
-}  // namespace
-
-bool recoverWith(int fd, const QString& path, QString* error) {
-    const QString jpath = journalPathFor(path);
-    // A group member may take two rounds: the group is rolled back under the locks of all its
-    // members, taken in their order, so this file's lock is let go meanwhile.
-    for (int round = 0; round < 3; ++round) {
-        ExclusiveLock lock(fd);
-        if (!lock.acquire(error)) return false;
-        if (!journalExists(path)) return true;  // another process finished first
-        bool notRegular = false;
-        Fd jfd = openRegular(jpath, O_RDONLY, 0, &notRegular);
-        if (jfd.get() < 0) {
-            if (errno == ENOENT || notRegular) return true;  // none, or not one of ours
-            if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
-            return false;
-        }
-        JournalHeader h;
-        std::vector<Run> runs;
-        GroupRef group;
-        switch (inspectJournal(jfd.get(), h, runs, &group)) {
-            case JournalState::Incomplete:
-                step();
-                ::unlink(QFile::encodeName(jpath).constData());
-                return true;
-            case JournalState::Unreadable:
-                if (error)
-                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
-                return false;
-            case JournalState::Complete:
-                break;
-        }
-        if (group.token.isEmpty()) return rollBack(fd, jfd.get(), jpath, h, runs, error);
-        const QString gpath = groupPathFor(path, group);
-        switch (groupState(gpath, group.token, fd)) {
-            case GroupState::Gone:
-                dropJournal(jpath);  // left over from a finished commit
-                return true;
-            case GroupState::Unreadable:
-                if (error)
-                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(gpath));
-                return false;
-            case GroupState::Pending:
-                break;
-        }
-        lock.release();
-        if (!recoverGroup(gpath, group.token, error)) return false;
-    }
-    if (error) *error = QStringLiteral("Could not undo the unfinished change of %1").arg(path);
-    return false;
-}
-
-bool recoverGroupMember(int fd, const QString& path, const QByteArray& token, bool& ours,
-                        QString* error) {
-    ours = false;
-    const QString jpath = journalPathFor(path);
-    if (!journalExists(path)) return true;
-    Fd jfd = openRegular(jpath, O_RDONLY, 0);
-    if (jfd.get() < 0) return true;
-    JournalHeader h;
-    std::vector<Run> runs;
-    GroupRef group;
-    switch (inspectJournal(jfd.get(), h, runs, &group)) {
-        case JournalState::Incomplete:
-            dropJournal(jpath);
-            return true;
-        case JournalState::Unreadable:
-            if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
-            return false;
-        case JournalState::Complete:
-            break;
-    }
-    if (group.token != token) return true;  // not this group's
-    ours = true;
-    return rollBack(fd, jfd.get(), jpath, h, runs, error, true);
-}
-
-}  // namespace detail
-
-QString journalPathFor(const QString& path) {
-    return path + QStringLiteral("-journal");
-}
-
-QString replacementPathFor(const QString& path) {
-    return path + QStringLiteral("-new");
-}
-
-bool recoverRecordFile(const QString& path, QString* error) {
-    const QString jpath = journalPathFor(path);
-    if (!journalExists(path)) return true;
-    bool notRegular = false;
-    Fd fd = openRegular(path, O_RDWR, 0644, &notRegular);
-    if (fd.get() >= 0) return recoverWith(fd.get(), path, error);
-    if (notRegular) {
-        if (error) *error = openFailureText(QStringLiteral("Could not open"), path, true);
-        return false;
-    }
-    const int openErrno = errno;
-    if (openErrno == ENOENT) {
-        ::unlink(QFile::encodeName(jpath).constData());  // its file is gone
-        return true;
-    }
-    // The file can not be written. That only matters when the journal must be applied.
-    Fd jfd = openRegular(jpath, O_RDONLY, 0);
-    JournalHeader h;
-    std::vector<Run> runs;
-    if (jfd.get() >= 0 && inspectJournal(jfd.get(), h, runs) == JournalState::Incomplete) {
-        ::unlink(QFile::encodeName(jpath).constData());
-        return true;
-    }
-    errno = openErrno;
-    if (error)
-        *error = errnoText(
-            QStringLiteral("%1 holds an unfinished change that can not be undone").arg(path));
-    return false;
-}
-
 // ---- Writing a journal ----------------------------------------------------------------------
 
-namespace detail {
-
 JournalWriter::JournalWriter(const QString& filePath)
-    : path_(journalPathFor(filePath)), name_(QFile::encodeName(path_)) {}
+    : filePath_(filePath), path_(journalPathFor(filePath)), name_(QFile::encodeName(path_)) {}
 
 bool JournalWriter::failed(const QString& what, QString* error) {
     if (error) *error = errnoText(what.arg(path_));
@@ -355,12 +370,16 @@ bool JournalWriter::failed(const QString& what, QString* error) {
     return false;
 }
 
-bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const RecordRuns& runs,
+bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const BatchImage& image,
                           QString* error, const GroupRef& group) {
+    if (!makePrivateFolder(journalFolder(), nullptr)) {
+        if (error) *error = errnoText(QStringLiteral("Could not create the journal %1").arg(path_));
+        return false;
+    }
     // Created afresh and exclusively: whatever bears the name is not followed.
     removeStale(name_);
     bool notRegular = false;
-    fd_ = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
+    fd_ = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0600, &notRegular);
     if (fd_.get() < 0) {
         if (error)
             *error =
@@ -368,49 +387,89 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const R
         return false;
     }
     const int jfd = fd_.get();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return failed(QStringLiteral("Could not read the file of the journal %1"), error);
     const QByteArray blank(HeaderSize, '\0');
     if (!stepWrite(jfd, blank.constData(), HeaderSize, 0))
         return failed(QStringLiteral("Could not write the journal %1"), error);
+
+    // The body goes out in large writes; each is a step a crash test can stop at.
     Checksum sum;
     qint64 pos = HeaderSize;
+    QByteArray out;
+    auto flush = [&] {
+        if (out.isEmpty()) return true;
+        if (!stepWrite(jfd, out.constData(), out.size(), pos)) return false;
+        pos += out.size();
+        out.clear();
+        return true;
+    };
+    auto put = [&](const char* p, qint64 n) {
+        sum.add(p, n);
+        out.append(p, n);
+        return out.size() < WindowBytes || flush();
+    };
+    char word[16];
+    const QByteArray canonical = QFile::encodeName(canonicalFilePath(filePath_));
+    putU32(word, quint32(canonical.size()));
+    if (!put(word, 4) || !put(canonical.constData(), canonical.size()))
+        return failed(QStringLiteral("Could not write the journal %1"), error);
+
     QByteArray buf;
-    if (!group.token.isEmpty()) {
-        QByteArray ref(8, '\0');
-        putU32(ref.data(), group.up);
-        putU32(ref.data() + 4, quint32(group.name.size()));
-        ref += group.name;
-        sum.add(ref.constData(), ref.size());
-        if (!stepWrite(jfd, ref.constData(), ref.size(), pos))
-            return failed(QStringLiteral("Could not write the journal %1"), error);
-        pos += ref.size();
-    }
-    for (const auto& [first, last] : runs) {
-        char rh[8];
-        putU32(rh, quint32(first));
-        putU32(rh + 4, quint32(last - first + 1));
-        sum.add(rh, 8);
-        if (!stepWrite(jfd, rh, 8, pos))
-            return failed(QStringLiteral("Could not write the journal %1"), error);
-        pos += 8;
+    for (const auto& [first, last] : image.kept) {
+        putU32(word, quint32(first));
+        putU32(word + 4, quint32(last - first + 1));
+        if (!put(word, 8)) return failed(QStringLiteral("Could not write the journal %1"), error);
         for (qint64 n = first; n <= last; n += ChunkRecords) {
             const int count = int(std::min<qint64>(ChunkRecords, last - n + 1));
             if (!readRecords(fd, recordLength, int(n), count, buf))
                 return failed(QStringLiteral("Could not read the records to keep in %1"), error);
-            sum.add(buf.constData(), buf.size());
-            if (!stepWrite(jfd, buf.constData(), buf.size(), pos))
+            if (!put(buf.constData(), buf.size()))
                 return failed(QStringLiteral("Could not write the journal %1"), error);
-            pos += buf.size();
         }
     }
+    const auto ranges = checkRanges(recordLength, originalSize, image);
+    for (const auto& [start, end] : ranges) {
+        putU64(word, quint64(start));
+        putU64(word + 8, quint64(end));
+        if (!put(word, 16)) return failed(QStringLiteral("Could not write the journal %1"), error);
+        bool readFailed = false;
+        const bool written = forEachWindow(start, end, [&](qint64 at, qint64 stop) {
+            const qint64 first = at / recordLength + 1;
+            const qint64 count = (stop - 1) / recordLength + 2 - first;
+            if (!image.newRecords(first, int(count), buf)) {
+                readFailed = true;
+                return false;
+            }
+            const qint64 base = (first - 1) * recordLength;
+            return forEachPiece(at, stop, originalSize, recordLength, [&](qint64 a, qint64 b) {
+                Checksum piece;
+                piece.add(buf.constData() + (a - base), b - a);
+                putU64(word, piece.value());
+                return put(word, 8);
+            });
+        });
+        if (readFailed)
+            return failed(QStringLiteral("Could not read the records to check in %1"), error);
+        if (!written) return failed(QStringLiteral("Could not write the journal %1"), error);
+    }
+    if (!flush()) return failed(QStringLiteral("Could not write the journal %1"), error);
     if (!stepSync(jfd)) return failed(QStringLiteral("Could not sync the journal %1"), error);
-    JournalHeader h;
-    h.recordLength = quint32(recordLength);
-    h.runCount = quint32(runs.size());
-    h.originalSize = originalSize;
-    h.dataBytes = pos - HeaderSize;
-    h.dataChecksum = sum.value();
-    h.token = group.token;
-    const QByteArray head = packHeader(h);
+
+    ParsedJournal j;
+    j.recordLength = quint32(recordLength);
+    j.originalSize = originalSize;
+    j.newSize = image.newSize;
+    j.device = quint64(st.st_dev);
+    j.inode = quint64(st.st_ino);
+    j.token = group.token;
+    HeaderFields f;
+    f.runCount = quint32(image.kept.size());
+    f.checkCount = quint32(ranges.size());
+    f.dataBytes = pos - HeaderSize;
+    f.dataChecksum = sum.value();
+    const QByteArray head = packHeader(j, f);
     if (!stepWrite(jfd, head.constData(), HeaderSize, 0) || !stepSync(jfd))
         return failed(QStringLiteral("Could not write the journal %1"), error);
     step();
@@ -419,10 +478,9 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const R
 }
 
 bool JournalWriter::rollBack(int fd, QString* error, bool keepJournal) {
-    std::vector<Run> saved;
-    JournalHeader check;
-    return fd_.get() >= 0 && inspectJournal(fd_.get(), check, saved) == JournalState::Complete &&
-           kavrix::rollBack(fd, fd_.get(), path_, check, saved, error, keepJournal);
+    ParsedJournal j;
+    return fd_.get() >= 0 && inspectJournal(fd_.get(), j) == JournalState::Complete &&
+           rollBackJournal(fd, fd_.get(), path_, j, error, keepJournal);
 }
 
 void JournalWriter::discard() {
@@ -452,16 +510,33 @@ namespace testing {
 QByteArray sealJournal(QByteArray journal) {
     if (journal.size() < HeaderSize) return journal;
     char* p = journal.data();
-    const qint64 dataBytes = qint64(getU64(p + 24));
-    Checksum data;
+    const qint64 dataBytes = qint64(getU64(p + 56));
     if (dataBytes >= 0 && dataBytes <= journal.size() - HeaderSize) {
+        Checksum data;
         data.add(p + HeaderSize, dataBytes);
-        putU64(p + 32, data.value());
+        putU64(p + 64, data.value());
     }
     Checksum head;
-    head.add(p, 56);
-    putU64(p + 56, head.value());
+    head.add(p, HeaderChecked);
+    putU64(p + HeaderChecked, head.value());
     return journal;
+}
+
+QByteArray bindJournal(QByteArray journal, const QString& path) {
+    if (journal.size() < HeaderSize + 4) return sealJournal(journal);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        putU64(journal.data() + 40, quint64(st.st_ino));
+    const qint64 oldPath = getU32(journal.constData() + HeaderSize);
+    if (oldPath <= journal.size() - HeaderSize - 4) {
+        const QByteArray canonical = QFile::encodeName(canonicalFilePath(path));
+        char n[4];
+        putU32(n, quint32(canonical.size()));
+        journal.replace(HeaderSize, 4 + oldPath, QByteArray(n, 4) + canonical);
+        const qint64 dataBytes = qint64(getU64(journal.constData() + 56));
+        putU64(journal.data() + 56, quint64(dataBytes + canonical.size() - oldPath));
+    }
+    return sealJournal(journal);
 }
 }  // namespace testing
 

@@ -218,8 +218,8 @@ class TestAttachmentTrees : public QObject {
         QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QCOMPARE(snapshot(outside), outsideBefore);
         auto libraryAfter = snapshot(f.env.library());
-        // The open file's writer lock is the one name expected to appear.
-        QVERIFY(libraryAfter.remove(QFileInfo(lockPathFor(f.path)).fileName()) == 1);
+        // No name appears: the open file's writer lock is kept outside the library.
+        QVERIFY(QFileInfo::exists(lockPathFor(f.path)));
         QCOMPARE(libraryAfter.keys(), libraryBefore.keys());
         QCOMPARE(libraryAfter.value("Links.log"), libraryBefore.value("Links.log"));
     }

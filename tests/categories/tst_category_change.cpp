@@ -14,6 +14,7 @@
 #include "crash_at.h"
 #include "note_fixtures.h"
 #include "store/file_identity.h"
+#include "store/note_file.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"
 #include "test_files.h"
@@ -66,8 +67,11 @@ class TestCategoryChange : public QObject {
         for (const NoteRow& r : rows.rows) out[r.Record - 2] = r.Category;
         return out;
     }
-    // What the program finds when it next opens the file: the notes, then the list.
+    // What the program finds when it next opens the file for changes (which settles an
+    // unfinished change): the notes, then the list.
     Pair reopened() const {
+        NoteRecord header;
+        readNoteHeader(notes_, header);
         NoteRows rows;
         readNoteRows(notes_, LastRecord, rows, nullptr);
         readCategoryList(list_);

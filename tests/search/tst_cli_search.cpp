@@ -122,7 +122,8 @@ class TestCliSearch : public QObject {
 
     // Nothing is created or changed, not even an unfinished change of a link list.
     void onlyReads() {
-        const QString journal = kavrix::journalPathFor(dir_.filePath("Fruit Library/f2/Links.log"));
+        const QString journal =
+            kavrix::legacyJournalPathFor(dir_.filePath("Fruit Library/f2/Links.log"));
         {
             QFile j(journal);
             QVERIFY(j.open(QIODevice::WriteOnly));

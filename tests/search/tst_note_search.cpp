@@ -333,14 +333,14 @@ class TestNoteSearch : public QObject {
         QVERIFY(texts.LinkTexts.empty() && texts.FileNames.empty());
     }
 
-    // A journal left by an interrupted change: never an attached file; the read-only way
-    // leaves it where it is.
+    // A journal left beside the list by an interrupted change (as journals once were kept):
+    // never an attached file; the read-only way leaves it where it is.
     void journalBesideTheList() {
         QTemporaryDir dir;
         const QString folder = dir.path() + "/f";
         makeFolderWithFiles(folder, {"a.txt"});
         writeLinkList(folder, {{1, "one.example"}});
-        const QString journal = journalPathFor(folder + "/Links.log");
+        const QString journal = legacyJournalPathFor(folder + "/Links.log");
         {
             QFile j(journal);
             QVERIFY(j.open(QIODevice::WriteOnly));

@@ -1,10 +1,13 @@
 #include "store_test_util.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include "store/codec.h"
+#include "store/store_paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +83,53 @@ FileAccess::FileAccess(const QString& file, unsigned fileMode, unsigned folderMo
     ::chmod(folder_.constData(), mode_t(folderMode));
     ::chmod(file_.constData(), mode_t(fileMode));
     if (asRoot_ && ok_) ok_ = ::seteuid(Nobody) == 0;
+}
+
+PrivateStateFolders::PrivateStateFolders() {
+    hadState_ = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    hadRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    oldState_ = qgetenv("XDG_STATE_HOME");
+    oldRuntime_ = qgetenv("XDG_RUNTIME_DIR");
+    QDir().mkpath(runtime());
+    QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime()));
+}
+
+PrivateStateFolders::~PrivateStateFolders() {
+    if (hadState_)
+        qputenv("XDG_STATE_HOME", oldState_);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    if (hadRuntime_)
+        qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QStringList storeLeftovers(const QString& dir) {
+    QStringList found;
+    const auto filter = QDir::Files | QDir::Hidden | QDir::System;
+    for (QDirIterator it(journalFolder(), filter); it.hasNext();) found << it.next();
+    for (QDirIterator it(dir, filter, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        const QString name = it.fileName();
+        if (isKavrixCompanion(name) || name.endsWith("-journal") || name.endsWith("-group") ||
+            name.endsWith("-pending") || name.endsWith("-new") || name.endsWith("-lock"))
+            found << f;
+    }
+    found.sort();
+    return found;
+}
+
+QStringList setAsideJournals() {
+    QStringList found;
+    for (QDirIterator it(journalFolder(), QDir::Files | QDir::Hidden); it.hasNext();) {
+        const QString f = it.next();
+        if (f.contains(".not-applied-")) found << f;
+    }
+    found.sort();
+    return found;
 }
 
 FileAccess::~FileAccess() {

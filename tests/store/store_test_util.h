@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include "store/note_record.h"
 #include "test_files.h"
@@ -31,6 +33,31 @@ QByteArray recordOf(const QByteArray& file, int n, int recordLength = RecordLeng
 // Distinct, recognisable bytes for `records` records of `recordLength` (not note records): a
 // mixture of two versions of a file shows in any byte.
 QByteArray patternedFile(int records, int recordLength, quint32 seed);
+
+// A state folder (journals) and a runtime folder (writer locks) of the test's own for the
+// guard's life, through $XDG_STATE_HOME and $XDG_RUNTIME_DIR; processes the test starts meanwhile
+// use them too.
+class PrivateStateFolders {
+  public:
+    PrivateStateFolders();
+    ~PrivateStateFolders();
+    PrivateStateFolders(const PrivateStateFolders&) = delete;
+    PrivateStateFolders& operator=(const PrivateStateFolders&) = delete;
+    QString state() const { return dir_.filePath("state"); }
+    QString runtime() const { return dir_.filePath("runtime"); }
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray oldState_, oldRuntime_;
+    bool hadState_ = false, hadRuntime_ = false;
+};
+
+// What the store left behind for the files below `dir`: every file in the journal folder, and
+// below `dir` the companions (".kavrix-tmp") and the names the store once made beside a file
+// ("-journal", "-group", "-pending", "-new", "-lock"), sorted.
+QStringList storeLeftovers(const QString& dir);
+// The journals set aside in the journal folder (".not-applied-" in their names), sorted.
+QStringList setAsideJournals();
 
 // Sets the permission bits of a file and of its folder for the guard's life, as they apply to
 // the process. Root passes every permission check, so a root test runs meanwhile as the user

@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include "cli_run.h"
+#include "crash_at.h"
 #include "store/codec.h"
+#include "store/note_file.h"
 #include "store/note_record.h"
+#include "store/record_file.h"
 #include "store_test_util.h"
 #include "test_env.h"
 
@@ -19,6 +22,7 @@ using namespace kavrix::test;
 class TestCli : public QObject {
     Q_OBJECT
   private:
+    PrivateStateFolders state_;
     QTemporaryDir dir_;
 
     QString makeFile(const QString& name, const QByteArray& bytes) {
@@ -165,6 +169,52 @@ class TestCli : public QObject {
         QCOMPARE(runCli({"show", path, "3"}).status, 0);
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(QDir(dir_.path()).entryList({"kept.kvx*"}), QStringList{"kept.kvx"});
+    }
+
+    // An unfinished change of the file (a crashed delete, its journal complete) is never
+    // finished or undone by kavrix-cli: it reads the file as it is, says that a change is
+    // pending, and leaves file and journal byte for byte; the program's next writable open undoes
+    // the change.
+    void neverFinishesAnUnfinishedChange_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("list") << QStringList{"list"};
+        QTest::newRow("show") << QStringList{"show", "", "3"};
+        QTest::newRow("search") << QStringList{"search", "", "note"};
+        QTest::newRow("list as json") << QStringList{"--format", "json", "list"};
+    }
+    void neverFinishesAnUnfinishedChange() {
+        QFETCH(QStringList, command);
+        QList<QByteArray> titles;
+        for (int i = 2; i <= 40; ++i) titles << "note " + QByteArray::number(i);
+        const QByteArray before = noteFileBytes(40, titles);
+        const QString path = makeFile("pending.kvx", before);
+        int steps = 0;
+        testing::setRecordFileStepHook([&](int s) { steps = s; });
+        QVERIFY(deleteNoteRecord(path, 40, 38));
+        testing::setRecordFileStepHook({});
+        QVERIFY(writeFileBytes(path, before));
+        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, 40, 38); }));
+        const QByteArray crashed = fileBytes(path);
+        const QByteArray journal = fileBytes(journalPathFor(path));
+        QVERIFY(crashed != before && !journal.isEmpty());
+
+        const int at = command.indexOf("");
+        if (at >= 0)
+            command[at] = path;
+        else
+            command << path;
+        const CliRun r = runCli(command);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.contains(QFile::encodeName(path) + ": an unfinished change is pending"),
+                 r.err.constData());
+        QCOMPARE(fileBytes(path), crashed);
+        QCOMPARE(fileBytes(journalPathFor(path)), journal);
+
+        RecordFile f(path, RecordLength);
+        QVERIFY(f.open());
+        f.close();
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(runCli(command).err, QByteArray());
     }
 
     void help() {

@@ -2,6 +2,7 @@
 // leaves both old or both new, whichever of the two is opened first afterwards.
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,21 +16,16 @@
 #include "pair_commit.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
+#include "store/store_paths.h"
 #include "store_test_util.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-// The journals, group journals and scratch files left anywhere below `dir`.
+// The journals, group journals and scratch files left for the files below `dir`.
 QStringList leftovers(const QString& dir) {
-    QStringList found;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (f.endsWith("-journal") || f.endsWith("-group") || f.endsWith("-pending")) found << f;
-    }
-    return found;
+    return storeLeftovers(dir);
 }
 
 struct Pair {
@@ -41,6 +37,7 @@ struct Pair {
 class TestGroupCommit : public QObject {
     Q_OBJECT
   private:
+    PrivateStateFolders state_;
     QTemporaryDir dir_;
     QString folder_, notes_, categories_;
     Pair before_, after_;
@@ -63,7 +60,9 @@ class TestGroupCommit : public QObject {
                                                      : "mixed");
     }
 
-    // Opens one of the two files as the program or kavrix-cli would next time.
+    // Opens one of the two files as the program or kavrix-cli would next time. The read-only
+    // ways read it as it is and change nothing (checked here); the next writable open of that
+    // file then settles both.
     bool reopenOne(int how) {
         switch (how % 4) {
             case 0: {
@@ -74,15 +73,26 @@ class TestGroupCommit : public QObject {
                 RecordFile f(categories_, PairCategoryLength);
                 return f.open();
             }
-            case 2: {
-                NoteRows rows;
-                return readNoteRows(notes_, 5, rows, nullptr);
-            }
-            default: {
-                RecordFile f(categories_, PairCategoryLength);
-                return f.openReadOnly();
-            }
+            default:
+                break;
         }
+        const Pair bytes = now();
+        const QStringList left = leftovers(folder_);
+        bool read = false;
+        if (how % 4 == 2) {
+            NoteRows rows;
+            read = readNoteRows(notes_, 5, rows, nullptr);
+        } else {
+            RecordFile f(categories_, PairCategoryLength);
+            read = f.openReadOnly();
+        }
+        if (!read || !(now() == bytes) || leftovers(folder_) != left) {
+            qWarning("reading changed a file, or failed");
+            return false;
+        }
+        RecordFile f(how % 4 == 2 ? notes_ : categories_,
+                     how % 4 == 2 ? RecordLength : PairCategoryLength);
+        return f.open();
     }
 
     // After a crash at step k: opening either file alone settles both; opening the other then
@@ -97,6 +107,19 @@ class TestGroupCommit : public QObject {
         QVERIFY(now() == settled);
         QCOMPARE(leftovers(folder_), QStringList());
         (settled == before_ ? olds : news)++;
+    }
+
+    // Crashes the commit after the notes were changed, with the group journal in place.
+    bool crashInTheMiddle(QString& group) {
+        for (int k = 1;; ++k) {
+            reset();
+            QString error;
+            if (!crashAt(k, [&] { commitPair(notes_, categories_, &error); })) return false;
+            const QStringList groups = leftovers(folder_).filter(".group");
+            if (groups.isEmpty() || fileBytes(notes_) == before_.notes) continue;
+            group = groups.first();
+            return true;
+        }
     }
 
   private slots:
@@ -198,7 +221,7 @@ class TestGroupCommit : public QObject {
         ::getrlimit(RLIMIT_FSIZE, &old);
         bool limited = false;
         testing::setRecordFileStepHook([&](int) {
-            if (limited || leftovers(folder_).filter("-group").isEmpty()) return;
+            if (limited || leftovers(folder_).filter(".group").isEmpty()) return;
             rlimit lim = old;
             lim.rlim_cur = rlim_t(before_.categories.size());
             ::setrlimit(RLIMIT_FSIZE, &lim);
@@ -224,18 +247,6 @@ class TestGroupCommit : public QObject {
     }
     void memberJournalWithoutItsGroupIsDropped() {
         QFETCH(bool, otherCommit);
-        // A crash after the notes were changed, with the group journal in place.
-        auto crashInTheMiddle = [&](QString& group) {
-            for (int k = 1;; ++k) {
-                reset();
-                QString error;
-                if (!crashAt(k, [&] { commitPair(notes_, categories_, &error); })) return false;
-                const QStringList groups = leftovers(folder_).filter("-group");
-                if (groups.isEmpty() || fileBytes(notes_) == before_.notes) continue;
-                group = groups.first();
-                return true;
-            }
-        };
         QString group;
         QVERIFY(crashInTheMiddle(group));
         const QByteArray firstGroup = fileBytes(group);
@@ -252,6 +263,37 @@ class TestGroupCommit : public QObject {
         QStringList left = leftovers(folder_);
         if (otherCommit) QCOMPARE(left.removeAll(group), 1);  // not ours to remove
         QCOMPARE(left, QStringList());
+    }
+
+    // A member replaced outside after the crash (a file-sync engine put a file in its place):
+    // its journal is set aside and the file left as it is; the other member is still undone,
+    // and nothing else is left behind.
+    void memberReplacedOutsideIsSetAside() {
+        QString group;
+        QVERIFY(crashInTheMiddle(group));
+        const Pair crashed = now();
+        const QString synced = folder_ + "/notes Library/.synced.tmp";
+        QVERIFY(writeFileBytes(synced, crashed.categories));
+        QCOMPARE(::rename(QFile::encodeName(synced).constData(),
+                          QFile::encodeName(categories_).constData()),
+                 0);
+        takeUnappliedJournals();
+        RecordFile f(notes_, RecordLength);
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        f.close();
+        QCOMPARE(fileBytes(notes_), before_.notes);
+        QCOMPARE(fileBytes(categories_), crashed.categories);
+        QCOMPARE(f.unappliedJournals().size(), 1);
+        QCOMPARE(f.unappliedJournals().first().file, canonicalFilePath(categories_));
+        QCOMPARE(takeUnappliedJournals().size(), 1);
+        const QStringList aside = setAsideJournals();
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(leftovers(folder_), aside);
+        QVERIFY(reopenOne(1));
+        QVERIFY(reopenOne(0));
+        QCOMPARE(fileBytes(categories_), crashed.categories);
+        QCOMPARE(fileBytes(notes_), before_.notes);
+        QVERIFY(QFile::remove(aside.first()));
     }
 };
 

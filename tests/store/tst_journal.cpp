@@ -1,5 +1,6 @@
 // Atomic multi-record rewrites: a crash at any moment leaves the old file or the new one.
 
+#include <unistd.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,13 +8,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <functional>
 
 #include "crash_at.h"
+#include "store/journal_format.h"
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
+#include "store/store_paths.h"
 #include "store_test_util.h"
 
 using namespace kavrix;
@@ -22,35 +26,107 @@ using namespace kavrix::test;
 namespace {
 enum class Reopen { ReadWrite, ReadOnly, Recover, Load };
 
-// Opens the file the way the program would next time, which undoes an interrupted batch.
+// Opens the file the way the program would next time. The read-only ways read the file as it is
+// and change nothing (checked here); the next writable open then undoes an interrupted batch.
 bool reopen(const QString& path, int recordLength, Reopen how) {
     switch (how) {
         case Reopen::ReadWrite: {
             RecordFile f(path, recordLength);
             return f.open();
         }
-        case Reopen::ReadOnly: {
-            RecordFile f(path, recordLength);
-            return f.openReadOnly();
-        }
         case Reopen::Recover:
             return recoverRecordFile(path);
-        case Reopen::Load: {
-            NoteRows rows;
-            return readNoteRows(path, 3, rows, nullptr);
-        }
+        case Reopen::ReadOnly:
+        case Reopen::Load:
+            break;
     }
-    return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray bytes = fileBytes(path);
+    const QStringList left = storeLeftovers(folder);
+    bool read = false;
+    if (how == Reopen::ReadOnly) {
+        RecordFile f(path, recordLength);
+        read = f.openReadOnly();
+    } else {
+        NoteRows rows;
+        read = readNoteRows(path, 3, rows, nullptr);
+    }
+    if (!read || fileBytes(path) != bytes || storeLeftovers(folder) != left) {
+        qWarning("reading %s changed it, or failed", qPrintable(path));
+        return false;
+    }
+    RecordFile f(path, recordLength);
+    return f.open();
 }
 
 const char* describe(const QByteArray& now, const QByteArray& before, const QByteArray& after) {
     return now == before ? "old" : now == after ? "new" : "a mixture";
 }
+
+// What may happen to a file outside the program between a crash and the next open.
+enum class Outside {
+    ReplacedByACopy,         // the same bytes, written anew and renamed into place (a sync)
+    RestoredFromABackup,     // the bytes before the change, renamed into place
+    GrownInPlace,            // a record appended to the same file
+    CutShorter,              // the last record cut off
+    JournalledRecordEdited,  // a record the change writes, edited in place
+    JournalOfAnotherFile,    // the journal of another file found under this one's name
+};
+
+// Replaces the file at `path` the way a file-sync engine does: a new file renamed over it.
+bool replaceByRename(const QString& path, const QByteArray& bytes) {
+    const QString temp = QFileInfo(path).absolutePath() + "/.syncing.tmp";
+    return writeFileBytes(temp, bytes) &&
+           ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool writeInPlace(const QString& path, qint64 at, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.seek(at) && f.write(bytes) == bytes.size();
+}
+
+// A journal of the earlier format (beside the file) that keeps `kept` as the bytes of each of
+// `records`; `finished` false leaves its header's checksum wrong, as a crash while writing it
+// would. With a token it names the group journal `group` beside the file.
+QByteArray earlierJournal(int recordLength, qint64 originalSize, const QList<int>& records,
+                          const QByteArray& kept, bool finished, const QByteArray& token = {},
+                          const QByteArray& group = {}) {
+    using namespace kavrix::detail;
+    QByteArray data;
+    char w[8];
+    if (!token.isEmpty()) {
+        putU32(w, 0);
+        putU32(w + 4, quint32(group.size()));
+        data.append(w, 8).append(group);
+    }
+    for (int n : records) {
+        putU32(w, quint32(n));
+        putU32(w + 4, 1);
+        data.append(w, 8).append(kept.left(recordLength).leftJustified(recordLength, '\0'));
+    }
+    QByteArray head(64, '\0');
+    std::memcpy(head.data(), "KVXJRNL1", 8);
+    putU32(head.data() + 8, quint32(recordLength));
+    putU32(head.data() + 12, quint32(records.size()));
+    putU64(head.data() + 16, quint64(originalSize));
+    putU64(head.data() + 24, quint64(data.size()));
+    Checksum sum;
+    sum.add(data.constData(), data.size());
+    putU64(head.data() + 32, sum.value());
+    if (!token.isEmpty()) std::memcpy(head.data() + 40, token.constData(), 16);
+    Checksum h;
+    h.add(head.constData(), 56);
+    putU64(head.data() + 56, h.value() + (finished ? 0 : 1));
+    return head + data;
+}
 }  // namespace
+
+Q_DECLARE_METATYPE(Outside)
 
 class TestJournal : public QObject {
     Q_OBJECT
   private:
+    PrivateStateFolders state_;
     QTemporaryDir dir_;
 
     // Crashes `op` at every step in turn; each time the reopened file must be `before` or
@@ -62,6 +138,11 @@ class TestJournal : public QObject {
             QVERIFY(writeFileBytes(path, before));
             QFile::remove(journalPathFor(path));
             if (!crashAt(k, op)) break;
+            // Whatever a crash leaves beside the file has a companion's name.
+            const QString name = QFileInfo(path).fileName();
+            for (const QString& beside : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden))
+                if (beside != name && (beside.startsWith(name) || beside.startsWith("." + name)))
+                    QVERIFY2(isKavrixCompanion(beside), qPrintable(beside));
             QVERIFY(reopen(path, recordLength, Reopen(k % 4)));
             const QByteArray now = fileBytes(path);
             QVERIFY2(now == before || now == after,
@@ -87,7 +168,27 @@ class TestJournal : public QObject {
         QVERIFY2(k > 4, "too few steps to say much");
     }
 
+    // Leaves the file as a delete of note `d` left it when it crashed just before its sync:
+    // the journal complete, the file changed.
+    void crashInTheMiddleOfADelete(const QString& path, const QByteArray& before, int lastRecord,
+                                   int d) {
+        QVERIFY(writeFileBytes(path, before));
+        int steps = 0;
+        testing::setRecordFileStepHook([&](int s) { steps = s; });
+        QVERIFY(deleteNoteRecord(path, qint16(lastRecord), qint16(d)));
+        testing::setRecordFileStepHook({});
+        QVERIFY(writeFileBytes(path, before));
+        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, qint16(lastRecord), qint16(d)); }));
+        QVERIFY(fileBytes(path) != before);
+        QVERIFY(QFile::exists(journalPathFor(path)));
+    }
+
   private slots:
+    void cleanup() {
+        for (const QString& j : setAsideJournals()) QFile::remove(j);
+        takeUnappliedJournals();
+    }
+
     void crashDuringADelete_data() {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("lastRecord");
@@ -128,6 +229,28 @@ class TestJournal : public QObject {
         });
     }
 
+    // A shift with explicit writes inside and past it, in records of an odd length that share
+    // sectors: each record is written once, with its final bytes, so every crash leaves pieces
+    // that are old or new, and the journal applies.
+    void crashDuringAShiftWithWritesInIt() {
+        const int len = 35;
+        const QString path = dir_.filePath("shifted.log");
+        const QByteArray before = patternedFile(20, len, 9);
+        QByteArray after = before;
+        for (int n = 2; n <= 8; ++n) after.replace((n - 1) * len, len, before.mid(n * len, len));
+        after.replace(3 * len, len, QByteArray(len, 'X'));
+        after += QByteArray(3 * len, '\0') + QByteArray(len, 'Y');
+        crashEverywhere(path, len, before, after, [&] {
+            RecordFile f(path, len);
+            QVERIFY(f.open());
+            RecordBatch batch(f);
+            batch.shiftDown(2, 8);
+            batch.write(4, QByteArray(len, 'X'));
+            batch.write(24, QByteArray(len, 'Y'));
+            QVERIFY(batch.commit());
+        });
+    }
+
     // A crash while undoing a crash: the next open still finishes the job.
     void crashDuringRecovery() {
         const QString path = dir_.filePath("twice.kvx");
@@ -163,18 +286,21 @@ class TestJournal : public QObject {
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("zero header") << QByteArray(64 + 8 + RecordLength, '\0');
         QTest::newRow("garbage") << patternedFile(3, 1000, 4);
-        QTest::newRow("magic only") << QByteArray("KVXJRNL1").append(100, 'x');
+        QTest::newRow("magic only") << QByteArray("KVXJRNL2").append(200, 'x');
+        QTest::newRow("magic of the earlier format") << QByteArray("KVXJRNL1").append(200, 'x');
     }
     void leftoverJournalThatWasNeverFinishedIsDropped() {
         QFETCH(QByteArray, journal);
         const QString path = dir_.filePath("untouched.kvx");
         const QByteArray before = patternedFile(4, RecordLength, 5);
         QVERIFY(writeFileBytes(path, before));
+        QVERIFY(QDir().mkpath(journalFolder()));
         QVERIFY(writeFileBytes(journalPathFor(path), journal));
         RecordFile f(path, RecordLength);
         QVERIFY(f.open());
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFile::exists(journalPathFor(path)));
+        QCOMPARE(setAsideJournals(), QStringList());
     }
 
     void somethingElseNamedLikeTheJournalIsIgnored() {
@@ -182,6 +308,7 @@ class TestJournal : public QObject {
         const QByteArray before = patternedFile(4, RecordLength, 8);
         QVERIFY(writeFileBytes(path, before));
         QVERIFY(QDir().mkpath(journalPathFor(path)));
+        QVERIFY(QDir().mkpath(legacyJournalPathFor(path)));
         {
             RecordFile f(path, RecordLength);
             QVERIFY2(f.open(), qPrintable(f.errorString()));
@@ -189,6 +316,7 @@ class TestJournal : public QObject {
         }
         QCOMPARE(fileBytes(path), before);
         QVERIFY(QDir().rmdir(journalPathFor(path)));
+        QVERIFY(QDir().rmdir(legacyJournalPathFor(path)));
     }
 
     // A complete journal left beside a file that was since deleted must not be applied to a
@@ -211,6 +339,183 @@ class TestJournal : public QObject {
         QVERIFY(f.open());
         QCOMPARE(f.fileSize(), 0);
         QVERIFY(!QFile::exists(journalPathFor(path)));
+        // Kept aside, not lost: the file it was written for is gone.
+        QCOMPARE(f.unappliedJournals().size(), 1);
+        QCOMPARE(setAsideJournals(), QStringList{f.unappliedJournals().first().setAsideAs});
+        for (const QString& j : setAsideJournals()) QFile::remove(j);
+    }
+
+    // A journal is applied only to the file state it was written for. Whatever else the file
+    // became outside the program, the journal is set aside under a name that says so, the
+    // file is left byte for byte as it is, and the open says what happened.
+    void journalForAnotherFileStateIsSetAside_data() {
+        QTest::addColumn<Outside>("outside");
+        QTest::newRow("replaced by a copy") << Outside::ReplacedByACopy;
+        QTest::newRow("restored from a backup") << Outside::RestoredFromABackup;
+        QTest::newRow("grown in place") << Outside::GrownInPlace;
+        QTest::newRow("cut shorter") << Outside::CutShorter;
+        QTest::newRow("a journalled record edited in place") << Outside::JournalledRecordEdited;
+        QTest::newRow("the journal of another file") << Outside::JournalOfAnotherFile;
+    }
+    void journalForAnotherFileStateIsSetAside() {
+        QFETCH(Outside, outside);
+        const QString path = dir_.filePath("bound.kvx");
+        const QByteArray before = patternedFile(40, RecordLength, 71);
+        crashInTheMiddleOfADelete(path, before, 40, 38);
+        const QByteArray crashed = fileBytes(path);
+        const QString other = dir_.filePath("other.kvx");
+        switch (outside) {
+            case Outside::ReplacedByACopy:
+                QVERIFY(replaceByRename(path, crashed));
+                break;
+            case Outside::RestoredFromABackup:
+                QVERIFY(replaceByRename(path, before));
+                break;
+            case Outside::GrownInPlace:
+                QVERIFY(writeInPlace(path, crashed.size(), QByteArray(RecordLength, 'A')));
+                break;
+            case Outside::CutShorter:
+                QVERIFY(QFile::resize(path, crashed.size() - RecordLength));
+                break;
+            case Outside::JournalledRecordEdited:
+                QVERIFY(writeInPlace(path, 38 * qint64(RecordLength) + 100, "edited elsewhere"));
+                break;
+            case Outside::JournalOfAnotherFile:
+                crashInTheMiddleOfADelete(other, before, 40, 38);
+                QVERIFY(QFile::remove(journalPathFor(path)));
+                QVERIFY(QFile::rename(journalPathFor(other), journalPathFor(path)));
+                QVERIFY(QFile::remove(other));
+                break;
+        }
+        const QByteArray outsideBytes = fileBytes(path);
+        const QByteArray journal = fileBytes(journalPathFor(path));
+        QVERIFY(unfinishedChangePending(path));
+        takeUnappliedJournals();
+
+        RecordFile f(path, RecordLength);
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        f.close();
+        QCOMPARE(fileBytes(path), outsideBytes);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+        QVERIFY(!unfinishedChangePending(path));
+        const QStringList aside = setAsideJournals();
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(QFileInfo(aside.first())
+                     .fileName()
+                     .startsWith(QFileInfo(journalPathFor(path)).fileName() + ".not-applied-"),
+                 qPrintable(aside.first()));
+        QCOMPARE(fileBytes(aside.first()), journal);
+        QCOMPARE(f.unappliedJournals().size(), 1);
+        const UnappliedJournal told = f.unappliedJournals().first();
+        QCOMPARE(told.file, path);
+        QCOMPARE(told.setAsideAs, aside.first());
+        QVERIFY(told.message().contains(path) && told.message().contains(aside.first()));
+        QVERIFY2(told.message().contains("does not belong to the file as it is now"),
+                 qPrintable(told.message()));
+        QVERIFY(!told.why.isEmpty());
+        const QList<UnappliedJournal> process = takeUnappliedJournals();
+        QCOMPARE(process.size(), 1);
+        QCOMPARE(process.first().setAsideAs, aside.first());
+        // Nothing more happens at the next open.
+        QVERIFY(f.open());
+        f.close();
+        QCOMPARE(fileBytes(path), outsideBytes);
+        QVERIFY(f.unappliedJournals().isEmpty());
+    }
+
+    // An outside change to a record the change does not write leaves the file still one the
+    // journal was written for: the change is undone and the outside edit is kept.
+    void anOutsideEditElsewhereIsKept() {
+        const QString path = dir_.filePath("elsewhere.kvx");
+        const QByteArray before = patternedFile(40, RecordLength, 73);
+        crashInTheMiddleOfADelete(path, before, 40, 38);
+        QVERIFY(writeInPlace(path, 2 * qint64(RecordLength), "edited elsewhere"));
+        QByteArray expected = before;
+        expected.replace(2 * RecordLength, 16, "edited elsewhere");
+        RecordFile f(path, RecordLength);
+        QVERIFY(f.open());
+        f.close();
+        QCOMPARE(fileBytes(path), expected);
+        QVERIFY(f.unappliedJournals().isEmpty());
+        QCOMPARE(setAsideJournals(), QStringList());
+    }
+
+    // Reading never undoes, changes or removes anything: the file is read as it is, and the
+    // pending change is reported. The next writable open undoes it.
+    void readingNeverUndoes() {
+        const QString path = dir_.filePath("pending.kvx");
+        const QByteArray before = patternedFile(40, RecordLength, 72);
+        crashInTheMiddleOfADelete(path, before, 40, 38);
+        const QByteArray crashed = fileBytes(path);
+        const QByteArray journal = fileBytes(journalPathFor(path));
+        {
+            RecordFile f(path, RecordLength);
+            QVERIFY(f.openReadOnly());
+            QVERIFY(f.unfinishedChangePending());
+            QCOMPARE(f.read(39), recordOf(crashed, 39));
+        }
+        NoteRows rows;
+        QVERIFY(readNoteRows(path, 3, rows, nullptr));
+        NoteRecord header;
+        QVERIFY(readNoteHeader(path, header, true));
+        QCOMPARE(fileBytes(path), crashed);
+        QCOMPARE(fileBytes(journalPathFor(path)), journal);
+        QVERIFY(unfinishedChangePending(path));
+
+        RecordFile f(path, RecordLength);
+        QVERIFY(f.open());
+        QVERIFY(!f.unfinishedChangePending());
+        f.close();
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+    }
+
+    // A journal of the earlier format lies beside the file and says nothing of the file state
+    // it belongs to: a finished one is never applied but set aside (with the group journal it
+    // names), one that was never finished is removed; either way the file stays as it is.
+    void earlierFormatJournalIsNeverApplied_data() {
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("inAGroup");
+        QTest::newRow("finished, alone") << true << false;
+        QTest::newRow("finished, in a group") << true << true;
+        QTest::newRow("never finished") << false << false;
+    }
+    void earlierFormatJournalIsNeverApplied() {
+        QFETCH(bool, finished);
+        QFETCH(bool, inAGroup);
+        const QString path = dir_.filePath("earlier.kvx");
+        const QByteArray bytes = patternedFile(6, RecordLength, 74);
+        QVERIFY(writeFileBytes(path, bytes));
+        const QByteArray token = inAGroup ? QByteArray(16, 'T') : QByteArray();
+        const QString group = path + "-group";
+        const QByteArray journal =
+            earlierJournal(RecordLength, 4 * RecordLength, {2, 3}, QByteArray(RecordLength, 'J'),
+                           finished, token, QFile::encodeName(QFileInfo(group).fileName()));
+        QVERIFY(writeFileBytes(legacyJournalPathFor(path), journal));
+        if (inAGroup) QVERIFY(writeFileBytes(group, QByteArray("KVXGROUP") + token));
+        QCOMPARE(unfinishedChangePending(path), finished);
+        {
+            RecordFile f(path, RecordLength);
+            QVERIFY(f.openReadOnly());
+        }
+        QCOMPARE(fileBytes(legacyJournalPathFor(path)), journal);
+
+        RecordFile f(path, RecordLength);
+        QVERIFY2(f.open(), qPrintable(f.errorString()));
+        f.close();
+        QCOMPARE(fileBytes(path), bytes);
+        QVERIFY(!QFile::exists(legacyJournalPathFor(path)));
+        QVERIFY(!QFile::exists(group));
+        const QStringList aside = setAsideJournals();
+        QCOMPARE(aside.size(), finished ? (inAGroup ? 2 : 1) : 0);
+        QCOMPARE(f.unappliedJournals().size(), aside.size());
+        if (finished) {
+            QVERIFY2(aside.contains(journalFolder() + "/earlier.kvx-journal.not-applied-" +
+                                    aside.first().section(".not-applied-", 1)),
+                     qPrintable(aside.join(' ')));
+            QCOMPARE(fileBytes(f.unappliedJournals().first().setAsideAs), journal);
+        }
+        QVERIFY(!unfinishedChangePending(path));
     }
 
     // The same with real process deaths: a child deleting a note of a large file is killed at

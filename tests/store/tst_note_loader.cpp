@@ -225,7 +225,8 @@ class TestNoteLoader : public QObject {
         }
     }
 
-    // Loading undoes a change that a crash left half made.
+    // Loading reads a change that a crash left half made as it is, and leaves it; opening the
+    // file for changes (as a window does before it loads) undoes it.
     void loadRollsBackAnInterruptedChange() {
         const QString path = dir_.filePath("interrupted.kvx");
         // Records to spare after the notes: deleting the last note then moves a small part of
@@ -244,8 +245,16 @@ class TestNoteLoader : public QObject {
         QVERIFY_THROWS_EXCEPTION(int, deleteNoteRecord(path, 4, 4));
         testing::setRecordFileStepHook({});
         QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 4));
+        const QByteArray journal = fileBytes(journalPathFor(path));
 
         NoteRows t;
+        QVERIFY(readNoteRows(path, 4, t, nullptr));
+        QCOMPARE(titlesOf(t), (Titles{"one", "two", ""}));
+        QCOMPARE(fileBytes(path), deletedInPlace(before, 4, 4));
+        QCOMPARE(fileBytes(journalPathFor(path)), journal);
+
+        NoteRecord header;
+        QVERIFY(readNoteHeader(path, header));
         QVERIFY(readNoteRows(path, 4, t, nullptr));
         QCOMPARE(titlesOf(t), (Titles{"one", "two", "three"}));
         QCOMPARE(fileBytes(path), before);

@@ -15,6 +15,7 @@
 #include "store/note_file.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
+#include "store/store_paths.h"
 #include "store_test_util.h"
 
 using namespace kavrix;
@@ -48,6 +49,7 @@ Q_DECLARE_METATYPE(Stand)
 class TestRecordFile : public QObject {
     Q_OBJECT
   private:
+    PrivateStateFolders state_;
     QTemporaryDir dir_;
     QString folder_, path_;
 
@@ -164,30 +166,69 @@ class TestRecordFile : public QObject {
         QCOMPARE(fileBytes(path_), before);
     }
 
-    // The journal can not be made: a batch fails before touching the file; a single write,
-    // which needs no journal, still goes through.
+    // The journal or the new copy can not be made: a batch fails before touching the file; a
+    // single write, which needs neither, still goes through. The file's folder without write
+    // access stops only the new copy: the journal is kept elsewhere.
     void folderWithoutWriteAccess_data() {
         QTest::addColumn<int>("d");
-        QTest::addColumn<QString>("said");
-        QTest::newRow("first note: a new copy") << 2 << QStringLiteral("new copy");
-        QTest::newRow("last note: the journal") << 4 << QStringLiteral("journal");
+        QTest::addColumn<bool>("journalFolderClosed");  // else the file's folder
+        QTest::addColumn<QString>("said");              // empty: the delete goes through
+        QTest::newRow("first note: a new copy") << 2 << false << QStringLiteral("new copy");
+        QTest::newRow("last note: the journal") << 4 << true << QStringLiteral("journal");
+        QTest::newRow("last note, folder closed: journalled anyway") << 4 << false << QString();
     }
     void folderWithoutWriteAccess() {
         QFETCH(int, d);
+        QFETCH(bool, journalFolderClosed);
         QFETCH(QString, said);
         // Records to spare after the notes: the last note's delete moves a small part of it.
         const QByteArray before =
             noteFileBytes(4, {"a", "b", "c"}) + QByteArray(4 * RecordLength, '\0');
         QVERIFY(writeFileBytes(path_, before));
-        FileAccess guard(path_, 0644, 0555);
-        if (!guard.ok()) QSKIP("can not drop root's write access here");
-        const NoteFileResult r = deleteNoteRecord(path_, 4, qint16(d));
+        // A state folder any user may make its folders in (root runs the test as nobody).
+        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+        const QString state =
+            dir_.filePath(QStringLiteral("state-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(state));
+        QCOMPARE(::chmod(QFile::encodeName(state).constData(), journalFolderClosed ? 0555 : 0777),
+                 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        NoteFileResult r;
+        {
+            FileAccess guard(path_, 0644, journalFolderClosed ? 0755 : 0555);
+            if (!guard.ok()) QSKIP("can not drop root's write access here");
+            r = deleteNoteRecord(path_, 4, qint16(d));
+        }
+        qputenv("XDG_STATE_HOME", oldState);
+        ::chmod(QFile::encodeName(state).constData(), 0755);
+        if (said.isEmpty()) {
+            QVERIFY2(r, qPrintable(r.error));
+            QCOMPARE(fileBytes(path_), deletedInPlace(before, 4, d));
+            return;
+        }
         QVERIFY(!r);
         QVERIFY2(r.error.contains(said), qPrintable(r.error));
         QVERIFY2(r.error.contains("Permission denied"), qPrintable(r.error));
         QCOMPARE(fileBytes(path_), before);
         QVERIFY(!QFileInfo::exists(replacementPathFor(path_)));
         QVERIFY(writeHeaderCount(path_, 3));
+    }
+
+    // A new copy left by a commit that crashed before its rename, under its name or the one it
+    // once had: reading leaves it, the next writable open removes it.
+    void leftoverCopiesAreRemovedByTheNextWritableOpen() {
+        const QByteArray bytes = patternedFile(3, Len, 17);
+        QVERIFY(writeFileBytes(path_, bytes));
+        const QStringList copies{replacementPathFor(path_), legacyReplacementPathFor(path_)};
+        for (const QString& c : copies) QVERIFY(writeFileBytes(c, "half a copy"));
+        QVERIFY(isKavrixCompanion(QFileInfo(replacementPathFor(path_)).fileName()));
+        QVERIFY(QFileInfo(replacementPathFor(path_)).fileName().startsWith('.'));
+        RecordFile f(path_, Len);
+        QVERIFY(f.openReadOnly());
+        for (const QString& c : copies) QVERIFY(QFileInfo::exists(c));
+        QVERIFY(f.open());
+        for (const QString& c : copies) QVERIFY(!QFileInfo::exists(c));
+        QCOMPARE(fileBytes(path_), bytes);
     }
 
     void removedFolder() {
@@ -261,6 +302,7 @@ class TestRecordFile : public QObject {
         QVERIFY(QDir().mkpath(here));
         const QString file = here + "/" + name;
         const QString journal = journalPathFor(file);
+        QVERIFY(QDir().mkpath(journalFolder()));
         const QString spot = atJournal ? journal : file;
         const QString outside = dir_.filePath(tag + "-outside");
         QVERIFY(QDir().mkpath(outside));

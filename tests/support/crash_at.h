@@ -1,6 +1,6 @@
 #pragma once
 // A crash simulated in this process at one disk step of the record files: the write it
-// interrupts is left half done, as a power cut would leave it.
+// interrupts is left torn at a sector boundary, as a power cut would leave it.
 
 #include <functional>
 
