@@ -23,8 +23,8 @@ void MDIForm1::wireRecovery() {
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     // Saved, or dropped by showing another note (or none): the copy goes.
     NoteDocument* d = doc_;
-    for (auto gone : {&NoteDocument::noteSaved, &NoteDocument::noNoteShown,
-                      &NoteDocument::editsDropped})
+    for (auto gone :
+         {&NoteDocument::noteSaved, &NoteDocument::noNoteShown, &NoteDocument::editsDropped})
         connect(d, gone, keeper_, &RecoveryKeeper::editsGone);
     connect(d, &NoteDocument::noteShown, keeper_, &RecoveryKeeper::editsGone);
     connect(d, &NoteDocument::blankNoteStarted, keeper_, &RecoveryKeeper::editsGone);

@@ -44,8 +44,9 @@ void NoteDocument::forgetDeletedNote() {
 }
 
 QString NoteDocument::undoDeleteTitle() const {
-    return deletedRecords_.isEmpty() ? QString()
-                                     : QString::fromUtf8(unpackNoteRecord(deletedRecords_.last()).Title);
+    return deletedRecords_.isEmpty()
+               ? QString()
+               : QString::fromUtf8(unpackNoteRecord(deletedRecords_.last()).Title);
 }
 
 bool NoteDocument::DeleteNote() {

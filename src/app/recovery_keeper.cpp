@@ -32,8 +32,8 @@ bool RecoveryKeeper::keepNow() {
     QString error;
     if (!RecoveryCopy::write(*edits, &error)) {
         if (!failing_)
-            emit failed(tr("Your unsaved changes could not be kept in a recovery copy: %1")
-                            .arg(error));
+            emit failed(
+                tr("Your unsaved changes could not be kept in a recovery copy: %1").arg(error));
         failing_ = true;
         return false;
     }
