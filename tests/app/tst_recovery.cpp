@@ -220,11 +220,18 @@ class TestRecovery : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("body");
         QTest::addColumn<qint16>("record");
-        QTest::newRow("record moved") << "moved" << "Trip " << "coast\nsea, dunes" << qint16(2);
-        QTest::newRow("note gone") << "gone" << "Trip" << "coast\nsea, dunes" << qint16(4);
-        QTest::newRow("changed elsewhere")
-            << "changed" << "Trip" << "coast\nsea, dunes" << qint16(5);
-        QTest::newRow("a new note") << "new" << "Kites" << "windy" << qint16(4);
+        QTest::newRow("record moved") << "moved"
+                                      << "Trip "
+                                      << "coast\nsea, dunes" << qint16(2);
+        QTest::newRow("note gone") << "gone"
+                                   << "Trip"
+                                   << "coast\nsea, dunes" << qint16(4);
+        QTest::newRow("changed elsewhere") << "changed"
+                                           << "Trip"
+                                           << "coast\nsea, dunes" << qint16(5);
+        QTest::newRow("a new note") << "new"
+                                    << "Kites"
+                                    << "windy" << qint16(4);
     }
     void theEditsFindTheirNote() {
         QFETCH(QString, change);
