@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <functional>
 
 namespace kavrix {
@@ -26,6 +27,10 @@ namespace testing {
 // A hook that throws simulates a crash right there; a write it interrupts is left half done.
 // An empty function removes the hook.
 void setRecordFileStepHook(std::function<void(int step)> hook);
+// Lets the next `after` syncs of record files and their journals succeed and makes the
+// `count` after them fail with `error`, as a failing disk does after the writes before them
+// landed in memory. failSyncs(0, 0) ends it.
+void failSyncs(int after, int count, int error = EIO);
 // Recomputes the two checksums of a journal's bytes, leaving its other fields as they are, so
 // that a fuzzer's changes reach the rollback instead of failing the checksum.
 QByteArray sealJournal(QByteArray journal);
