@@ -262,9 +262,10 @@ void NoteDocument::pickFullListEntry(int pos) {
 }
 
 void NoteDocument::pickFilteredListEntry(int pos) {
+    if (pos < 0 || !FilterTable_.hasRow(pos + 1)) return;
     // The filtered list was made from the sorted table, which dropping a new note gives back.
     dropNewNote();
-    if (pos >= 0 && FilterTable_.hasRow(pos + 1)) ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
+    ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
 }
 
 void NoteDocument::showNoNote() {
@@ -287,7 +288,7 @@ const char* const FileFull = QT_TRANSLATE_NOOP("kavrix::NoteDocument",
 bool NoteDocument::AddNote() {
     if (!writable()) return false;
     // A note added before and left untouched goes first: it takes no record of its own.
-    dropNewNote();
+    leaveNewNote();
     qint16 lastBefore = 0;
     qint16 record = 0;
     bool reloaded = false;
@@ -366,12 +367,12 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
 // ---- Lists --------------------------------------------------------------------------------
 
 int NoteDocument::SearchNotes(const QString& key) {
-    dropNewNote();
     SearchKey_ = key;
     if (key.isEmpty()) {
         emit notice(tr("Please type a search key."));
         return 0;
     }
+    leaveNewNote();
     FilterTable_.rows.clear();
     emit filterReset(0);
     const int notes = qMin(LastRecord_ - 1, NoteTable_.count());
@@ -393,13 +394,13 @@ int NoteDocument::SearchNotes(const QString& key) {
 }
 
 void NoteDocument::showFullList(bool keepShownNote) {
-    const bool shownWasNew = dropNewNote() && currentNote() == nullptr;
+    leaveNewNote();
     setListMode(false);
-    if (!keepShownNote || shownWasNew) ShowNoteRow(1);
+    if (!keepShownNote) ShowNoteRow(1);
 }
 
 void NoteDocument::ApplyCategoryFilter(const QString& category) {
-    dropNewNote();
+    leaveNewNote();
     FilterCategory_ = category;
     FilterTable_.rows.clear();
     emit filterReset(0);

@@ -98,7 +98,7 @@ bool NoteDocument::DeleteNote() {
 bool NoteDocument::UndoDelete() {
     if (deletedRecords_.isEmpty()) return false;
     if (!writable()) return false;
-    dropNewNote();
+    leaveNewNote();
     bool reloaded = false;
     // After the notes the file holds now (read again when changed outside).
     const bool written = writeUpToDate(

@@ -98,14 +98,17 @@ class TestWriteFailures : public QObject {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::newRow("a file where the note folder should be")
-            << "note folder" << "No attachment folder could be made for the note \"alpha\": "
-                                "%1 is not a folder.";
+            << "note folder"
+            << "No attachment folder could be made for the note \"alpha\": "
+               "%1 is not a folder.";
         QTest::newRow("a file where the missing folder should be")
-            << "recorded folder" << "The attachment folder of the note \"alpha\" could not be "
-                                    "made again: %1 is not a folder.";
+            << "recorded folder"
+            << "The attachment folder of the note \"alpha\" could not be "
+               "made again: %1 is not a folder.";
         QTest::newRow("the note's record can not be synced")
-            << "record" << "The attachment folder of the note \"alpha\" could not be recorded in "
-                           "%1: Could not save %1: Input/output error. Nothing was changed.";
+            << "record"
+            << "The attachment folder of the note \"alpha\" could not be recorded in "
+               "%1: Could not save %1: Input/output error. Nothing was changed.";
     }
     void attachmentFolderFailures() {
         QFETCH(QString, fault);
