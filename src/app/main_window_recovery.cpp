@@ -59,7 +59,7 @@ namespace {
 QString titleOf(const UnsavedEdits& e) {
     QString t = (e.titleEdited ? e.title : e.storedTitle).trimmed();
     if (t.isEmpty()) t = e.storedTitle.trimmed();
-    if (t.isEmpty()) t = QCoreApplication::translate("kavrix::MDIForm1", "untitled note");
+    if (t.isEmpty()) t = MDIForm1::tr("untitled note");
     return t;
 }
 }  // namespace

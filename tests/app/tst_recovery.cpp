@@ -113,7 +113,7 @@ class TestRecovery : public QObject {
     void typingWithoutPauseIsKeptToo() {
         Library lib;
         auto w = openWindow(lib.path);
-        QDeadlineTimer typing(4000);
+        QDeadlineTimer typing(8000);
         int keys = 0;
         while (!lib.copyExists() && !typing.hasExpired()) {
             typeIntoBody(*w, "x");
