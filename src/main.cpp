@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/termination.h"
 #include "app/translations.h"
 #include "kavrix_version.h"
 #include "search/fold_tables.h"
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     // Qt's dialogs (and the program, where a translation exists) speak the user's language.
     kavrix::installTranslations(app);
     kavrix::MDIForm1 w;
+    // SIGTERM and SIGHUP (a logout, a shutdown, `kill`) keep the unsaved edits and end cleanly.
+    kavrix::TerminationSignals termination;
+    w.endOnTermination(termination);
     w.load(parsed.file);
+    // Told to end while starting (a question was open): the event loop would never be left.
+    if (w.exiting) return 0;
     return app.exec();
 }

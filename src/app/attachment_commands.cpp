@@ -12,6 +12,8 @@
 #include "attachments/ui/link_open.h"
 #include "attachments/ui/picture_preview.h"
 #include "store/codec.h"
+#include "store/note_file.h"
+#include "store/note_record.h"
 
 namespace kavrix {
 
@@ -96,48 +98,71 @@ void NoteAttachments::SelectFirstAttachedFile(const QString& name) {
     PreviewSelectedFile();
 }
 
-void NoteAttachments::CreateAttachmentFolder() {
+void NoteAttachments::folderFailed(const QString& text) {
+    prompt().message(owner_, text, tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+}
+
+bool NoteAttachments::CreateAttachmentFolder() {
     const NoteRow* row = doc_->currentNote();
-    if (!row) return;
+    if (!row) return false;
+    const QString title = QString::fromUtf8(row->Title);
     const QString noteFolder = doc_->NoteFolder();
     const QString existing = CurrentAttachmentFolder();
+    QString error;
     if (!existing.isEmpty()) {
         // A recorded folder that went missing is made again under its own name.
-        if (!QFileInfo(existing).exists() && QDir().mkpath(noteFolder))
-            QDir(noteFolder).mkdir(QString::fromUtf8(row->AttachFolder));
-        return;
-    }
-    if (!doc_->mayChange()) return;
-    const NoteRows& table = doc_->NoteTable();
-    const QByteArray name = createUniqueAttachFolder(noteFolder, [&table](const QByteArray& n) {
-        for (const NoteRow& r : table.rows)
-            if (r.AttachFolder == n) return true;
+        if (makeFolders(existing, &error)) return true;
+        folderFailed(tr("The attachment folder of the note \"%1\" could not be made again: %2.")
+                         .arg(title, error));
         return false;
-    });
-    if (name.isEmpty()) return;
-    // Only into the record that still holds the shown note: the file may have changed outside.
-    const QByteArray title = row->Title;
-    QString error;
+    }
+    if (!doc_->mayChange()) return false;
+    const NoteRows& table = doc_->NoteTable();
+    const QByteArray name = createUniqueAttachFolder(
+        noteFolder,
+        [&table](const QByteArray& n) {
+            for (const NoteRow& r : table.rows)
+                if (r.AttachFolder == n) return true;
+            return false;
+        },
+        &error);
+    if (name.isEmpty()) {
+        folderFailed(
+            tr("No attachment folder could be made for the note \"%1\": %2.").arg(title, error));
+        return false;
+    }
+    const QString path = doc_->CurrentFilePath();
+    const qint16 record = doc_->CurrentRecord();
+    // Only into the record that still holds the shown note, and only into the file as the
+    // document last saw it: the file may have changed outside.
+    const QByteArray storedTitle = row->Title;
     FileIdentity noteGuard = doc_->seenIdentity();
-    if (!writeNoteAttachFolder(doc_->CurrentFilePath(), doc_->CurrentRecord(), name, &error, &title,
-                               &noteGuard)) {
+    if (!writeNoteAttachFolder(path, record, name, &error, &storedTitle, &noteGuard)) {
+        // A write reported as failed may still have landed: the record tells.
+        QByteArray raw;
+        const NoteRecord stored =
+            readNoteRecordBytes(path, record, raw) ? unpackNoteRecord(raw) : NoteRecord();
+        if (stored.HasAttachFolder != 0 && stored.AttachFolder == name) {
+            doc_->setAttachFolder(name);
+            return true;
+        }
         // Not recorded in the note: the folder would be lost at the next load.
         QDir(noteFolder).rmdir(QString::fromUtf8(name));
-        prompt().message(owner_,
-                         tr("No attachment folder was made for the note %1 in %2: %3")
-                             .arg(QString::fromUtf8(title), doc_->CurrentFilePath(), error),
-                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
-        return;
+        doc_->adoptOwnWrite();
+        folderFailed(tr("The attachment folder of the note \"%1\" could not be recorded in %2: "
+                        "%3. Nothing was changed.")
+                         .arg(title, path, error));
+        return false;
     }
     doc_->setAttachFolder(name);
+    return true;
 }
 
 void NoteAttachments::openArea(bool files) {
     // A note just added is taken over here; otherwise a note must be shown.
     if (!doc_->AddingNote() && !doc_->currentNote()) return;
     doc_->settleAddedNote();
-    CreateAttachmentFolder();
-    if (!doc_->currentNote()) return;
+    if (!CreateAttachmentFolder() || !doc_->currentNote()) return;
     RebuildAttachmentTrees();
     emit areaOpened(files);
 }
@@ -179,11 +204,15 @@ void NoteAttachments::AttachFile() {
                          PromptIcon::Question) != PromptAnswer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CopyResult r = copyIntoFolder(chosen, folder, name);
+    QString error;
+    const CopyResult r = copyIntoFolder(chosen, folder, name, &error);
     if (r == CopyResult::Copied) RebuildAttachmentTrees();
     QApplication::restoreOverrideCursor();
     if (r != CopyResult::Copied)
-        prompt().message(owner_, tr("An error occurred when copying the file."),
+        prompt().message(owner_,
+                         tr("An error occurred when copying the file %1: %2. The note's files "
+                            "are as they were.")
+                             .arg(chosen, error),
                          tr("File Copy Failed"), PromptButtons::Ok, PromptIcon::Critical);
 }
 

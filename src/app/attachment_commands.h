@@ -45,8 +45,10 @@ class NoteAttachments : public QObject {
     // The editor selected its first listed file `name` after a note was shown: it is
     // remembered and previewed.
     void SelectFirstAttachedFile(const QString& name);
-    // Makes the shown note's attachment folder when it has none and records it in the note.
-    void CreateAttachmentFolder();
+    // Makes the shown note's attachment folder when it has none and records it in the note
+    // (a recorded folder that went missing is made again). False, with the user told the
+    // folder and the system's reason, when there is none.
+    bool CreateAttachmentFolder();
     // The main toolbar's "docs" and "links": the folder is made and the area opened.
     void OpenFilesArea();
     void OpenLinksArea();
@@ -83,6 +85,8 @@ class NoteAttachments : public QObject {
 
   private:
     void PreviewSelectedFile();
+    // A message for a folder that could not be made or recorded.
+    void folderFailed(const QString& text);
     void openArea(bool files);
     // Reads the link list at `path` as the links tree now shows it.
     std::vector<LinkEntry> readShownLinks(const QString& path);

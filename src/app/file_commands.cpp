@@ -113,6 +113,8 @@ void MDIForm1::ShowPanes() {
     f2->show();
     orvanes->show();
     show();
+    // Edits a crash kept for the file just opened are offered once the window shows.
+    offerRecoveryCopy();
 }
 
 namespace {

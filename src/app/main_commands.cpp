@@ -330,6 +330,8 @@ void MDIForm1::CategoryNodeClick(const QString& text) {
 }
 
 void MDIForm1::OpenCategoryManager() {
+    // A note added and left untouched would show as an empty row: leaving it drops it.
+    doc_->leaveNewNote();
     if (CategoryMgr* m = manager_) {
         m->raise();
         m->activateWindow();
@@ -356,6 +358,7 @@ void MDIForm1::wireManager(CategoryMgr* m) {
     // After notes were rewritten: pending edits are saved, then the notes are loaded again and
     // the manager's list follows. Edits that can not be saved stay and the list is not reloaded.
     auto reloadNotes = [this, m] {
+        doc_->leaveNewNote();
         if (savePendingEdits()) doc_->LoadNotes();
         m->FilePath = doc_->CurrentFilePath();
         m->setNotes(doc_->NoteTable());

@@ -110,6 +110,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     // too, or the user comes back to the window: either way the copy is looked for again.
     connect(outside_, &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
     connect(outside_, &OutsideChanges::activated, conflicts, &ConflictMerge::checkForCopies);
+    wireRecovery();
 }
 
 MDIForm1::~MDIForm1() {
@@ -118,6 +119,17 @@ MDIForm1::~MDIForm1() {
 
 void MDIForm1::showMessage(const QString& text, const QString& title, int icon) {
     prompt().message(this, text, title, PromptButtons::Ok, PromptIcon(icon));
+}
+
+void MDIForm1::showUndoDeleteItem() {
+    QAction* undo = menuAction(QStringLiteral("MnuEditUndo"));
+    if (!undo) return;
+    undo->setEnabled(doc_->canUndoDelete() && !doc_->readOnly());
+    // The item names the note it brings back; an ampersand in a title is no shortcut letter.
+    QString title = doc_->undoDeleteTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    undo->setText(doc_->canUndoDelete() ? tr("&Undo Delete \"%1\"").arg(title)
+                                        : tr("&Undo Delete"));
 }
 
 void MDIForm1::setToolbarButton(const char* key, bool enabled) {
@@ -141,10 +153,8 @@ void MDIForm1::applyReadOnly() {
             a->setStatusTip(why);
         }
     }
-    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) {
-        undo->setEnabled(!ro && doc_->canUndoDelete());
-        undo->setStatusTip(why);
-    }
+    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) undo->setStatusTip(why);
+    showUndoDeleteItem();
     orvanes->setFileReadOnly(ro, why);
     if (ro) setPanelText(QStringLiteral("Notes"), why);
 }
@@ -199,9 +209,7 @@ void MDIForm1::wireDocument() {
         if (manager_) manager_->setNotes(doc_->NoteTable());
     });
     connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
-    connect(d, &NoteDocument::undoDeleteAvailable, this, [this](bool available) {
-        menuAction(QStringLiteral("MnuEditUndo"))->setEnabled(available && !doc_->readOnly());
-    });
+    connect(d, &NoteDocument::undoDeleteAvailable, this, &MDIForm1::showUndoDeleteItem);
     connect(d, &NoteDocument::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {

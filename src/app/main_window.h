@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/panes.h"
+#include "app/recovery_copy.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 
@@ -30,6 +31,8 @@ class CategoryCommands;
 class CategoryMgr;
 class Links;
 class OutsideChanges;
+class RecoveryKeeper;
+class TerminationSignals;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -44,6 +47,8 @@ class MDIForm1 : public QMainWindow {
     NoteMerge& merge() { return *merge_; }
     // Watches the open file and its companions for changes made outside.
     OutsideChanges& outsideChanges() { return *outside_; }
+    // Keeps the recovery copy of the shown note's unsaved edits.
+    RecoveryKeeper& recoveryKeeper() { return *keeper_; }
 
     // The panes.
     F1* f1;
@@ -153,6 +158,19 @@ class MDIForm1 : public QMainWindow {
     // Asked before the program ends: true when it may end (the shown note's unsaved edits were
     // saved or the user chose not to save them), false to keep it open.
     bool ConfirmUnsavedEdits();
+
+    // ---- Unsaved edits kept across a crash or the end of the session ----
+    // A note file just opened for changes has a recovery copy of edits an earlier run did not
+    // save: the user is asked whether to bring them back into the editor.
+    void offerRecoveryCopy();
+    // A logout, a shutdown or `kill`: the unsaved edits are kept in the recovery copy and the
+    // program ends as File > Exit does, without a question.
+    void EndSession();
+    // The session manager saves the session: the unsaved edits are kept in the recovery copy.
+    void keepUnsavedEdits();
+    // The window ends by EndSession on `termination` and when the session manager asks.
+    void endOnTermination(TerminationSignals& termination);
+
     // The field copy and paste act on: the one that last had the user's attention.
     EditorField FocusField = NoField;
     // The text of the link node chosen last (copied when that node had the attention).
@@ -175,6 +193,11 @@ class MDIForm1 : public QMainWindow {
     void wireManager(CategoryMgr* m);
     void wireMerge();
     void wireOutsideChanges();
+    void wireRecovery();
+    // The shown note's unsaved edits as the recovery copy keeps them; nullopt when none.
+    std::optional<UnsavedEdits> unsavedEdits() const;
+    // Shows the note the kept edits were made on (a new note when it is gone) with the edits.
+    void restoreUnsavedEdits(const UnsavedEdits& edits);
     // The note file changed outside: the document reads it again (once no dialog is open).
     void noteFileChangedOutside();
     // The shown note's attachment folder and link list are the ones watched.
@@ -185,6 +208,8 @@ class MDIForm1 : public QMainWindow {
     bool askPassword(const QString& path, const QString& fileName);
     void showMessage(const QString& text, const QString& title, int icon);
     void setToolbarButton(const char* key, bool enabled);
+    // Edit > Undo Delete: available while a deleted note can come back, naming it.
+    void showUndoDeleteItem();
     // Disables the commands that would change a file open read-only, and says why.
     void applyReadOnly();
     QWidget* rightPane() const;
@@ -193,6 +218,9 @@ class MDIForm1 : public QMainWindow {
     CategoryCommands* categories_;
     NoteMerge* merge_;
     OutsideChanges* outside_;
+    RecoveryKeeper* keeper_;
+    // A file was opened for which the recovery copy is still to be offered.
+    bool recoveryPending_ = false;
     QTimer* outsideRetry_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;

@@ -38,6 +38,8 @@ void NoteMerge::pickTitle(int pos) {
 bool NoteMerge::AppendSourceNote() {
     if (!SourceTable_.hasRow(SourceRow_)) return false;
     if (!doc_->mayChange()) return false;
+    // A note added and left untouched would be counted among the notes: it goes first.
+    doc_->leaveNewNote();
     const NoteRows& notes = doc_->NoteTable();
     // An empty list appends at record 2, so no stale record is left before the new note.
     const qint16 last = notes.count() == 0 ? qint16(1) : doc_->LastRecord();

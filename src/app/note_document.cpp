@@ -56,18 +56,13 @@ QString NoteDocument::whyNotWritable(const QString& path) const {
     return {};
 }
 
-void NoteDocument::forgetDeletedNote() {
-    if (deletedRecord_.isEmpty()) return;
-    deletedRecord_.clear();
-    emit undoDeleteAvailable(false);
-}
-
 void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& why) {
     // A deleted note belongs to the file it came from; another file can not take it back.
     if (path != names_.CurrentFilePath) forgetDeletedNote();
     lock_.reset();
     seen_ = FileIdentity();
     diskCount_ = 0;
+    addedRecord_ = 0;
     gated_ = false;
     detached_ = Detached::None;
     readOnly_ = readOnly;
@@ -252,11 +247,25 @@ void NoteDocument::ShowNoteRow(int row) {
 }
 
 void NoteDocument::pickFullListEntry(int pos) {
-    if (pos >= 0) ShowNoteRow(pos + 1);
+    if (pos < 0 || !NoteTable_.hasRow(pos + 1)) return;
+    int row = pos + 1;
+    // Another entry of the list that still holds a note added and left untouched: that note
+    // goes, and the one picked is found again in the list sorted anew.
+    if (const NoteRow* added = untouchedNewNote(); added && added != &NoteTable_.row(row)) {
+        const qint16 record = NoteTable_.row(row).Record;
+        dropNewNote();
+        row = 0;
+        for (int r = 1; r <= NoteTable_.count() && row == 0; ++r)
+            if (NoteTable_.row(r).Record == record) row = r;
+    }
+    ShowNoteRow(row);
 }
 
 void NoteDocument::pickFilteredListEntry(int pos) {
-    if (pos >= 0 && FilterTable_.hasRow(pos + 1)) ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
+    if (pos < 0 || !FilterTable_.hasRow(pos + 1)) return;
+    // The filtered list was made from the sorted table, which dropping a new note gives back.
+    dropNewNote();
+    ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
 }
 
 void NoteDocument::showNoNote() {
@@ -278,12 +287,16 @@ const char* const FileFull = QT_TRANSLATE_NOOP("kavrix::NoteDocument",
 
 bool NoteDocument::AddNote() {
     if (!writable()) return false;
+    // A note added before and left untouched goes first: it takes no record of its own.
+    leaveNewNote();
+    qint16 lastBefore = 0;
     qint16 record = 0;
     bool reloaded = false;
     // After the notes the file holds now (read again when changed outside).
     const bool written = writeUpToDate(
         tr("The new note could not be written to %1."),
         [&]() -> std::optional<NoteFileResult> {
+            lastBefore = LastRecord_;
             if (NoteTable_.count() == 0) LastRecord_ = 2;
             if (LastRecord_ >= MaxLastRecord) {
                 emit refused(tr(FileFull).arg(MaxLastRecord - 1));
@@ -296,6 +309,8 @@ bool NoteDocument::AddNote() {
         {}, &reloaded);
     if (!written) return false;
     if (reloaded) emit statusText(reloadedText());
+    lastBeforeAdd_ = lastBefore;
+    addedRecord_ = record;
     LastRecord_ = record;
     CurrentRecord_ = record;
     AddingNote_ = true;
@@ -349,81 +364,6 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
     return true;
 }
 
-bool NoteDocument::DeleteNote() {
-    if (!writable()) return false;
-    if (CurrentRecord_ == 0) {
-        emit refused(tr("Please select a record"));
-        return false;
-    }
-    const QByteArray title = currentNote() ? currentNote()->Title : QByteArray();
-    QByteArray kept;
-    // Only the note shown, and only while the file holds it as it was shown; otherwise nothing
-    // is changed on disk.
-    const bool written = writeUpToDate(
-        tr("The note could not be deleted from %1."),
-        [&]() -> std::optional<NoteFileResult> {
-            NoteFileResult r = readNoteRecordBytes(names_.CurrentFilePath, CurrentRecord_, kept);
-            if (r)
-                r = deleteNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_, &seen_);
-            return r;
-        },
-        [&](bool stillThere) {
-            if (!stillThere)
-                emit refused(tr("The note \"%1\" was changed or deleted outside Kavrix, so it "
-                                "was not deleted from %2. The list was reloaded.")
-                                 .arg(QString::fromUtf8(title), names_.CurrentFileName));
-            return stillThere;
-        });
-    if (!written) return false;
-    CurrentRecord_ = 0;
-    LastRecord_ = qint16(LastRecord_ - 1);
-    diskCount_ = LastRecord_;
-    NoteDirty_ = 0;
-    deletedRecord_ = kept;
-    emit undoDeleteAvailable(true);
-    const bool filtered = filteredListShown_;
-    LoadNotes();
-    if (filtered) ApplyCategoryFilter(FilterCategory_);
-    emit statusText(tr("Note deleted. Edit > Undo Delete brings it back."));
-    return true;
-}
-
-bool NoteDocument::UndoDelete() {
-    if (deletedRecord_.isEmpty()) return false;
-    if (!writable()) return false;
-    bool reloaded = false;
-    // After the notes the file holds now (read again when changed outside).
-    const bool written = writeUpToDate(
-        tr("The deleted note could not be put back into %1."),
-        [&]() -> std::optional<NoteFileResult> {
-            if (LastRecord_ >= MaxLastRecord) {
-                emit refused(tr(FileFull).arg(MaxLastRecord - 1));
-                return std::nullopt;
-            }
-            return appendNoteRecord(names_.CurrentFilePath, LastRecord_, deletedRecord_, &seen_);
-        },
-        {}, &reloaded);
-    if (!written) return false;
-    const qint16 record = qint16(LastRecord_ + 1);
-    LastRecord_ = record;
-    diskCount_ = record;
-    deletedRecord_.clear();
-    emit undoDeleteAvailable(false);
-    // The full list, sorted again, with the note put back shown.
-    setListMode(false);
-    AddingNote_ = false;
-    LoadNotes();
-    for (int row = 1; row <= NoteTable_.count(); ++row) {
-        if (NoteTable_.row(row).Record == record) {
-            ShowNoteRow(row);
-            break;
-        }
-    }
-    emit statusText(reloaded ? reloadedText() + QLatin1Char(' ') + tr("The deleted note is back.")
-                             : tr("The deleted note is back."));
-    return true;
-}
-
 // ---- Lists --------------------------------------------------------------------------------
 
 int NoteDocument::SearchNotes(const QString& key) {
@@ -432,6 +372,7 @@ int NoteDocument::SearchNotes(const QString& key) {
         emit notice(tr("Please type a search key."));
         return 0;
     }
+    leaveNewNote();
     FilterTable_.rows.clear();
     emit filterReset(0);
     const int notes = qMin(LastRecord_ - 1, NoteTable_.count());
@@ -453,11 +394,13 @@ int NoteDocument::SearchNotes(const QString& key) {
 }
 
 void NoteDocument::showFullList(bool keepShownNote) {
+    leaveNewNote();
     setListMode(false);
     if (!keepShownNote) ShowNoteRow(1);
 }
 
 void NoteDocument::ApplyCategoryFilter(const QString& category) {
+    leaveNewNote();
     FilterCategory_ = category;
     FilterTable_.rows.clear();
     emit filterReset(0);
@@ -510,6 +453,7 @@ void NoteDocument::setAttachFolder(const QByteArray& name) {
 bool NoteDocument::notesWritten(qint16 lastRecord) {
     LastRecord_ = lastRecord;
     diskCount_ = lastRecord;
+    addedRecord_ = 0;
     adoptOwnWrite();
     NoteDirty_ = 0;
     AddingNote_ = false;

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -108,19 +109,41 @@ class NoteDocument : public QObject {
     bool SaveNote(const QString& title, const QString& body, bool titleEdited,
                   bool bodyEdited = true);
     // Drops the shown note's unsaved edits.
-    void discardEdits() { NoteDirty_ = 0; }
+    void discardEdits();
     // Whether the editor holds edits a save would write: those of the shown note, or those kept
     // after the note they were made on was changed or deleted outside.
     bool hasUnsavedEdits() const {
         return NoteDirty_ != 0 && (CurrentRecord_ != 0 || detached_ != Detached::None);
     }
     // Deletes the shown note. Its record is kept (with its category and the name of its
-    // attachment folder, which stays on disk) until the file is closed, for UndoDelete.
+    // attachment folder, which stays on disk) until another file opens, for UndoDelete.
     bool DeleteNote();
-    // Puts the note deleted last back as a new record and shows it. False when there is none
-    // or it could not be written.
+    // Puts the note deleted last back as a new record and shows it; the notes deleted before
+    // it come back one after another, newest first. False when there is none or it could not
+    // be written.
     bool UndoDelete();
-    bool canUndoDelete() const { return !deletedRecord_.isEmpty(); }
+    bool canUndoDelete() const { return !deletedRecords_.isEmpty(); }
+    // The title of the note UndoDelete brings back next (empty when there is none).
+    QString undoDeleteTitle() const;
+
+    // ---- A note added and left untouched ----
+    // A note just added (not yet counted by the file's header) that was never typed into and
+    // has no attachment folder: leaving it drops it again, as if it had never been added.
+    // Its row, or nullptr when there is none.
+    const NoteRow* untouchedNewNote() const;
+    // Drops that note (if any): its record is no longer counted, the list is sorted again and,
+    // when it was the note shown, the first note of the shown list is shown. True when one
+    // was dropped.
+    bool leaveNewNote();
+
+    // ---- The note the edits belong to ----
+    // The note the editor's unsaved edits were made on, as it was stored when shown (also
+    // after an outside change kept the edits apart from it); nullopt when no note is shown.
+    // `isNew` tells whether it is a note added here and never saved.
+    std::optional<NoteRow> editedNote(bool* isNew = nullptr) const;
+    // The row of the note with this title and body as stored, its own record `record` first;
+    // 0 when no note holds them.
+    int rowOfNote(qint16 record, const QByteArray& title, const QByteArray& body) const;
 
     // ---- Lists ----
     // Lists the notes that hold `key`; shows the first found. Returns the number found.
@@ -190,8 +213,10 @@ class NoteDocument : public QObject {
     // After that reading the shown note is row `row` (found by its content); 0 when it is no
     // longer listed. The editor keeps what it shows, unsaved edits included.
     void noteKept(int row);
-    // Whether a deleted note can be put back.
+    // Whether a deleted note can be put back (undoDeleteTitle names the next one).
     void undoDeleteAvailable(bool available);
+    // The shown note's unsaved edits were dropped (the editor may still show them).
+    void editsDropped();
     // Messages for the user: a failed write (titled "Error"), a refusal (titled "Error"), a
     // notice (titled "Kavrix").
     void failed(const QString& what, const QString& detail);
@@ -246,9 +271,15 @@ class NoteDocument : public QObject {
     QString FilterCategory_;
     bool filteredListShown_ = false;
     QByteArray storedPassword_;
-    // The record of the note deleted last (empty: none), kept while its file is open.
-    QByteArray deletedRecord_;
+    // The records of the notes deleted in this window, the last deleted last, kept while
+    // their file is open.
+    QList<QByteArray> deletedRecords_;
     void forgetDeletedNote();
+    // The note added last and the count of notes before it (see untouchedNewNote).
+    qint16 addedRecord_ = 0;
+    qint16 lastBeforeAdd_ = 0;
+    // Drops the untouched new note without showing another; true when one was dropped.
+    bool dropNewNote();
     // The writer lock of the open file, held while it is open for changes.
     std::optional<NoteFileLock> lock_;
     bool readOnly_ = false;

@@ -57,6 +57,14 @@ int rowTitled(const NoteRows& table, const NoteRow& note) {
 }
 }  // namespace
 
+int NoteDocument::rowOfNote(qint16 record, const QByteArray& title, const QByteArray& body) const {
+    NoteRow note;
+    note.Record = record;
+    note.Title = title;
+    note.Body = body;
+    return rowHolding(NoteTable_, note);
+}
+
 NoteDocument::DiskState NoteDocument::diskState() const {
     if (!seen_.exists() || names_.CurrentFilePath.isEmpty()) return DiskState::Same;
     const FileIdentity now = identityOf(names_.CurrentFilePath);
@@ -147,6 +155,7 @@ bool NoteDocument::readAgain(bool* kept) {
     NoteTable_ = std::move(rows);
     LastRecord_ = countOf(header);
     diskCount_ = LastRecord_;
+    addedRecord_ = 0;
     seen_ = id;
     storedPassword_ = header.Title;
     AddingNote_ = false;

@@ -209,6 +209,19 @@ void Orvanes::markSaved() {
     bodyEdited_ = false;
 }
 
+void Orvanes::restoreEdits(const QString& title, const QString& body, bool titleEdited,
+                           bool bodyEdited) {
+    if (!takesText()) return;
+    loading_ = true;
+    Text1->setText(title);
+    Text1->setModified(titleEdited);
+    Text2->setPlainText(body);
+    bodyEdited_ = bodyEdited;
+    loading_ = false;
+    if (bodyEdited) useTypingColours();
+    emit edited();
+}
+
 void Orvanes::showBlankNote() {
     TreeView1->hide();
     TreeView2->hide();

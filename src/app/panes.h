@@ -123,6 +123,9 @@ class Orvanes : public QWidget {
     bool bodyEdited() const { return bodyEdited_; }
     // The shown note was saved: both boxes count as unchanged again.
     void markSaved();
+    // Puts edits kept from an earlier run back into the boxes of the shown note, as the user's
+    // own unsaved changes: the texts, and which of them count as edited. Reports an edit.
+    void restoreEdits(const QString& title, const QString& body, bool titleEdited, bool bodyEdited);
 
     // Copy and paste by field. A pasted title is one line; a paste is cut at the box's limit.
     QString selectedText(EditorField field) const;

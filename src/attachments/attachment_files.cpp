@@ -77,11 +77,18 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
         if (error) *error = why;
         return CopyResult::Failed;
     };
-    if (!isUsableAttachFolder(folder) || !isPlainFileName(name))
-        return fail(QStringLiteral("no attachment folder"));
+    if (folder.isEmpty()) return fail(QStringLiteral("the note has no attachment folder"));
+    if (!isUsableAttachFolder(folder))
+        return fail(QStringLiteral("the attachment folder %1 is missing").arg(folder));
+    if (!isPlainFileName(name))
+        return fail(QStringLiteral("%1 is not a plain file name").arg(name));
     QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
-        return fail(source + QStringLiteral(": ") + in.errorString());
+    const QFileInfo from(source);
+    // What is wrong with the file chosen is said of "it"; the copy's own failures name it.
+    if (!from.exists()) return fail(QStringLiteral("it does not exist"));
+    if (from.isDir()) return fail(QStringLiteral("it is a folder, not a file"));
+    if (!from.isFile()) return fail(QStringLiteral("it is not a regular file"));
+    if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
         return fail(target + QStringLiteral(": can not replace the link"));
@@ -94,7 +101,7 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
         const qint64 n = in.read(buffer.data(), buffer.size());
         if (n < 0) {
             out.cancelWriting();
-            return fail(source + QStringLiteral(": ") + in.errorString());
+            return fail(in.errorString());
         }
         if (n == 0) break;
         if (out.write(buffer.constData(), n) != n) {

@@ -44,7 +44,8 @@ QString attachedFilePath(const QString& folder, const QString& name);
 
 enum class CopyResult { Copied, Failed };
 // Copies `source` into `folder` as `name`, replacing a file of that name only once the copy
-// is complete: a failed copy leaves the folder as it was.
+// is complete: a failed copy leaves the folder as it was, and `error` gives the system's
+// reason (naming the copy when the copy failed, else about the source).
 CopyResult copyIntoFolder(const QString& source, const QString& folder, const QString& name,
                           QString* error = nullptr);
 

@@ -1,7 +1,10 @@
 #include "attachment_folder.h"
 
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "store/codec.h"
 #include "store/note_record.h"
@@ -90,9 +93,39 @@ QDateTime attachmentClockNow() {
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
+bool makeFolders(const QString& folder, QString* error) {
+    const QString path = QDir::cleanPath(folder);
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return true;
+    if (info.exists() || info.isSymLink()) {
+        if (error) *error = QStringLiteral("%1 is not a folder").arg(path);
+        return false;
+    }
+    // Each missing folder from the top down, so the reason is the one of the folder that
+    // could not be made.
+    QStringList missing;
+    for (QFileInfo up(path); !up.exists() && !up.isSymLink(); up = QFileInfo(up.absolutePath())) {
+        missing.prepend(up.absoluteFilePath());
+        if (up.isRoot()) break;
+    }
+    for (const QString& folder : missing) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST) continue;
+        if (error) *error = QStringLiteral("%1: %2").arg(folder, qt_error_string(errno));
+        return false;
+    }
+    if (QFileInfo(path).isDir()) return true;
+    if (error) *error = QStringLiteral("%1 is not a folder").arg(path);
+    return false;
+}
+
 QByteArray createUniqueAttachFolder(const QString& noteFolder,
-                                    const std::function<bool(const QByteArray&)>& taken) {
-    if (noteFolder.isEmpty() || !QDir().mkpath(noteFolder)) return {};
+                                    const std::function<bool(const QByteArray&)>& taken,
+                                    QString* error) {
+    if (noteFolder.isEmpty()) {
+        if (error) *error = QStringLiteral("the note file has no note folder");
+        return {};
+    }
+    if (!makeFolders(noteFolder, error)) return {};
     QDir dir(noteFolder);
     QByteArray base = attachFolderNameFor(attachmentClockNow(), QLocale());
     if (!isSafeAttachFolderName(base)) base = "Attachments";
@@ -101,9 +134,16 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
         const QByteArray name = n == 1 ? base : base + '-' + QByteArray::number(n);
         if ((taken && taken(name)) || exists(dir.filePath(QString::fromUtf8(name)))) continue;
         // mkdir fails when another maker got there first; then the next suffix is tried.
-        if (dir.mkdir(QString::fromUtf8(name))) return name;
-        if (!exists(dir.filePath(QString::fromUtf8(name)))) return {};
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return name;
+        const int err = errno;
+        if (!exists(path)) {
+            if (error) *error = QStringLiteral("%1: %2").arg(path, qt_error_string(err));
+            return {};
+        }
     }
+    if (error)
+        *error = QStringLiteral("every name for a new folder in %1 is taken").arg(noteFolder);
     return {};
 }
 

@@ -37,9 +37,16 @@ QDateTime attachmentClockNow();
 // Makes a new attachment folder in `noteFolder` named by the clock and the default locale.
 // When that name is taken (a file or folder of that name exists, or `taken` says another note
 // records it), "-2", "-3", ... is added, so two notes never share a folder. The note folder is
-// made when missing. Returns the name, or an empty text on failure.
+// made when missing. Returns the name, or an empty text on failure (`error` then names the
+// folder and the system's reason).
 QByteArray createUniqueAttachFolder(const QString& noteFolder,
-                                    const std::function<bool(const QByteArray&)>& taken = {});
+                                    const std::function<bool(const QByteArray&)>& taken = {},
+                                    QString* error = nullptr);
+
+// Makes the folder `path` and the folders above it that are missing. False, with the folder
+// and the system's reason in `error`, when it could not be made (or something else has its
+// name).
+bool makeFolders(const QString& path, QString* error = nullptr);
 
 // Records `name` as the attachment folder of note record `record` in the note file: only
 // AttachFolder and HasAttachFolder (set to 1) change; every other byte stays as stored. With

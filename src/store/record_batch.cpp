@@ -133,7 +133,7 @@ bool RecordBatch::apply() {
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
     step();
-    if (::fsync(fd) != 0) return file_.fail(QStringLiteral("Could not save"));
+    if (!syncData(fd)) return file_.fail(QStringLiteral("Could not save"));
     if (!stillLinked(fd)) {
         file_.error_ = QStringLiteral("Could not save %1: the file was removed").arg(file_.path_);
         return false;
@@ -206,7 +206,16 @@ bool RecordBatch::commit() {
             error_ += QStringLiteral(" The change will be undone when the file is next opened.");
         return false;
     }
-    if (!journal.retire(&error_)) return false;
+    if (!journal.retire(&error_)) {
+        // The journal stays and would undo the change at the next open: undone now instead,
+        // so that a failure means the file is as it was.
+        QString undoError;
+        if (journal.rollBack(fd, &undoError))
+            error_ += QStringLiteral(" The file was left as it was.");
+        else
+            error_ += QStringLiteral(" The change will be undone when the file is next opened.");
+        return false;
+    }
     clear();
     return true;
 }

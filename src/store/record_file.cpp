@@ -151,14 +151,21 @@ QByteArray RecordFile::read(int n) {
     return rec;
 }
 
-bool RecordFile::writeNoSync(int n, const QByteArray& record) {
+bool RecordFile::mayWriteRecord(int n) {
     if (fd_ < 0 || readOnly_ || n < 1) {
         error_ = QStringLiteral("Could not write record %1 of %2: not open for writing")
                      .arg(n)
                      .arg(path_);
         return false;
     }
-    if (!mayWrite(fd_, path_, &error_) || !stillAsExpected()) return false;
+    return mayWrite(fd_, path_, &error_) && stillAsExpected();
+}
+
+bool RecordFile::writeNoSync(int n, const QByteArray& record) {
+    return mayWriteRecord(n) && putRecord(n, record);
+}
+
+bool RecordFile::putRecord(int n, const QByteArray& record) {
     QByteArray rec = record.left(recordLength_);
     if (rec.size() < recordLength_) rec.append(recordLength_ - rec.size(), '\0');
     if (!pwriteAll(fd_, rec.constData(), recordLength_, qint64(n - 1) * recordLength_))
@@ -168,7 +175,7 @@ bool RecordFile::writeNoSync(int n, const QByteArray& record) {
 
 bool RecordFile::sync() {
     if (fd_ < 0) return false;
-    if (::fsync(fd_) != 0) return fail(QStringLiteral("Could not save"));
+    if (!syncData(fd_)) return fail(QStringLiteral("Could not save"));
     // Writing into a file that was deleted meanwhile succeeds, and the data is lost.
     if (!stillLinked(fd_)) {
         error_ = QStringLiteral("Could not save %1: the file was removed").arg(path_);
@@ -178,7 +185,26 @@ bool RecordFile::sync() {
 }
 
 bool RecordFile::write(int n, const QByteArray& record) {
-    return writeNoSync(n, record) && sync();
+    if (!mayWriteRecord(n)) return false;
+    // The record and the length as they were, put back when the write does not land whole
+    // (a full disk cuts it short, a failing disk can not sync it): a failed write leaves the
+    // file as it was.
+    const qint64 sizeBefore = sizeOf(fd_);
+    QByteArray before;
+    const bool kept = sizeBefore >= 0 && readRecords(fd_, recordLength_, n, 1, before);
+    if (putRecord(n, record) && sync()) return true;
+    if (kept) {
+        const int err = errno;
+        const qint64 at = qint64(n - 1) * recordLength_;
+        const qint64 within = std::clamp<qint64>(sizeBefore - at, 0, recordLength_);
+        if (within > 0) pwriteAll(fd_, before.constData(), within, at);
+        if (sizeOf(fd_) > sizeBefore && ::ftruncate(fd_, sizeBefore) != 0) {
+            // Left longer: what lies past the records in use is not read as a note.
+        }
+        syncData(fd_);
+        errno = err;
+    }
+    return false;
 }
 
 FileIdentity RecordFile::identity() const {

@@ -61,7 +61,8 @@ class RecordFile {
     // count - 1, one after the other into `out` (zeros past the end of the file); false on a
     // read error. Reads one field of many records without reading the rest of them.
     bool readFieldOfEach(int firstRecord, int count, int offset, int length, QByteArray& out);
-    // Writes record n (padded with zeros or cut to the record length) and syncs.
+    // Writes record n (padded with zeros or cut to the record length) and syncs. A write that
+    // fails puts back the record and the file's length as they were.
     bool write(int n, const QByteArray& record);
     // Writes without syncing; call sync() before relying on it.
     bool writeNoSync(int n, const QByteArray& record);
@@ -94,6 +95,11 @@ class RecordFile {
     friend class RecordBatch;
     friend class RecordBatchGroup;
     bool fail(const QString& what);
+    // Whether record n may be written now (open for writing, not locked by another writer,
+    // still the file the caller saw); false with error_ set when not.
+    bool mayWriteRecord(int n);
+    // Writes record n (padded or cut to the record length) without syncing.
+    bool putRecord(int n, const QByteArray& record);
     // Whether the file is still what expectIdentity() said; false, with error_ set, when not.
     bool stillAsExpected();
     QString path_;

@@ -195,9 +195,24 @@ bool stepWrite(int fd, const char* buf, qint64 len, qint64 off) {
     return pwriteAll(fd, buf, len, off);
 }
 
+namespace {
+int syncsBeforeFaults = 0;
+int syncFaults = 0;
+int syncFaultError = 0;
+}  // namespace
+
+bool syncData(int fd) {
+    if (syncFaults > 0 && syncsBeforeFaults-- <= 0) {
+        --syncFaults;
+        errno = syncFaultError;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
 bool stepSync(int fd) {
     step();
-    return ::fsync(fd) == 0;
+    return syncData(fd);
 }
 
 }  // namespace detail
@@ -206,6 +221,12 @@ namespace testing {
 void setRecordFileStepHook(std::function<void(int step)> hook) {
     detail::stepHook() = std::move(hook);
     detail::stepCounter = 0;
+}
+
+void failSyncs(int after, int count, int error) {
+    detail::syncsBeforeFaults = after;
+    detail::syncFaults = count;
+    detail::syncFaultError = error;
 }
 }  // namespace testing
 

@@ -83,5 +83,7 @@ class ExclusiveLock {
 void step();
 bool stepWrite(int fd, const char* buf, qint64 len, qint64 off);
 bool stepSync(int fd);
+// fsync, or the failure a test asked for (testing::failNextSyncs).
+bool syncData(int fd);
 
 }  // namespace kavrix::detail

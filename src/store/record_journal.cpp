@@ -493,12 +493,15 @@ void JournalWriter::discard() {
 bool JournalWriter::retire(QString* error) {
     // Zeroed before it is removed, so that a leftover can never undo the finished change.
     const QByteArray blank(HeaderSize, '\0');
-    const bool retired =
-        stepWrite(fd_.get(), blank.constData(), HeaderSize, 0) && stepSync(fd_.get());
+    const bool zeroed = stepWrite(fd_.get(), blank.constData(), HeaderSize, 0);
+    const bool retired = zeroed && stepSync(fd_.get());
     step();
-    if (::unlink(name_.constData()) != 0 || (!retired && !syncDirOf(path_))) {
+    const bool removed = ::unlink(name_.constData()) == 0;
+    if (!removed || (!retired && !syncDirOf(path_))) {
         if (error) *error = errnoText(QStringLiteral("Could not remove the journal %1").arg(path_));
-        if (!retired) return false;  // the next open undoes the change
+        // Only a journal still there whole undoes the change at the next open; one removed or
+        // zeroed leaves the change in place, and the batch counts as done.
+        if (!removed && !zeroed) return false;
     }
     fd_ = Fd();
     return true;

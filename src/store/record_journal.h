@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cerrno>
 #include <functional>
 
 namespace kavrix {
@@ -64,6 +65,10 @@ namespace testing {
 // 512-byte boundary of the file, as a disk that writes whole sectors leaves it.
 // An empty function removes the hook.
 void setRecordFileStepHook(std::function<void(int step)> hook);
+// Lets the next `after` syncs of record files and their journals succeed and makes the
+// `count` after them fail with `error`, as a failing disk does after the writes before them
+// landed in memory. failSyncs(0, 0) ends it.
+void failSyncs(int after, int count, int error = EIO);
 // Recomputes the two checksums of a journal's bytes, leaving its other fields as they are, so
 // that a fuzzer's changes reach the rollback instead of failing the checksum.
 QByteArray sealJournal(QByteArray journal);

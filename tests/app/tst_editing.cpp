@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMap>
 #include <QTest>
 
 #include "app/app_state.h"
@@ -216,6 +217,137 @@ class TestEditing : public QObject {
         f.w.menuAction("MnuEditDelete")->trigger();
         QVERIFY(f.prompt.messages.isEmpty());
         QCOMPARE(listed(f.w), QStringList({"b"}));
+    }
+
+    // Every note deleted in the window comes back, newest first, whole (category and
+    // attachment folder included); the menu item names the note it brings back.
+    void undoDeleteBringsBackEveryDeletedNote() {
+        Fixture f({{"Salt & pepper", "s", "Kitchen", "Folder_1"},
+                   {"beta", "b\r\nsecond line", "Work"},
+                   {"gamma", "g", "", "Folder_3"},
+                   {"delta", "d", "Home"}});
+        QAction* undo = f.w.menuAction("MnuEditUndo");
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->text(), QString("&Undo Delete"));
+        QMap<QByteArray, NoteRecord> before;
+        for (int r = 2; r <= 5; ++r)
+            before[noteRecordAt(f.path, r).Title] = noteRecordAt(f.path, r);
+        const QStringList deleted = {"gamma", "Salt & pepper", "beta"};
+        for (const QString& title : deleted) {
+            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(listed(f.w).indexOf(title));
+            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), title + " ");
+            f.w.menuAction("MnuEditDelete")->trigger();
+            QVERIFY(!listed(f.w).contains(title));
+            QVERIFY(undo->isEnabled());
+            QCOMPARE(undo->text(),
+                     QString("&Undo Delete \"%1\"").arg(QString(title).replace("&", "&&")));
+        }
+        QCOMPARE(listed(f.w), QStringList({"delta"}));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
+
+        for (int i = deleted.size() - 1; i >= 0; --i) {
+            undo->trigger();
+            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), deleted[i] + " ");
+            QCOMPARE(undo->isEnabled(), i > 0);
+            QCOMPARE(
+                undo->text(),
+                i > 0
+                    ? QString("&Undo Delete \"%1\"").arg(QString(deleted[i - 1]).replace("&", "&&"))
+                    : QString("&Undo Delete"));
+        }
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(5));
+        // Back whole: each note as it was, under its own title.
+        for (int r = 2; r <= 5; ++r) {
+            const NoteRecord now = noteRecordAt(f.path, r);
+            QVERIFY2(before.contains(now.Title), now.Title.constData());
+            const NoteRecord& was = before[now.Title];
+            QCOMPARE(now.Body, was.Body);
+            QCOMPARE(now.Category, was.Category);
+            QCOMPARE(now.HasAttachFolder, was.HasAttachFolder);
+            QCOMPARE(now.AttachFolder, was.AttachFolder);
+            before.remove(now.Title);
+        }
+        QVERIFY(before.isEmpty());
+        QCOMPARE(listed(f.w), QStringList({"Salt & pepper", "beta", "delta", "gamma"}));
+    }
+
+    // The notes deleted belong to their file: another file forgets them.
+    void anotherFileForgetsTheDeletedNotes() {
+        Fixture f({{"alpha", "a"}, {"beta", "b"}});
+        f.w.menuAction("MnuEditDelete")->trigger();
+        QVERIFY(f.w.menuAction("MnuEditUndo")->isEnabled());
+        f.prompt.fileNames = {writeNoteFile(f.env.library() + "Other.kvx", {{"o", "p"}})};
+        f.w.OpenFileCommand();
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Other.kvx"));
+        QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
+        QCOMPARE(f.w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
+        QVERIFY(!f.w.document().UndoDelete());
+    }
+
+    // A note added and never typed into goes again when the user leaves it: it is not counted,
+    // not listed, and no later save writes it as an empty note.
+    void anUntouchedNewNoteGoesWhenLeft_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("another note picked") << "pick";
+        QTest::newRow("saved empty, then another note picked") << "save, pick";
+        QTest::newRow("category manager opened") << "manager";
+        QTest::newRow("a category clicked") << "category";
+        QTest::newRow("a search") << "search";
+        QTest::newRow("another note added") << "add";
+        QTest::newRow("deleted") << "delete";
+    }
+    void anUntouchedNewNoteGoesWhenLeft() {
+        QFETCH(QString, leave);
+        Fixture f({{"beta", "b", "Work"}, {"alpha", "a"}});
+        const QByteArray header = fileBytes(f.path).left(RecordLength);
+        NoteDocument& doc = f.w.document();
+        f.w.AddNote();
+        QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
+        QCOMPARE(doc.LastRecord(), qint16(4));
+        if (leave.startsWith("save")) f.w.SaveNote();
+        if (leave.endsWith("pick")) {
+            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // "alpha", file order
+            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
+        } else if (leave == "manager") {
+            f.w.OpenCategoryManager();
+            QVERIFY(f.w.categoryManager());
+            f.w.categoryManager()->close();
+        } else if (leave == "category") {
+            f.w.CategoryNodeClick("Work");
+        } else if (leave == "search") {
+            f.w.findChild<QLineEdit*>("Text4")->setText("a");
+            f.w.SearchFromCommand();
+        } else if (leave == "add") {
+            f.w.AddNote();
+            QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
+            QCOMPARE(doc.LastRecord(), qint16(4));
+            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+        } else {
+            f.w.menuAction("MnuEditDelete")->trigger();
+            QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
+        }
+        QCOMPARE(doc.LastRecord(), qint16(3));
+        QCOMPARE(doc.NoteTable().count(), 2);
+        QCOMPARE(listed(f.w), QStringList({"alpha", "beta"}));
+        QCOMPARE(f.w.panelText("Records"), QString(" 2 Records"));
+        QVERIFY(!f.w.orvanes->findChild<QLineEdit*>("Text1")->text().trimmed().isEmpty());
+        // A save of the note shown now counts no empty note.
+        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), "!");
+        f.w.SaveNote();
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
+        QCOMPARE(fileBytes(f.path).left(RecordLength), header);
+    }
+
+    // Typed into, the new note is a note: leaving it saves it, as always.
+    void aNewNoteTypedIntoStays() {
+        Fixture f({{"beta", "b"}, {"alpha", "a"}});
+        f.w.AddNote();
+        f.typeBody("kept");
+        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
+        QCOMPARE(noteRecordAt(f.path, 4).Body, QByteArray("kept"));
+        QCOMPARE(f.w.document().NoteTable().count(), 3);
     }
 
     void addedNoteNotSavedIsGoneNextTime() {

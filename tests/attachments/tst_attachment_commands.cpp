@@ -3,6 +3,7 @@
 // text and the picture preview, and double-clicks that open files and links through the
 // desktop (caught here by URL handlers).
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -117,13 +118,42 @@ class TestAttachmentCommands : public QObject {
                  QStringList{"notes.txt"});
     }
 
+    // A copy that fails says which file and why, and leaves the note's files as they were.
+    void failedCopy_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("vanished") << "vanished.pdf"
+                                  << "it does not exist";
+        QTest::newRow("a folder") << "folder.pdf"
+                                  << "it is a folder, not a file";
+        QTest::newRow("a pipe") << "pipe.txt"
+                                << "it is not a regular file";
+        // The note's folder holds a folder under the file's name (the user replaces it).
+        QTest::newRow("a folder where the copy goes") << "b.txt"
+                                                      << "%1: Filename refers to a directory";
+    }
     void failedCopy() {
+        QFETCH(QString, source);
+        QFETCH(QString, reason);
         AttachmentFixture f({{"Alpha", "body", {}, Folder.toUtf8()}});
         f.makeFolder(Folder, {{{"a.txt", "a"}}});
         f.load();
-        f.prompt.fileNames << f.env.path("vanished.pdf");
+        const QString chosen = f.env.path(source);
+        if (source.startsWith("folder")) {
+            QDir().mkpath(chosen);
+        } else if (source.startsWith("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(chosen).constData(), 0600) == 0);
+        } else if (source == "b.txt") {
+            writeFile(chosen, "b");
+            QDir().mkpath(f.noteFolder + Folder + "/b.txt");
+            f.prompt.answers << PromptAnswer::Ok;  // "replace?"
+        }
+        f.prompt.fileNames << chosen;
         f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
-        QCOMPARE(f.prompt.lastText(), QStringLiteral("An error occurred when copying the file."));
+        QCOMPARE(f.prompt.lastText(),
+                 QStringLiteral("An error occurred when copying the file %1: %2. The note's "
+                                "files are as they were.")
+                     .arg(chosen, reason.arg(f.noteFolder + Folder + "/" + source)));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("File Copy Failed"));
         QCOMPARE(QDir(f.noteFolder + Folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"a.txt"});

@@ -5,6 +5,7 @@ set -euo pipefail
 KAVRIX="${KAVRIX:?path of the kavrix program}"
 E2E_HOME="$(mktemp -d)"
 export HOME="$E2E_HOME" XDG_CONFIG_HOME="$E2E_HOME/config" XDG_DATA_HOME="$E2E_HOME/data"
+export XDG_STATE_HOME="$E2E_HOME/state"
 export XDG_RUNTIME_DIR="$E2E_HOME/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$E2E_HOME/Documents" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

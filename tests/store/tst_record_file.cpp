@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <optional>
 
 #include "store/note_file.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
+#include "store/record_journal.h"
 #include "store/store_paths.h"
 #include "store_test_util.h"
 
@@ -257,6 +259,92 @@ class TestRecordFile : public QObject {
         QVERIFY(f.write(3, QByteArray(Len, 'b')));
         QVERIFY(!f.write(4, QByteArray(Len, 'c')));
         QVERIFY2(f.errorString().contains("record 4"), qPrintable(f.errorString()));
+    }
+
+    // A single write that does not land whole, cut short by a full disk or not synced by a
+    // failing one, puts back what was there: the failure names the file and the reason, and
+    // nothing changed.
+    void aFailedSingleWriteChangesNothing_data() {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("room");  // bytes the file may grow to; 0 for no limit
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("sync fails, record overwritten") << 2 << 0 << "Input/output error";
+        QTest::newRow("sync fails, file extended") << 4 << 0 << "Input/output error";
+        QTest::newRow("disk full in the middle of the record")
+            << 4 << 3 * Len + Len / 2 << "File too large";
+    }
+    void aFailedSingleWriteChangesNothing() {
+        QFETCH(int, record);
+        QFETCH(int, room);
+        QFETCH(QString, reason);
+        const QByteArray before = patternedFile(3, Len, 5);
+        QVERIFY(writeFileBytes(path_, before));
+        RecordFile f(path_, Len);
+        QVERIFY(f.open());
+        {
+            std::optional<FileSizeLimit> limit;
+            if (room > 0)
+                limit.emplace(rlim_t(room));
+            else
+                testing::failSyncs(0, 1);
+            QVERIFY(!f.write(record, QByteArray(Len, 'n')));
+            testing::failSyncs(0, 0);
+        }
+        QVERIFY2(f.errorString().contains(path_) && f.errorString().contains(reason),
+                 qPrintable(f.errorString()));
+        f.close();
+        QCOMPARE(fileBytes(path_), before);
+    }
+
+    // Whichever sync fails, once or from then on, a note operation that reports a failure has
+    // changed nothing, now or at the next open; one that reports success has made its change.
+    void aReportedFailureMeansNothingChanged_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("failing");  // syncs that fail, from the first that does
+        for (const char* op : {"save", "delete", "blank note", "header count"}) {
+            QTest::addRow("%s, one sync fails", op) << QString(op) << 1;
+            QTest::addRow("%s, every sync fails", op) << QString(op) << 1000;
+        }
+    }
+    void aReportedFailureMeansNothingChanged() {
+        QFETCH(QString, operation);
+        QFETCH(int, failing);
+        const QByteArray title = "changed";
+        const auto run = [&](const QString& path) {
+            if (operation == "save") return saveNoteRecord(path, 4, 3, &title, &title);
+            if (operation == "delete") return deleteNoteRecord(path, 4, 2);
+            if (operation == "blank note") return writeBlankNote(path, 5, "cat");
+            return writeHeaderCount(path, 3);
+        };
+        const QByteArray before = noteFileBytes(4, {"a", "b", "c"});
+        const QString expectedPath = folder_ + "/expected.kvx";
+        QVERIFY(writeFileBytes(expectedPath, before));
+        QVERIFY(run(expectedPath));
+        const QByteArray after = fileBytes(expectedPath);
+        QVERIFY(after != before);
+        int failures = 0;
+        for (int ok = 0; ok < 12; ++ok) {
+            QVERIFY(writeFileBytes(path_, before));
+            testing::failSyncs(ok, failing);
+            const NoteFileResult r = run(path_);
+            testing::failSyncs(0, 0);
+            const QByteArray now = fileBytes(path_);
+            // The next open recovers whatever a failure left to undo.
+            RecordFile reopened(path_, RecordLength);
+            QVERIFY(reopened.open());
+            reopened.close();
+            const QByteArray next = fileBytes(path_);
+            const QString where = QStringLiteral("after %1 good syncs: %2").arg(ok).arg(r.error);
+            if (r) {
+                QVERIFY2(now == after && next == after, qPrintable(where));
+                continue;
+            }
+            ++failures;
+            QVERIFY2(r.error.contains(path_) || r.error.contains("journal"), qPrintable(where));
+            QVERIFY2(now == before && next == before, qPrintable(where));
+            QVERIFY(!QFile::exists(replacementPathFor(path_)));
+        }
+        QVERIFY(failures > 0);
     }
 
     // Only regular files are record files, and no symbolic link is followed: a record file's

@@ -12,6 +12,7 @@ TestEnv::TestEnv() {
     oldHome_ = qgetenv("HOME");
     oldConfig_ = qgetenv("XDG_CONFIG_HOME");
     oldData_ = qgetenv("XDG_DATA_HOME");
+    oldState_ = qgetenv("XDG_STATE_HOME");
     QDir d(dir_.path());
     d.mkpath(QStringLiteral("config"));
     d.mkpath(QStringLiteral("data"));
@@ -19,6 +20,7 @@ TestEnv::TestEnv() {
     qputenv("HOME", dir_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
     qputenv("XDG_DATA_HOME", dataHome().toUtf8());
+    qputenv("XDG_STATE_HOME", stateHome().toUtf8());
     // The Documents folder comes from user-dirs.dirs in the config folder.
     QFile dirs(configHome() + QStringLiteral("/user-dirs.dirs"));
     if (dirs.open(QIODevice::WriteOnly))
@@ -31,6 +33,10 @@ TestEnv::~TestEnv() {
     qputenv("HOME", oldHome_);
     qputenv("XDG_CONFIG_HOME", oldConfig_);
     qputenv("XDG_DATA_HOME", oldData_);
+    if (oldState_.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", oldState_);
 }
 
 QString fixture(const QString& name) {

@@ -20,6 +20,7 @@ class TestEnv {
     QString library() const { return documents() + QStringLiteral("/Kavrix Library/"); }
     QString configHome() const { return dir_.path() + QStringLiteral("/config"); }
     QString dataHome() const { return dir_.path() + QStringLiteral("/data"); }
+    QString stateHome() const { return dir_.path() + QStringLiteral("/state"); }
     QString settingsFile() const { return configHome() + QStringLiteral("/kavrix/registry.reg"); }
     // A path inside the temporary home.
     QString path(const QString& rel) const { return dir_.path() + QLatin1Char('/') + rel; }
@@ -28,7 +29,7 @@ class TestEnv {
     QTemporaryDir dir_;
     // Answers any dialog a test did not script (OK, Cancel, no file chosen).
     std::unique_ptr<ScriptedPrompt> quietPrompt_;
-    QByteArray oldHome_, oldConfig_, oldData_;
+    QByteArray oldHome_, oldConfig_, oldData_, oldState_;
 };
 
 // A fixture file of tests/fixtures.
