@@ -215,11 +215,11 @@ class TestExchangeCommands : public QObject {
         f.prompt.fileNames << f.writeText("in.txt", "a\tb\r\n");
         importAs(f.w, "Again");
         QVERIFY(f.prompt.messages.isEmpty());
-        // (The open file's lock file is the store's.)
+        // (The open file's lock lives in the runtime folder, not beside it.)
         QCOMPARE(
             QDir(f.userFiles())
                 .entryList({"Again*", ".kavrix-*"}, QDir::AllEntries | QDir::Hidden, QDir::Name),
-            (QStringList{"Again Library", "Again.kvx", "Again.kvx-lock"}));
+            (QStringList{"Again Library", "Again.kvx"}));
         QCOMPARE(f.w.document().CurrentFilePath(), f.userFiles() + "Again.kvx");
     }
 

@@ -340,7 +340,9 @@ class TestRecordFile : public QObject {
                 continue;
             }
             ++failures;
-            QVERIFY2(r.error.contains(path_) || r.error.contains("journal"), qPrintable(where));
+            // The file, its new copy beside it or its journal is named.
+            QVERIFY2(r.error.contains(QFileInfo(path_).fileName()) || r.error.contains("journal"),
+                     qPrintable(where));
             QVERIFY2(now == before && next == before, qPrintable(where));
             QVERIFY(!QFile::exists(replacementPathFor(path_)));
         }
