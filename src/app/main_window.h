@@ -202,6 +202,9 @@ class MDIForm1 : public QMainWindow {
     void noteFileChangedOutside();
     // The shown note's attachment folder and link list are the ones watched.
     void watchShownNoteFolder();
+    // Tells of unfinished changes found beside a file that did not belong to it as it is now
+    // (a sync program brought them, or the file changed since): they were set aside.
+    void tellUnappliedJournals();
     // The source's notes are listed: the first is chosen, and the category filter follows.
     void sourceListed();
     // The password prompt for a file whose header stores one; false when it can hold none.

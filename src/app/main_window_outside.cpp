@@ -9,7 +9,9 @@
 #include "app/main_window.h"
 #include "app/note_document.h"
 #include "app/outside_changes.h"
+#include "app/prompt.h"
 #include "attachments/link_list.h"
+#include "store/record_journal.h"
 
 namespace kavrix {
 
@@ -25,7 +27,9 @@ void MDIForm1::wireOutsideChanges() {
     connect(d, &NoteDocument::fileOpened, this, [this] {
         outside_->watchNoteFile(doc_->CurrentFilePath(), doc_->CategoryFilePath());
         watchShownNoteFolder();
+        tellUnappliedJournals();
     });
+    connect(d, &NoteDocument::reloadedFromOutside, this, &MDIForm1::tellUnappliedJournals);
     connect(d, &NoteDocument::noteShown, this, &MDIForm1::watchShownNoteFolder);
     connect(d, &NoteDocument::noNoteShown, this, &MDIForm1::watchShownNoteFolder);
     connect(attachments_, &NoteAttachments::areaOpened, this, &MDIForm1::watchShownNoteFolder);
@@ -57,6 +61,16 @@ void MDIForm1::wireOutsideChanges() {
             });
     // The document compares with what it wrote itself, also when the watch said nothing.
     connect(outside_, &OutsideChanges::activated, this, &MDIForm1::noteFileChangedOutside);
+}
+
+void MDIForm1::tellUnappliedJournals() {
+    for (const UnappliedJournal& j : takeUnappliedJournals())
+        prompt().message(this,
+                         tr("An unfinished change of %1 was found that does not belong to the "
+                            "file as it is now; it was set aside as %2. The file was left as it "
+                            "is.")
+                             .arg(j.file, j.setAsideAs),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
 }
 
 void MDIForm1::noteFileChangedOutside() {

@@ -170,7 +170,8 @@ QByteArray usageText() {
            "6 wrong password, 7 the file has a password and none could be asked for,\n"
            "8 the new note file or its note folder exists, 9 the text holds no note,\n"
            "10 the output (standard output, text, note file or PDF) could not be written,\n"
-           "11 merge: a Kavrix window or another program has FILE open for changes,\n"
+           "11 merge: a Kavrix window or another program has FILE open for changes, or a\n"
+           "   change to FILE is unfinished (open it in Kavrix first),\n"
            "12 merge: FILE can not hold the notes that would be added (at most 32766).\n";
 }
 

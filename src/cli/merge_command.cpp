@@ -11,6 +11,7 @@
 #include "store/codec.h"
 #include "store/file_identity.h"
 #include "store/note_file_lock.h"
+#include "store/record_journal.h"
 #include "terminal_text.h"
 
 namespace kavrix::cli {
@@ -77,6 +78,15 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
                QByteArray& err) {
     CheckedNoteFile target, source;
     if (const int status = checked(path, target, err)) return status;
+    // The command line never finishes or undoes a change the program left unfinished: that is
+    // for the window, which knows the file's state.
+    if (unfinishedChangePending(path)) {
+        err += message(QStringLiteral("%1: an unfinished change is pending; open the file in "
+                                      "Kavrix first, which completes or undoes it. Nothing was "
+                                      "merged.")
+                           .arg(path));
+        return ExitLocked;
+    }
     if (const int status = checked(other, source, err)) return status;
     if (identityOfTarget(path).sameFile(identityOfTarget(other))) {
         err += message(QStringLiteral("%1 and %2 are the same file: there is nothing to merge.")

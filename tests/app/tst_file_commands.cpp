@@ -14,11 +14,13 @@
 #include "app/note_document.h"
 #include "app/panes.h"
 #include "categories/category_file.h"
+#include "crash_at.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_file.h"
 #include "store/note_file_lock.h"
 #include "store/note_table.h"
+#include "store/record_journal.h"
 #include "test_env.h"
 #include "test_files.h"
 #include "window_lists.h"
@@ -335,6 +337,46 @@ class TestFileCommands : public QObject {
             QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         }
         if (!before.isEmpty()) QCOMPARE(fileBytes(named), before);
+    }
+
+    // A crash left a journal, then the file changed on another machine: the journal does not
+    // belong to the file as it is, so opening it applies nothing, sets the journal aside and
+    // says so.
+    void aJournalOfAnotherFileStateIsToldAndNeverApplied() {
+        TestEnv env;
+        ScriptedPrompt prompt;
+        QDir().mkpath(env.library());
+        QList<FixtureNote> notes;
+        for (int i = 1; i <= 39; ++i)
+            notes.append(FixtureNote{QString("note %1").arg(i, 2, 10, QChar('0')).toUtf8(), "x"});
+        const QString path = writeNoteFile(env.library() + "Synced.kvx", notes);
+        const QByteArray before = fileBytes(path);
+        // A delete near the end goes through the journal; crashed just before it is retired.
+        int steps = 0;
+        testing::setRecordFileStepHook([&](int s) { steps = s; });
+        QVERIFY(deleteNoteRecord(path, 40, 38));
+        testing::setRecordFileStepHook({});
+        QVERIFY(writeFileBytes(path, before));
+        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, 40, 38); }));
+        QVERIFY(QFile::exists(journalPathFor(path)));
+        // What the other machine wrote arrives in place of the file.
+        const QString theirs = writeNoteFile(env.library() + "theirs.tmp",
+                                             {{"one", "1"}, {"two", "2"}, {"four", "4"}});
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(theirs, path));
+        const QByteArray arrived = fileBytes(path);
+        MDIForm1 w;
+        w.load(path);
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(prompt.lastText().startsWith(
+                     "An unfinished change of " + path +
+                     " was found that does not belong to the file as it is now; it was set "
+                     "aside as "),
+                 qPrintable(prompt.lastText()));
+        QCOMPARE(prompt.lastTitle(), QString("Kavrix"));
+        QCOMPARE(fileBytes(path), arrived);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+        QCOMPARE(listed(w), QStringList({"four", "one", "two"}));
     }
 
     void aNoteFileNamedThroughALinkOpensItsTarget() {

@@ -177,13 +177,19 @@ class TestCli : public QObject {
     // the change.
     void neverFinishesAnUnfinishedChange_data() {
         QTest::addColumn<QStringList>("command");
-        QTest::newRow("list") << QStringList{"list"};
-        QTest::newRow("show") << QStringList{"show", "", "3"};
-        QTest::newRow("search") << QStringList{"search", "", "note"};
-        QTest::newRow("list as json") << QStringList{"--format", "json", "list"};
+        QTest::addColumn<int>("status");
+        QTest::newRow("list") << QStringList{"list"} << 0;
+        QTest::newRow("show") << QStringList{"show", "", "3"} << 0;
+        QTest::newRow("search") << QStringList{"search", "", "note"} << 0;
+        QTest::newRow("list as json") << QStringList{"--format", "json", "list"} << 0;
+        // A writer refuses: the unfinished change is the program's to finish or undo.
+        QTest::newRow("merge into it") << QStringList{"merge", "", "OTHER"} << 11;
     }
     void neverFinishesAnUnfinishedChange() {
         QFETCH(QStringList, command);
+        QFETCH(int, status);
+        if (const int other = command.indexOf("OTHER"); other >= 0)
+            command[other] = makeFile("other.kvx", noteFileBytes(2, {"from elsewhere"}));
         QList<QByteArray> titles;
         for (int i = 2; i <= 40; ++i) titles << "note " + QByteArray::number(i);
         const QByteArray before = noteFileBytes(40, titles);
@@ -204,7 +210,7 @@ class TestCli : public QObject {
         else
             command << path;
         const CliRun r = runCli(command);
-        QCOMPARE(r.status, 0);
+        QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(QFile::encodeName(path) + ": an unfinished change is pending"),
                  r.err.constData());
         QCOMPARE(fileBytes(path), crashed);
