@@ -224,6 +224,9 @@ class NoteDocument : public QObject {
     void notice(const QString& text);
 
   private:
+    // A note was appended at the record after LastRecord (its write landed): the count follows,
+    // and the full list, sorted again, is shown with that note.
+    void showAppendedNote();
     // How often a write is tried again after the file changed between the check and the write.
     static constexpr int MaxWriteAttempts = 3;
     // Whether the note file is still what the document last read or wrote.

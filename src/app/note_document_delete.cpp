@@ -113,21 +113,9 @@ bool NoteDocument::UndoDelete() {
         },
         {}, &reloaded);
     if (!written) return false;
-    const qint16 record = qint16(LastRecord_ + 1);
-    LastRecord_ = record;
-    diskCount_ = record;
     deletedRecords_.removeLast();
     emit undoDeleteAvailable(!deletedRecords_.isEmpty());
-    // The full list, sorted again, with the note put back shown.
-    setListMode(false);
-    AddingNote_ = false;
-    LoadNotes();
-    for (int row = 1; row <= NoteTable_.count(); ++row) {
-        if (NoteTable_.row(row).Record == record) {
-            ShowNoteRow(row);
-            break;
-        }
-    }
+    showAppendedNote();
     emit statusText(reloaded ? reloadedText() + QLatin1Char(' ') + tr("The deleted note is back.")
                              : tr("The deleted note is back."));
     return true;

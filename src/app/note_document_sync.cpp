@@ -253,6 +253,21 @@ bool NoteDocument::checkOutside() {
     return true;
 }
 
+void NoteDocument::showAppendedNote() {
+    const qint16 record = qint16(LastRecord_ + 1);
+    LastRecord_ = record;
+    diskCount_ = record;
+    setListMode(false);
+    AddingNote_ = false;
+    LoadNotes();
+    for (int row = 1; row <= NoteTable_.count(); ++row) {
+        if (NoteTable_.row(row).Record == record) {
+            ShowNoteRow(row);
+            break;
+        }
+    }
+}
+
 void NoteDocument::adoptOwnWrite() {
     if (names_.CurrentFilePath.isEmpty()) return;
     NoteRecord header;
@@ -287,21 +302,9 @@ bool NoteDocument::saveDetached(const QByteArray& title, const QByteArray& body,
             return appendNoteRecord(names_.CurrentFilePath, LastRecord_, raw, &seen_);
         });
     if (!written) return false;
-    const qint16 record = qint16(LastRecord_ + 1);
-    LastRecord_ = record;
-    diskCount_ = record;
     detached_ = Detached::None;
     NoteDirty_ = 0;
-    // The full list, sorted again, with the kept note shown.
-    setListMode(false);
-    AddingNote_ = false;
-    LoadNotes();
-    for (int row = 1; row <= NoteTable_.count(); ++row) {
-        if (NoteTable_.row(row).Record == record) {
-            ShowNoteRow(row);
-            break;
-        }
-    }
+    showAppendedNote();
     emit noteSaved();
     if (conflict)
         emit statusText(

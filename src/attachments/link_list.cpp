@@ -4,6 +4,7 @@
 
 #include "store/codec.h"
 #include "store/record_file.h"
+#include "store/record_guard.h"
 
 namespace kavrix {
 
@@ -26,34 +27,6 @@ void appendEntry(std::vector<LinkEntry>& out, int record, const char* rec) {
 bool fail(QString* error, const QString& why) {
     if (error) *error = why;
     return false;
-}
-
-// Binds the open list `f` to what the caller last saw (see the header): false, with nothing
-// written, when the list is no longer that.
-bool bindToGuard(RecordFile& f, const FileIdentity* guard, bool* changedOutside, QString* error) {
-    if (!guard) return true;
-    const FileIdentity now = f.identity();
-    // A caller that saw no list may only start one where there still is none.
-    const bool same = guard->exists() ? now == *guard : now.size == 0;
-    if (!same) {
-        if (changedOutside) *changedOutside = true;
-        return fail(
-            error,
-            QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
-    }
-    // Checked again under the lock when the change is committed.
-    f.expectIdentity(now);
-    return true;
-}
-
-bool commitGuarded(RecordFile& f, RecordBatch& batch, FileIdentity* guard, bool* changedOutside,
-                   QString* error) {
-    if (!batch.commit()) {
-        if (changedOutside) *changedOutside = f.changedOutside();
-        return fail(error, batch.errorString());
-    }
-    if (guard) *guard = f.identity();
-    return true;
 }
 
 }  // namespace

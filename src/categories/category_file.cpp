@@ -4,6 +4,7 @@
 
 #include "store/codec.h"
 #include "store/record_file.h"
+#include "store/record_guard.h"
 
 namespace kavrix {
 
@@ -42,35 +43,6 @@ int usableCount(qint16 stored, qint64 fileSize) {
     const qint64 whole = fileSize / CategoryRecordLength;
     if (whole < 1 || stored < 1) return 0;
     return int(qMin<qint64>(stored, whole));
-}
-
-// Binds the open list `f` to what the caller last saw (see the header): false, with nothing
-// written, when the list is no longer that.
-bool bindToGuard(RecordFile& f, const FileIdentity* guard, bool* changedOutside, QString* error) {
-    if (changedOutside) *changedOutside = false;
-    if (!guard) return true;
-    const FileIdentity now = f.identity();
-    // A caller that saw no list may only start one where there still is none.
-    const bool same = guard->exists() ? now == *guard : now.size == 0;
-    if (!same) {
-        if (changedOutside) *changedOutside = true;
-        return fail(
-            error,
-            QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
-    }
-    // Checked again under the lock when the change is committed.
-    f.expectIdentity(now);
-    return true;
-}
-
-bool commitGuarded(RecordFile& f, RecordBatch& batch, FileIdentity* guard, bool* changedOutside,
-                   QString* error) {
-    if (!batch.commit()) {
-        if (changedOutside) *changedOutside = f.changedOutside();
-        return fail(error, batch.errorString());
-    }
-    if (guard) *guard = f.identity();
-    return true;
 }
 
 }  // namespace
