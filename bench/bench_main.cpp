@@ -21,8 +21,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/note_document.h"
-#include "app/title_list_model.h"
+#include "app/document/note_document.h"
+#include "app/panes/title_list_model.h"
 #include "note_generator.h"
 #include "sort_adversary.h"
 #include "store/note_file.h"

@@ -2,10 +2,10 @@
 #include <QDir>
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/main_window.h"
-#include "app/termination.h"
-#include "app/translations.h"
+#include "app/desktop/termination.h"
+#include "app/settings/command_line.h"
+#include "app/settings/translations.h"
+#include "app/window/main_window.h"
 #include "kavrix_version.h"
 #include "search/fold_tables.h"
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/app_state.h"
-#include "app/help_window.h"
-#include "app/main_window.h"
-#include "app/panes.h"
+#include "app/dialogs/help_window.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "kavrix_version.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"

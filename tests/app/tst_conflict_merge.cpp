@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/conflict_merge.h"
-#include "app/note_document.h"
-#include "app/password_gate.h"
+#include "app/commands/conflict_merge.h"
+#include "app/dialogs/password_gate.h"
+#include "app/document/note_document.h"
 #include "attachments/attachment_folder.h"
 #include "exchange_fixture.h"
 #include "test_files.h"

@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "../categories/category_fixture.h"
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
+#include "app/document/note_document.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "categories/ui/category_pane.h"
 #include "store/note_file.h"
 #include "test_files.h"

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "app/editor_text.h"
+#include "app/panes/editor_text.h"
 
 using namespace kavrix;
 

@@ -5,14 +5,14 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/file_commands.h"
-#include "app/libname_dialog.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
+#include "app/commands/file_commands.h"
+#include "app/dialogs/libname_dialog.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "crash_at.h"
 #include "note_fixtures.h"

@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/note_document.h"
+#include "app/document/note_document.h"
 #include "categories/category_file.h"
 #include "note_fixtures.h"
 #include "store/note_record.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/note_file_names.h"
+#include "app/document/note_file_names.h"
 #include "store/note_folder.h"
 #include "test_env.h"
 

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/outside_changes.h"
-#include "app/panes.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/document/outside_changes.h"
+#include "app/panes/panes.h"
+#include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"

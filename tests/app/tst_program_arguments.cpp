@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/command_line.h"
+#include "app/settings/command_line.h"
 #include "kavrix_version.h"
 #include "test_env.h"
 

@@ -11,14 +11,14 @@
 #include <csignal>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
-#include "app/recovery_copy.h"
-#include "app/recovery_keeper.h"
-#include "app/registry.h"
-#include "app/termination.h"
+#include "app/desktop/termination.h"
+#include "app/document/note_document.h"
+#include "app/document/recovery_copy.h"
+#include "app/document/recovery_keeper.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/settings/registry.h"
+#include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_file_lock.h"

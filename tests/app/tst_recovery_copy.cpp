@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/recovery_copy.h"
+#include "app/document/recovery_copy.h"
 #include "test_env.h"
 
 using namespace kavrix;

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/registry.h"
+#include "app/settings/registry.h"
+#include "app/window/main_window.h"
 #include "test_env.h"
 
 using namespace kavrix;

@@ -5,14 +5,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
-#include "app/registry.h"
-#include "app/startup.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/settings/registry.h"
+#include "app/window/main_window.h"
+#include "app/window/startup.h"
 #include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"

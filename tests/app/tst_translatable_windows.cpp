@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/appearance_pane.h"
-#include "app/libname_dialog.h"
-#include "app/merge_pane.h"
-#include "app/password_dialogs.h"
-#include "app/password_gate.h"
+#include "app/dialogs/libname_dialog.h"
+#include "app/dialogs/password_dialogs.h"
+#include "app/dialogs/password_gate.h"
+#include "app/panes/appearance_pane.h"
+#include "app/panes/merge_pane.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"

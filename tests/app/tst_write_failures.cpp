@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/note_document.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/record_journal.h"

@@ -1,5 +1,5 @@
 #include "attachment_fixture.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/icons.h"
+#include "app/desktop/icons.h"
+#include "app/document/attachment_commands.h"
+#include "app/settings/app_state.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/ui/attachment_trees.h"
 #include "store/note_record.h"

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/main_window.h"
-#include "app/panes.h"
+#include "app/panes/panes.h"
+#include "app/window/main_window.h"
 #include "attachments/link_list.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"

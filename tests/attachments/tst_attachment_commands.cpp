@@ -12,11 +12,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/panes/layout_rules.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"
 #include "store/codec.h"

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/main_window.h"
+#include "app/document/attachment_commands.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"
 #include "note_fixtures.h"

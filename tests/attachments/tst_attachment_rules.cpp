@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "attachments/attachment_files.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/link_urls.h"

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "store/note_file_lock.h"
 #include "test_files.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "attachments/link_list.h"
 #include "example_library.h"
 #include "store/codec.h"

@@ -5,7 +5,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "app/panes.h"
+#include "app/panes/panes.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_pane.h"
 #include "test_files.h"

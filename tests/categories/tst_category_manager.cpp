@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/attachment_commands.h"
-#include "app/category_commands.h"
-#include "app/main_window.h"
-#include "app/note_document.h"
-#include "app/panes.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"

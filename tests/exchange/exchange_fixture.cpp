@@ -5,7 +5,7 @@
 #include <QListView>
 #include <QTest>
 
-#include "app/app_state.h"
+#include "app/settings/app_state.h"
 #include "categories/category_file.h"
 #include "store/note_folder.h"
 #include "test_files.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "test_env.h"

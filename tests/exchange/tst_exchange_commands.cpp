@@ -14,8 +14,8 @@
 #include <QTest>
 #include <csignal>
 
-#include "app/libname_dialog.h"
-#include "app/note_document.h"
+#include "app/dialogs/libname_dialog.h"
+#include "app/document/note_document.h"
 #include "categories/category_file.h"
 #include "exchange_fixture.h"
 #include "test_files.h"

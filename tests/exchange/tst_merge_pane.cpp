@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/merge_pane.h"
-#include "app/note_document.h"
-#include "app/password_gate.h"
+#include "app/dialogs/password_gate.h"
+#include "app/document/note_document.h"
+#include "app/panes/merge_pane.h"
 #include "attachments/attachment_folder.h"
 #include "exchange_fixture.h"
 #include "test_files.h"

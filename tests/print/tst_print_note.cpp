@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/app_state.h"
-#include "app/note_document.h"
-#include "app/print_commands.h"
+#include "app/commands/print_commands.h"
+#include "app/document/note_document.h"
+#include "app/settings/app_state.h"
 #include "attachment_fixture.h"
 #include "pdf_reader.h"
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "app/prompt.h"
+#include "app/desktop/prompt.h"
 
 namespace kavrix::test {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "app/registry.h"
+#include "app/settings/registry.h"
 
 namespace kavrix::test {
 

@@ -3,8 +3,9 @@
 #include <QAbstractItemModel>
 #include <QListView>
 
-#include "app/main_window.h"
-#include "app/panes.h"
+#include "app/panes/panes.h"
+#include "app/window/main_window.h"
+#include "window_fixture.h"
 
 namespace kavrix::test {
 
@@ -16,11 +17,11 @@ QStringList rowsOf(const QAbstractItemModel* model) {
 }
 
 QStringList listed(const MDIForm1& w) {
-    return rowsOf(w.f1->findChild<SimpleCombo*>("Combo1")->list()->model());
+    return rowsOf(child<SimpleCombo>(listPane(w), QStringLiteral("Combo1"))->list()->model());
 }
 
 QStringList listedFiltered(const MDIForm1& w) {
-    return rowsOf(w.f1->findChild<QListView*>("List1")->model());
+    return rowsOf(child<QListView>(listPane(w), QStringLiteral("List1"))->model());
 }
 
 }  // namespace kavrix::test

@@ -16,10 +16,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/app_state.h"
-#include "app/appearance_pane.h"
-#include "app/layout_rules.h"
-#include "app/tools_commands.h"
+#include "app/commands/tools_commands.h"
+#include "app/panes/appearance_pane.h"
+#include "app/panes/layout_rules.h"
+#include "app/settings/app_state.h"
 #include "attachment_fixture.h"
 #include "pdf_reader.h"
 #include "tools/ui/calc_pad.h"

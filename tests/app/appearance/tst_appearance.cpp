@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/appearance.h"
-#include "app/appearance_pane.h"
-#include "app/layout_rules.h"
-#include "app/main_window.h"
-#include "app/panes.h"
-#include "app/registry.h"
+#include "app/panes/appearance_pane.h"
+#include "app/panes/layout_rules.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
+#include "app/settings/registry.h"
+#include "app/window/main_window.h"
 #include "categories/ui/category_pane.h"
 #include "scripted_prompt.h"
 #include "test_env.h"

@@ -1,7 +1,7 @@
 // The pane geometry rules: the main window's panes, the list pane's border drag, the editor
 // pane's body, trees and picture, and the twips/pixels conversion.
-#include "app/layout_rules.h"
-#include "app/main_window.h"
+#include "app/panes/layout_rules.h"
+#include "app/window/main_window.h"
 
 #include <QtTest>
 

@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/app_state.h"
-#include "app/main_window.h"
-#include "app/panes.h"
-#include "app/password_dialogs.h"
-#include "app/password_gate.h"
+#include "app/dialogs/password_dialogs.h"
+#include "app/dialogs/password_gate.h"
+#include "app/panes/panes.h"
+#include "app/settings/app_state.h"
+#include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "security/password_hash.h"

@@ -1,0 +1,233 @@
+#include "conflict_merge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/desktop/prompt.h"
+#include "app/dialogs/password_gate.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/window/main_window.h"
+#include "attachments/attachment_files.h"
+#include "exchange/conflict_copies.h"
+#include "exchange/file_merge.h"
+#include "exchange/merge_source.h"
+#include "security/password_hash.h"
+
+namespace kavrix {
+
+namespace {
+const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::ConflictMerge", "Kavrix files (*.kvx)|*.kvx");
+
+QString nameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// Moves `path` to the desktop's trash; false, with the reason, when it stays where it is.
+bool toTrash(const QString& path, QString* why) {
+    QString error;
+    switch (moveToTrash(path, &error)) {
+        case TrashResult::Moved:
+            return true;
+        case TrashResult::NoTrash:
+            *why =
+                ConflictMerge::tr("there is no trash: the folder %1 could not be made").arg(error);
+            return false;
+        case TrashResult::Failed:
+            *why = error;
+            return false;
+    }
+    return false;
+}
+}  // namespace
+
+ConflictMerge::ConflictMerge(MDIForm1* window, QAction* action)
+    : QObject(window), w_(window), action_(action) {
+    // Told once the window has settled on the file (after its own reaction to the opening).
+    connect(&w_->document(), &NoteDocument::fileOpened, this, &ConflictMerge::fileOpened,
+            Qt::QueuedConnection);
+    if (action_) {
+        connect(action_, &QAction::triggered, this, &ConflictMerge::MergeConflictCopy);
+        action_->setEnabled(false);
+    }
+}
+
+void ConflictMerge::fileOpened() {
+    told_.clear();
+    const NoteDocument& doc = w_->document();
+    // A merge a crash interrupted is finished by the window that holds the file's lock.
+    if (!doc.readOnly() && !doc.CurrentFilePath().isEmpty())
+        finishInterruptedMerges(doc.CurrentFilePath());
+    checkForCopies();
+}
+
+void ConflictMerge::lookForCopies() {
+    const QString file = w_->document().CurrentFilePath();
+    copies_ = file.isEmpty() ? QStringList() : conflictCopiesOf(file);
+    updateAction();
+}
+
+void ConflictMerge::updateAction() {
+    if (!action_) return;
+    const NoteDocument& doc = w_->document();
+    action_->setEnabled(!copies_.isEmpty() && !doc.readOnly());
+    action_->setStatusTip(doc.readOnly() ? tr("Read-only: ") + doc.whyReadOnly() : QString());
+}
+
+void ConflictMerge::checkForCopies() {
+    lookForCopies();
+    QStringList fresh;
+    for (const QString& c : std::as_const(copies_))
+        if (!told_.contains(c)) fresh << nameOf(c);
+    for (const QString& c : std::as_const(copies_)) told_.insert(c);
+    if (fresh.isEmpty()) return;
+    const QString text = tr("A conflict copy of this file was made by a file-sync program: %1. "
+                            "Use File > Merge Conflict Copy… to add its notes to this file.")
+                             .arg(fresh.join(QStringLiteral(", ")));
+    w_->setPanelText(QStringLiteral("Notes"), text);
+    prompt().message(w_, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+}
+
+void ConflictMerge::MergeConflictCopy() {
+    NoteDocument& doc = w_->document();
+    lookForCopies();
+    if (copies_.isEmpty()) {
+        prompt().message(
+            w_, tr("No conflict copy of %1 lies beside it any more.").arg(doc.CurrentFileName()),
+            tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+        return;
+    }
+    if (!doc.mayChange()) return;
+    QString copy = copies_.first();
+    if (copies_.size() > 1) {
+        // Several: the user picks one in the file's folder.
+        const QString chosen = prompt().openFileName(
+            w_, tr("Merge Conflict Copy"), QFileInfo(doc.CurrentFilePath()).absolutePath(),
+            tr(KavrixFilter));
+        if (chosen.isEmpty()) return;
+        copy = QFileInfo(chosen).absoluteFilePath();
+        if (!copies_.contains(copy)) {
+            prompt().message(w_,
+                             tr("%1 is not a conflict copy of %2, so nothing was merged. To add "
+                                "notes from any other file, use File > Add Notes From Another "
+                                "Kavrix File.")
+                                 .arg(nameOf(copy), doc.CurrentFileName()),
+                             tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+            return;
+        }
+    }
+    if (!w_->savePendingEdits()) return;
+    // A copy guarded by the password the open file was opened with needs no second answer;
+    // any other password is asked for.
+    MergeSource header;
+    QString error;
+    if (!openMergeSource(copy, header, &error)) {
+        prompt().message(w_, tr("The conflict copy %1 could not be read.\n\n%2").arg(copy, error),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        return;
+    }
+    if (isPasswordTitle(header.storedPassword) && header.storedPassword != doc.storedPassword()) {
+        MergePasswordGate(w_, copy, [this, copy] { mergeCopy(copy); });
+        return;
+    }
+    mergeCopy(copy);
+}
+
+void ConflictMerge::mergeCopy(const QString& copy) {
+    NoteDocument& doc = w_->document();
+    const QString target = doc.CurrentFilePath();
+    // The file as the window last read or wrote it (a password answered meanwhile may have
+    // let the sync program in): anything else is read again first.
+    if (!doc.mayChange()) return;
+    FileMergeOptions options;
+    options.expectedTarget = doc.seenIdentity();
+    // The password was answered before the merge was started.
+    options.passwordGranted = [](const QByteArray&) { return true; };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FileMergeResult r = mergeNoteFiles(target, copy, options);
+    QApplication::restoreOverrideCursor();
+    if (r.status == FileMergeStatus::ChangedOutside) {
+        // Changed under the merge: nothing was written; the window shows the file as it is.
+        doc.checkOutside();
+        prompt().message(w_,
+                         tr("%1 was changed outside Kavrix while the conflict copy %2 was being "
+                            "merged, so nothing was merged. The file was read again: please "
+                            "merge the copy once more.")
+                             .arg(doc.CurrentFileName(), nameOf(copy)),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    if (!r.ok()) {
+        prompt().message(w_,
+                         tr("The conflict copy %1 could not be merged into %2; nothing was "
+                            "changed.\n\n%3")
+                             .arg(nameOf(copy), doc.CurrentFileName(), r.error),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        return;
+    }
+    if (r.added > 0) {
+        doc.notesWritten(r.LastRecord);
+        if (doc.filteredListShown()) doc.ApplyCategoryFilter(doc.FilterCategory());
+    }
+    if (r.categoriesAdded > 0) w_->categories().LoadCategoryTree();
+    w_->setPanelText(QStringLiteral("Notes"),
+                     tr("Conflict copy merged. Notes added: %1; already present: %2.")
+                         .arg(r.added)
+                         .arg(r.alreadyPresent));
+    QString text = tr("The notes of the conflict copy %1 were merged into %2.\n\n"
+                      "Notes added: %3\nNotes already present: %4\nCategories added: %5\n"
+                      "Attachment folders copied: %6")
+                       .arg(nameOf(copy), doc.CurrentFileName())
+                       .arg(r.added)
+                       .arg(r.alreadyPresent)
+                       .arg(r.categoriesAdded)
+                       .arg(r.foldersCopied);
+    if (r.foldersTakenOver > 0)
+        text += QLatin1Char('\n') +
+                tr("Attachment folders found in this file's folder: %1").arg(r.foldersTakenOver);
+    if (!r.folderProblems.isEmpty())
+        text += QStringLiteral("\n\n") + r.folderProblems.join(QLatin1Char('\n'));
+    prompt().message(w_, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+    offerTrash(copy);
+    lookForCopies();
+}
+
+void ConflictMerge::offerTrash(const QString& copy) {
+    // The copy's own note folder, when it has one apart from the file's.
+    QString folder = sourceFolderForMerge(w_->document().CurrentFilePath(), copy);
+    if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QFileInfo own(folder);
+    const bool hasFolder =
+        own.isDir() && !own.isSymLink() &&
+        QDir(folder).canonicalPath() != QDir(w_->document().NoteFolder()).canonicalPath();
+    const QString question =
+        hasFolder ? tr("Move the conflict copy %1 and its note folder %2 to the trash?")
+                        .arg(nameOf(copy), own.fileName())
+                  : tr("Move the conflict copy %1 to the trash?").arg(nameOf(copy));
+    if (prompt().message(w_, question, tr("Kavrix"), PromptButtons::YesNo, PromptIcon::Question) !=
+        PromptAnswer::Yes)
+        return;
+    QString why;
+    if (!toTrash(copy, &why)) {
+        prompt().message(w_,
+                         tr("The conflict copy %1 could not be moved to the trash (%2), so it was "
+                            "left where it is. Its notes are in %3 now: you may delete it "
+                            "yourself.")
+                             .arg(copy, why, w_->document().CurrentFileName()),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    if (hasFolder && !toTrash(folder, &why))
+        prompt().message(w_,
+                         tr("The note folder %1 of the conflict copy could not be moved to the "
+                            "trash (%2), so it was left where it is.")
+                             .arg(folder, why),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+}
+
+}  // namespace kavrix

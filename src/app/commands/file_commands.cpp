@@ -1,0 +1,352 @@
+#include "file_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "app/desktop/prompt.h"
+#include "app/dialogs/libname_dialog.h"
+#include "app/dialogs/password_gate.h"
+#include "app/document/note_document.h"
+#include "app/settings/app_state.h"
+#include "app/settings/places.h"
+#include "app/window/main_window.h"
+#include "app/window/startup.h"
+#include "store/durable_copy.h"
+#include "store/note_file_health.h"
+#include "store/note_folder.h"
+
+namespace kavrix {
+
+namespace {
+
+const char* const KavrixFilter =
+    //: A file filter: only the descriptions before each | are translated.
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
+
+QString fileNameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+// Copies a folder with all its content into `to` (which must not exist yet); every file and
+// folder made is synced.
+bool copyTree(const QString& from, const QString& to, QString* error) {
+    if (!QDir().mkpath(to)) {
+        *error = QCoreApplication::translate("kavrix::MDIForm1", "The folder %1 could not be made.")
+                     .arg(to);
+        return false;
+    }
+    if (!QFileInfo(from).isDir())
+        return syncFolder(to);  // a file without a note folder copies none
+    const QDir src(from);
+    QStringList folders{to};
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
+        if (it.fileInfo().isSymLink()) continue;  // only real files and folders are copied
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target)) {
+                *error = QCoreApplication::translate("kavrix::MDIForm1",
+                                                     "The folder %1 could not be made.")
+                             .arg(target);
+                return false;
+            }
+            folders << target;
+        } else if (!copyFileSynced(path, target, error)) {
+            return false;
+        }
+    }
+    for (const QString& f : folders) {
+        if (!syncFolder(f)) {
+            *error = QCoreApplication::translate("kavrix::MDIForm1",
+                                                 "The folder %1 could not be written.")
+                         .arg(f);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Copies the note file and its note folder to their new names. Nothing is left behind on
+// failure: the copies are made and synced under temporary names and renamed into place at
+// the end, the folder first, so the new file never names a folder that is not there.
+bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QString& toFile,
+                  const QString& toFolder, QString* error) {
+    const QString partialFile = toFile + QStringLiteral(".partial");
+    const QString stagingFolder = QDir::cleanPath(toFolder) + QStringLiteral(".partial");
+    auto cleanup = [&] {
+        QFile::remove(partialFile);
+        QDir(stagingFolder).removeRecursively();
+    };
+    cleanup();
+    if (!copyFileSynced(fromFile, partialFile, error) ||
+        !copyTree(fromFolder, stagingFolder, error)) {
+        cleanup();
+        return false;
+    }
+    if (QFileInfo::exists(toFolder) || !QDir().rename(stagingFolder, QDir::cleanPath(toFolder))) {
+        *error = QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.")
+                     .arg(toFolder);
+        cleanup();
+        return false;
+    }
+    if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
+        *error =
+            QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.").arg(toFile);
+        QDir(toFolder).removeRecursively();
+        cleanup();
+        return false;
+    }
+    syncFolder(QFileInfo(toFile).absolutePath());
+    return true;
+}
+
+}  // namespace
+
+void MDIForm1::ShowPanes() {
+    f1->show();
+    f2->show();
+    orvanes->show();
+    show();
+    // Edits a crash kept for the file just opened are offered once the window shows.
+    offerRecoveryCopy();
+}
+
+namespace {
+const char* const BeforeAnotherFile =
+    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "before another file is opened");
+}  // namespace
+
+void MDIForm1::CreateTempFile() {
+    const QString temp = state().LibraryRoot + TempFileName;
+    // Another window has the temporary file: it is shown read-only, never reset under it.
+    if (QFileInfo(temp).isFile() && !doc_->whyNotWritable(temp).isEmpty()) {
+        doc_->OpenNoteFile(temp, TempFileName, true);
+        return;
+    }
+    // Notes a user wrote into the temporary file are opened again, never wiped.
+    if (NoteDocument::holdsUserNotes(temp) &&
+        doc_->OpenNoteFile(temp, TempFileName) == NoteDocument::OpenResult::Loaded)
+        return;
+    doc_->CreateTempFile(state().LibraryRoot);
+}
+
+std::optional<bool> MDIForm1::askReadOnly(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
+    const QString why = doc_->whyNotWritable(path);
+    if (why.isEmpty()) return false;
+    if (prompt().message(this, tr("%1\n\nDo you want to open it read-only?").arg(why),
+                         tr("File In Use"), PromptButtons::YesNo,
+                         PromptIcon::Question) == PromptAnswer::Yes)
+        return true;
+    return std::nullopt;
+}
+
+void MDIForm1::ExitCommand() {
+    if (!ConfirmUnsavedEdits()) return;
+    const QString temp = state().LibraryRoot + TempFileName;
+    if (QFileInfo::exists(temp) && !doc_->whyNotWritable(temp).isEmpty()) {
+        // Another window has the temporary file open: its notes are that window's to keep.
+        ExitSequence(*this, false);
+        return;
+    }
+    if (NoteDocument::holdsUserNotes(temp)) {
+        if (doc_->CurrentFilePath() != temp) {
+            // Another file is open: the temporary file's notes stay for the next run.
+            ExitSequence(*this, false);
+            return;
+        }
+        switch (prompt().message(this,
+                                 tr("The temporary file holds notes that are not saved "
+                                    "under a name. Do you want to save them?"),
+                                 tr("Kavrix"), PromptButtons::YesNoCancel, PromptIcon::Question)) {
+            case PromptAnswer::Yes:
+                SaveFileAsCommand();
+                if (doc_->CurrentFilePath() == temp) return;  // not saved: Kavrix stays open
+                break;
+            case PromptAnswer::No:
+                break;
+            default:
+                return;
+        }
+    }
+    ExitSequence(*this, true);
+}
+
+bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
+    return PasswordGate(
+        this, doc_->storedPassword(), path, fileName,
+        [this] {
+            doc_->finishOpening();
+            ShowPanes();
+            orvanes->layoutEditor();
+        },
+        [this] {
+            CreateTempFile();
+            ShowPanes();
+        });
+}
+
+std::optional<QString> MDIForm1::vetNamedFile(QString& path, QString& fileName) {
+    // A link the user keeps to a note file opens the file it names.
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty()) {
+            path = target;
+            fileName = fileNameOf(target);
+        }
+    }
+    const NoteFileDiagnosis d = diagnoseNoteFile(path);
+    switch (d.health) {
+        case NoteFileDiagnosis::Health::Sound:
+        case NoteFileDiagnosis::Health::Missing:  // made as a new file, as always
+            return QString();
+        case NoteFileDiagnosis::Health::Damaged:
+            prompt().message(this,
+                             tr("The note file %1 is damaged: %2.\n\nIt is opened read-only, so "
+                                "that nothing in it is changed.")
+                                 .arg(path, d.reason),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+            return tr("The file is damaged: %1.").arg(d.reason);
+        default:
+            prompt().message(this,
+                             tr("The note file %1 can not be opened: %2.").arg(path, d.reason),
+                             tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+            return std::nullopt;
+    }
+}
+
+void MDIForm1::OpenNoteFile(const QString& namedPath, const QString& namedFileName) {
+    if (namedPath.isEmpty()) return;
+    QString path = namedPath, fileName = namedFileName;
+    const std::optional<QString> damage = vetNamedFile(path, fileName);
+    const std::optional<bool> readOnly = !damage             ? std::nullopt
+                                         : damage->isEmpty() ? askReadOnly(path)
+                                                             : std::optional(true);
+    if (!readOnly) {
+        // Declined: the open file stays; at start-up there is none, and the temporary file opens.
+        if (!doc_->CurrentFilePath().isEmpty()) return;
+        CreateTempFile();
+        ShowPanes();
+        return;
+    }
+    switch (doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString())) {
+        case NoteDocument::OpenResult::Gated:
+            if (askPassword(path, fileName)) return;
+            // A header that can hold no password opens as it is.
+            if (doc_->finishOpening()) {
+                ShowPanes();
+                return;
+            }
+            break;
+        case NoteDocument::OpenResult::Loaded:
+            ShowPanes();
+            return;
+        case NoteDocument::OpenResult::Failed:
+        case NoteDocument::OpenResult::NoNotes:
+            break;
+    }
+    CreateTempFile();
+    ShowPanes();
+}
+
+void MDIForm1::OpenExampleFile() {
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+    OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"),
+                 QStringLiteral("Example.kvx"));
+}
+
+void MDIForm1::OpenFileCommand() {
+    QDir::setCurrent(programFolder());
+    if (doc_->CurrentFileName() == TempFileName && doc_->NoteDirty() != 0) {
+        switch (prompt().message(
+            this, tr("The Temp file will not be saved. Do you want to save this file?"),
+            tr("Warning!"), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
+            case PromptAnswer::Yes:
+                savePendingEdits();
+                SaveFileAsCommand();
+                return;
+            case PromptAnswer::No:
+                doc_->discardEdits();
+                break;
+            default:
+                return;
+        }
+    }
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+    QString chosen = prompt().openFileName(this, tr("Open"), state().LibraryRoot, tr(KavrixFilter));
+    if (chosen.isEmpty()) return;
+    QString chosenName = fileNameOf(chosen);
+    const std::optional<QString> damage = vetNamedFile(chosen, chosenName);
+    if (!damage) return;
+    const std::optional<bool> readOnly =
+        damage->isEmpty() ? askReadOnly(chosen) : std::optional(true);
+    if (!readOnly) return;
+    const auto opened = doc_->OpenNoteFile(chosen, chosenName, *readOnly, *damage);
+    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, chosenName)) return;
+    if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
+    if (opened == NoteDocument::OpenResult::Failed) {
+        prompt().message(this, tr("The file %1 could not be read.").arg(chosen), tr("Error"),
+                         PromptButtons::Ok, PromptIcon::Warning);
+    }
+}
+
+void MDIForm1::SaveFileAsCommand() {
+    // The copy takes the shown note as saved: edits are saved first or dropped.
+    if (!resolveUnsavedEdits(tr("before the file is saved under another name"))) return;
+    const NoteFileNames& names = doc_->names();
+    const QString oldFile = names.CurrentFilePath;
+    const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
+    QString chosen =
+        prompt().saveFileName(this, tr("Save As"), state().LibraryRoot, tr(KavrixFilter));
+    if (chosen.isEmpty()) return;
+    // The note folder is named after the file without ".kvx"; give a bare name its extension.
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
+    if (QFileInfo::exists(chosen)) {
+        prompt().message(this, tr("There is a duplicate file. Please save as a different name."),
+                         tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    NoteFileNames next;  // the names of the copy, taken over only when the copy succeeded
+    next.CurrentFilePath = chosen;
+    next.CurrentFileName = fileNameOf(chosen);
+    DeriveNames(next);
+    if (QFileInfo::exists(next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName))) {
+        // The copy's notes would land among another file's attachments and categories.
+        prompt().message(this,
+                         tr("There is already a note folder named %1. Please save "
+                            "as a different name.")
+                             .arg(noteFolderNameFor(next.CurrentFileName)),
+                         tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const bool copied =
+        copyNoteFile(oldFile, oldFolder, next.CurrentFilePath,
+                     next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName), &error);
+    QApplication::restoreOverrideCursor();
+    if (!copied) {
+        prompt().message(this,
+                         tr("The file could not be saved as %1. %2 Kavrix goes on with %3.")
+                             .arg(chosen, error, names.CurrentFileName),
+                         tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
+        return;
+    }
+    doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
+}
+
+void MDIForm1::NewFileCommand() {
+    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+    ShowLibname(this, state().LibraryRoot, [this](const QString& name) {
+        doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
+    });
+}
+
+}  // namespace kavrix

@@ -1,0 +1,172 @@
+#include "help_window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "app/desktop/icons.h"
+#include "app/desktop/prompt.h"
+#include "app/desktop/topmost.h"
+#include "app/panes/layout_rules.h"
+#include "app/settings/places.h"
+#include "app/settings/registry.h"
+#include "kavrix_version.h"
+
+namespace kavrix {
+
+namespace {
+const QString MakerKey = QStringLiteral("Software\\Kavrix\\Maker");
+
+QString topicFile(const QString& keyword) {
+    QFile f(helpFolder() + QStringLiteral("/topics.txt"));
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split('\t');
+            if (parts.size() == 2 && QString::fromUtf8(parts[0]) == keyword)
+                return QString::fromUtf8(parts[1]);
+        }
+    }
+    return QStringLiteral("index.html");
+}
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(tr("Kavrix Help"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setOpenExternalLinks(true);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(browser);
+    resize(640, 560);
+}
+
+bool HelpWindow::showTopic(const QString& keyword) {
+    const QString page = QDir(helpFolder()).filePath(topicFile(keyword));
+    if (!QFileInfo::exists(page)) return false;
+    browser->setSearchPaths({helpFolder()});
+    browser->setSource(QUrl::fromLocalFile(page));
+    return true;
+}
+
+HelpWindow* helpWindow() {
+    static QPointer<HelpWindow> w;
+    if (!w) {
+        w = new HelpWindow();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return w;
+}
+
+void ShowHelp(QWidget* owner, const QString& keyword) {
+    // The pages are found by their full path: the working folder stays the user's.
+    HelpWindow* h = helpWindow();
+    if (!h->showTopic(keyword)) {
+        prompt().message(owner,
+                         QCoreApplication::translate("kavrix::HelpWindow",
+                                                     "The help pages could not be found in %1.")
+                             .arg(helpFolder()),
+                         QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
+    h->show();
+    h->raise();
+    if (owner) owner->showMinimized();
+}
+
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("About"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("About Kavrix"));
+    setFixedSize(twipsToPx(5000), twipsToPx(3100));
+    setAutoFillBackground(true);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(96, 96));
+    Image1->setAlignment(Qt::AlignCenter);
+    Label1 = new QLabel(QStringLiteral("Kavrix"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
+    f.setPointSizeF(f.pointSizeF() * 1.8);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new QLabel(tr("Version %1").arg(QStringLiteral(KAVRIX_VERSION)), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    auto* lay = new QVBoxLayout(this);
+    lay->addStretch();
+    lay->addWidget(Image1);
+    lay->addWidget(Label1);
+    lay->addWidget(Label2);
+    lay->addStretch();
+    Image1->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void AboutWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == Image1 && e->type() == QEvent::MouseButtonPress) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void ShowAbout(QWidget* owner) {
+    auto* a = new AboutWindow(owner);
+    if (owner) a->move(owner->geometry().center() - a->rect().center());
+    a->show();
+    MakeTopmost(a);
+    a->activateWindow();
+    a->setFocus();
+}
+
+void CheckForUpdates(QWidget* owner) {
+    // Nothing is started from here: a program beside this one (in /usr/bin for the package)
+    // could be anything. Updates come the way the program was installed.
+    prompt().message(
+        owner,
+        QCoreApplication::translate("kavrix::HelpWindow",
+                                    "This is Kavrix %1. Kavrix is installed from its "
+                                    ".deb package or from source, not from a package repository, "
+                                    "so nothing fetches updates by itself. To update, install the "
+                                    "newer .deb with your package manager (sudo apt install "
+                                    "./kavrix_VERSION_amd64.deb), or build the newer source and "
+                                    "install it as before.")
+            .arg(QStringLiteral(KAVRIX_VERSION)),
+        QCoreApplication::translate("kavrix::HelpWindow", "Check for Updates"), PromptButtons::Ok,
+        PromptIcon::Information);
+}
+
+QString makerSiteAddress() {
+    const QString v = ReadRegValue(HKEY_CURRENT_USER, MakerKey, QStringLiteral("Site")).toString();
+    return v.isEmpty() ? QStringLiteral("https://www.example.com/kavrix/") : v;
+}
+
+void VisitMakerSite(QWidget* owner) {
+    const QUrl url(makerSiteAddress());
+    // Only a web address is opened, never a local program.
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        ShellOpen(url.toString(), 1);
+    if (owner) owner->showMinimized();
+}
+
+}  // namespace kavrix

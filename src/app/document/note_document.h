@@ -1,0 +1,304 @@
+#pragma once
+// The open note file as the program works on it: its names, its notes in memory (NoteTable and
+// the filtered FilterTable), which note is current and whether it has unsaved edits. The
+// operations take what they need as arguments and tell the views what changed through
+// signals; nothing here touches a widget.
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/document/note_file_names.h"
+#include "store/file_identity.h"
+#include "store/note_file.h"
+#include "store/note_file_lock.h"
+#include "store/note_table.h"
+
+namespace kavrix {
+
+// The name of the file a new user writes into before saving under a name of their own.
+inline const QString TempFileName = QStringLiteral("Temp.kvx");
+
+class NoteDocument : public QObject {
+    Q_OBJECT
+  public:
+    explicit NoteDocument(QObject* parent = nullptr);
+
+    // ---- State, by its given names ----
+    const NoteFileNames& names() const { return names_; }
+    const QString& CurrentFilePath() const { return names_.CurrentFilePath; }
+    const QString& CurrentFileName() const { return names_.CurrentFileName; }
+    const QString& NoteFolder() const { return names_.NoteFolder; }
+    const QString& CategoryFilePath() const { return names_.CategoryFilePath; }
+    qint16 LastRecord() const { return LastRecord_; }
+    qint16 CurrentRecord() const { return CurrentRecord_; }
+    qint16 CurrentRow() const { return CurrentRow_; }
+    qint16 NoteDirty() const { return NoteDirty_; }
+    bool AddingNote() const { return AddingNote_; }
+    const NoteRows& NoteTable() const { return NoteTable_; }
+    const FilterRows& FilterTable() const { return FilterTable_; }
+    const QString& SearchKey() const { return SearchKey_; }
+    // The category new notes get: the category node last clicked.
+    const QString& CurrentCategory() const { return CurrentCategory_; }
+    const QString& FilterCategory() const { return FilterCategory_; }
+    // Which of the two lists the list pane shows.
+    bool filteredListShown() const { return filteredListShown_; }
+    // The shown note's row when the row still holds the shown record, else nullptr.
+    const NoteRow* currentNote() const;
+    // The list position (from 0) at which `row` is listed in the list that is shown; -1 none.
+    int listPositionOf(int row) const;
+
+    // ---- Opening ----
+    enum class OpenResult { Loaded, NoNotes, Gated, Failed };
+    // Takes `path` as the open file: reads its header, then (unless it has a password, which
+    // gives Gated and leaves loading to finishOpening) its notes. `fileName` is how the caption
+    // names it.
+    // `readOnly` opens without the writer lock: every change is refused; `why` says why (by
+    // default, what whyNotWritable tells).
+    OpenResult OpenNoteFile(const QString& path, const QString& fileName, bool readOnly = false,
+                            const QString& why = {});
+    // Why the note file at `path` can not be opened for changes here (another window or
+    // program has it, or it may not be written); empty when it can.
+    // The open file itself counts as writable.
+    QString whyNotWritable(const QString& path) const;
+    // The open file is open read-only (whyReadOnly tells why); changes are refused.
+    bool readOnly() const { return readOnly_; }
+    const QString& whyReadOnly() const { return whyReadOnly_; }
+    // False, after telling why, when the open file is read-only, missing, or changed outside
+    // since the document last read or wrote it (it is read again then): a command that asks
+    // here never writes from an out-of-date picture.
+    bool mayChange();
+    // The password of the file last opened as its header stores it (empty for none).
+    const QByteArray& storedPassword() const { return storedPassword_; }
+    // Loads the notes of a file whose password was answered.
+    bool finishOpening();
+    // Makes `fileName` in `libraryRoot` a new note file with its starter note and category list
+    // and opens it; the temporary file gets its own starter text.
+    bool CreateNoteFile(const QString& libraryRoot, const QString& fileName);
+    void CreateTempFile(const QString& libraryRoot);
+    // True when the note file at `path` holds notes a user wrote: anything but the starter
+    // note of a new temporary file.
+    static bool holdsUserNotes(const QString& path);
+    // The file was copied under another name and goes on under that name.
+    void renameTo(const QString& path, const QString& fileName);
+
+    // ---- Loading and showing ----
+    // Reads NoteTable again, sorts it and shows the first note (or no note). False when the file
+    // could not be read or holds no note.
+    bool LoadNotes();
+    // Shows NoteTable row `row`.
+    void ShowNoteRow(int row);
+    // The user picked list position `pos` (from 0) of the full or the filtered list.
+    void pickFullListEntry(int pos);
+    void pickFilteredListEntry(int pos);
+    // No note is current.
+    void showNoNote();
+
+    // ---- Editing ----
+    // The user changed the title or the body of the shown note.
+    void setNoteDirty() { NoteDirty_ = 1; }
+    // A blank note at the end of the file, in the current category. False when none was added.
+    bool AddNote();
+    // Writes the shown note's edits: the title when `titleEdited`, the body when `bodyEdited`
+    // (a field not edited keeps its stored bytes). False (edits
+    // kept, NoteDirty still set) when it could not be written.
+    bool SaveNote(const QString& title, const QString& body, bool titleEdited,
+                  bool bodyEdited = true);
+    // Drops the shown note's unsaved edits.
+    void discardEdits();
+    // Whether the editor holds edits a save would write: those of the shown note, or those kept
+    // after the note they were made on was changed or deleted outside.
+    bool hasUnsavedEdits() const {
+        return NoteDirty_ != 0 && (CurrentRecord_ != 0 || detached_ != Detached::None);
+    }
+    // Deletes the shown note. Its record is kept (with its category and the name of its
+    // attachment folder, which stays on disk) until another file opens, for UndoDelete.
+    bool DeleteNote();
+    // Puts the note deleted last back as a new record and shows it; the notes deleted before
+    // it come back one after another, newest first. False when there is none or it could not
+    // be written.
+    bool UndoDelete();
+    bool canUndoDelete() const { return !deletedRecords_.isEmpty(); }
+    // The title of the note UndoDelete brings back next (empty when there is none).
+    QString undoDeleteTitle() const;
+
+    // ---- A note added and left untouched ----
+    // A note just added (not yet counted by the file's header) that was never typed into and
+    // has no attachment folder: leaving it drops it again, as if it had never been added.
+    // Its row, or nullptr when there is none.
+    const NoteRow* untouchedNewNote() const;
+    // Drops that note (if any): its record is no longer counted, the list is sorted again and,
+    // when it was the note shown, the first note of the shown list is shown. True when one
+    // was dropped.
+    bool leaveNewNote();
+
+    // ---- The note the edits belong to ----
+    // The note the editor's unsaved edits were made on, as it was stored when shown (also
+    // after an outside change kept the edits apart from it); nullopt when no note is shown.
+    // `isNew` tells whether it is a note added here and never saved.
+    std::optional<NoteRow> editedNote(bool* isNew = nullptr) const;
+    // The row of the note with this title and body as stored, its own record `record` first;
+    // 0 when no note holds them.
+    int rowOfNote(qint16 record, const QByteArray& title, const QByteArray& body) const;
+
+    // ---- Lists ----
+    // Lists the notes that hold `key`; shows the first found. Returns the number found.
+    int SearchNotes(const QString& key);
+    // The full list again, with its first note shown unless `keepShownNote`.
+    void showFullList(bool keepShownNote = false);
+    // Lists the notes of `category` (a substring match, case ignored) in the filtered list.
+    void ApplyCategoryFilter(const QString& category);
+    // A category node was clicked: new notes go to `category` and the list follows it.
+    void setCurrentCategory(const QString& category) { CurrentCategory_ = category; }
+    // Category cells of records rewritten elsewhere (the category commands).
+    void setCategoryCells(const QList<qint16>& records, const QByteArray& category);
+    // The same for records each given its own category.
+    void setCategoryCells(const QHash<qint16, QByteArray>& categories);
+    // The note just added becomes the current row (it is listed last until saved).
+    void settleAddedNote();
+    // Records the attachment folder made for the shown note.
+    void setAttachFolder(const QByteArray& name);
+
+    // ---- Notes written by an import or a merge ----
+    // The file's notes now end at record `lastRecord` (the header says so): NoteTable is read
+    // again and its first note shown. Edits not saved before are dropped; false when the file
+    // could not be read or holds no note.
+    bool notesWritten(qint16 lastRecord);
+
+    // ---- The file changed outside ----
+    // Another machine's sync engine, a restored backup or another program may change or replace
+    // the note file at any time. The document remembers what it last read or wrote of it, never
+    // writes unless the file is still that, and reads it again when it is not.
+    const FileIdentity& seenIdentity() const { return seen_; }
+    // Reads the note file again when it is no longer what the document last read or wrote: the
+    // lists follow, the shown note stays (found by its title and body, wherever it is listed
+    // now) and so do its unsaved edits; the status bar says so. A change the document made
+    // itself reads nothing. True when the file was read again.
+    bool checkOutside();
+    // A command of this window wrote the note file without the document (a category rewrite, an
+    // attachment folder, the password): what is on disk now is the document's own picture,
+    // unless its count of notes says another writer was there first.
+    void adoptOwnWrite();
+    // The title a kept edit gets when its note was changed or deleted outside.
+    static QByteArray conflictTitle(const QByteArray& title, const QDateTime& when);
+
+  signals:
+    // NoteTable was read again; the full list shows `rows` entries.
+    void notesReset(int rows);
+    // FilterTable was rebuilt with `rows` entries.
+    void filterReset(int rows);
+    // The list pane switches between the full and the filtered list.
+    void listModeChanged(bool filtered);
+    // Note `row` is shown: the editor shows its texts, the list selects its entry.
+    void noteShown(int row, const QString& title, const QString& body);
+    // A blank note was added at list position `pos` of the full list; the editor shows it.
+    void blankNoteStarted(int pos);
+    // No note is current (an empty file, a filter that lists nothing, a deleted note).
+    void noNoteShown();
+    // The shown note's edits were written.
+    void noteSaved();
+    // Another file is open (or the open file was renamed): caption and categories follow.
+    void fileOpened();
+    // The number of notes in the file, for the status bar.
+    void recordsCounted(int count);
+    // A text for the status bar.
+    void statusText(const QString& text);
+    // The note file was read again after a change made outside: views of its notes and of its
+    // categories follow.
+    void reloadedFromOutside();
+    // After that reading the shown note is row `row` (found by its content); 0 when it is no
+    // longer listed. The editor keeps what it shows, unsaved edits included.
+    void noteKept(int row);
+    // Whether a deleted note can be put back (undoDeleteTitle names the next one).
+    void undoDeleteAvailable(bool available);
+    // The shown note's unsaved edits were dropped (the editor may still show them).
+    void editsDropped();
+    // Messages for the user: a failed write (titled "Error"), a refusal (titled "Error"), a
+    // notice (titled "Kavrix").
+    void failed(const QString& what, const QString& detail);
+    void refused(const QString& text);
+    void notice(const QString& text);
+
+  private:
+    // A note was appended at the record after LastRecord (its write landed): the count follows,
+    // and the full list, sorted again, is shown with that note.
+    void showAppendedNote();
+    // How often a write is tried again after the file changed between the check and the write.
+    static constexpr int MaxWriteAttempts = 3;
+    // Whether the note file is still what the document last read or wrote.
+    enum class DiskState { Same, Changed, Missing };
+    DiskState diskState() const;
+    // Reads the file again (see checkOutside); `kept` tells whether the shown note was found
+    // again by its content. False when it could not be read (the document is as it was).
+    bool readAgain(bool* kept = nullptr);
+    // Rebuilds the filtered list for the notes read again, showing nothing new.
+    void refilter();
+    // The shown note's edits stay in the editor, no longer bound to a record: a save appends
+    // them (as a conflict note when the note they were made on was changed or deleted outside).
+    enum class Detached { None, Conflict, NewNote };
+    void detach(Detached how, const NoteRow& shown);
+    bool saveDetached(const QByteArray& title, const QByteArray& body, bool titleEdited,
+                      bool bodyEdited);
+    // Runs `write` (a store write held to seen_) from an up-to-date picture: a file changed
+    // outside is read again first, and again when the write found it changed meanwhile; after
+    // each reading `afterReading` (told whether the shown note was found again) may stop it.
+    // `write` gives nullopt when it refused by itself (having said why). False, with the user
+    // told why, when nothing was written.
+    bool writeUpToDate(const QString& what,
+                       const std::function<std::optional<NoteFileResult>()>& write,
+                       const std::function<bool(bool kept)>& afterReading = {},
+                       bool* reloaded = nullptr);
+    // A write found the file missing or changed outside too often: says so; false.
+    bool failNoFile(const QString& what);
+    bool failKeptChanging(const QString& what);
+    // The message for a reading after an outside change.
+    QString reloadedText() const;
+    // Refuses a change while the file is open read-only, without looking at the file.
+    bool writable();
+    void setFile(const QString& path, const QString& fileName);
+    void setListMode(bool filtered);
+    NoteFileNames names_;
+    qint16 LastRecord_ = 0;
+    qint16 CurrentRecord_ = 0;
+    qint16 CurrentRow_ = 0;
+    qint16 NoteDirty_ = 0;
+    bool AddingNote_ = false;
+    NoteRows NoteTable_;
+    FilterRows FilterTable_;
+    QString SearchKey_;
+    QString CurrentCategory_;
+    QString FilterCategory_;
+    bool filteredListShown_ = false;
+    QByteArray storedPassword_;
+    // The records of the notes deleted in this window, the last deleted last, kept while
+    // their file is open.
+    QList<QByteArray> deletedRecords_;
+    void forgetDeletedNote();
+    // The note added last and the count of notes before it (see untouchedNewNote).
+    qint16 addedRecord_ = 0;
+    qint16 lastBeforeAdd_ = 0;
+    // Drops the untouched new note without showing another; true when one was dropped.
+    bool dropNewNote();
+    // The writer lock of the open file, held while it is open for changes.
+    std::optional<NoteFileLock> lock_;
+    bool readOnly_ = false;
+    QString whyReadOnly_;
+    // What the document last read or wrote of the note file, and the count of notes its header
+    // held then (a note just added is beyond it until saved).
+    FileIdentity seen_;
+    qint16 diskCount_ = 0;
+    // True while the file's password is asked: its notes are not read yet.
+    bool gated_ = false;
+    Detached detached_ = Detached::None;
+    NoteRow detachedFrom_;
+    // Which filtered list is shown: the search's or the category's.
+    enum class ListFilter { None, Search, Category };
+    ListFilter filter_ = ListFilter::None;
+    void takeFile(const QString& path, bool readOnly, const QString& why);
+};
+
+}  // namespace kavrix

@@ -1,0 +1,161 @@
+#pragma once
+// The pane geometry of the main window, as pure functions in twips (1/1440 inch).
+// The windows ask these rules where their panes and controls go and convert the answer to
+// pixels with the screen's logical DPI. No widget is touched here.
+//
+// A size that comes out negative (a very small window) is clamped at 0, never passed on.
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace kavrix {
+
+// ---- Layout constants ----------------------------------------------------------------------
+
+inline constexpr int kListPaneBaseWidth = 2415;  // F1 width at the reference client width
+inline constexpr int kClientWidthReference = 8399;
+inline constexpr int kTallWindowHeight = 4700;  // outer height above which F1 takes 0.75
+inline constexpr int kRightSlotGap = 200;
+inline constexpr int kToolsPadGap = 220;        // CalcPad leaves a little more
+inline constexpr int kEditorTallHeight = 4400;  // Frame1 height: tall / short editor layout
+inline constexpr int kTreeLeft = 1200;
+inline constexpr double kPictureShare = 0.4;  // part of the frame width a picture may take
+
+// ---- Main window ---------------------------------------------------------------------------
+
+// Which pane occupies the right-hand slot beside F1 and F2.
+enum class RightPane { Orvanes, F3, F4, CalcPad };
+
+struct MainWindowSize {
+    int W = 0;   // outer width of MDIForm1
+    int H = 0;   // outer height of MDIForm1
+    int CW = 0;  // client width (between the docked toolbar and status bar)
+    int CH = 0;  // client height
+};
+
+// The merge pane's own controls that follow the panes around it.
+struct MergePaneLayout {
+    QRect Combo1;    // the source's title list
+    QRect Shape1;    // heading band, as wide as F3
+    QRect Command3;  // "Open Kavrix File"
+    QRect Command2;  // "Close", kept just below the list
+};
+
+struct MainLayout {
+    QRect F1;                        // note list pane
+    QRect F2;                        // category pane
+    QRect Orvanes;                   // editor pane; placed even while another pane covers the slot
+    std::optional<QRect> rightPane;  // F3, F4 or CalcPad when one of them is shown
+    QSize Combo1;                    // F1's full list; the filtered List1 takes the same size
+    QSize TreeView3;                 // F2's category tree
+    std::optional<MergePaneLayout> F3Inner;  // when F3 is shown
+    std::array<int, 4> statusPanelWidths{};  // "Notes", "Records", "Date", "Time"
+};
+
+// The resize rule of MDIForm1, with the nested rules of F1, F2 and F3 it sets off.
+MainLayout mainLayout(const MainWindowSize& size, RightPane shown);
+
+// The user dragged F1's border: F2, the editor and the shown right-hand pane follow.
+struct ListPaneDrag {
+    QSize Combo1;  // also List1
+    QRect F2;
+    int orvanesLeft = 0;
+    int orvanesWidth = 0;
+    std::optional<QRect> rightPane;  // F3, F4 or CalcPad when one of them is shown
+    QSize TreeView3;
+    std::optional<MergePaneLayout> F3Inner;
+};
+
+// f1 is F1's new outer size; mainWidth is MDIForm1's outer width W; orvanesHeight the height
+// of the right-hand slot (F1 and F2 together fill it).
+ListPaneDrag dragListPane(QSize f1, int mainWidth, int orvanesHeight, RightPane shown);
+
+// F1's controls for its outer size: Combo1 (and List1) just inside its border.
+QSize listPaneCombo1(QSize f1);
+// F2's category tree for F2's outer size.
+QSize categoryPaneTree(QSize f2);
+// F3's controls for F1's Combo1 size and F3's width.
+MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width);
+
+// ---- Editor pane ---------------------------------------------------------------------------
+
+struct EditorInput {
+    int FW = 0;                 // Frame1 width (the editor pane's client width)
+    int FH = 0;                 // Frame1 height
+    bool filesShown = false;    // TreeView1 visible
+    bool linksShown = false;    // TreeView2 visible
+    bool pictureShown = false;  // Image1 visible
+    QSize pictureSize;          // the picture's natural size PW x PH
+    bool bodyHasText = false;   // Text2 holds text (a single blank counts)
+    int filesToolbarWidth = 0;  // width of asxToolbar2
+};
+
+// Placement of the note picture and the body box's width, decided by LayoutPicture.
+struct PictureLayout {
+    QRect Image1;
+    bool image1Visible = false;
+    int text2Width = 0;
+    bool text2Visible = true;
+    std::optional<double> PictureAspectRatio;  // PW / PH, when a picture was measured
+};
+
+// Trees, labels and toolbars are placed whether or not they are shown; TreeView1, Label1 and
+// asxToolbar2 show exactly when the files tree does, TreeView2, Label3 and asxToolbar3 when
+// the links tree does.
+struct EditorLayout {
+    QRect Text1;
+    QRect Text2;
+    bool text2Visible = true;
+    QRect TreeView1;
+    QRect TreeView2;
+    QPoint Label1;  // top-left; labels keep their own size
+    QPoint Label3;
+    QPoint asxToolbar2;  // top-left; toolbars keep their own size
+    QPoint asxToolbar3;
+    QLine Line3;
+    bool line3Visible = false;
+    QRect Image1;
+    bool image1Visible = false;
+    std::optional<double> PictureAspectRatio;  // PW / PH, when a picture was measured
+};
+
+// The resize rule of Orvanes followed by LayoutEditorPane and LayoutPicture.
+EditorLayout editorLayout(const EditorInput& in);
+
+// LayoutPicture alone: frameWidth is FW, text2Height the body box height from the pane layout.
+PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
+                            bool bodyHasText);
+
+// ---- Status bar ----------------------------------------------------------------------------
+
+// Widths of the status bar's panels in `available` (any unit): each takes its share of it,
+// but never less than its minimum; what the minimums take is given back by the panels that
+// have room to spare, the widest first, so the panels never need more than `available`
+// (unless their minimums alone do, when the first panel gives up the rest of its width).
+std::vector<int> fitStatusPanels(int available, const std::vector<double>& shares,
+                                 const std::vector<int>& minimums);
+
+// ---- Twips and pixels ----------------------------------------------------------------------
+
+// 1440 twips per inch at the given logical DPI (15 twips per pixel at 96 DPI). A DPI that is
+// not positive is taken as 96.
+int twipsToPixels(int twips, double dpi);
+int pixelsToTwips(int px, double dpi);
+QPoint twipsToPixels(QPoint twips, double dpi);
+QPoint pixelsToTwips(QPoint px, double dpi);
+QSize twipsToPixels(QSize twips, double dpi);
+QSize pixelsToTwips(QSize px, double dpi);
+// Rects convert their edges, so panes that touch in twips still touch in pixels.
+QRect twipsToPixels(const QRect& twips, double dpi);
+QRect pixelsToTwips(const QRect& px, double dpi);
+
+// Twips and pixels at the primary screen's logical DPI (the sizes the settings store).
+int twipsToPx(int twips);
+int pxToTwips(int px);
+
+}  // namespace kavrix

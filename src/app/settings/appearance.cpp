@@ -1,0 +1,166 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "app/settings/app_state.h"
+#include "app/settings/registry.h"
+
+namespace kavrix {
+
+namespace {
+bool isEmptySetting(const QVariant& v) {
+    return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+quint32 storedColor(const QVariant& v, quint32 fallback) {
+    return colorSetting(v, fallback);
+}
+// A stored colour that names one of the desktop's colours rather than one the user chose.
+bool followsDesktop(quint32 stored) {
+    return stored & 0x80000000u;
+}
+
+// The contrast of two colours as the web's accessibility guidelines measure it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What text needs against its background to read well.
+constexpr double ReadableContrast = 4.5;
+
+// `preferred` where it reads well against `other`, else black or white, whichever reads better.
+QColor readableAgainst(const QColor& other, const QColor& preferred) {
+    if (contrast(other, preferred) >= ReadableContrast) return preferred;
+    return contrast(other, Qt::black) >= contrast(other, Qt::white) ? QColor(Qt::black)
+                                                                    : QColor(Qt::white);
+}
+
+int storedSize(const QVariant& v) {
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n >= 6 && n <= 72 ? n : 10;
+}
+}  // namespace
+
+quint32 colorSetting(const QVariant& v, quint32 fallback) {
+    bool ok = false;
+    const quint32 c = quint32(v.toLongLong(&ok));
+    return ok && !isEmptySetting(v) ? c : fallback;
+}
+
+quint32 colorToStored(const QColor& c) {
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+int noteFontSize() {
+    return storedSize(state().NoteFontSize);
+}
+
+QColor colorFromStored(quint32 value) {
+    if (value & 0x80000000u) {
+        const QPalette p = QApplication::palette();
+        switch (value & 0xFF) {
+            case 5:
+                return p.color(QPalette::Base);  // window
+            case 8:
+                return p.color(QPalette::Text);  // window text
+            case 15:
+                return p.color(QPalette::Button);  // button face
+            case 18:
+                return p.color(QPalette::ButtonText);  // button text
+            default:
+                return p.color(QPalette::Window);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont fontFromStored(const QString& name, int points) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (name == QLatin1String("Arial")) {
+        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("DejaVu Sans")});
+    } else if (name == QLatin1String("Courier")) {
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                       QStringLiteral("DejaVu Sans Mono")});
+        f.setStyleHint(QFont::TypeWriter);
+    } else if (name == QLatin1String("Comic Sans MS")) {
+        f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
+                       QStringLiteral("DejaVu Sans")});
+    }
+    f.setPointSize(points);
+    return f;
+}
+
+void LoadAppearance() {
+    AppState& s = state();
+    if (isEmptySetting(s.TitleTextColor)) {
+        s.TitleTextColor = int(DefaultTitleTextColor);
+        s.NoteTextColor = int(DefaultNoteTextColor);
+        s.TitleBackColor = int(DefaultTitleBackColor);
+        s.NoteBackColor = int(DefaultNoteBackColor);
+        s.NoteFontName = QStringLiteral("MS Sans Serif");
+        s.NoteFontSize = 10;
+        s.StayOnTopFlag = 0;
+    }
+}
+
+void WriteAppearance() {
+    const AppState& s = state();
+    const QVariant values[7] = {s.NoteFontName,   s.TitleTextColor, s.NoteTextColor,
+                                s.TitleBackColor, s.NoteBackColor,  s.NoteFontSize,
+                                s.StayOnTopFlag};
+    for (int i = 0; i < 7; ++i)
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, QStringLiteral("Op%1").arg(i + 5), values[i]);
+}
+
+Orvanes::Look currentLook() {
+    const AppState& s = state();
+    const QString name = s.NoteFontName.toString();
+    const int size = storedSize(s.NoteFontSize);
+    const int listSize = size > 8 ? size - 2 : size;
+    Orvanes::Look look;
+    look.titleFont = fontFromStored(name, size + 2);
+    look.bodyFont = fontFromStored(name, size);
+    look.listFont = fontFromStored(name, listSize);
+    look.titleText = colorFromStored(storedColor(s.TitleTextColor, DefaultTitleTextColor));
+    look.titleBack = colorFromStored(storedColor(s.TitleBackColor, DefaultTitleBackColor));
+    // The body's colours, shown and while typing, come from one source: the note colours the
+    // user chose, else the desktop's, so text and background never come from two different
+    // ones (a fixed white behind a dark theme's white text).
+    const quint32 noteText = storedColor(s.NoteTextColor, DefaultNoteTextColor);
+    const quint32 noteBack = storedColor(s.NoteBackColor, DefaultNoteBackColor);
+    look.bodyText = colorFromStored(noteText);
+    look.bodyBack = colorFromStored(noteBack);
+    if (followsDesktop(noteText) && followsDesktop(noteBack)) {
+        // While typing, the desktop's own text-box colours (white on a light desktop).
+        const QPalette p = QApplication::palette();
+        look.typingText = p.color(QPalette::Text);
+        look.typingBack = p.color(QPalette::Base);
+        if (contrast(look.bodyText, look.bodyBack) < ReadableContrast) {
+            look.bodyText = look.typingText;
+            look.bodyBack = look.typingBack;
+        }
+    } else {
+        // A colour left to the desktop beside one the user chose is kept where it reads well.
+        if (followsDesktop(noteText)) look.bodyText = readableAgainst(look.bodyBack, look.bodyText);
+        if (followsDesktop(noteBack)) look.bodyBack = readableAgainst(look.bodyText, look.bodyBack);
+        look.typingText = look.bodyText;
+        look.typingBack = look.bodyBack;
+    }
+    return look;
+}
+
+}  // namespace kavrix

@@ -1,0 +1,406 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <vector>
+
+#include "app/commands/conflict_merge.h"
+#include "app/commands/tools_commands.h"
+#include "app/desktop/icons.h"
+#include "app/desktop/prompt.h"
+#include "app/desktop/topmost.h"
+#include "app/dialogs/help_window.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/merge_commands.h"
+#include "app/document/note_document.h"
+#include "app/document/outside_changes.h"
+#include "app/panes/appearance_pane.h"
+#include "app/panes/layout_rules.h"
+#include "app/panes/merge_pane.h"
+#include "app/panes/title_list_model.h"
+#include "app/settings/app_state.h"
+#include "app/window/startup.h"
+#include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
+#include "categories/ui/category_pane.h"
+
+namespace kavrix {
+
+namespace {
+MDIForm1* theMainForm = nullptr;
+
+}  // namespace
+
+MDIForm1* mainForm() {
+    return theMainForm;
+}
+
+namespace {
+// F3 in the right-hand slot, its list, band and buttons following the list pane.
+void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
+                    double dpi) {
+    f3->setGeometry(twipsToPixels(slot, dpi));
+    if (inner)
+        f3->placeControls(twipsToPixels(inner->Combo1, dpi), twipsToPixels(inner->Shape1, dpi),
+                          twipsToPixels(inner->Command3, dpi), twipsToPixels(inner->Command2, dpi));
+}
+}  // namespace
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    theMainForm = this;
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Kavrix"));
+    setWindowIcon(kavrixIcon(QStringLiteral("kavrix")));
+    doc_ = new NoteDocument(this);
+    attachments_ = new NoteAttachments(doc_, this, this);
+    categories_ = new CategoryCommands(doc_, this);
+    merge_ = new NoteMerge(doc_, this);
+    const NoteDocument* d = doc_;
+    noteModel_ = new TitleListModel([d] { return d->NoteTable().count(); },
+                                    [d](int r) { return d->NoteTable().row(r).Title; }, this);
+    filterModel_ = new TitleListModel([d] { return d->FilterTable().count(); },
+                                      [d](int r) { return d->FilterTable().row(r).Title; }, this);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("MDIClient"));
+    setCentralWidget(client_);
+    f1 = new F1(noteModel_, filterModel_, client_);
+    f2 = new F2(client_);
+    orvanes = new Orvanes(client_);
+    f3 = new F3(client_);
+    f4 = new F4(client_);
+    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f3, f4}) pane->hide();
+
+    buildToolbar();
+    buildMenus();
+    buildStatusBar();
+    // Below this the editor's boxes and the list would shrink to nothing.
+    setMinimumSize(twipsToPx(MinimumWidthTwips), twipsToPx(MinimumHeightTwips));
+    wireDocument();
+    wireAttachments();
+    wireCategories();
+    wireMerge();
+    wireOutsideChanges();
+    auto* conflicts = new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
+    // A file-sync program that makes a conflict copy while the file is open replaces the file
+    // too, or the user comes back to the window: either way the copy is looked for again.
+    connect(outside_, &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
+    connect(outside_, &OutsideChanges::activated, conflicts, &ConflictMerge::checkForCopies);
+    wireRecovery();
+}
+
+MDIForm1::~MDIForm1() {
+    if (theMainForm == this) theMainForm = nullptr;
+}
+
+void MDIForm1::showMessage(const QString& text, const QString& title, int icon) {
+    prompt().message(this, text, title, PromptButtons::Ok, PromptIcon(icon));
+}
+
+void MDIForm1::showUndoDeleteItem() {
+    QAction* undo = menuAction(QStringLiteral("MnuEditUndo"));
+    if (!undo) return;
+    undo->setEnabled(doc_->canUndoDelete() && !doc_->readOnly());
+    // The item names the note it brings back; an ampersand in a title is no shortcut letter.
+    QString title = doc_->undoDeleteTitle();
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    undo->setText(doc_->canUndoDelete() ? tr("&Undo Delete \"%1\"").arg(title)
+                                        : tr("&Undo Delete"));
+}
+
+void MDIForm1::setToolbarButton(const char* key, bool enabled) {
+    if (QAction* a = toolbarAction(QLatin1String(key))) a->setEnabled(enabled);
+}
+
+void MDIForm1::applyReadOnly() {
+    const bool ro = doc_->readOnly();
+    const QString why = ro ? tr("Read-only: ") + doc_->whyReadOnly() : QString();
+    for (const char* key : {"add", "save", "delete", "paste", "cat"}) {
+        if (QAction* a = toolbarAction(QLatin1String(key))) {
+            a->setEnabled(!ro);
+            a->setStatusTip(why);
+        }
+    }
+    for (const char* name :
+         {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd", "MnuEditSave",
+          "MnuEditDelete", "MnuEditPaste", "MnuOptionsPassword"}) {
+        if (QAction* a = menuAction(QLatin1String(name))) {
+            a->setEnabled(!ro);
+            a->setStatusTip(why);
+        }
+    }
+    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) undo->setStatusTip(why);
+    showUndoDeleteItem();
+    orvanes->setFileReadOnly(ro, why);
+    if (ro) setPanelText(QStringLiteral("Notes"), why);
+}
+
+// The document tells, the panes show.
+void MDIForm1::wireDocument() {
+    NoteDocument* d = doc_;
+    connect(d, &NoteDocument::notesReset, noteModel_, &TitleListModel::reset);
+    connect(d, &NoteDocument::filterReset, filterModel_, &TitleListModel::reset);
+    connect(d, &NoteDocument::listModeChanged, this, [this](bool filtered) {
+        if (filtered)
+            f1->showFilteredList();
+        else
+            f1->showFullList();
+        // The list that comes up marks the shown note (or nothing), never an entry left over
+        // from before.
+        f1->selectEntry(doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1);
+    });
+    connect(d, &NoteDocument::noteShown, this,
+            [this](int row, const QString& title, const QString& body) {
+                const NoteRow* note = doc_->currentNote();
+                setPanelText(QStringLiteral("Category"),
+                             note ? QString::fromUtf8(note->Category) : QString());
+                orvanes->showNote(title, body);
+                f1->selectEntry(doc_->listPositionOf(row));
+                attachments_->RebuildAttachmentTrees();
+                HideAppearancePane();
+                if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
+                attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
+            });
+    connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
+        setToolbarButton("docs", true);
+        setToolbarButton("links", true);
+        orvanes->showBlankNote();
+        f1->selectEntry(pos);
+        setPanelText(QStringLiteral("Category"), doc_->CurrentCategory());
+    });
+    connect(d, &NoteDocument::noNoteShown, this, [this] {
+        orvanes->showNoNote();
+        f1->selectEntry(-1);
+        setPanelText(QStringLiteral("Category"), QString());
+        setToolbarButton("docs", false);
+        setToolbarButton("links", false);
+    });
+    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
+    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::markSaved);
+    connect(d, &NoteDocument::fileOpened, this, [this] {
+        setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
+                       (doc_->readOnly() ? tr(" (read-only)") : QString()));
+        applyReadOnly();
+        categories_->LoadCategoryTree();
+        if (manager_) manager_->setNotes(doc_->NoteTable());
+    });
+    connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
+    connect(d, &NoteDocument::undoDeleteAvailable, this, &MDIForm1::showUndoDeleteItem);
+    connect(d, &NoteDocument::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+    connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
+        showMessage(QStringLiteral("%1\n\n%2").arg(what, detail), tr("Error"),
+                    int(PromptIcon::Critical));
+    });
+    connect(d, &NoteDocument::refused, this, [this](const QString& text) {
+        showMessage(text, tr("Error"), int(PromptIcon::Warning));
+    });
+    connect(d, &NoteDocument::notice, this, [this](const QString& text) {
+        showMessage(text, QStringLiteral("Kavrix"), int(PromptIcon::Information));
+    });
+
+    // The user's picks and edits.
+    connect(f1, &F1::fullListPicked, this, [this](int pos) {
+        if (savePendingEdits()) doc_->pickFullListEntry(pos);
+    });
+    connect(f1, &F1::filteredListPicked, this, [this](int pos) {
+        if (savePendingEdits()) doc_->pickFilteredListEntry(pos);
+    });
+    // A click on the marked entry shows its note when another is shown (after a note was
+    // added, say); a click on the shown note's own entry changes nothing.
+    connect(f1, &F1::entryClicked, this, [this](int pos) {
+        if (doc_->currentNote() && doc_->listPositionOf(doc_->CurrentRow()) == pos) return;
+        if (!savePendingEdits()) return;
+        if (doc_->filteredListShown())
+            doc_->pickFilteredListEntry(pos);
+        else
+            doc_->pickFullListEntry(pos);
+    });
+    connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
+    connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
+    connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
+        setPanelText(QStringLiteral("Notes"),
+                     tr("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
+    });
+    connect(orvanes, &Orvanes::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+    connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
+    connect(orvanes, &Orvanes::desktopColoursChanged, this, &MDIForm1::applyAppearance);
+    connect(f4, &F4::applied, this, [this](int stayOnTop) {
+        if (stayOnTop == 1)
+            MakeTopmost(this);
+        else if (stayOnTop == 0)
+            ReleaseTopmost(this);
+        applyAppearance();
+    });
+    connect(f4, &F4::closed, this, [this] {
+        f2->show();
+        orvanes->show();
+    });
+}
+
+void MDIForm1::wireAttachments() {
+    NoteAttachments* a = attachments_;
+    connect(a, &NoteAttachments::treesRebuilt, orvanes, &Orvanes::setAttachments);
+    connect(a, &NoteAttachments::linksChanged, orvanes, &Orvanes::setLinks);
+    connect(a, &NoteAttachments::areaOpened, this, [this](bool files) {
+        if (files)
+            orvanes->showFilesArea();
+        else
+            orvanes->showLinksArea();
+    });
+    connect(a, &NoteAttachments::attachButtonsChanged, this, [this](bool docs, bool links) {
+        setToolbarButton("docs", docs);
+        setToolbarButton("links", links);
+    });
+    connect(a, &NoteAttachments::pictureChanged, this,
+            [this](const QImage& p) { orvanes->showPicture(QPixmap::fromImage(p)); });
+    connect(a, &NoteAttachments::pictureHidden, orvanes, &Orvanes::hidePicture);
+    connect(a, &NoteAttachments::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+
+    connect(orvanes, &Orvanes::fileChosen, a, &NoteAttachments::FilesNodeClick);
+    connect(orvanes, &Orvanes::fileOpenRequested, a, &NoteAttachments::OpenFile);
+    connect(orvanes, &Orvanes::linkChosen, this, [this](int index, const QString& text) {
+        attachments_->LinksNodeClick(index);
+        LastNodeText = text;
+    });
+    connect(orvanes, &Orvanes::linkOpenRequested, a, &NoteAttachments::OpenLink);
+    connect(orvanes, &Orvanes::filesToolClicked, this, [this](const QString& key) {
+        if (key == QLatin1String("add")) {
+            attachments_->AttachFile();
+        } else if (key == QLatin1String("delete")) {
+            attachments_->DeleteFile(orvanes->chosenFile());
+            orvanes->refreshTrees();
+        }
+    });
+    connect(orvanes, &Orvanes::linksToolClicked, this, [this](const QString& key) {
+        if (key == QLatin1String("add")) {
+            if (!doc_->currentNote()) return;
+            Links* links = LinksWindow();
+            links->fillSamples();
+            if (!links->isVisible()) links->centreOnOwner();
+            links->show();
+            MakeTopmost(links);
+            links->raise();
+            links->activateWindow();
+        } else if (key == QLatin1String("delete")) {
+            attachments_->DeleteLink(orvanes->chosenLink());
+            attachments_->RebuildAttachmentTrees();
+        } else if (key == QLatin1String("copy")) {
+            CopyText();
+        }
+    });
+}
+
+Links* MDIForm1::LinksWindow() {
+    if (!links_) {
+        links_ = new Links(this);
+        links_->setPictures(kavrixIcon(QStringLiteral("links")),
+                            kavrixIcon(QStringLiteral("paste")));
+        connect(links_, &Links::attachRequested, this, [this](int kind, QLineEdit* box) {
+            if (attachments_->AddLink(kind, box->text())) box->clear();
+        });
+        connect(links_, &Links::closed, orvanes, &Orvanes::refreshTrees);
+    }
+    return links_;
+}
+
+int MDIForm1::widthTwips() const {
+    return pxToTwips(width());
+}
+int MDIForm1::heightTwips() const {
+    return pxToTwips(height());
+}
+
+void MDIForm1::resizeTwips(int w, int h) {
+    resize(twipsToPx(w), twipsToPx(h));
+}
+
+void MDIForm1::load() {
+    const QStringList args = QCoreApplication::arguments();
+    load(args.size() > 1 ? args.at(1) : QString());
+}
+
+void MDIForm1::load(const QString& commandLine) {
+    hide();
+    state().RecordLength = 12400;
+    setPanelText(QStringLiteral("Notes"), QString());
+    StartUp(*this, commandLine);
+}
+
+void MDIForm1::layoutPanes() {
+    const double dpi = logicalDpiX();
+    MainWindowSize size;
+    size.W = pixelsToTwips(width(), dpi);
+    size.H = pixelsToTwips(height(), dpi);
+    size.CW = pixelsToTwips(client_->width(), dpi);
+    size.CH = pixelsToTwips(client_->height(), dpi);
+    const bool f4Shown = !f4->isHidden();
+    const bool f3Shown = !f3->isHidden();
+    const MainLayout l = mainLayout(size, f3Shown   ? RightPane::F3
+                                          : f4Shown ? RightPane::F4
+                                                    : RightPane::Orvanes);
+    f1->setGeometry(twipsToPixels(l.F1, dpi));
+    f2->setGeometry(twipsToPixels(l.F2, dpi));
+    orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
+    if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
+    if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
+    PlaceToolsPad(*this);
+}
+
+void MDIForm1::dragListPane(int widthPx, int heightPx) {
+    const double dpi = logicalDpiX();
+    const int ch = client_->height();
+    const QSize f1t =
+        pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
+    const bool f4Shown = !f4->isHidden();
+    const bool f3Shown = !f3->isHidden();
+    const ListPaneDrag d =
+        kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
+                             f3Shown   ? RightPane::F3
+                             : f4Shown ? RightPane::F4
+                                       : RightPane::Orvanes);
+    f1->resize(twipsToPixels(f1t, dpi));
+    f2->setGeometry(twipsToPixels(d.F2, dpi));
+    orvanes->setGeometry(
+        twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
+    if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
+    if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
+    PlaceToolsPad(*this);
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    layoutPanes();
+    resizeStatusPanels();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* e) {
+    if (exiting) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    if (!ConfirmUnsavedEdits()) return;
+    ExitSequence(*this, false);
+}
+
+bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+    if (o == Text4 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+        FocusField = SearchField;
+    return QMainWindow::eventFilter(o, e);
+}
+
+}  // namespace kavrix

@@ -1,0 +1,71 @@
+#pragma once
+// The main window as the tests build it: in a private home, with every dialog scripted,
+// optionally open on a note file of the test's own; and the ways a test reaches the window's
+// panes and controls, by their object names as a user's tools would.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTest>
+
+#include "app/window/main_window.h"
+#include "note_fixtures.h"
+#include "scripted_prompt.h"
+#include "test_env.h"
+
+namespace kavrix {
+class F1;
+class F2;
+class F3;
+class F4;
+class Orvanes;
+}  // namespace kavrix
+
+namespace kavrix::test {
+
+// The child of `parent` with this object name and type. A missing one fails the running test
+// (its message names the control) and gives nullptr.
+template <class T>
+T* child(const QObject* parent, const QString& name) {
+    T* found = parent ? parent->findChild<T*>(name) : nullptr;
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no control \"%1\" of that kind").arg(name)),
+                     __FILE__, __LINE__);
+    return found;
+}
+
+// The main window's panes.
+F1* listPane(const MDIForm1& w);        // the note list
+F2* categoryPane(const MDIForm1& w);    // the category tree
+Orvanes* editorPane(const MDIForm1& w); // the note editor
+F3* mergePane(const MDIForm1& w);       // notes from another file
+F4* appearancePane(const MDIForm1& w);  // the appearance options
+
+// A main window in a private home. The window is built but not loaded; open() or the
+// notes-taking constructor loads it on a note file.
+struct WindowFixture {
+    TestEnv env;
+    ScriptedPrompt prompt;
+    QString path;  // the open note file, once there is one
+    MDIForm1 w;
+
+    WindowFixture() = default;
+    // Writes `notes` (header count `count`, or the notes' own when -1) into the library as
+    // `fileName` and opens the window on it.
+    explicit WindowFixture(const QList<FixtureNote>& notes, qint16 count = -1,
+                           const QString& fileName = QStringLiteral("Work.kvx"));
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    // Writes the note file as above without opening it; its path.
+    QString writeFile(const QList<FixtureNote>& notes, qint16 count = -1,
+                      const QString& fileName = QStringLiteral("Work.kvx"));
+    // Loads the window on `file` (the start-up with it as the command line).
+    void open(const QString& file);
+
+    F1* list() const { return listPane(w); }
+    F2* categories() const { return categoryPane(w); }
+    Orvanes* editor() const { return editorPane(w); }
+};
+
+}  // namespace kavrix::test
