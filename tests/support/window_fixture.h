@@ -35,11 +35,11 @@ T* child(const QObject* parent, const QString& name) {
 }
 
 // The main window's panes.
-F1* listPane(const MDIForm1& w);        // the note list
-F2* categoryPane(const MDIForm1& w);    // the category tree
-Orvanes* editorPane(const MDIForm1& w); // the note editor
-F3* mergePane(const MDIForm1& w);       // notes from another file
-F4* appearancePane(const MDIForm1& w);  // the appearance options
+F1* listPane(const MDIForm1& w);         // the note list
+F2* categoryPane(const MDIForm1& w);     // the category tree
+Orvanes* editorPane(const MDIForm1& w);  // the note editor
+F3* mergePane(const MDIForm1& w);        // notes from another file
+F4* appearancePane(const MDIForm1& w);   // the appearance options
 
 // A main window in a private home. The window is built but not loaded; open() or the
 // notes-taking constructor loads it on a note file.

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/commands/file_commands.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/password_gate.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/window/main_window.h"
 #include "attachments/attachment_files.h"
 #include "exchange/conflict_copies.h"
 #include "exchange/file_merge.h"
@@ -46,10 +46,11 @@ bool toTrash(const QString& path, QString* why) {
 }
 }  // namespace
 
-ConflictMerge::ConflictMerge(MDIForm1* window, QAction* action)
-    : QObject(window), w_(window), action_(action) {
+ConflictMerge::ConflictMerge(NoteDocument& doc, CategoryCommands& categories,
+                             FileCommandsHost& host, QAction* action, QObject* parent)
+    : QObject(parent), doc_(doc), categories_(categories), host_(host), action_(action) {
     // Told once the window has settled on the file (after its own reaction to the opening).
-    connect(&w_->document(), &NoteDocument::fileOpened, this, &ConflictMerge::fileOpened,
+    connect(&doc_, &NoteDocument::fileOpened, this, &ConflictMerge::fileOpened,
             Qt::QueuedConnection);
     if (action_) {
         connect(action_, &QAction::triggered, this, &ConflictMerge::MergeConflictCopy);
@@ -59,7 +60,7 @@ ConflictMerge::ConflictMerge(MDIForm1* window, QAction* action)
 
 void ConflictMerge::fileOpened() {
     told_.clear();
-    const NoteDocument& doc = w_->document();
+    const NoteDocument& doc = doc_;
     // A merge a crash interrupted is finished by the window that holds the file's lock.
     if (!doc.readOnly() && !doc.CurrentFilePath().isEmpty())
         finishInterruptedMerges(doc.CurrentFilePath());
@@ -67,14 +68,14 @@ void ConflictMerge::fileOpened() {
 }
 
 void ConflictMerge::lookForCopies() {
-    const QString file = w_->document().CurrentFilePath();
+    const QString file = doc_.CurrentFilePath();
     copies_ = file.isEmpty() ? QStringList() : conflictCopiesOf(file);
     updateAction();
 }
 
 void ConflictMerge::updateAction() {
     if (!action_) return;
-    const NoteDocument& doc = w_->document();
+    const NoteDocument& doc = doc_;
     action_->setEnabled(!copies_.isEmpty() && !doc.readOnly());
     action_->setStatusTip(doc.readOnly() ? tr("Read-only: ") + doc.whyReadOnly() : QString());
 }
@@ -89,16 +90,18 @@ void ConflictMerge::checkForCopies() {
     const QString text = tr("A conflict copy of this file was made by a file-sync program: %1. "
                             "Use File > Merge Conflict Copy… to add its notes to this file.")
                              .arg(fresh.join(QStringLiteral(", ")));
-    w_->setPanelText(QStringLiteral("Notes"), text);
-    prompt().message(w_, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+    emit statusText(text);
+    prompt().message(host_.dialogOwner(), text, tr("Kavrix"), PromptButtons::Ok,
+                     PromptIcon::Information);
 }
 
 void ConflictMerge::MergeConflictCopy() {
-    NoteDocument& doc = w_->document();
+    NoteDocument& doc = doc_;
     lookForCopies();
     if (copies_.isEmpty()) {
         prompt().message(
-            w_, tr("No conflict copy of %1 lies beside it any more.").arg(doc.CurrentFileName()),
+            host_.dialogOwner(),
+            tr("No conflict copy of %1 lies beside it any more.").arg(doc.CurrentFileName()),
             tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
         return;
     }
@@ -107,12 +110,12 @@ void ConflictMerge::MergeConflictCopy() {
     if (copies_.size() > 1) {
         // Several: the user picks one in the file's folder.
         const QString chosen = prompt().openFileName(
-            w_, tr("Merge Conflict Copy"), QFileInfo(doc.CurrentFilePath()).absolutePath(),
-            tr(KavrixFilter));
+            host_.dialogOwner(), tr("Merge Conflict Copy"),
+            QFileInfo(doc.CurrentFilePath()).absolutePath(), tr(KavrixFilter));
         if (chosen.isEmpty()) return;
         copy = QFileInfo(chosen).absoluteFilePath();
         if (!copies_.contains(copy)) {
-            prompt().message(w_,
+            prompt().message(host_.dialogOwner(),
                              tr("%1 is not a conflict copy of %2, so nothing was merged. To add "
                                 "notes from any other file, use File > Add Notes From Another "
                                 "Kavrix File.")
@@ -121,25 +124,26 @@ void ConflictMerge::MergeConflictCopy() {
             return;
         }
     }
-    if (!w_->savePendingEdits()) return;
+    if (!host_.savePendingEdits()) return;
     // A copy guarded by the password the open file was opened with needs no second answer;
     // any other password is asked for.
     MergeSource header;
     QString error;
     if (!openMergeSource(copy, header, &error)) {
-        prompt().message(w_, tr("The conflict copy %1 could not be read.\n\n%2").arg(copy, error),
+        prompt().message(host_.dialogOwner(),
+                         tr("The conflict copy %1 could not be read.\n\n%2").arg(copy, error),
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
     if (isPasswordTitle(header.storedPassword) && header.storedPassword != doc.storedPassword()) {
-        MergePasswordGate(w_, copy, [this, copy] { mergeCopy(copy); });
+        MergePasswordGate(host_.dialogOwner(), copy, [this, copy] { mergeCopy(copy); });
         return;
     }
     mergeCopy(copy);
 }
 
 void ConflictMerge::mergeCopy(const QString& copy) {
-    NoteDocument& doc = w_->document();
+    NoteDocument& doc = doc_;
     const QString target = doc.CurrentFilePath();
     // The file as the window last read or wrote it (a password answered meanwhile may have
     // let the sync program in): anything else is read again first.
@@ -154,7 +158,7 @@ void ConflictMerge::mergeCopy(const QString& copy) {
     if (r.status == FileMergeStatus::ChangedOutside) {
         // Changed under the merge: nothing was written; the window shows the file as it is.
         doc.checkOutside();
-        prompt().message(w_,
+        prompt().message(host_.dialogOwner(),
                          tr("%1 was changed outside Kavrix while the conflict copy %2 was being "
                             "merged, so nothing was merged. The file was read again: please "
                             "merge the copy once more.")
@@ -163,7 +167,7 @@ void ConflictMerge::mergeCopy(const QString& copy) {
         return;
     }
     if (!r.ok()) {
-        prompt().message(w_,
+        prompt().message(host_.dialogOwner(),
                          tr("The conflict copy %1 could not be merged into %2; nothing was "
                             "changed.\n\n%3")
                              .arg(nameOf(copy), doc.CurrentFileName(), r.error),
@@ -174,11 +178,10 @@ void ConflictMerge::mergeCopy(const QString& copy) {
         doc.notesWritten(r.LastRecord);
         if (doc.filteredListShown()) doc.ApplyCategoryFilter(doc.FilterCategory());
     }
-    if (r.categoriesAdded > 0) w_->categories().LoadCategoryTree();
-    w_->setPanelText(QStringLiteral("Notes"),
-                     tr("Conflict copy merged. Notes added: %1; already present: %2.")
-                         .arg(r.added)
-                         .arg(r.alreadyPresent));
+    if (r.categoriesAdded > 0) categories_.LoadCategoryTree();
+    emit statusText(tr("Conflict copy merged. Notes added: %1; already present: %2.")
+                        .arg(r.added)
+                        .arg(r.alreadyPresent));
     QString text = tr("The notes of the conflict copy %1 were merged into %2.\n\n"
                       "Notes added: %3\nNotes already present: %4\nCategories added: %5\n"
                       "Attachment folders copied: %6")
@@ -192,38 +195,38 @@ void ConflictMerge::mergeCopy(const QString& copy) {
                 tr("Attachment folders found in this file's folder: %1").arg(r.foldersTakenOver);
     if (!r.folderProblems.isEmpty())
         text += QStringLiteral("\n\n") + r.folderProblems.join(QLatin1Char('\n'));
-    prompt().message(w_, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
+    prompt().message(host_.dialogOwner(), text, tr("Kavrix"), PromptButtons::Ok,
+                     PromptIcon::Information);
     offerTrash(copy);
     lookForCopies();
 }
 
 void ConflictMerge::offerTrash(const QString& copy) {
     // The copy's own note folder, when it has one apart from the file's.
-    QString folder = sourceFolderForMerge(w_->document().CurrentFilePath(), copy);
+    QString folder = sourceFolderForMerge(doc_.CurrentFilePath(), copy);
     if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
     const QFileInfo own(folder);
-    const bool hasFolder =
-        own.isDir() && !own.isSymLink() &&
-        QDir(folder).canonicalPath() != QDir(w_->document().NoteFolder()).canonicalPath();
+    const bool hasFolder = own.isDir() && !own.isSymLink() &&
+                           QDir(folder).canonicalPath() != QDir(doc_.NoteFolder()).canonicalPath();
     const QString question =
         hasFolder ? tr("Move the conflict copy %1 and its note folder %2 to the trash?")
                         .arg(nameOf(copy), own.fileName())
                   : tr("Move the conflict copy %1 to the trash?").arg(nameOf(copy));
-    if (prompt().message(w_, question, tr("Kavrix"), PromptButtons::YesNo, PromptIcon::Question) !=
-        PromptAnswer::Yes)
+    if (prompt().message(host_.dialogOwner(), question, tr("Kavrix"), PromptButtons::YesNo,
+                         PromptIcon::Question) != PromptAnswer::Yes)
         return;
     QString why;
     if (!toTrash(copy, &why)) {
-        prompt().message(w_,
+        prompt().message(host_.dialogOwner(),
                          tr("The conflict copy %1 could not be moved to the trash (%2), so it was "
                             "left where it is. Its notes are in %3 now: you may delete it "
                             "yourself.")
-                             .arg(copy, why, w_->document().CurrentFileName()),
+                             .arg(copy, why, doc_.CurrentFileName()),
                          tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     if (hasFolder && !toTrash(folder, &why))
-        prompt().message(w_,
+        prompt().message(host_.dialogOwner(),
                          tr("The note folder %1 of the conflict copy could not be moved to the "
                             "trash (%2), so it was left where it is.")
                              .arg(folder, why),

@@ -12,13 +12,17 @@ class QAction;
 
 namespace kavrix {
 
-class MDIForm1;
+class CategoryCommands;
+class FileCommandsHost;
+class NoteDocument;
 
 class ConflictMerge : public QObject {
     Q_OBJECT
   public:
-    // Follows the document of `window`; `action` is the File menu's "Merge Conflict Copy…".
-    ConflictMerge(MDIForm1* window, QAction* action);
+    // Follows `doc`; `action` is the File menu's "Merge Conflict Copy…"; `host` owns the
+    // dialogs and the shown note's edits.
+    ConflictMerge(NoteDocument& doc, CategoryCommands& categories, FileCommandsHost& host,
+                  QAction* action, QObject* parent = nullptr);
 
     // The conflict copies beside the open file, as last looked for.
     const QStringList& copies() const { return copies_; }
@@ -33,6 +37,10 @@ class ConflictMerge : public QObject {
     // may go to the trash.
     void MergeConflictCopy();
 
+  signals:
+    // A text for the status bar.
+    void statusText(const QString& text);
+
   private:
     void fileOpened();
     void lookForCopies();
@@ -40,7 +48,9 @@ class ConflictMerge : public QObject {
     // Runs the merge of `copy` (its password, if any, already answered).
     void mergeCopy(const QString& copy);
     void offerTrash(const QString& copy);
-    MDIForm1* w_;
+    NoteDocument& doc_;
+    CategoryCommands& categories_;
+    FileCommandsHost& host_;
     QAction* action_;
     QStringList copies_;
     QSet<QString> told_;

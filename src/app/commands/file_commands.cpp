@@ -10,11 +10,11 @@
 #include "app/desktop/prompt.h"
 #include "app/dialogs/libname_dialog.h"
 #include "app/dialogs/password_gate.h"
+#include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/settings/app_state.h"
 #include "app/settings/places.h"
-#include "app/window/main_window.h"
-#include "app/window/startup.h"
+#include "exchange/tab_import.h"
 #include "store/durable_copy.h"
 #include "store/note_file_health.h"
 #include "store/note_folder.h"
@@ -25,7 +25,7 @@ namespace {
 
 const char* const KavrixFilter =
     //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
+    QT_TRANSLATE_NOOP("kavrix::FileCommands", "Kavrix files (*.kvx)|*.kvx");
 
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -35,8 +35,9 @@ QString fileNameOf(const QString& path) {
 // folder made is synced.
 bool copyTree(const QString& from, const QString& to, QString* error) {
     if (!QDir().mkpath(to)) {
-        *error = QCoreApplication::translate("kavrix::MDIForm1", "The folder %1 could not be made.")
-                     .arg(to);
+        *error =
+            QCoreApplication::translate("kavrix::FileCommands", "The folder %1 could not be made.")
+                .arg(to);
         return false;
     }
     if (!QFileInfo(from).isDir())
@@ -51,7 +52,7 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
         if (it.fileInfo().isSymLink()) continue;  // only real files and folders are copied
         if (it.fileInfo().isDir()) {
             if (!QDir().mkpath(target)) {
-                *error = QCoreApplication::translate("kavrix::MDIForm1",
+                *error = QCoreApplication::translate("kavrix::FileCommands",
                                                      "The folder %1 could not be made.")
                              .arg(target);
                 return false;
@@ -63,7 +64,7 @@ bool copyTree(const QString& from, const QString& to, QString* error) {
     }
     for (const QString& f : folders) {
         if (!syncFolder(f)) {
-            *error = QCoreApplication::translate("kavrix::MDIForm1",
+            *error = QCoreApplication::translate("kavrix::FileCommands",
                                                  "The folder %1 could not be written.")
                          .arg(f);
             return false;
@@ -90,14 +91,14 @@ bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QStr
         return false;
     }
     if (QFileInfo::exists(toFolder) || !QDir().rename(stagingFolder, QDir::cleanPath(toFolder))) {
-        *error = QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.")
+        *error = QCoreApplication::translate("kavrix::FileCommands", "%1 could not be written.")
                      .arg(toFolder);
         cleanup();
         return false;
     }
     if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
-        *error =
-            QCoreApplication::translate("kavrix::MDIForm1", "%1 could not be written.").arg(toFile);
+        *error = QCoreApplication::translate("kavrix::FileCommands", "%1 could not be written.")
+                     .arg(toFile);
         QDir(toFolder).removeRecursively();
         cleanup();
         return false;
@@ -108,21 +109,23 @@ bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QStr
 
 }  // namespace
 
-void MDIForm1::ShowPanes() {
-    f1->show();
-    f2->show();
-    orvanes->show();
-    show();
-    // Edits a crash kept for the file just opened are offered once the window shows.
-    offerRecoveryCopy();
-}
-
 namespace {
 const char* const BeforeAnotherFile =
-    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "before another file is opened");
+    QT_TRANSLATE_NOOP("kavrix::FileCommands", "before another file is opened");
 }  // namespace
 
-void MDIForm1::CreateTempFile() {
+FileCommands::FileCommands(NoteDocument& doc, CategoryCommands& categories, FileCommandsHost& host,
+                           QObject* parent)
+    : QObject(parent), doc_(&doc), categories_(&categories), host_(host) {
+    // An import cut short beside the file that opens is finished or cleared. Made after the
+    // window wired the document, so a note folder moved into place here is read again.
+    connect(doc_, &NoteDocument::fileOpened, this, [this] {
+        if (finishUnfinishedImports(QFileInfo(doc_->CurrentFilePath()).absolutePath()) > 0)
+            categories_->LoadCategoryTree();
+    });
+}
+
+void FileCommands::CreateTempFile() {
     const QString temp = state().LibraryRoot + TempFileName;
     // Another window has the temporary file: it is shown read-only, never reset under it.
     if (QFileInfo(temp).isFile() && !doc_->whyNotWritable(temp).isEmpty()) {
@@ -136,32 +139,32 @@ void MDIForm1::CreateTempFile() {
     doc_->CreateTempFile(state().LibraryRoot);
 }
 
-std::optional<bool> MDIForm1::askReadOnly(const QString& path) {
+std::optional<bool> FileCommands::askReadOnly(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
     const QString why = doc_->whyNotWritable(path);
     if (why.isEmpty()) return false;
-    if (prompt().message(this, tr("%1\n\nDo you want to open it read-only?").arg(why),
+    if (prompt().message(owner(), tr("%1\n\nDo you want to open it read-only?").arg(why),
                          tr("File In Use"), PromptButtons::YesNo,
                          PromptIcon::Question) == PromptAnswer::Yes)
         return true;
     return std::nullopt;
 }
 
-void MDIForm1::ExitCommand() {
-    if (!ConfirmUnsavedEdits()) return;
+void FileCommands::ExitCommand() {
+    if (!host_.resolveUnsavedEdits(tr("before Kavrix closes"))) return;
     const QString temp = state().LibraryRoot + TempFileName;
     if (QFileInfo::exists(temp) && !doc_->whyNotWritable(temp).isEmpty()) {
         // Another window has the temporary file open: its notes are that window's to keep.
-        ExitSequence(*this, false);
+        host_.endProgram(false);
         return;
     }
     if (NoteDocument::holdsUserNotes(temp)) {
         if (doc_->CurrentFilePath() != temp) {
             // Another file is open: the temporary file's notes stay for the next run.
-            ExitSequence(*this, false);
+            host_.endProgram(false);
             return;
         }
-        switch (prompt().message(this,
+        switch (prompt().message(owner(),
                                  tr("The temporary file holds notes that are not saved "
                                     "under a name. Do you want to save them?"),
                                  tr("Kavrix"), PromptButtons::YesNoCancel, PromptIcon::Question)) {
@@ -175,24 +178,24 @@ void MDIForm1::ExitCommand() {
                 return;
         }
     }
-    ExitSequence(*this, true);
+    host_.endProgram(true);
 }
 
-bool MDIForm1::askPassword(const QString& path, const QString& fileName) {
+bool FileCommands::askPassword(const QString& path, const QString& fileName) {
     return PasswordGate(
-        this, doc_->storedPassword(), path, fileName,
+        owner(), doc_->storedPassword(), path, fileName,
         [this] {
             doc_->finishOpening();
-            ShowPanes();
-            orvanes->layoutEditor();
+            host_.showPanes();
+            host_.passwordAccepted();
         },
         [this] {
             CreateTempFile();
-            ShowPanes();
+            host_.showPanes();
         });
 }
 
-std::optional<QString> MDIForm1::vetNamedFile(QString& path, QString& fileName) {
+std::optional<QString> FileCommands::vetNamedFile(QString& path, QString& fileName) {
     // A link the user keeps to a note file opens the file it names.
     const QFileInfo info(path);
     if (info.isSymLink()) {
@@ -208,21 +211,21 @@ std::optional<QString> MDIForm1::vetNamedFile(QString& path, QString& fileName) 
         case NoteFileDiagnosis::Health::Missing:  // made as a new file, as always
             return QString();
         case NoteFileDiagnosis::Health::Damaged:
-            prompt().message(this,
+            prompt().message(owner(),
                              tr("The note file %1 is damaged: %2.\n\nIt is opened read-only, so "
                                 "that nothing in it is changed.")
                                  .arg(path, d.reason),
                              tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
             return tr("The file is damaged: %1.").arg(d.reason);
         default:
-            prompt().message(this,
+            prompt().message(owner(),
                              tr("The note file %1 can not be opened: %2.").arg(path, d.reason),
                              tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
             return std::nullopt;
     }
 }
 
-void MDIForm1::OpenNoteFile(const QString& namedPath, const QString& namedFileName) {
+void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFileName) {
     if (namedPath.isEmpty()) return;
     QString path = namedPath, fileName = namedFileName;
     const std::optional<QString> damage = vetNamedFile(path, fileName);
@@ -233,7 +236,7 @@ void MDIForm1::OpenNoteFile(const QString& namedPath, const QString& namedFileNa
         // Declined: the open file stays; at start-up there is none, and the temporary file opens.
         if (!doc_->CurrentFilePath().isEmpty()) return;
         CreateTempFile();
-        ShowPanes();
+        host_.showPanes();
         return;
     }
     switch (doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString())) {
@@ -241,35 +244,35 @@ void MDIForm1::OpenNoteFile(const QString& namedPath, const QString& namedFileNa
             if (askPassword(path, fileName)) return;
             // A header that can hold no password opens as it is.
             if (doc_->finishOpening()) {
-                ShowPanes();
+                host_.showPanes();
                 return;
             }
             break;
         case NoteDocument::OpenResult::Loaded:
-            ShowPanes();
+            host_.showPanes();
             return;
         case NoteDocument::OpenResult::Failed:
         case NoteDocument::OpenResult::NoNotes:
             break;
     }
     CreateTempFile();
-    ShowPanes();
+    host_.showPanes();
 }
 
-void MDIForm1::OpenExampleFile() {
-    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+void FileCommands::OpenExampleFile() {
+    if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
     OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"),
                  QStringLiteral("Example.kvx"));
 }
 
-void MDIForm1::OpenFileCommand() {
+void FileCommands::OpenFileCommand() {
     QDir::setCurrent(programFolder());
     if (doc_->CurrentFileName() == TempFileName && doc_->NoteDirty() != 0) {
         switch (prompt().message(
-            this, tr("The Temp file will not be saved. Do you want to save this file?"),
+            owner(), tr("The Temp file will not be saved. Do you want to save this file?"),
             tr("Warning!"), PromptButtons::YesNoCancel, PromptIcon::Warning)) {
             case PromptAnswer::Yes:
-                savePendingEdits();
+                host_.savePendingEdits();
                 SaveFileAsCommand();
                 return;
             case PromptAnswer::No:
@@ -279,8 +282,9 @@ void MDIForm1::OpenFileCommand() {
                 return;
         }
     }
-    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    QString chosen = prompt().openFileName(this, tr("Open"), state().LibraryRoot, tr(KavrixFilter));
+    if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+    QString chosen =
+        prompt().openFileName(owner(), tr("Open"), state().LibraryRoot, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
     QString chosenName = fileNameOf(chosen);
     const std::optional<QString> damage = vetNamedFile(chosen, chosenName);
@@ -292,24 +296,24 @@ void MDIForm1::OpenFileCommand() {
     if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, chosenName)) return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {
-        prompt().message(this, tr("The file %1 could not be read.").arg(chosen), tr("Error"),
+        prompt().message(owner(), tr("The file %1 could not be read.").arg(chosen), tr("Error"),
                          PromptButtons::Ok, PromptIcon::Warning);
     }
 }
 
-void MDIForm1::SaveFileAsCommand() {
+void FileCommands::SaveFileAsCommand() {
     // The copy takes the shown note as saved: edits are saved first or dropped.
-    if (!resolveUnsavedEdits(tr("before the file is saved under another name"))) return;
+    if (!host_.resolveUnsavedEdits(tr("before the file is saved under another name"))) return;
     const NoteFileNames& names = doc_->names();
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
     QString chosen =
-        prompt().saveFileName(this, tr("Save As"), state().LibraryRoot, tr(KavrixFilter));
+        prompt().saveFileName(owner(), tr("Save As"), state().LibraryRoot, tr(KavrixFilter));
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
     if (QFileInfo::exists(chosen)) {
-        prompt().message(this, tr("There is a duplicate file. Please save as a different name."),
+        prompt().message(owner(), tr("There is a duplicate file. Please save as a different name."),
                          tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
@@ -319,7 +323,7 @@ void MDIForm1::SaveFileAsCommand() {
     DeriveNames(next);
     if (QFileInfo::exists(next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName))) {
         // The copy's notes would land among another file's attachments and categories.
-        prompt().message(this,
+        prompt().message(owner(),
                          tr("There is already a note folder named %1. Please save "
                             "as a different name.")
                              .arg(noteFolderNameFor(next.CurrentFileName)),
@@ -333,7 +337,7 @@ void MDIForm1::SaveFileAsCommand() {
                      next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName), &error);
     QApplication::restoreOverrideCursor();
     if (!copied) {
-        prompt().message(this,
+        prompt().message(owner(),
                          tr("The file could not be saved as %1. %2 Kavrix goes on with %3.")
                              .arg(chosen, error, names.CurrentFileName),
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
@@ -342,9 +346,9 @@ void MDIForm1::SaveFileAsCommand() {
     doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
 }
 
-void MDIForm1::NewFileCommand() {
-    if (!resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    ShowLibname(this, state().LibraryRoot, [this](const QString& name) {
+void FileCommands::NewFileCommand() {
+    if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
+    ShowLibname(owner(), state().LibraryRoot, [this](const QString& name) {
         doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
     });
 }

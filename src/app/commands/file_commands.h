@@ -1,4 +1,83 @@
 #pragma once
-// The File menu's commands that change which note file is open are members of the main
-// window (MDIForm1::OpenFileCommand, SaveFileAsCommand, NewFileCommand), implemented in
-// file_commands.cpp beside the copying they need.
+// The commands that change which note file is open (new, open, save as, the temporary and the
+// example file, exit) and that exchange notes with text (tab-delimited export, file and paste
+// import): the user's questions and messages around the note document's work.
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace kavrix {
+
+class NoteDocument;
+class CategoryCommands;
+
+// What the file commands need of the window they serve.
+class FileCommandsHost {
+  public:
+    virtual ~FileCommandsHost() = default;
+    // The parent of the commands' dialogs and messages.
+    virtual QWidget* dialogOwner() = 0;
+    // Saves the shown note's edits (if any); false when they could not be saved.
+    virtual bool savePendingEdits() = 0;
+    // Asks whether to save the shown note's edits `before` what comes; false: do not go on.
+    virtual bool resolveUnsavedEdits(const QString& before) = 0;
+    // A note file (or the temporary one) is open: the panes show.
+    virtual void showPanes() = 0;
+    // The right password opened a protected file: the editor lays itself out again.
+    virtual void passwordAccepted() = 0;
+    // Another file's notes stop being listed (an import opens a file of its own).
+    virtual void closeMergePane() = 0;
+    // The program ends; the temporary file is deleted when asked (File > Exit).
+    virtual void endProgram(bool deleteTempFile) = 0;
+};
+
+class FileCommands : public QObject {
+    Q_OBJECT
+  public:
+    FileCommands(NoteDocument& doc, CategoryCommands& categories, FileCommandsHost& host,
+                 QObject* parent = nullptr);
+
+    // Opens `path` (named `fileName` in the caption); a file that can not be read or holds no
+    // note gives way to the temporary file. A file with a password asks for it first.
+    void OpenNoteFile(const QString& path, const QString& fileName);
+    // Whether the note file at `path` is to be opened read-only: false when it can be changed
+    // here; when another window has it or it may not be written, the user is asked, and
+    // nullopt means "do not open it".
+    std::optional<bool> askReadOnly(const QString& path);
+    // Looks at a note file the user named before it is opened: a link is followed (`path` and
+    // `fileName` then name its target); a file that can not be opened is reported (nullopt); a
+    // damaged one is reported and its damage returned (it opens read-only); else an empty text.
+    std::optional<QString> vetNamedFile(QString& path, QString& fileName);
+    void CreateTempFile();
+    void OpenFileCommand();
+    void SaveFileAsCommand();
+    void NewFileCommand();
+    void OpenExampleFile();
+    // File > Exit: asks about unsaved edits and about notes in the temporary file, then ends.
+    void ExitCommand();
+
+    // File > Export > "&Export Tab Delimited File": every note of the open file into a text.
+    void ExportTabFile();
+    // File > Import > "&Import Tab Delimited File": asks for the new file's library name, then
+    // runs ImportTabFile with it.
+    void ImportTabFileCommand();
+    // Makes the note file `libraryName`.kvx in the UserFiles folder from a chosen text file and
+    // opens it.
+    void ImportTabFile(const QString& libraryName);
+    // File > Import > "&Paste Copied Text": fills the open file (one note at most) from the
+    // clipboard's text.
+    void ImportPastedText();
+
+  private:
+    QWidget* owner() const { return host_.dialogOwner(); }
+    // The password prompt for a file whose header stores one; false when it can hold none.
+    bool askPassword(const QString& path, const QString& fileName);
+    NoteDocument* doc_;
+    CategoryCommands* categories_;
+    FileCommandsHost& host_;
+};
+
+}  // namespace kavrix

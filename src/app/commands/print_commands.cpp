@@ -4,11 +4,7 @@
 #include <QPrinter>
 
 #include "app/desktop/prompt.h"
-#include "app/document/attachment_commands.h"
-#include "app/document/note_document.h"
-#include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
-#include "app/window/main_window.h"
 #include "attachments/ui/picture_preview.h"
 #include "print/note_page.h"
 #include "print/note_painter.h"
@@ -16,60 +12,56 @@
 namespace kavrix {
 
 const char* const PrinterErrorText = QT_TRANSLATE_NOOP(
-    "kavrix::MDIForm1",
+    "kavrix::Printing",
     "The printer is not accepting the print request.  Your printer software may be "
     "corrupted.  If the problem continues, you may want to reinstall the printer software.");
 
 namespace {
 
 void tellPrinterError(QWidget* owner) {
-    prompt().message(owner, QCoreApplication::translate("kavrix::MDIForm1", PrinterErrorText),
-                     QCoreApplication::translate("kavrix::MDIForm1", "Printer Error"),
+    prompt().message(owner, QCoreApplication::translate("kavrix::Printing", PrinterErrorText),
+                     QCoreApplication::translate("kavrix::Printing", "Printer Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
 // Pictures are read as the preview reads them: large ones come scaled down.
 constexpr int kPrintPictureSide = 4096;
 
-void printWithPicture(MDIForm1& w, const QString& title, const QString& body) {
+void printWithPicture(QWidget* owner, const NotePrintout& note) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(noteHeading(title));
-    if (!prompt().print(&w, &printer)) return;
+    printer.setDocName(noteHeading(note.title));
+    if (!prompt().print(owner, &printer)) return;
 
-    const QString folder = w.attachments().ListedAttachmentFolder();
-    const QString name = w.attachments().SelectedFileName();
     // A picture that can not be read prints the text alone.
     QImage picture;
-    if (!folder.isEmpty() && !name.isEmpty())
-        picture =
-            loadPreviewPicture(folder + QLatin1Char('/') + name, QSize(32, 32), kPrintPictureSide);
+    if (!note.pictureFile.isEmpty())
+        picture = loadPreviewPicture(note.pictureFile, QSize(32, 32), kPrintPictureSide);
     const QSize size =
         picture.isNull() ? QSize() : printedPictureSize(double(picture.width()) / picture.height());
-    const PicturePageText page = picturePageText(title, body, noteFontSize());
+    const PicturePageText page = picturePageText(note.title, note.body, note.fontSize);
     if (page.bodyCut)
         prompt().message(
-            &w,
-            QCoreApplication::translate("kavrix::MDIForm1",
+            owner,
+            QCoreApplication::translate("kavrix::Printing",
                                         "Printing of notes with images is limited to 2000 "
                                         "characters."),
-            QCoreApplication::translate("kavrix::MDIForm1", "Image Printing"), PromptButtons::Ok,
+            QCoreApplication::translate("kavrix::Printing", "Image Printing"), PromptButtons::Ok,
             PromptIcon::Information);
-    const QFont font = fontFromStored(state().NoteFontName.toString(), kPicturePageFontSize);
-    if (!paintPicturePage(printer, page.text, font, picture, size).ok) tellPrinterError(&w);
-    w.orvanes->refreshTrees();
+    const QFont font = fontFromStored(note.fontName, kPicturePageFontSize);
+    if (!paintPicturePage(printer, page.text, font, picture, size).ok) tellPrinterError(owner);
 }
 
-void printText(MDIForm1& w, const QString& title, const QString& body) {
+void printText(QWidget* owner, const NotePrintout& note) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(noteHeading(title));
-    if (!prompt().print(&w, &printer)) return;
+    printer.setDocName(noteHeading(note.title));
+    if (!prompt().print(owner, &printer)) return;
     int from = 0, to = 0;
     chosenPageRange(printer, from, to);
-    const QFont font = fontFromStored(state().NoteFontName.toString(), noteFontSize());
-    if (!paintTextPages(printer, textPathText(title, body), font, from, to).ok)
-        tellPrinterError(&w);
+    const QFont font = fontFromStored(note.fontName, note.fontSize);
+    if (!paintTextPages(printer, textPathText(note.title, note.body), font, from, to).ok)
+        tellPrinterError(owner);
 }
 
 }  // namespace
@@ -82,23 +74,18 @@ void chosenPageRange(const QPrinter& printer, int& from, int& to) {
     }
 }
 
-void PrintCurrentNote(MDIForm1& window) {
-    MDIForm1* w = &window;
-    QWidget* owner = w;
-    if (!w->document().currentNote()) {
+void PrintNote(QWidget* owner, const std::optional<NotePrintout>& note) {
+    if (!note) {
         prompt().message(
-            owner, QCoreApplication::translate("kavrix::MDIForm1", "There is no note to print."),
-            QCoreApplication::translate("kavrix::MDIForm1", "Print"), PromptButtons::Ok,
+            owner, QCoreApplication::translate("kavrix::Printing", "There is no note to print."),
+            QCoreApplication::translate("kavrix::Printing", "Print"), PromptButtons::Ok,
             PromptIcon::Information);
         return;
     }
-    // What the editor holds is printed, saved or not.
-    const QString title = w->orvanes->title();
-    const QString body = w->orvanes->body();
-    if (w->orvanes->pictureShown())
-        printWithPicture(*w, title, body);
+    if (note->pictureShown)
+        printWithPicture(owner, *note);
     else
-        printText(*w, title, body);
+        printText(owner, *note);
 }
 
 }  // namespace kavrix

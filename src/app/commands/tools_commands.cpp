@@ -8,14 +8,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPrinter>
+#include <QRect>
 
 #include "app/commands/print_commands.h"
 #include "app/desktop/prompt.h"
-#include "app/document/note_document.h"
-#include "app/panes/appearance_pane.h"
-#include "app/panes/layout_rules.h"
-#include "app/panes/merge_pane.h"
-#include "app/window/main_window.h"
 #include "print/note_painter.h"
 #include "tools/ui/calc_pad.h"
 
@@ -23,35 +19,12 @@ namespace kavrix {
 
 namespace {
 
-QPointer<CalcPad> thePad;
-// The main window's own menus while the pad's stand in their place.
-QList<QPointer<QAction>> mainMenus;
-
-// While the pad is shown its menus stand in the menu bar in place of the main window's.
-void showPadMenus(MDIForm1& w, bool padShown) {
-    QMenuBar* bar = w.menuBar();
-    if (padShown) {
-        if (!mainMenus.isEmpty()) return;
-        for (QAction* a : bar->actions()) {
-            mainMenus << a;
-            bar->removeAction(a);
-        }
-        for (QMenu* m : thePad->menus()) bar->addMenu(m);
-        return;
-    }
-    if (mainMenus.isEmpty()) return;
-    for (QMenu* m : thePad->menus()) bar->removeAction(m->menuAction());
-    for (QAction* a : mainMenus)
-        if (a) bar->addAction(a);
-    mainMenus.clear();
-}
-
 // Half an inch: the history's 95-underscore line fits across letter and A4 paper.
 constexpr int kPadPrintMargin = 720;
 
 void tellPrintFailed(QWidget* owner) {
-    prompt().message(owner, QCoreApplication::translate("kavrix::MDIForm1", PrinterErrorText),
-                     QCoreApplication::translate("kavrix::MDIForm1", "Printer Error"),
+    prompt().message(owner, QCoreApplication::translate("kavrix::ToolsPad", PrinterErrorText),
+                     QCoreApplication::translate("kavrix::ToolsPad", "Printer Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
@@ -59,7 +32,7 @@ void tellPrintFailed(QWidget* owner) {
 void printHistory(CalcPad* pad, const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QCoreApplication::translate("kavrix::MDIForm1", "Calculation History"));
+    printer.setDocName(QCoreApplication::translate("kavrix::ToolsPad", "Calculation History"));
     if (!prompt().print(pad, &printer)) return;
     QFont font(QStringLiteral("Courier New"));
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
@@ -76,101 +49,80 @@ void printHistory(CalcPad* pad, const QString& text) {
 void printPad(CalcPad* pad) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QCoreApplication::translate("kavrix::MDIForm1", "Calendar"));
+    printer.setDocName(QCoreApplication::translate("kavrix::ToolsPad", "Calendar"));
     if (!prompt().print(pad, &printer)) return;
     if (!paintImagePage(printer, pad->padImage(4), kPadPrintMargin).ok) tellPrintFailed(pad);
 }
 
-// Hides the pad when the appearance pane takes the slot.
-class SlotWatcher : public QObject {
-  public:
-    SlotWatcher(MDIForm1& w, QObject* parent) : QObject(parent), w_(w) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show && ToolsPadVisible()) {
-            thePad->hide();
-            showPadMenus(w_, false);
-        }
-        return false;
-    }
-
-  private:
-    MDIForm1& w_;
-};
-
 }  // namespace
 
-CalcPad* ToolsPad(MDIForm1& window) {
-    MDIForm1* w = &window;
-    if (thePad) return thePad;
-    auto* pad = new CalcPad(w->centralWidget());
+ToolsPad::ToolsPad(QMenuBar* menuBar, QWidget* slotParent, QObject* parent)
+    : QObject(parent), menuBar_(menuBar), slotParent_(slotParent) {}
+
+CalcPad* ToolsPad::pad() {
+    if (pad_) return pad_;
+    auto* pad = new CalcPad(slotParent_);
     pad->hide();
-    thePad = pad;
-    QObject::connect(pad, &QObject::destroyed, [] { mainMenus.clear(); });
-    QObject::connect(pad, &CalcPad::copyRequested, pad, [](const QString& text) {
+    pad_ = pad;
+    connect(pad, &QObject::destroyed, this, [this] { mainMenus_.clear(); });
+    connect(pad, &CalcPad::copyRequested, pad, [](const QString& text) {
         QClipboard* cb = QGuiApplication::clipboard();
         cb->clear();
         cb->setText(text);
     });
-    QObject::connect(pad, &CalcPad::closeRequested, pad, [w] { HideToolsPad(*w); });
-    QObject::connect(pad, &CalcPad::printOutputRequested, pad,
-                     [pad](const QString& text) { printHistory(pad, text); });
-    QObject::connect(pad, &CalcPad::printPadRequested, pad, [pad] { printPad(pad); });
-    // A note shown again from a list takes the slot back.
-    QObject::connect(&w->document(), &NoteDocument::noteShown, pad, [w] {
-        if (ToolsPadVisible()) HideToolsPad(*w);
-    });
-    w->f4->installEventFilter(new SlotWatcher(*w, pad));
+    connect(pad, &CalcPad::closeRequested, this, &ToolsPad::closeRequested);
+    connect(pad, &CalcPad::printOutputRequested, pad,
+            [pad](const QString& text) { printHistory(pad, text); });
+    connect(pad, &CalcPad::printPadRequested, pad, [pad] { printPad(pad); });
     return pad;
 }
 
-void ShowToolsPad(MDIForm1& window) {
-    MDIForm1* w = &window;
-    CalcPad* pad = ToolsPad(window);
-    w->orvanes->hide();
-    w->f4->hide();
-    if (!w->f3->isHidden()) w->CloseMergePane();  // the pad takes the merge pane's slot
-    w->orvanes->hide();
-    pad->show();
-    pad->raise();
-    PlaceToolsPad(*w);
-    showPadMenus(*w, true);
-    pad->focusKeyBox();
+bool ToolsPad::isShown() const {
+    return pad_ && !pad_->isHidden();
 }
 
-bool ToolsPadVisible() {
-    return thePad && !thePad->isHidden();
+void ToolsPad::show(const QRect& geometry) {
+    CalcPad* p = pad();
+    p->setGeometry(geometry);
+    p->show();
+    p->raise();
+    showPadMenus(true);
+    p->focusKeyBox();
 }
 
-void HideToolsPad(MDIForm1& window) {
-    MDIForm1* w = &window;
-    if (!thePad) return;
-    thePad->hide();
-    showPadMenus(*w, false);
-    w->orvanes->show();
+void ToolsPad::hide() {
+    if (!pad_) return;
+    pad_->hide();
+    showPadMenus(false);
 }
 
-void PrintToolsPadPage() {
-    if (!ToolsPadVisible()) return;
-    if (thePad->currentTab() == 0)
-        thePad->printOutput();
-    else if (thePad->currentTab() == 1)
-        thePad->printCalendar();
+void ToolsPad::place(const QRect& geometry) {
+    if (isShown()) pad_->setGeometry(geometry);
 }
 
-void PlaceToolsPad(MDIForm1& w) {
-    if (!ToolsPadVisible()) return;
-    // The slot beside the list and category panes, 220 short of the window's outer width.
-    const double dpi = w.logicalDpiX();
-    const QRect f1 = w.f1->geometry();
-    const QRect f2 = w.f2->geometry();
-    const ListPaneDrag d =
-        dragListPane(pixelsToTwips(f1.size(), dpi), pixelsToTwips(w.width(), dpi),
-                     pixelsToTwips(f1.height() + f2.height(), dpi), RightPane::CalcPad);
-    if (!d.rightPane) return;
-    QRect r = twipsToPixels(*d.rightPane, dpi);
-    r.moveTopLeft(QPoint(f1.left() + f1.width(), f1.top()));
-    r.setRight(std::min(r.right(), w.centralWidget()->width() - 1));
-    thePad->setGeometry(r);
+void ToolsPad::printPage() {
+    if (!isShown()) return;
+    if (pad_->currentTab() == 0)
+        pad_->printOutput();
+    else if (pad_->currentTab() == 1)
+        pad_->printCalendar();
+}
+
+void ToolsPad::showPadMenus(bool padShown) {
+    if (padShown) {
+        if (!mainMenus_.isEmpty()) return;
+        for (QAction* a : menuBar_->actions()) {
+            mainMenus_ << a;
+            menuBar_->removeAction(a);
+        }
+        for (QMenu* m : pad_->menus()) menuBar_->addMenu(m);
+        return;
+    }
+    if (mainMenus_.isEmpty()) return;
+    for (QMenu* m : pad_->menus()) menuBar_->removeAction(m->menuAction());
+    for (QAction* a : mainMenus_)
+        if (a) menuBar_->addAction(a);
+    mainMenus_.clear();
 }
 
 }  // namespace kavrix

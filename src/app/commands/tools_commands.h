@@ -1,21 +1,49 @@
 #pragma once
-// The tools pad in the main window's right-hand slot: shown by Options > "&Tools" and the
-// toolbar's "tools", its menus in the menu bar while it is shown, its print-outs.
+// The tools pad in the main window's right-hand slot: made on first use, its menus standing in
+// the menu bar in place of the main window's while it is shown, its print-outs.
 
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenuBar;
+class QRect;
 class QWidget;
 
 namespace kavrix {
 
 class CalcPad;
-class MDIForm1;
 
-void ShowToolsPad(MDIForm1& w);  // Options > "&Tools"
-bool ToolsPadVisible();
-void HideToolsPad(MDIForm1& w);  // the editor comes back, with the main menus
-void PrintToolsPadPage();        // toolbar "print" while the pad is shown
-// Places the shown pad by the right-hand slot rule (its gap is 220); nothing when it is hidden.
-void PlaceToolsPad(MDIForm1& w);
-// The pad of the main window, made on first use (hidden).
-CalcPad* ToolsPad(MDIForm1& w);
+class ToolsPad : public QObject {
+    Q_OBJECT
+  public:
+    // The pad is made inside `slotParent`; its menus take the place of `menuBar`'s.
+    ToolsPad(QMenuBar* menuBar, QWidget* slotParent, QObject* parent = nullptr);
+
+    // The pad, made (hidden) on first use.
+    CalcPad* pad();
+    bool isShown() const;
+    // Shows the pad at `geometry` (pixels in the slot's parent) with its menus.
+    void show(const QRect& geometry);
+    // Hides the pad; the main window's menus come back.
+    void hide();
+    // Places the shown pad; nothing when it is hidden.
+    void place(const QRect& geometry);
+    // The toolbar's "print" while the pad is shown: the page its tab shows.
+    void printPage();
+
+  signals:
+    // The pad's own Close.
+    void closeRequested();
+
+  private:
+    void showPadMenus(bool padShown);
+    QMenuBar* menuBar_;
+    QWidget* slotParent_;
+    QPointer<CalcPad> pad_;
+    // The main window's own menus while the pad's stand in their place.
+    QList<QPointer<QAction>> mainMenus_;
+};
 
 }  // namespace kavrix

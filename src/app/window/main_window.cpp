@@ -1,7 +1,9 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -30,10 +33,13 @@
 #include "app/panes/merge_pane.h"
 #include "app/panes/title_list_model.h"
 #include "app/settings/app_state.h"
+#include "app/window/main_actions.h"
 #include "app/window/startup.h"
+#include "app/window/status_panels.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
+#include "tools/ui/calc_pad.h"
 
 namespace kavrix {
 
@@ -58,7 +64,6 @@ void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayo
 }  // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
-    theMainForm = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kavrix"));
     setWindowIcon(kavrixIcon(QStringLiteral("kavrix")));
@@ -81,18 +86,25 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     f3 = new F3(client_);
     f4 = new F4(client_);
     for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f3, f4}) pane->hide();
+    tools_ = new ToolsPad(menuBar(), client_, this);
 
-    buildToolbar();
-    buildMenus();
-    buildStatusBar();
+    actions_ = new MainActions(this);
+    actions_->searchBox()->installEventFilter(this);
+    statusBar()->setSizeGripEnabled(true);
+    panels_ = new StatusPanels(statusBar());
     // Below this the editor's boxes and the list would shrink to nothing.
     setMinimumSize(twipsToPx(MinimumWidthTwips), twipsToPx(MinimumHeightTwips));
     wireDocument();
     wireAttachments();
     wireCategories();
     wireMerge();
+    files_ = new FileCommands(*doc_, *categories_, *this, this);
+    connectCommands();
     wireOutsideChanges();
-    auto* conflicts = new ConflictMerge(this, menuAction(QStringLiteral("MnuFileMergeCopy")));
+    auto* conflicts = new ConflictMerge(*doc_, *categories_, *this,
+                                        menuAction(QStringLiteral("MnuFileMergeCopy")), this);
+    connect(conflicts, &ConflictMerge::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     // A file-sync program that makes a conflict copy while the file is open replaces the file
     // too, or the user comes back to the window: either way the copy is looked for again.
     connect(outside_, &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
@@ -100,9 +112,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     wireRecovery();
 }
 
-MDIForm1::~MDIForm1() {
-    if (theMainForm == this) theMainForm = nullptr;
-}
+MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::showMessage(const QString& text, const QString& title, int icon) {
     prompt().message(this, text, title, PromptButtons::Ok, PromptIcon(icon));
@@ -126,15 +136,9 @@ void MDIForm1::setToolbarButton(const char* key, bool enabled) {
 void MDIForm1::applyReadOnly() {
     const bool ro = doc_->readOnly();
     const QString why = ro ? tr("Read-only: ") + doc_->whyReadOnly() : QString();
-    for (const char* key : {"add", "save", "delete", "paste", "cat"}) {
-        if (QAction* a = toolbarAction(QLatin1String(key))) {
-            a->setEnabled(!ro);
-            a->setStatusTip(why);
-        }
-    }
     for (const char* name :
          {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd", "MnuEditSave",
-          "MnuEditDelete", "MnuEditPaste", "MnuOptionsPassword"}) {
+          "MnuEditDelete", "ActDeleteAsk", "MnuEditPaste", "MnuOptionsPassword"}) {
         if (QAction* a = menuAction(QLatin1String(name))) {
             a->setEnabled(!ro);
             a->setStatusTip(why);
@@ -168,8 +172,10 @@ void MDIForm1::wireDocument() {
                 orvanes->showNote(title, body);
                 f1->selectEntry(doc_->listPositionOf(row));
                 attachments_->RebuildAttachmentTrees();
-                HideAppearancePane();
-                if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
+                // A note shown again from a list takes the slot back from the appearance pane
+                // and the tools pad (the merge pane stays beside it).
+                if (rightPane_ == RightPane::F4 || rightPane_ == RightPane::CalcPad)
+                    showRightPane(RightPane::Orvanes);
                 attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
             });
     connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
@@ -244,10 +250,8 @@ void MDIForm1::wireDocument() {
             ReleaseTopmost(this);
         applyAppearance();
     });
-    connect(f4, &F4::closed, this, [this] {
-        f2->show();
-        orvanes->show();
-    });
+    connect(f4, &F4::closed, this, [this] { showRightPane(RightPane::Orvanes); });
+    connect(tools_, &ToolsPad::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
 }
 
 void MDIForm1::wireAttachments() {
@@ -337,7 +341,121 @@ void MDIForm1::load(const QString& commandLine) {
     hide();
     state().RecordLength = 12400;
     setPanelText(QStringLiteral("Notes"), QString());
-    StartUp(*this, commandLine);
+    const StartupSettings settings = ReadStartupSettings();
+    f4->loadSettings();
+    applyAppearance();
+    const AppState& s = state();
+    // A maximised start keeps the default size to come back to when un-maximised; a saved
+    // size never exceeds the screen, and the window's minimum size keeps it usable.
+    if (settings.maximised)
+        resizeTwips(s.DefaultWidth, s.DefaultHeight);
+    else
+        resizeTwips(s.SavedWidth, s.SavedHeight);
+    // The main window opens centred on the screen.
+    if (const QScreen* sc = screen()) {
+        const QRect avail = sc->availableGeometry();
+        resize(size().boundedTo(avail.size()).expandedTo(minimumSize()));
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (settings.maximised) setWindowState(Qt::WindowMaximized);
+    PrepareLibraryFolder();
+
+    const bool onTop = s.StayOnTopFlag.toInt() == 1;
+    if (onTop) MakeTopmost(this);
+    const QString cmd = commandLine.trimmed();
+    if (!cmd.isEmpty()) {
+        files_->OpenNoteFile(cmd, FileNameFromCommandLine(cmd));
+        return;
+    }
+    if (!settings.lastPath.isEmpty() && settings.lastName != TempFileName) {
+        files_->OpenNoteFile(settings.lastPath, settings.lastName);
+        return;
+    }
+    files_->CreateTempFile();
+    showPanes();
+    if (onTop) MakeTopmost(this);
+}
+
+void MDIForm1::showPanes() {
+    f1->show();
+    f2->show();
+    showRightPane(rightPane_);
+    show();
+    // Edits a crash kept for the file just opened are offered once the window shows.
+    offerRecoveryCopy();
+}
+
+void MDIForm1::passwordAccepted() {
+    orvanes->layoutEditor();
+}
+
+void MDIForm1::endProgram(bool deleteTempFile) {
+    StoreWindowSize(isMaximized(), widthTwips(), heightTwips());
+    SaveWindowSettings(doc_->CurrentFilePath(), doc_->CurrentFileName());
+    if (deleteTempFile) QFile::remove(state().LibraryRoot + TempFileName);
+    exiting = true;
+    QApplication::exit(0);
+}
+
+void MDIForm1::DefaultStartupSize() {
+    setWindowState(Qt::WindowNoState);
+    showNormal();
+    resizeTwips(state().DefaultWidth, state().DefaultHeight);
+}
+
+// ---- The right-hand slot -------------------------------------------------------------------
+
+QWidget* MDIForm1::paneWidget(RightPane pane) {
+    switch (pane) {
+        case RightPane::F3:
+            return f3;
+        case RightPane::F4:
+            return f4;
+        case RightPane::CalcPad:
+            return tools_->pad();
+        case RightPane::Orvanes:
+            break;
+    }
+    return orvanes;
+}
+
+void MDIForm1::showRightPane(RightPane pane) {
+    const RightPane before = rightPane_;
+    if (before != pane) {
+        if (before == RightPane::F3) merge_->close();
+        if (before == RightPane::CalcPad) tools_->hide();
+        paneWidget(before)->hide();
+    }
+    rightPane_ = pane;
+    if (pane == RightPane::CalcPad) {
+        tools_->show(toolsPadGeometry());
+        return;
+    }
+    QWidget* w = paneWidget(pane);
+    w->show();
+    w->raise();
+    if (before == pane) return;
+    layoutPanes();
+    if (pane == RightPane::F3) f3->focusOpenButton();
+}
+
+CalcPad* MDIForm1::toolsPad() {
+    return tools_->pad();
+}
+
+QRect MDIForm1::toolsPadGeometry() const {
+    // The slot beside the list and category panes, 220 short of the window's outer width.
+    const double dpi = logicalDpiX();
+    const QRect l = f1->geometry();
+    const QRect c = f2->geometry();
+    const ListPaneDrag d =
+        kavrix::dragListPane(pixelsToTwips(l.size(), dpi), pixelsToTwips(width(), dpi),
+                             pixelsToTwips(l.height() + c.height(), dpi), RightPane::CalcPad);
+    if (!d.rightPane) return QRect();
+    QRect r = twipsToPixels(*d.rightPane, dpi);
+    r.moveTopLeft(QPoint(l.left() + l.width(), l.top()));
+    r.setRight(std::min(r.right(), client_->width() - 1));
+    return r;
 }
 
 void MDIForm1::layoutPanes() {
@@ -347,8 +465,8 @@ void MDIForm1::layoutPanes() {
     size.H = pixelsToTwips(height(), dpi);
     size.CW = pixelsToTwips(client_->width(), dpi);
     size.CH = pixelsToTwips(client_->height(), dpi);
-    const bool f4Shown = !f4->isHidden();
-    const bool f3Shown = !f3->isHidden();
+    const bool f4Shown = rightPane_ == RightPane::F4;
+    const bool f3Shown = rightPane_ == RightPane::F3;
     const MainLayout l = mainLayout(size, f3Shown   ? RightPane::F3
                                           : f4Shown ? RightPane::F4
                                                     : RightPane::Orvanes);
@@ -357,7 +475,7 @@ void MDIForm1::layoutPanes() {
     orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
     if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
     if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
-    PlaceToolsPad(*this);
+    tools_->place(toolsPadGeometry());
 }
 
 void MDIForm1::dragListPane(int widthPx, int heightPx) {
@@ -365,8 +483,8 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
     const int ch = client_->height();
     const QSize f1t =
         pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
-    const bool f4Shown = !f4->isHidden();
-    const bool f3Shown = !f3->isHidden();
+    const bool f4Shown = rightPane_ == RightPane::F4;
+    const bool f3Shown = rightPane_ == RightPane::F3;
     const ListPaneDrag d =
         kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
                              f3Shown   ? RightPane::F3
@@ -378,13 +496,13 @@ void MDIForm1::dragListPane(int widthPx, int heightPx) {
         twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
     if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
     if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
-    PlaceToolsPad(*this);
+    tools_->place(toolsPadGeometry());
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     layoutPanes();
-    resizeStatusPanels();
+    panels_->fitTo(width());
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {
@@ -394,11 +512,12 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
     }
     e->ignore();
     if (!ConfirmUnsavedEdits()) return;
-    ExitSequence(*this, false);
+    endProgram(false);
 }
 
 bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
-    if (o == Text4 && (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
+    if (o == actions_->searchBox() &&
+        (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         FocusField = SearchField;
     return QMainWindow::eventFilter(o, e);
 }

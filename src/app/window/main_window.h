@@ -1,63 +1,64 @@
 #pragma once
-// The main window MDIForm1: menu bar, main toolbar with the search box, the status bar with
-// its four panels, and the client area tiled by the panes.
+// The main window MDIForm1: the shell that holds the panes, the actions, the status bar and
+// the owners of the open file, and wires what the owners tell to what the panes show.
+// Which pane fills the right-hand slot is one value (rightPane()).
 
 #include <QHash>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
+#include <functional>
 #include <optional>
 
+#include "app/commands/file_commands.h"
 #include "app/document/recovery_copy.h"
+#include "app/panes/layout_rules.h"
 #include "app/panes/panes.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 
+class QTimer;
+
 namespace kavrix {
 
+class CalcPad;
+class CategoryCommands;
+class CategoryMgr;
 class F1;
 class F2;
 class F3;
 class F4;
-class NoteMerge;
-class TitleListModel;
-class NoteDocument;
-class NoteAttachments;
-class CategoryCommands;
-class CategoryMgr;
 class Links;
+class MainActions;
+class NoteAttachments;
+class NoteDocument;
+class NoteMerge;
 class OutsideChanges;
 class RecoveryKeeper;
+class StatusPanels;
 class TerminationSignals;
+class TitleListModel;
+class ToolsPad;
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, private FileCommandsHost {
     Q_OBJECT
   public:
     explicit MDIForm1(QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    // The owners of the open file's notes, attachments and categories.
+    // The owners of the open file's notes, attachments and categories, and of the commands
+    // that change which file is open.
     NoteDocument& document() { return *doc_; }
     NoteAttachments& attachments() { return *attachments_; }
     CategoryCommands& categories() { return *categories_; }
     NoteMerge& merge() { return *merge_; }
+    FileCommands& files() { return *files_; }
     // Watches the open file and its companions for changes made outside.
     OutsideChanges& outsideChanges() { return *outside_; }
     // Keeps the recovery copy of the shown note's unsaved edits.
     RecoveryKeeper& recoveryKeeper() { return *keeper_; }
 
-    // The panes.
-    F1* f1;
-    F2* f2;
-    Orvanes* orvanes;
-    F3* f3;  // the merge pane
-    F4* f4;
-
-    // The load event: hides the window, builds the status bar, runs the start-up.
+    // The load event: hides the window, reads the settings, opens the file to start with (the
+    // command line's, the one open last, or the temporary file).
     void load();
     void load(const QString& commandLine);
 
@@ -67,7 +68,7 @@ class MDIForm1 : public QMainWindow {
     QString panelText(const QString& key) const;
     void setRecordsPanel(int count);
 
-    // The toolbar button or menu item with this key or object name.
+    // The action behind a toolbar key ("add") or with this object name ("MnuEditAdd").
     QAction* toolbarAction(const QString& key) const;
     QAction* menuAction(const QString& objectName) const;
 
@@ -78,6 +79,8 @@ class MDIForm1 : public QMainWindow {
     int widthTwips() const;
     int heightTwips() const;
     void resizeTwips(int width, int height);
+    // Options > "&Default Startup Size": the normal state at the default start-up size.
+    void DefaultStartupSize();
 
     // Places the panes by the layout rules for the current client size.
     void layoutPanes();
@@ -86,7 +89,15 @@ class MDIForm1 : public QMainWindow {
     // True once the exit sequence ran; the window then closes without asking again.
     bool exiting = false;
 
-    // ---- Commands (toolbar keys and menu items) ----
+    // ---- The right-hand slot: the editor, the merge pane, the appearance pane or the pad ----
+    RightPane rightPane() const { return rightPane_; }
+    void showRightPane(RightPane pane);
+    // The tools pad (made on first use).
+    CalcPad* toolsPad();
+
+    // ---- Commands: each action runs one of these ----
+    // Runs the command behind a toolbar key or a menu item's object name, as a click does
+    // (also when its action is disabled: the owner then refuses and says why).
     void ToolbarClick(const QString& key);
     void MenuClick(const QString& item);
     void AddNote();
@@ -103,61 +114,23 @@ class MDIForm1 : public QMainWindow {
     void OpenCategoryManager();
     CategoryMgr* categoryManager() const { return manager_; }
     Links* LinksWindow();
-    void ShowAppearancePane();
-    void HideAppearancePane();
     // Applies the appearance settings in memory to the panes.
     void applyAppearance();
-
-    // ---- Files ----
-    // Opens `path` (named `fileName` in the caption); a file that can not be read or holds no
-    // note gives way to the temporary file. A file with a password asks for it first.
-    void OpenNoteFile(const QString& path, const QString& fileName);
-    // Whether the note file at `path` is to be opened read-only: false when it can be changed
-    // here; when another window has it or it may not be written, the user is asked, and
-    // nullopt means "do not open it".
-    std::optional<bool> askReadOnly(const QString& path);
-    // Looks at a note file the user named before it is opened: a link is followed (`path` and
-    // `fileName` then name its target); a file that can not be opened is reported (nullopt); a
-    // damaged one is reported and its damage returned (it opens read-only); else an empty text.
-    std::optional<QString> vetNamedFile(QString& path, QString& fileName);
-    void CreateTempFile();
-    void OpenFileCommand();
-    void SaveFileAsCommand();
-    void NewFileCommand();
-    void OpenExampleFile();
-    void ShowPanes();
-
-    // ---- Exchange: tab-delimited text and merging ----
-    // File > Export > "&Export Tab Delimited File": every note of the open file into a text.
-    void ExportTabFile();
-    // File > Import > "&Import Tab Delimited File": asks for the new file's library name, then
-    // runs ImportTabFile with it.
-    void ImportTabFileCommand();
-    // Makes the note file `libraryName`.kvx in the UserFiles folder from a chosen text file and
-    // opens it.
-    void ImportTabFile(const QString& libraryName);
-    // File > Import > "&Paste Copied Text": fills the open file (one note at most) from the
-    // clipboard's text.
-    void ImportPastedText();
-    // File > "&Add Notes From Another Kavrix File": the merge pane F3 in the editor's place.
-    void ShowMergePane();
-    void CloseMergePane();
-    // F3's "Open Kavrix File": chooses and opens a source.
-    void OpenMergeSource();
-    // F3's "Add Note": appends the chosen source note.
-    void AddMergedNote();
+    // The panes show (after a file was opened).
+    void showPanes() override;
 
     // Saves the shown note's edits (if any); false when they could not be saved.
-    bool savePendingEdits();
+    bool savePendingEdits() override;
     // Before the shown note's unsaved edits would be lost: asks whether to save them `before`
     // what comes ("before Kavrix closes"). Yes saves, No drops them, Cancel stays: false when
     // the caller must not go on.
-    bool resolveUnsavedEdits(const QString& before);
-    // File > Exit: asks about unsaved edits and about notes in the temporary file, then ends.
-    void ExitCommand();
+    bool resolveUnsavedEdits(const QString& before) override;
     // Asked before the program ends: true when it may end (the shown note's unsaved edits were
     // saved or the user chose not to save them), false to keep it open.
     bool ConfirmUnsavedEdits();
+    // The exit sequence: stores the window size and the open file, deletes the temporary file
+    // when asked (File > Exit), and ends the program.
+    void endProgram(bool deleteTempFile) override;
 
     // ---- Unsaved edits kept across a crash or the end of the session ----
     // A note file just opened for changes has a recovery copy of edits an earlier run did not
@@ -182,11 +155,15 @@ class MDIForm1 : public QMainWindow {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    void buildToolbar();
-    void buildMenus();
-    void buildStatusBar();
-    void resizeStatusPanels();
-    void showPanelText(const QString& key);
+    // FileCommandsHost
+    QWidget* dialogOwner() override { return this; }
+    void passwordAccepted() override;
+    void closeMergePane() override;
+
+    // The command each action runs, by the action's object name.
+    void connectCommands();
+    void runCommand(const QString& name);
+    void printShownNote();
     void wireDocument();
     void wireAttachments();
     void wireCategories();
@@ -194,6 +171,11 @@ class MDIForm1 : public QMainWindow {
     void wireMerge();
     void wireOutsideChanges();
     void wireRecovery();
+    // F3's "Open Kavrix File": chooses and opens a source; "Add Note" appends its chosen note.
+    void OpenMergeSource();
+    void AddMergedNote();
+    // The source's notes are listed: the first is chosen, and the category filter follows.
+    void sourceListed();
     // The shown note's unsaved edits as the recovery copy keeps them; nullopt when none.
     std::optional<UnsavedEdits> unsavedEdits() const;
     // Shows the note the kept edits were made on (a new note when it is gone) with the edits.
@@ -205,21 +187,22 @@ class MDIForm1 : public QMainWindow {
     // Tells of unfinished changes found beside a file that did not belong to it as it is now
     // (a sync program brought them, or the file changed since): they were set aside.
     void tellUnappliedJournals();
-    // The source's notes are listed: the first is chosen, and the category filter follows.
-    void sourceListed();
-    // The password prompt for a file whose header stores one; false when it can hold none.
-    bool askPassword(const QString& path, const QString& fileName);
     void showMessage(const QString& text, const QString& title, int icon);
     void setToolbarButton(const char* key, bool enabled);
     // Edit > Undo Delete: available while a deleted note can come back, naming it.
     void showUndoDeleteItem();
     // Disables the commands that would change a file open read-only, and says why.
     void applyReadOnly();
-    QWidget* rightPane() const;
+    // The widget of a right-hand pane.
+    QWidget* paneWidget(RightPane pane);
+    // The tools pad's place beside the list and category panes.
+    QRect toolsPadGeometry() const;
+
     NoteDocument* doc_;
     NoteAttachments* attachments_;
     CategoryCommands* categories_;
     NoteMerge* merge_;
+    FileCommands* files_;
     OutsideChanges* outside_;
     RecoveryKeeper* keeper_;
     // A file was opened for which the recovery copy is still to be offered.
@@ -227,19 +210,19 @@ class MDIForm1 : public QMainWindow {
     QTimer* outsideRetry_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;
-    QToolBar* asxToolbar1;
-    QLabel* Label2;
-    QLineEdit* Text4;
-    QStatusBar* StatusBar1;
+    MainActions* actions_;
+    StatusPanels* panels_;
+    QHash<QString, std::function<void()>> commands_;
     QWidget* client_;
-    QHash<QString, QLabel*> panels_;
-    QHash<QString, QString> panelTexts_;
-    QHash<QString, QAction*> toolbarActions_;
+    F1* f1;
+    F2* f2;
+    Orvanes* orvanes;
+    F3* f3;  // the merge pane
+    F4* f4;  // the appearance pane
+    ToolsPad* tools_;
+    RightPane rightPane_ = RightPane::Orvanes;
     QPointer<CategoryMgr> manager_;
     QPointer<Links> links_;
 };
-
-// The main window of this process (set while one exists).
-MDIForm1* mainForm();
 
 }  // namespace kavrix

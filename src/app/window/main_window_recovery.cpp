@@ -119,7 +119,7 @@ void MDIForm1::keepUnsavedEdits() {
 void MDIForm1::EndSession() {
     if (exiting) return;
     keeper_->keepNow();
-    ExitSequence(*this, false);
+    endProgram(false);
 }
 
 void MDIForm1::endOnTermination(TerminationSignals& termination) {

@@ -7,14 +7,10 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include "app/desktop/topmost.h"
-#include "app/document/note_document.h"
-#include "app/panes/appearance_pane.h"
 #include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
 #include "app/settings/places.h"
 #include "app/settings/registry.h"
-#include "app/window/main_window.h"
 
 namespace kavrix {
 
@@ -86,9 +82,8 @@ void EnsureLibraryFolder(const QString& documents) {
     QApplication::restoreOverrideCursor();
 }
 
-void StartUp(MDIForm1& window, const QString& commandLine) {
+StartupSettings ReadStartupSettings() {
     AppState& s = state();
-    MDIForm1* w = &window;
     const QString key = OptionsKey;
 
     if (!RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"))) {
@@ -101,8 +96,9 @@ void StartUp(MDIForm1& window, const QString& commandLine) {
     auto read = [&](const char* name) {
         return ReadRegValue(HKEY_CURRENT_USER, key, QString::fromLatin1(name));
     };
-    const QString lastPath = read("Op3").toString();
-    const QString lastName = read("Op4").toString();
+    StartupSettings out;
+    out.lastPath = read("Op3").toString();
+    out.lastName = read("Op4").toString();
     s.SavedWidth = toInt16(read("Op1")).value_or(0);
     s.SavedHeight = toInt16(read("Op2")).value_or(0);
     s.NoteFontName = read("Op5");
@@ -112,59 +108,36 @@ void StartUp(MDIForm1& window, const QString& commandLine) {
     s.NoteBackColor = read("Op9");
     s.NoteFontSize = read("Op10");
     s.StayOnTopFlag = read("Op11");
-
     LoadAppearance();
-    w->f4->loadSettings();
-    w->applyAppearance();
 
     s.DefaultWidth = 8680;
     s.DefaultHeight = 5000;
-    bool maximised = false;
     if (s.SavedWidth == 2) {
-        maximised = true;
+        out.maximised = true;
     } else if (s.SavedWidth < 6000) {
         s.SavedWidth = 8680;
         s.SavedHeight = 5000;
     }
-    if (w) {
-        // A maximised start keeps the default size to come back to when un-maximised; a saved
-        // size never exceeds the screen, and the window's minimum size keeps it usable.
-        if (maximised)
-            w->resizeTwips(s.DefaultWidth, s.DefaultHeight);
-        else
-            w->resizeTwips(s.SavedWidth, s.SavedHeight);
-        // The main window opens centred on the screen.
-        if (const QScreen* screen = w->screen()) {
-            const QRect avail = screen->availableGeometry();
-            w->resize(w->size().boundedTo(avail.size()).expandedTo(w->minimumSize()));
-            w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
-        }
-        if (maximised) w->setWindowState(Qt::WindowMaximized);
-    }
+    return out;
+}
 
+void PrepareLibraryFolder() {
     const QString documents = FindSystemFolder(CSIDL_PERSONAL);
-    s.LibraryRoot = documents + QStringLiteral("/Kavrix Library/");
+    state().LibraryRoot = documents + QStringLiteral("/Kavrix Library/");
     if (!documents.isEmpty()) {
         QDir::setCurrent(documents);
         EnsureLibraryFolder(documents);
     }
+}
 
-    const bool onTop = s.StayOnTopFlag.toInt() == 1;
-    if (onTop && w) MakeTopmost(w);
-
-    const QString cmd = commandLine.trimmed();
-    if (cmd.isEmpty()) {
-        if (!lastPath.isEmpty() && lastName != TempFileName) {
-            w->OpenNoteFile(lastPath, lastName);
-            return;
-        }
-    } else {
-        w->OpenNoteFile(cmd, FileNameFromCommandLine(cmd));
-        return;
+void StoreWindowSize(bool maximised, int widthTwips, int heightTwips) {
+    AppState& s = state();
+    if (maximised) {
+        s.SavedWidth = 2;
+    } else if (auto v = toInt16(widthTwips)) {
+        s.SavedWidth = *v;
     }
-    w->CreateTempFile();
-    w->ShowPanes();
-    if (onTop) MakeTopmost(w);
+    if (auto v = toInt16(heightTwips)) s.SavedHeight = *v;
 }
 
 void SaveWindowSettings(const QString& filePath, const QString& fileName) {
@@ -174,31 +147,6 @@ void SaveWindowSettings(const QString& filePath, const QString& fileName) {
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), int(s.SavedHeight));
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), filePath);
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), fileName);
-}
-
-void ExitSequence(MDIForm1& window, bool deleteTempFile) {
-    AppState& s = state();
-    MDIForm1* w = &window;
-    {
-        if (w->isMaximized()) {
-            s.SavedWidth = 2;
-        } else if (auto v = toInt16(w->widthTwips())) {
-            s.SavedWidth = *v;
-        }
-        if (auto v = toInt16(w->heightTwips())) s.SavedHeight = *v;
-    }
-    SaveWindowSettings(w->document().CurrentFilePath(), w->document().CurrentFileName());
-    if (deleteTempFile) QFile::remove(s.LibraryRoot + TempFileName);
-    w->exiting = true;
-    QApplication::exit(0);
-}
-
-void DefaultStartupSize(MDIForm1& window) {
-    AppState& s = state();
-    MDIForm1* w = &window;
-    w->setWindowState(Qt::WindowNoState);
-    w->showNormal();
-    w->resizeTwips(s.DefaultWidth, s.DefaultHeight);
 }
 
 }  // namespace kavrix

@@ -6,26 +6,29 @@
 
 namespace kavrix {
 
-class MDIForm1;
-
 // The file name of a command-line path: the text after the last separator before ".kvx"
 // (found without regard to letter case), extension included; the whole path when it has no
 // ".kvx". Both '/' and '\\' count as separators.
 QString FileNameFromCommandLine(const QString& path);
 
-// The start-up sequence, run once by the main window's load event. `commandLine` is the
-// program's argument (empty when none).
-void StartUp(MDIForm1& window, const QString& commandLine);
+// What the start-up reads of the settings ("Op1".."Op11"; written with their defaults the first
+// time): the window size and the appearance go into the state; the file open last comes back.
+struct StartupSettings {
+    QString lastPath;  // "Op3", "Op4": the file open at the last exit
+    QString lastName;
+    bool maximised = false;  // the window ended maximised
+};
+StartupSettings ReadStartupSettings();
+
+// The library folder in the user's Documents folder (made, with the example file, when
+// missing) becomes LibraryRoot and the current folder.
+void PrepareLibraryFolder();
+
+// The window's size as the exit stores it ("Op1" 2 when maximised).
+void StoreWindowSize(bool maximised, int widthTwips, int heightTwips);
 
 // Writes "Op1".."Op4": the window size and the open file.
 void SaveWindowSettings(const QString& filePath, const QString& fileName);
-
-// The exit sequence: stores the window size and the open file, deletes the temporary file
-// when asked (File > Exit), and ends the program.
-void ExitSequence(MDIForm1& window, bool deleteTempFile);
-
-// Sets the main window to its normal state at the default start-up size.
-void DefaultStartupSize(MDIForm1& window);
 
 // Makes sure the library folder exists, copying the example file and folder into it when it
 // had to be created.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
+#include <QLineEdit>
 #include <QStyle>
 #include <functional>
 
@@ -19,11 +20,13 @@
 #include "app/document/note_document.h"
 #include "app/panes/appearance_pane.h"
 #include "app/panes/merge_pane.h"
+#include "app/panes/panes.h"
 #include "app/panes/title_list_model.h"
 #include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
+#include "app/window/main_actions.h"
 #include "app/window/main_window.h"
-#include "app/window/startup.h"
+#include "app/window/status_panels.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
@@ -96,7 +99,7 @@ void MDIForm1::DeleteNote() {
 
 void MDIForm1::UndoDelete() {
     if (!doc_->canUndoDelete() || !savePendingEdits()) return;
-    Text4->clear();
+    actions_->searchBox()->clear();
     doc_->UndoDelete();
 }
 
@@ -110,7 +113,7 @@ void MDIForm1::CopyText() {
             text = orvanes->selectedText(FocusField);
             break;
         case SearchField:
-            text = Text4->selectedText();
+            text = actions_->searchBox()->selectedText();
             break;
         case LinkNodeField:
             text = LastNodeText;
@@ -129,7 +132,7 @@ void MDIForm1::PasteText() {
             orvanes->insertText(FocusField, text);
             break;
         case SearchField:
-            Text4->insert(text);
+            actions_->searchBox()->insert(text);
             break;
         default:
             break;
@@ -138,24 +141,20 @@ void MDIForm1::PasteText() {
 
 // ---- Search -------------------------------------------------------------------------------
 
-namespace {
-// Pending edits are saved before a search, so a changed title can not re-sort NoteTable under
-// the FilterTable the search builds.
-void search(MDIForm1& w, NoteDocument& doc, const QString& key) {
-    if (!key.isEmpty() && !w.savePendingEdits()) return;
-    doc.SearchNotes(key);
-}
-}  // namespace
-
 void MDIForm1::SearchFromCommand() {
-    search(*this, *doc_, QString::fromUtf8(trimBlanks(Text4->text().toUtf8())));
+    const QString key = QString::fromUtf8(trimBlanks(actions_->searchBox()->text().toUtf8()));
+    // Pending edits are saved before a search, so a changed title can not re-sort NoteTable
+    // under the FilterTable the search builds.
+    if (!key.isEmpty() && !savePendingEdits()) return;
+    doc_->SearchNotes(key);
 }
 
 void MDIForm1::SearchFromEnter() {
-    QString t = Text4->text();
+    QString t = actions_->searchBox()->text();
     t.remove(QStringLiteral("\r\n"));
-    Text4->setText(t);
-    search(*this, *doc_, t);
+    actions_->searchBox()->setText(t);
+    if (!t.isEmpty() && !savePendingEdits()) return;
+    doc_->SearchNotes(t);
 }
 
 void MDIForm1::ResetSearch() {
@@ -167,109 +166,153 @@ void MDIForm1::ResetSearch() {
         if (doc_->NoteTable().count() > 0)
             setPanelText(QStringLiteral("Notes"), tr("All records are displayed."));
     }
-    Text4->clear();
+    actions_->searchBox()->clear();
 }
 
-// ---- Dispatch -----------------------------------------------------------------------------
+// ---- What each command does ------------------------------------------------------------
+
+void MDIForm1::connectCommands() {
+    using Run = std::function<void()>;
+    FileCommands* f = files_;
+    const std::initializer_list<std::pair<const char*, Run>> commands = {
+        {"MnuFileNew", [f] { f->NewFileCommand(); }},
+        {"MnuFileOpen", [f] { f->OpenFileCommand(); }},
+        {"MnuFileSaveAs", [f] { f->SaveFileAsCommand(); }},
+        {"MnuFileInsert", [this] { showRightPane(RightPane::F3); }},
+        {"MnuFileImportPaste", [f] { f->ImportPastedText(); }},
+        {"MnuFileImportTab", [f] { f->ImportTabFileCommand(); }},
+        {"MnuFileExportTab", [f] { f->ExportTabFile(); }},
+        {"MnuFilePrint", [this] { printShownNote(); }},
+        {"MnuFileExit", [f] { f->ExitCommand(); }},
+        {"MnuEditCat", [this] { OpenCategoryManager(); }},
+        {"MnuEditAdd", [this] { AddNote(); }},
+        {"MnuEditSave", [this] { SaveNote(); }},
+        {"MnuEditDelete", [this] { DeleteNote(); }},  // the menu does not ask first
+        {"ActDeleteAsk",
+         [this] {
+             if (prompt().message(this, tr("Click OK to delete this record. Cancel to abort."),
+                                  tr("Warning! Confirm Delete..."), PromptButtons::OkCancel,
+                                  PromptIcon::Warning) == PromptAnswer::Ok)
+                 DeleteNote();
+         }},
+        {"MnuEditUndo", [this] { UndoDelete(); }},
+        {"MnuEditCopy",
+         [this] {
+             CopyText();
+             if (state().StayOnTopFlag.toInt() == 1) MakeTopmost(this);
+         }},
+        {"MnuEditPaste", [this] { PasteText(); }},
+        {"MnuEditSearch", [this] { SearchFromCommand(); }},
+        {"MnuEditReset", [this] { ResetSearch(); }},
+        {"ActFind",
+         [this] {
+             actions_->searchBox()->setFocus(Qt::ShortcutFocusReason);
+             actions_->searchBox()->selectAll();
+             FocusField = SearchField;
+         }},
+        {"ActAttachFiles", [this] { attachments_->OpenFilesArea(); }},
+        {"ActAttachLinks", [this] { attachments_->OpenLinksArea(); }},
+        {"MnuOptionsPassword",
+         [this] {
+             SetPasswordCommand(this, doc_->CurrentFilePath(), [this] {
+                 doc_->adoptOwnWrite();
+                 showRightPane(rightPane_);
+             });
+         }},
+        {"MnuOptionsTools",
+         [this] {
+             showRightPane(rightPane_ == RightPane::CalcPad ? RightPane::Orvanes
+                                                            : RightPane::CalcPad);
+         }},
+        {"MnuOptions2Default", [this] { DefaultStartupSize(); }},
+        {"MnuOptionsView", [this] { showRightPane(RightPane::F4); }},
+        {"MnuHelpNotes", [this] { ShowHelp(this, QStringLiteral("Kavrix")); }},
+        {"MnuHelpExample", [f] { f->OpenExampleFile(); }},
+        {"MnuHelpUpdates", [this] { CheckForUpdates(this); }},
+        {"MnuHelpUninstall", [this] { ShowHelp(this, QStringLiteral("uninstalling Kavrix")); }},
+        {"MnuHelpLicense", [this] { ShowHelp(this, QStringLiteral("Copyright")); }},
+        {"MnuHelpDalvern", [this] { VisitMakerSite(this); }},
+        {"MnuHelpAbout", [this] { ShowAbout(this); }},
+    };
+    for (const auto& [name, run] : commands) {
+        const QString n = QLatin1String(name);
+        commands_.insert(n, run);
+        connect(actions_->action(n), &QAction::triggered, this, [this, n] { runCommand(n); });
+    }
+    connect(actions_->searchBox(), &QLineEdit::returnPressed, this, &MDIForm1::SearchFromEnter);
+    // Delete on the note list deletes the shown note, asking first as the toolbar does.
+    auto* del = new QAction(tr("Delete Note"), this);
+    del->setObjectName(QStringLiteral("ActListDelete"));
+    del->setShortcut(QKeySequence::Delete);
+    del->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(del, &QAction::triggered, this, [this] {
+        if (doc_->CurrentRecord() != 0) runCommand(QStringLiteral("ActDeleteAsk"));
+    });
+    f1->addAction(del);
+}
+
+void MDIForm1::runCommand(const QString& name) {
+    // While the tools pad is shown, print prints the pad's page.
+    if (name == QLatin1String("MnuFilePrint") && rightPane_ == RightPane::CalcPad) {
+        tools_->printPage();
+        return;
+    }
+    if (const auto it = commands_.constFind(name); it != commands_.constEnd()) it.value()();
+}
 
 void MDIForm1::ToolbarClick(const QString& key) {
-    if (key == QLatin1String("open")) {
-        OpenFileCommand();
-    } else if (key == QLatin1String("add")) {
-        AddNote();
-    } else if (key == QLatin1String("save")) {
-        SaveNote();
-    } else if (key == QLatin1String("delete")) {
-        if (prompt().message(this, tr("Click OK to delete this record. Cancel to abort."),
-                             tr("Warning! Confirm Delete..."), PromptButtons::OkCancel,
-                             PromptIcon::Warning) == PromptAnswer::Ok)
-            DeleteNote();
-    } else if (key == QLatin1String("cat")) {
-        OpenCategoryManager();
-    } else if (key == QLatin1String("copy")) {
-        CopyText();
-        if (state().StayOnTopFlag.toInt() == 1) MakeTopmost(this);
-    } else if (key == QLatin1String("paste")) {
-        PasteText();
-    } else if (key == QLatin1String("print")) {
-        if (ToolsPadVisible())
-            PrintToolsPadPage();
-        else
-            PrintCurrentNote(*this);
-    } else if (key == QLatin1String("find")) {
-        SearchFromCommand();
-    } else if (key == QLatin1String("reset")) {
-        ResetSearch();
-    } else if (key == QLatin1String("docs")) {
-        attachments_->OpenFilesArea();
-    } else if (key == QLatin1String("links")) {
-        attachments_->OpenLinksArea();
-    } else if (key == QLatin1String("tools")) {
-        if (ToolsPadVisible())
-            HideToolsPad(*this);
-        else
-            ShowToolsPad(*this);
-    }
+    runCommand(MainActions::commandOfKey(key));
 }
 
 void MDIForm1::MenuClick(const QString& item) {
-    using Action = std::function<void(MDIForm1&)>;
-    static const QHash<QString, Action> actions = {
-        {"MnuFileNew", &MDIForm1::NewFileCommand},
-        {"MnuFileOpen", &MDIForm1::OpenFileCommand},
-        {"MnuFileSaveAs", &MDIForm1::SaveFileAsCommand},
-        {"MnuFileInsert", &MDIForm1::ShowMergePane},
-        {"MnuFileImportPaste", &MDIForm1::ImportPastedText},
-        {"MnuFileImportTab", &MDIForm1::ImportTabFileCommand},
-        {"MnuFileExportTab", &MDIForm1::ExportTabFile},
-        {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(w); }},
-        {"MnuFileExit", &MDIForm1::ExitCommand},
-        {"MnuEditCat", &MDIForm1::OpenCategoryManager},
-        {"MnuEditAdd", &MDIForm1::AddNote},
-        {"MnuEditSave", &MDIForm1::SaveNote},
-        {"MnuEditDelete", &MDIForm1::DeleteNote},  // the menu does not ask first
-        {"MnuEditUndo", &MDIForm1::UndoDelete},
-        {"MnuEditCopy", &MDIForm1::CopyText},
-        {"MnuEditPaste", &MDIForm1::PasteText},
-        {"MnuEditSearch", &MDIForm1::SearchFromCommand},
-        {"MnuEditReset", &MDIForm1::ResetSearch},
-        {"MnuOptionsPassword",
-         [](MDIForm1& w) {
-             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] {
-                 w.document().adoptOwnWrite();
-                 w.orvanes->show();
-             });
-         }},
-        {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(w); }},
-        {"MnuOptions2Default", [](MDIForm1& w) { DefaultStartupSize(w); }},
-        {"MnuOptionsView", &MDIForm1::ShowAppearancePane},
-        {"MnuHelpNotes", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("Kavrix")); }},
-        {"MnuHelpExample", &MDIForm1::OpenExampleFile},
-        {"MnuHelpUpdates", [](MDIForm1& w) { CheckForUpdates(&w); }},
-        {"MnuHelpUninstall",
-         [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("uninstalling Kavrix")); }},
-        {"MnuHelpLicense", [](MDIForm1& w) { ShowHelp(&w, QStringLiteral("Copyright")); }},
-        {"MnuHelpDalvern", [](MDIForm1& w) { VisitMakerSite(&w); }},
-        {"MnuHelpAbout", [](MDIForm1& w) { ShowAbout(&w); }},
-    };
-    auto it = actions.find(item);
-    if (it != actions.end()) it.value()(*this);
+    if (commands_.contains(item))
+        runCommand(item);
+    else if (QAction* a = menuAction(item))
+        a->trigger();  // a command another owner runs (File > "Merge Conflict Copy…")
+}
+
+QAction* MDIForm1::toolbarAction(const QString& key) const {
+    return actions_->toolbarAction(key);
+}
+
+QAction* MDIForm1::menuAction(const QString& objectName) const {
+    if (QAction* a = actions_->action(objectName)) return a;
+    return findChild<QAction*>(objectName);
+}
+
+void MDIForm1::printShownNote() {
+    std::optional<NotePrintout> note;
+    if (doc_->currentNote()) {
+        note = NotePrintout{orvanes->title(),
+                            orvanes->body(),
+                            orvanes->pictureShown(),
+                            QString(),
+                            state().NoteFontName.toString(),
+                            noteFontSize()};
+        const QString folder = attachments_->ListedAttachmentFolder();
+        const QString name = attachments_->SelectedFileName();
+        if (!folder.isEmpty() && !name.isEmpty())
+            note->pictureFile = folder + QLatin1Char('/') + name;
+    }
+    PrintNote(this, note);
+    if (note && note->pictureShown) orvanes->refreshTrees();
+}
+
+// ---- Status bar ---------------------------------------------------------------------------
+
+void MDIForm1::setPanelText(const QString& key, const QString& text) {
+    panels_->setPanelText(key, text);
+}
+
+QString MDIForm1::panelText(const QString& key) const {
+    return panels_->panelText(key);
+}
+
+void MDIForm1::setRecordsPanel(int count) {
+    setPanelText(QStringLiteral("Records"), tr(" %1 Records").arg(count));
 }
 
 // ---- Appearance ---------------------------------------------------------------------------
-
-void MDIForm1::ShowAppearancePane() {
-    if (!f3->isHidden()) CloseMergePane();
-    orvanes->hide();
-    f4->show();
-    f4->raise();
-    layoutPanes();
-}
-
-void MDIForm1::HideAppearancePane() {
-    f4->hide();
-    if (orvanes->isHidden() && f3->isHidden()) orvanes->show();
-}
 
 void MDIForm1::applyAppearance() {
     const Orvanes::Look look = currentLook();
@@ -314,7 +357,7 @@ void MDIForm1::wireCategories() {
 void MDIForm1::CategoryNodeClick(const QString& text) {
     // Edits that could not be saved stay in the editor; the click goes no further.
     if (!savePendingEdits()) return;
-    Text4->clear();
+    actions_->searchBox()->clear();
     const QString t = text.trimmed();
     LastNodeText = t;
     doc_->setCurrentCategory(t);

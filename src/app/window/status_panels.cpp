@@ -1,0 +1,123 @@
+#include "status_panels.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <vector>
+
+#include "app/panes/layout_rules.h"
+
+namespace kavrix {
+
+namespace {
+// The status bar's panels in order, with their share of its width. "Category" names the
+// shown note's category.
+struct StatusPanel {
+    const char* key;
+    double share;
+};
+constexpr StatusPanel PanelShares[] = {
+    {"Notes", 0.42}, {"Records", 0.16}, {"Category", 0.14}, {"Date", 0.15}, {"Time", 0.13}};
+}  // namespace
+
+StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar), StatusBar1(bar) {
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(true);
+    for (const StatusPanel& p : PanelShares) {
+        auto* l = new QLabel(StatusBar1);
+        l->setObjectName(QStringLiteral("Panel") + QLatin1String(p.key));
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setContentsMargins(4, 0, 4, 0);
+        l->setTextFormat(Qt::PlainText);
+        l->setMinimumWidth(0);
+        StatusBar1->addWidget(l);
+        panels_.insert(QLatin1String(p.key), l);
+    }
+    panels_[QStringLiteral("Category")]->setAccessibleName(tr("Category"));
+    // The date and time panels keep themselves current.
+    auto tick = [this] {
+        const QLocale loc;
+        setPanelText(QStringLiteral("Date"),
+                     loc.toString(QDate::currentDate(), QLocale::ShortFormat));
+        setPanelText(QStringLiteral("Time"),
+                     loc.toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    tick();
+    auto* clock = new QTimer(this);
+    clock->setInterval(1000);
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start();
+    width_ = bar->width();
+    resizeStatusPanels();
+}
+
+void StatusPanels::fitTo(int width) {
+    width_ = width;
+    resizeStatusPanels();
+}
+
+void StatusPanels::resizeStatusPanels() {
+    // Each panel keeps a width its text needs at least (the clock panels all of it); the
+    // panels together never take more than the bar has, and a text too long for its panel is
+    // cut with an ellipsis (the whole text in its tool tip).
+    const int spacing = 6;
+    const int grip = StatusBar1->isSizeGripEnabled() ? 18 : 0;
+    const int available = width_ - grip - spacing * int(std::size(PanelShares)) - 4;
+    std::vector<double> shares;
+    std::vector<int> minimums;
+    for (const StatusPanel& p : PanelShares) {
+        QLabel* l = panels_[QLatin1String(p.key)];
+        const QFontMetrics fm = l->fontMetrics();
+        const int frame = 8 + 2 * l->frameWidth() + 4;
+        const QString key = QLatin1String(p.key);
+        const int text = fm.horizontalAdvance(panelTexts_.value(key)) + 2;
+        int minimum = frame + text;  // the clock panels and the count show whole
+        if (key == QLatin1String("Notes"))
+            minimum = frame + fm.horizontalAdvance(QStringLiteral("Mmmmmmmmmm"));
+        else if (key == QLatin1String("Category"))
+            minimum = frame + qMin(text, fm.horizontalAdvance(QStringLiteral("Mmmmm")));
+        shares.push_back(p.share);
+        minimums.push_back(minimum);
+    }
+    const std::vector<int> widths = fitStatusPanels(available, shares, minimums);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const QString key = QLatin1String(PanelShares[i].key);
+        QLabel* l = panels_[key];
+        l->setFixedWidth(widths[i]);
+        showPanelText(key);
+    }
+}
+
+void StatusPanels::showPanelText(const QString& key) {
+    QLabel* l = panels_.value(key);
+    if (!l) return;
+    const QString text = panelTexts_.value(key);
+    const int room = l->width() - 2 * l->frameWidth() - 8;
+    const QString shown = l->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, room));
+    l->setText(shown);
+    l->setToolTip(shown == text ? QString() : text);
+}
+
+void StatusPanels::setPanelText(const QString& key, const QString& text) {
+    if (!panels_.contains(key)) return;
+    const bool refit = key != QLatin1String("Notes") && key != QLatin1String("Time") &&
+                       panelTexts_.value(key).size() != text.size();
+    panelTexts_.insert(key, text);
+    if (refit)
+        resizeStatusPanels();  // a longer count or category may need a wider panel
+    else
+        showPanelText(key);
+}
+
+QString StatusPanels::panelText(const QString& key) const {
+    return panelTexts_.value(key);
+}
+
+
+}  // namespace kavrix

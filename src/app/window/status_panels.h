@@ -1,0 +1,36 @@
+#pragma once
+// The main window's status bar: its five panels by key ("Notes", "Records", "Category" (the
+// shown note's), "Date", "Time"), each as wide as its share and its text allow; a text too long
+// for its panel is cut with an ellipsis and shown whole in the tool tip.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+namespace kavrix {
+
+class StatusPanels : public QObject {
+    Q_OBJECT
+  public:
+    // Builds the panels into `bar`; the date and time panels keep themselves current.
+    explicit StatusPanels(QStatusBar* bar);
+
+    // The whole text, also when the panel shows it shortened.
+    void setPanelText(const QString& key, const QString& text);
+    QString panelText(const QString& key) const;
+    // Fits the panels to a window this wide (pixels), as it is resized.
+    void fitTo(int width);
+
+  private:
+    void resizeStatusPanels();
+    void showPanelText(const QString& key);
+    QStatusBar* StatusBar1;
+    int width_ = 0;  // the window's width the panels share
+    QHash<QString, QLabel*> panels_;
+    QHash<QString, QString> panelTexts_;
+};
+
+}  // namespace kavrix
