@@ -46,6 +46,8 @@ class AttachmentFixture : public WindowFixture {
     // Shows list position `index` of the full list.
     void pick(int index);
 
+    // The editor pane (editorPane(w)), for the tests outside this folder that reach it so.
+    Orvanes* o() const { return editorPane(w); }
     QStringList nodeTexts(QTreeWidget* tree) const;
     QStringList nodeKeys(QTreeWidget* tree) const;
     // The tree picture of each node, by the name it was drawn from ("", when none matches).
