@@ -37,11 +37,9 @@ AttachmentFixture::AttachmentFixture(std::initializer_list<FixtureNote> notes) {
     resetState();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     setAttachmentClock([] { return QDateTime(QDate(2005, 1, 9), QTime(15, 45, 12)); });
-    QDir().mkpath(env.library());
-    path = env.library() + QStringLiteral("Work.kvx");
+    path = writeFile(QList<FixtureNote>(notes));  // "Work.kvx" in the library
     noteFolder = env.library() + QStringLiteral("Work Library/");
     QDir().mkpath(noteFolder);
-    writeNoteFile(path, QList<FixtureNote>(notes));
 }
 
 AttachmentFixture::~AttachmentFixture() {
@@ -62,11 +60,11 @@ QString AttachmentFixture::makeFolder(const QString& name, const FolderContent& 
 }
 
 void AttachmentFixture::load() {
-    w.load(path);
+    open(path);
 }
 
 void AttachmentFixture::pick(int index) {
-    w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(index);
+    listPane(w)->findChild<SimpleCombo*>("Combo1")->setListIndex(index);
 }
 
 QStringList AttachmentFixture::nodeTexts(QTreeWidget* tree) const {

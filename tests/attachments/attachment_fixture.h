@@ -10,11 +10,8 @@
 #include <QUrl>
 
 #include "app/panes/panes.h"
-#include "app/window/main_window.h"
 #include "attachments/link_list.h"
-#include "note_fixtures.h"
-#include "scripted_prompt.h"
-#include "test_env.h"
+#include "window_fixture.h"
 
 namespace kavrix::test {
 
@@ -34,16 +31,14 @@ struct FolderContent {
     QList<QPair<qint16, QByteArray>> links = {};  // kind, text
 };
 
-class AttachmentFixture {
+// The shared window fixture; `path` is the note file, written by the constructor and opened
+// by load().
+class AttachmentFixture : public WindowFixture {
   public:
     explicit AttachmentFixture(std::initializer_list<FixtureNote> notes);
     ~AttachmentFixture();
 
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;        // the note file
-    QString noteFolder;  // its note folder, ending with '/'
-    MDIForm1 w;
+    QString noteFolder;  // the note file's note folder, ending with '/'
 
     // Makes folder `name` inside the note folder (or at `name` when it is absolute).
     QString makeFolder(const QString& name, const FolderContent& content);
@@ -51,7 +46,8 @@ class AttachmentFixture {
     // Shows list position `index` of the full list.
     void pick(int index);
 
-    Orvanes* o() const { return w.orvanes; }
+    // The editor pane (editorPane(w)), for the tests outside this folder that reach it so.
+    Orvanes* o() const { return editorPane(w); }
     QStringList nodeTexts(QTreeWidget* tree) const;
     QStringList nodeKeys(QTreeWidget* tree) const;
     // The tree picture of each node, by the name it was drawn from ("", when none matches).

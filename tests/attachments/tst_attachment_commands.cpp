@@ -53,42 +53,44 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder(Folder, {{{"a.txt", "a"}}, {{1, "www.example.com"}}});
         f.load();
         QStringList files, links;
-        for (QAction* a : f.o()->findChild<QToolBar*>("asxToolbar2")->actions())
+        for (QAction* a : editorPane(f.w)->findChild<QToolBar*>("asxToolbar2")->actions())
             files << a->data().toString() + "=" + a->toolTip();
-        for (QAction* a : f.o()->findChild<QToolBar*>("asxToolbar3")->actions())
+        for (QAction* a : editorPane(f.w)->findChild<QToolBar*>("asxToolbar3")->actions())
             links << a->data().toString() + "=" + a->toolTip();
         QCOMPARE(files, (QStringList{"add=Attach file", "delete=Delete file attachment"}));
         QCOMPARE(links, (QStringList{"add=Attach web or e-mail link", "delete=Delete link",
                                      "copy=Copy selected link"}));
         // A key that is not listed does nothing.
-        f.o()->filesToolClicked("print");
-        f.o()->linksToolClicked("print");
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
+        editorPane(f.w)->filesToolClicked("print");
+        editorPane(f.w)->linksToolClicked("print");
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"a.txt"});
         QVERIFY(f.prompt.messages.isEmpty());
     }
 
     void attachFiles() {
         AttachmentFixture f({{"Alpha", "body"}});
         f.load();
-        mainForm()->attachments().OpenFilesArea();
+        f.w.attachments().OpenFilesArea();
         const QString source = f.env.path("report.XLS");
         writeFile(source, "figures");
         f.prompt.fileNames << source;
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.fileDialogTitles, QStringList{"Select File to Attach"});
         QCOMPARE(f.prompt.fileDialogFilters, QStringList{"All files (*.*)|*.*"});
         QCOMPARE(f.prompt.fileDialogDirs, QStringList{QString()});
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/report.XLS"), QByteArray("figures"));
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
                  QStringList{"report.XLS"});
-        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"xls"});
+        QCOMPARE(f.nodePictures(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"xls"});
         QVERIFY(!f.available("docs"));
         QVERIFY(f.prompt.messages.isEmpty());
 
         // The dialog opens where the last file was chosen; a cancelled dialog attaches nothing.
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.fileDialogDirs.last(), source);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
                  QStringList{"report.XLS"});
     }
 
@@ -108,14 +110,14 @@ class TestAttachmentCommands : public QObject {
         writeFile(source, "second");
         f.prompt.fileNames << source;
         f.prompt.answers << answer;
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(), QStringLiteral("There is a duplicate file in the archive. "
                                                      "Click OK to replace or Cancel to stop."));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Duplicate File"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::OkCancel);
         QCOMPARE(fileBytes(f.noteFolder + Folder + "/notes.txt"), stored);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
                  QStringList{"notes.txt"});
     }
 
@@ -150,7 +152,7 @@ class TestAttachmentCommands : public QObject {
             f.prompt.answers << PromptAnswer::Ok;  // "replace?"
         }
         f.prompt.fileNames << chosen;
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral("An error occurred when copying the file %1: %2. The note's "
                                 "files are as they were.")
@@ -158,8 +160,9 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("File Copy Failed"));
         QCOMPARE(QDir(f.noteFolder + Folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"a.txt"});
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
-        QVERIFY(f.o()->cursor().shape() != Qt::WaitCursor);
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"a.txt"});
+        QVERIFY(editorPane(f.w)->cursor().shape() != Qt::WaitCursor);
     }
 
     void fileNamedLinksLogIsNotAttached() {
@@ -170,11 +173,11 @@ class TestAttachmentCommands : public QObject {
         const QString source = f.env.path("Links.log");
         writeFile(source, "a user's own log file");
         f.prompt.fileNames << source;
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "add");
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Error"));
         QVERIFY(f.prompt.lastText().contains("Links.log"));
         QCOMPARE(fileBytes(dir + "/Links.log"), list);
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")),
                  QStringList{"keep.example.com"});
     }
 
@@ -183,16 +186,16 @@ class TestAttachmentCommands : public QObject {
         const QString dir = f.makeFolder(
             Folder, {{{"a.txt", "a"}, {"b.bmp", pictureBytes("BMP")}}, {{1, "www.example.com"}}});
         f.load();
-        Orvanes* o = f.o();
+        Orvanes* o = editorPane(f.w);
         // Nothing selected: nothing deleted.
         o->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
         o->findChild<QTreeWidget*>("TreeView1")->clearSelection();
-        mainForm()->attachments().FilesNodeClick("a.txt");
+        f.w.attachments().FilesNodeClick("a.txt");
         f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(QFile::exists(dir + "/a.txt"));
 
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
-        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("b.bmp"));
+        QCOMPARE(f.w.attachments().SelectedFileName(), QStringLiteral("b.bmp"));
         QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());
         f.prompt.answers = {PromptAnswer::Yes};
         f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
@@ -201,7 +204,7 @@ class TestAttachmentCommands : public QObject {
         QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView1")), QStringList{"a.txt"});
         QVERIFY(o->findChild<QLabel*>("Image1")->isHidden());
         QVERIFY(!o->findChild<QPlainTextEdit*>("Text2")->isHidden());
-        QVERIFY(mainForm()->attachments().SelectedFileName().isEmpty());
+        QVERIFY(f.w.attachments().SelectedFileName().isEmpty());
         // A second press without a new choice deletes nothing more.
         f.press(o->findChild<QToolBar*>("asxToolbar2"), "delete");
         QVERIFY(QFile::exists(dir + "/a.txt"));
@@ -244,10 +247,10 @@ class TestAttachmentCommands : public QObject {
             writeFile(f.env.path("data-is-a-file"), "x");
             qputenv("XDG_DATA_HOME", f.env.path("data-is-a-file").toUtf8());
         }
-        QTreeWidget* tree = f.o()->findChild<QTreeWidget*>("TreeView1");
+        QTreeWidget* tree = editorPane(f.w)->findChild<QTreeWidget*>("TreeView1");
         f.clickNode(tree, 0);
         f.prompt.answers = answers;
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "delete");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "delete");
 
         QCOMPARE(f.prompt.messages.size(), answers.size());
         QCOMPARE(f.prompt.messages[0].text,
@@ -300,14 +303,14 @@ class TestAttachmentCommands : public QObject {
         const QString a = f.makeFolder("111", {{{"same.txt", "alpha's"}}, {{1, "a1"}, {1, "a2"}}});
         const QString b = f.makeFolder("222", {{{"same.txt", "beta's"}}, {{1, "b1"}, {1, "b2"}}});
         f.load();
-        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 0);
-        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
+        f.clickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1"), 0);
+        f.clickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2"), 1);
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(2));
         f.pick(1);
         // Beta shows: the choices made in Alpha's trees do not carry over.
-        f.o()->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar2"), "delete");
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "delete");
+        editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"), "delete");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "delete");
         QVERIFY(QFile::exists(a + "/same.txt"));
         QVERIFY(QFile::exists(b + "/same.txt"));
         QCOMPARE(storedLinks(a + "/Links.log"), (QByteArrayList{"1:a1", "1:a2"}));
@@ -317,61 +320,68 @@ class TestAttachmentCommands : public QObject {
     void linksWindow() {
         AttachmentFixture f({{"Alpha", "body"}});
         f.load();
-        mainForm()->attachments().OpenLinksArea();
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "add");
-        Links* links = mainForm()->LinksWindow();
+        f.w.attachments().OpenLinksArea();
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "add");
+        Links* links = f.w.LinksWindow();
         QVERIFY(links && links->isVisible());
         QCOMPARE(links->windowTitle(), QStringLiteral("Attach links"));
         QVERIFY(links->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(links->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(links->Text1->text(), QStringLiteral("https://www.example.com"));
-        QCOMPARE(links->Text2->text(), QStringLiteral("name@example.com"));
-        QCOMPARE(links->Hyp->text(), QStringLiteral("Internet Hyperlink"));
-        QCOMPARE(links->Label2->text(), QStringLiteral("E-mail"));
-        QCOMPARE(links->Command1->toolTip(), QStringLiteral("Add hyperlink to list"));
-        QCOMPARE(links->Command2->toolTip(), QStringLiteral("Add e-mail to list"));
-        QCOMPARE(links->Command3->toolTip(), QStringLiteral("Close Link module"));
-        QCOMPARE(links->Command4->toolTip(), QStringLiteral("Paste hyperlink"));
-        QCOMPARE(links->Command5->toolTip(), QStringLiteral("Paste e-mail address"));
+        QCOMPARE(child<QLineEdit>(links, "Text1")->text(),
+                 QStringLiteral("https://www.example.com"));
+        QCOMPARE(child<QLineEdit>(links, "Text2")->text(), QStringLiteral("name@example.com"));
+        QCOMPARE(child<QLabel>(links, "Hyp")->text(), QStringLiteral("Internet Hyperlink"));
+        QCOMPARE(child<QLabel>(links, "Label2")->text(), QStringLiteral("E-mail"));
+        QCOMPARE(child<QPushButton>(links, "Command1")->toolTip(),
+                 QStringLiteral("Add hyperlink to list"));
+        QCOMPARE(child<QPushButton>(links, "Command2")->toolTip(),
+                 QStringLiteral("Add e-mail to list"));
+        QCOMPARE(child<QPushButton>(links, "Command3")->toolTip(),
+                 QStringLiteral("Close Link module"));
+        QCOMPARE(child<QToolButton>(links, "Command4")->toolTip(),
+                 QStringLiteral("Paste hyperlink"));
+        QCOMPARE(child<QToolButton>(links, "Command5")->toolTip(),
+                 QStringLiteral("Paste e-mail address"));
 
         const QString list = f.noteFolder + Folder + "/Links.log";
         // Every blank goes, also inside the address.
-        links->Text1->setText(" www.exam ple.com/a b ");
-        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        child<QLineEdit>(links, "Text1")->setText(" www.exam ple.com/a b ");
+        QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         QCOMPARE(storedLinks(list), QByteArrayList{"1:www.example.com/ab"});
-        QVERIFY(links->Text1->text().isEmpty());
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+        QVERIFY(child<QLineEdit>(links, "Text1")->text().isEmpty());
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")),
                  QStringList{"www.example.com/ab"});
         QVERIFY(!f.available("links"));
         // Empty, or blanks only: nothing is added.
-        links->Text1->setText("   ");
-        QTest::mouseClick(links->Command1, Qt::LeftButton);
-        QVERIFY(links->Text1->text().isEmpty());
-        QTest::mouseClick(links->Command2, Qt::LeftButton);
-        links->Text2->clear();
-        QTest::mouseClick(links->Command2, Qt::LeftButton);
+        child<QLineEdit>(links, "Text1")->setText("   ");
+        QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>(links, "Text1")->text().isEmpty());
+        QTest::mouseClick(child<QPushButton>(links, "Command2"), Qt::LeftButton);
+        child<QLineEdit>(links, "Text2")->clear();
+        QTest::mouseClick(child<QPushButton>(links, "Command2"), Qt::LeftButton);
         // The e-mail box; the sample text is attached like any other when left in place.
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:www.example.com/ab", "2:name@example.com"}));
-        QCOMPARE(f.nodePictures(f.o()->findChild<QTreeWidget*>("TreeView2")),
+        QCOMPARE(f.nodePictures(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")),
                  (QStringList{"web", "email"}));
         QVERIFY(links->isVisible());  // stays open for more
 
         // Paste buttons replace the box's text with the clipboard's.
         QGuiApplication::clipboard()->setText("pasted.example.com");
-        links->Text1->setText("old");
-        QTest::mouseClick(links->Command4, Qt::LeftButton);
-        QCOMPARE(links->Text1->text(), QStringLiteral("pasted.example.com"));
+        child<QLineEdit>(links, "Text1")->setText("old");
+        QTest::mouseClick(child<QToolButton>(links, "Command4"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(links, "Text1")->text(), QStringLiteral("pasted.example.com"));
         QGuiApplication::clipboard()->setText("someone@example.com");
-        QTest::mouseClick(links->Command5, Qt::LeftButton);
-        QCOMPARE(links->Text2->text(), QStringLiteral("someone@example.com"));
+        QTest::mouseClick(child<QToolButton>(links, "Command5"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(links, "Text2")->text(), QStringLiteral("someone@example.com"));
 
         // Close hides it; "add" shows it again with the samples.
-        QTest::mouseClick(links->Command3, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(links, "Command3"), Qt::LeftButton);
         QVERIFY(!links->isVisible());
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "add");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "add");
         QVERIFY(links->isVisible());
-        QCOMPARE(mainForm()->LinksWindow(), links);
-        QCOMPARE(links->Text1->text(), QStringLiteral("https://www.example.com"));
+        QCOMPARE(f.w.LinksWindow(), links);
+        QCOMPARE(child<QLineEdit>(links, "Text1")->text(),
+                 QStringLiteral("https://www.example.com"));
         links->hide();
     }
 
@@ -379,24 +389,25 @@ class TestAttachmentCommands : public QObject {
         // Straight through the window's own focus handling, whatever the platform does with
         // window activation.
         Links links;
-        links.Text2->setText("  x@example.com ");
+        child<QLineEdit>(&links, "Text2")->setText("  x@example.com ");
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(links.Text2, &in);
-        QCOMPARE(links.Text2->text(), QStringLiteral("x@example.com"));
-        QCOMPARE(links.Text2->selectedText(), QStringLiteral("x@example.com"));
+        QApplication::sendEvent(child<QLineEdit>(&links, "Text2"), &in);
+        QCOMPARE(child<QLineEdit>(&links, "Text2")->text(), QStringLiteral("x@example.com"));
+        QCOMPARE(child<QLineEdit>(&links, "Text2")->selectedText(),
+                 QStringLiteral("x@example.com"));
     }
 
     void addLinkFailure() {
         AttachmentFixture f({{"Alpha", "no folder"}});
         f.load();
-        Links* links = mainForm()->LinksWindow();
-        links->Text1->setText("www.example.com");
-        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        Links* links = f.w.LinksWindow();
+        child<QLineEdit>(links, "Text1")->setText("www.example.com");
+        QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(),
                  QStringLiteral("The attempt to add a link failed. Try creating a new note and "
                                 "then attach the link."));
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Attachment Aborted"));
-        QCOMPARE(links->Text1->text(), QStringLiteral("www.example.com"));
+        QCOMPARE(child<QLineEdit>(links, "Text1")->text(), QStringLiteral("www.example.com"));
         QVERIFY(f.folders().isEmpty());
         QVERIFY(!QFile::exists(f.noteFolder + "Links.log"));
     }
@@ -408,15 +419,15 @@ class TestAttachmentCommands : public QObject {
             {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}});
         const QString list = dir + "/Links.log";
         f.load();
-        Orvanes* o = f.o();
+        Orvanes* o = editorPane(f.w);
         // No link chosen yet: nothing happens.
         f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list).size(), 3);
 
         f.clickNode(o->findChild<QTreeWidget*>("TreeView2"), 1);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
-        QCOMPARE(mainForm()->LastNodeText, QStringLiteral("two@example.com"));
-        QCOMPARE(mainForm()->FocusField, 5);
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(2));
+        QCOMPARE(f.w.LastNodeText, QStringLiteral("two@example.com"));
+        QCOMPARE(f.w.FocusField, 5);
         f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list), (QByteArrayList{"1:one.example.com", "1:three.example.com"}));
         QCOMPARE(f.nodeTexts(o->findChild<QTreeWidget*>("TreeView2")),
@@ -442,8 +453,8 @@ class TestAttachmentCommands : public QObject {
         AttachmentFixture f({{"Alpha", "body text", {}, Folder.toUtf8()}});
         f.makeFolder(Folder, {{}, {{1, "one.example.com"}, {2, "two@example.com"}}});
         f.load();
-        f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "copy");
+        f.clickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2"), 1);
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "copy");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two@example.com"));
     }
 
@@ -473,17 +484,17 @@ class TestAttachmentCommands : public QObject {
         const QString dir =
             f.makeFolder(Folder, {{{"0-first.bmp", pictureBytes("BMP")}, {name, bytes}}});
         f.load();
-        Orvanes* o = f.o();
+        Orvanes* o = editorPane(f.w);
         // A picture shown before goes when a file that is none is chosen.
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 0);
         QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());
         f.w.setPanelText("Notes", QString());
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
-        QCOMPARE(mainForm()->attachments().SelectedFileName(), name);
+        QCOMPARE(f.w.attachments().SelectedFileName(), name);
         QCOMPARE(f.w.panelText("Notes"), QStringLiteral("File Folder Name: ") + Folder);
         QCOMPARE(o->findChild<QLabel*>("Image1")->isHidden(), !shown);
         if (shown) {
-            QCOMPARE(mainForm()->attachments().PicturePath(), dir + "/" + name);
+            QCOMPARE(f.w.attachments().PicturePath(), dir + "/" + name);
             QVERIFY(!o->findChild<QLabel*>("Image1")->pixmap().isNull());
             QVERIFY(o->findChild<QLabel*>("Image1")->width() > 0);
         } else {
@@ -497,15 +508,15 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder("111", {{{"a.bmp", pictureBytes("BMP")}, {"b.doc", "doc"}}});
         f.makeFolder("222", {{{"a.doc", "doc"}, {"b.bmp", pictureBytes("BMP")}}});
         f.load();
-        mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());
-        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("a.bmp"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0),
+        f.w.attachments().SelectFirstAttachedFile(editorPane(f.w)->selectFirstFile());
+        QCOMPARE(f.w.attachments().SelectedFileName(), QStringLiteral("a.bmp"));
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->currentItem()->text(0),
                  QStringLiteral("a.bmp"));
-        QVERIFY(!f.o()->findChild<QLabel*>("Image1")->isHidden());
+        QVERIFY(!editorPane(f.w)->findChild<QLabel*>("Image1")->isHidden());
         f.pick(1);
-        mainForm()->attachments().SelectFirstAttachedFile(f.o()->selectFirstFile());
-        QCOMPARE(mainForm()->attachments().SelectedFileName(), QStringLiteral("a.doc"));
-        QVERIFY(f.o()->findChild<QLabel*>("Image1")->isHidden());
+        f.w.attachments().SelectFirstAttachedFile(editorPane(f.w)->selectFirstFile());
+        QCOMPARE(f.w.attachments().SelectedFileName(), QStringLiteral("a.doc"));
+        QVERIFY(editorPane(f.w)->findChild<QLabel*>("Image1")->isHidden());
     }
 
     void doubleClickOpensLinks_data() {
@@ -538,8 +549,8 @@ class TestAttachmentCommands : public QObject {
         f.makeFolder(Folder, {{}, {{1, "first.example.com"}, {kind, text}}});
         f.load();
         UrlCatcher urls;
-        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView2"), 1);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
+        f.doubleClickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2"), 1);
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(2));
         QList<QUrl> expected;
         if (!opened.isEmpty()) expected << QUrl(opened);
         QCOMPARE(urls.urls, expected);
@@ -550,11 +561,11 @@ class TestAttachmentCommands : public QObject {
         const QString dir = f.makeFolder(Folder, {{{"agenda.txt", "agenda"}, {"b.pdf", "%PDF"}}});
         f.load();
         UrlCatcher urls;
-        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 0);
+        f.doubleClickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1"), 0);
         QCOMPARE(urls.urls, QList<QUrl>{QUrl::fromLocalFile(dir + "/agenda.txt")});
         // A file removed behind the program's back opens nothing.
         QFile::remove(dir + "/b.pdf");
-        f.doubleClickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 1);
+        f.doubleClickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(urls.urls.size(), 1);
     }
 };

@@ -42,10 +42,10 @@ void theirLinks(const QString& path, const QByteArrayList& links) {
 }
 
 QTreeWidget* filesTree(const AttachmentFixture& f) {
-    return f.o()->findChild<QTreeWidget*>("TreeView1");
+    return editorPane(f.w)->findChild<QTreeWidget*>("TreeView1");
 }
 QTreeWidget* linksTree(const AttachmentFixture& f) {
-    return f.o()->findChild<QTreeWidget*>("TreeView2");
+    return editorPane(f.w)->findChild<QTreeWidget*>("TreeView2");
 }
 }  // namespace
 
@@ -73,9 +73,9 @@ class TestAttachmentOutside : public QObject {
         else
             QCOMPARE(appendLink(list, EmailLinkKind, "theirs@example.com"), 2);
 
-        Links* links = mainForm()->LinksWindow();
-        links->Text1->setText("mine.example.com");
-        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        Links* links = f.w.LinksWindow();
+        child<QLineEdit>(links, "Text1")->setText("mine.example.com");
+        QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         const QByteArrayList expected{"1:one.example.com", "2:theirs@example.com",
                                       "1:mine.example.com"};
         QCOMPARE(storedLinks(list), expected);
@@ -88,8 +88,8 @@ class TestAttachmentOutside : public QObject {
         QVERIFY(f.prompt.messages.isEmpty());
         // The next link is bound to the list as written here: no second reload.
         f.w.setPanelText("Notes", QString());
-        links->Text1->setText("next.example.com");
-        QTest::mouseClick(links->Command1, Qt::LeftButton);
+        child<QLineEdit>(links, "Text1")->setText("next.example.com");
+        QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         QCOMPARE(storedLinks(list), expected + QByteArrayList{"1:next.example.com"});
         QCOMPARE(f.w.panelText("Notes"), QString());
         links->hide();
@@ -129,10 +129,10 @@ class TestAttachmentOutside : public QObject {
             QStringLiteral("/Links.log");
         f.load();
         f.clickNode(linksTree(f), 1);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(2));
         theirLinks(list, theirs);
 
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "delete");
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list), expected);
         QStringList shown;
         for (const QByteArray& l : expected) shown << QString::fromUtf8(l.mid(2));
@@ -147,7 +147,7 @@ class TestAttachmentOutside : public QObject {
                          "changed outside Kavrix. Nothing was deleted; the links were reloaded.")
                      .arg(list));
         QCOMPARE(f.prompt.lastTitle(), QString("Error"));
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(0));
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(0));
     }
 
     // The note file changed outside before the window noticed: another note is at the shown
@@ -161,14 +161,14 @@ class TestAttachmentOutside : public QObject {
                           QFile::encodeName(f.path).constData()),
                  0);
         const QByteArray before = fileBytes(f.path);
-        mainForm()->attachments().OpenLinksArea();
+        f.w.attachments().OpenLinksArea();
         QCOMPARE(fileBytes(f.path), before);
         QVERIFY(f.folders().isEmpty());
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
                  QString("The file Work.kvx was changed outside Kavrix, so nothing was changed. "
                          "The list was reloaded; please try again."));
-        QCOMPARE(listed(*mainForm()), QStringList({"Alpha", "Zeta"}));
+        QCOMPARE(listed(f.w), QStringList({"Alpha", "Zeta"}));
     }
 
     // What arrived in the shown note's folder is shown after a reload: files, a link list, a
@@ -180,7 +180,7 @@ class TestAttachmentOutside : public QObject {
         QVERIFY(linksTree(f)->isHidden());
 
         const QString dir = f.makeFolder(Folder, {{{"a.txt", "a"}, {"b.txt", "b"}}});
-        mainForm()->attachments().reloadFromOutside();
+        f.w.attachments().reloadFromOutside();
         QCOMPARE(f.nodeTexts(filesTree(f)), (QStringList{"a.txt", "b.txt"}));
         QVERIFY(!filesTree(f)->isHidden());
         QVERIFY(linksTree(f)->isHidden());
@@ -189,7 +189,7 @@ class TestAttachmentOutside : public QObject {
 
         theirLinks(dir + "/Links.log", {"1:theirs.example.com"});
         QVERIFY(QFile::remove(dir + "/a.txt"));
-        mainForm()->attachments().reloadFromOutside();
+        f.w.attachments().reloadFromOutside();
         QCOMPARE(f.nodeTexts(filesTree(f)), QStringList{"b.txt"});
         QCOMPARE(f.nodeTexts(linksTree(f)), QStringList{"theirs.example.com"});
         QVERIFY(!linksTree(f)->isHidden());
@@ -205,16 +205,16 @@ class TestAttachmentOutside : public QObject {
             Folder, {{{"a.txt", "a"}}, {{1, "one.example.com"}, {1, "two.example.com"}}});
         f.load();
         f.clickNode(linksTree(f), 1);
-        QSignalSpy rebuilt(&mainForm()->attachments(), &NoteAttachments::treesRebuilt);
-        mainForm()->attachments().reloadFromOutside();
+        QSignalSpy rebuilt(&f.w.attachments(), &NoteAttachments::treesRebuilt);
+        f.w.attachments().reloadFromOutside();
         QCOMPARE(rebuilt.count(), 0);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(2));
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(2));
 
         theirLinks(dir + "/Links.log", {"1:two.example.com", "1:one.example.com"});
-        mainForm()->attachments().reloadFromOutside();
+        f.w.attachments().reloadFromOutside();
         QCOMPARE(rebuilt.count(), 1);
-        QCOMPARE(mainForm()->attachments().SelectedLinkIndex(), qint16(0));
-        f.press(f.o()->findChild<QToolBar*>("asxToolbar3"), "delete");
+        QCOMPARE(f.w.attachments().SelectedLinkIndex(), qint16(0));
+        f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(dir + "/Links.log"),
                  (QByteArrayList{"1:two.example.com", "1:one.example.com"}));
     }

@@ -41,17 +41,20 @@ class TestAttachmentTrees : public QObject {
     void noteWithoutFolder() {
         AttachmentFixture f({{"Alpha", "no attachments"}});
         f.load();
-        for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 f.o()->findChild<QTreeWidget*>("TreeView1"),
-                 f.o()->findChild<QTreeWidget*>("TreeView2"), f.o()->findChild<QLabel*>("Label1"),
-                 f.o()->findChild<QLabel*>("Label3"), f.o()->findChild<QToolBar*>("asxToolbar2"),
-                 f.o()->findChild<QToolBar*>("asxToolbar3"), f.o()->findChild<QLabel*>("Image1")})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{editorPane(f.w)->findChild<QTreeWidget*>("TreeView1"),
+                                             editorPane(f.w)->findChild<QTreeWidget*>("TreeView2"),
+                                             editorPane(f.w)->findChild<QLabel*>("Label1"),
+                                             editorPane(f.w)->findChild<QLabel*>("Label3"),
+                                             editorPane(f.w)->findChild<QToolBar*>("asxToolbar2"),
+                                             editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"),
+                                             editorPane(f.w)->findChild<QLabel*>("Image1")})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QVERIFY(f.available("docs"));
         QVERIFY(f.available("links"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->toolTip(),
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->toolTip(),
                  QStringLiteral("Double-click to open"));
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->toolTip(),
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->toolTip(),
                  QStringLiteral("Double-click to open"));
     }
 
@@ -102,7 +105,7 @@ class TestAttachmentTrees : public QObject {
         content.links = links;
         f.makeFolder("19200534512", content);
         f.load();
-        Orvanes* o = f.o();
+        Orvanes* o = editorPane(f.w);
         QCOMPARE(o->findChild<QTreeWidget*>("TreeView1")->isHidden(), fileNodes.isEmpty());
         QCOMPARE(o->findChild<QToolBar*>("asxToolbar2")->isHidden(), fileNodes.isEmpty());
         QCOMPARE(o->findChild<QLabel*>("Label1")->isHidden(), fileNodes.isEmpty());
@@ -128,8 +131,8 @@ class TestAttachmentTrees : public QObject {
         const QString dir = f.makeFolder("123", {{}, {{1, "www.example.com"}}});
         QVERIFY(deleteLink(dir + "/Links.log", 1));
         f.load();
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QVERIFY(f.o()
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(editorPane(f.w)
                     ->findChild<QTreeWidget*>("TreeView1")
                     ->isHidden());  // Links.log alone is no file to show
         QVERIFY(f.available("links"));
@@ -141,9 +144,11 @@ class TestAttachmentTrees : public QObject {
         AttachmentFixture f({{"Alpha", "body", {}, "123"}});
         f.makeFolder("123", {{{"Links.log", QByteArray(600, '\0')}, {"m.txt", "m"}}});
         f.load();
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"m.txt"});
-        QCOMPARE(f.nodeKeys(f.o()->findChild<QTreeWidget*>("TreeView1")), QStringList{"r1-2"});
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"m.txt"});
+        QCOMPARE(f.nodeKeys(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
+                 QStringList{"r1-2"});
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
     }
 
     void missingFolderShowsNothingOfAnotherNote() {
@@ -151,24 +156,24 @@ class TestAttachmentTrees : public QObject {
             {{"Alpha", "has files", {}, "111"}, {"Beta", "folder gone", {}, "222"}});
         f.makeFolder("111", {{{"alpha.txt", "a"}}, {{1, "alpha.example.com"}}});
         f.load();
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView1")),
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")),
                  QStringList{"alpha.txt"});
         f.pick(1);
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QVERIFY(f.available("docs"));
         QVERIFY(f.available("links"));
-        QVERIFY(mainForm()->attachments().ListedAttachmentFolder().isEmpty());
+        QVERIFY(f.w.attachments().ListedAttachmentFolder().isEmpty());
         // Opening the files area makes the recorded folder again, under its own name.
-        mainForm()->attachments().OpenFilesArea();
+        f.w.attachments().OpenFilesArea();
         QVERIFY(QFileInfo(f.noteFolder + "222").isDir());
         QCOMPARE(f.folders(), (QStringList{"111", "222"}));
         QCOMPARE(f.attachFolderOf(3), QByteArray("222"));
-        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QVERIFY(!editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
     }
 
     void hostileFolderNames_data() {
@@ -194,28 +199,28 @@ class TestAttachmentTrees : public QObject {
         UrlCatcher urls;
         f.load();
         f.pick(1);
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
-        mainForm()->attachments().FilesNodeClick("secret.txt");
-        mainForm()->attachments().LinksNodeClick(1);
-        f.o()->filesToolClicked("delete");
-        f.o()->linksToolClicked("delete");
-        mainForm()->attachments().OpenFile(f.o()->chosenFile());
-        mainForm()->attachments().OpenLink(f.o()->chosenLink());
-        mainForm()->attachments().FilesNodeClick("secret.txt");
-        QVERIFY(f.o()->findChild<QLabel*>("Image1")->isHidden());
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
+        f.w.attachments().FilesNodeClick("secret.txt");
+        f.w.attachments().LinksNodeClick(1);
+        editorPane(f.w)->filesToolClicked("delete");
+        editorPane(f.w)->linksToolClicked("delete");
+        f.w.attachments().OpenFile(editorPane(f.w)->chosenFile());
+        f.w.attachments().OpenLink(editorPane(f.w)->chosenLink());
+        f.w.attachments().FilesNodeClick("secret.txt");
+        QVERIFY(editorPane(f.w)->findChild<QLabel*>("Image1")->isHidden());
         QVERIFY(urls.urls.isEmpty());
 
         // The name counts as no folder: the area commands give the note a folder of its own.
-        mainForm()->attachments().OpenLinksArea();
+        f.w.attachments().OpenLinksArea();
         QCOMPARE(f.folders(), QStringList{"19200534512"});
         QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512"));
         QCOMPARE(f.hasAttachFolderOf(3), qint16(1));
-        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
+        QVERIFY(!editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->topLevelItemCount(), 0);
         QCOMPARE(snapshot(outside), outsideBefore);
         auto libraryAfter = snapshot(f.env.library());
         // No name appears: the open file's writer lock is kept outside the library.
@@ -232,49 +237,49 @@ class TestAttachmentTrees : public QObject {
         QCOMPARE(f.folders(), QStringList{"19200534512"});
         QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
         QCOMPARE(f.hasAttachFolderOf(2), qint16(1));
-        QCOMPARE(mainForm()->document().NoteTable().row(1).AttachFolder, QByteArray("19200534512"));
-        QCOMPARE(mainForm()->document().NoteTable().row(1).HasAttachFolder, qint16(1));
+        QCOMPARE(f.w.document().NoteTable().row(1).AttachFolder, QByteArray("19200534512"));
+        QCOMPARE(f.w.document().NoteTable().row(1).HasAttachFolder, qint16(1));
         // An empty links area with its toolbar, which adds the first link.
-        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
-        QVERIFY(!f.o()->findChild<QToolBar*>("asxToolbar3")->isHidden());
-        QVERIFY(!f.o()->findChild<QLabel*>("Label3")->isHidden());
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(!editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(!editorPane(f.w)->findChild<QToolBar*>("asxToolbar3")->isHidden());
+        QVERIFY(!editorPane(f.w)->findChild<QLabel*>("Label3")->isHidden());
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
         QVERIFY(f.available("links"));
         QVERIFY(f.available("docs"));
         // The folder is made once.
         f.w.toolbarAction("docs")->trigger();
         QCOMPARE(f.folders(), QStringList{"19200534512"});
-        QVERIFY(!f.o()->findChild<QTreeWidget*>("TreeView1")->isHidden());
-        QVERIFY(!f.o()->findChild<QToolBar*>("asxToolbar2")->isHidden());
-        QCOMPARE(f.o()->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
+        QVERIFY(!editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(!editorPane(f.w)->findChild<QToolBar*>("asxToolbar2")->isHidden());
+        QCOMPARE(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1")->topLevelItemCount(), 0);
     }
 
     void twoNotesWithinOneSecondGetTheirOwnFolders() {
         AttachmentFixture f({{"Alpha", "one"}, {"Beta", "two"}});
         f.load();
-        mainForm()->attachments().OpenLinksArea();
+        f.w.attachments().OpenLinksArea();
         f.pick(1);
-        mainForm()->attachments().OpenFilesArea();
+        f.w.attachments().OpenFilesArea();
         QCOMPARE(f.folders(), (QStringList{"19200534512", "19200534512-2"}));
         QCOMPARE(f.attachFolderOf(2), QByteArray("19200534512"));
         QCOMPARE(f.attachFolderOf(3), QByteArray("19200534512-2"));
         // A link given to one is not shown with the other.
         f.pick(0);
-        mainForm()->attachments().OpenLinksArea();
+        f.w.attachments().OpenLinksArea();
         QLineEdit box;
         box.setText("alpha.example.com");
-        QVERIFY(mainForm()->attachments().AddLink(1, box.text()));
+        QVERIFY(f.w.attachments().AddLink(1, box.text()));
         f.pick(1);
-        QVERIFY(f.o()->findChild<QTreeWidget*>("TreeView2")->isHidden());
+        QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
         QVERIFY(!QFile::exists(f.noteFolder + "19200534512-2/Links.log"));
     }
 
     void noNoteShownMakesNoFolder() {
         AttachmentFixture f({{"Alpha", "one"}});
         f.load();
-        mainForm()->document().showNoNote();
-        mainForm()->attachments().OpenFilesArea();
-        mainForm()->attachments().OpenLinksArea();
+        f.w.document().showNoNote();
+        f.w.attachments().OpenFilesArea();
+        f.w.attachments().OpenLinksArea();
         QVERIFY(f.folders().isEmpty());
         QVERIFY(f.attachFolderOf(2).isEmpty());
     }
@@ -282,26 +287,26 @@ class TestAttachmentTrees : public QObject {
     void noteJustAddedRecordsItsFolderInItsOwnRow() {
         AttachmentFixture f({{"Beta", "one"}, {"Gamma", "two"}});
         f.load();
-        mainForm()->AddNote();
-        QVERIFY(mainForm()->document().AddingNote());
-        mainForm()->attachments().OpenLinksArea();
-        QVERIFY(!mainForm()->document().AddingNote());
-        QCOMPARE(mainForm()->document().CurrentRow(), qint16(3));
-        QCOMPARE(mainForm()->document().NoteTable().row(3).AttachFolder, QByteArray("19200534512"));
+        f.w.AddNote();
+        QVERIFY(f.w.document().AddingNote());
+        f.w.attachments().OpenLinksArea();
+        QVERIFY(!f.w.document().AddingNote());
+        QCOMPARE(f.w.document().CurrentRow(), qint16(3));
+        QCOMPARE(f.w.document().NoteTable().row(3).AttachFolder, QByteArray("19200534512"));
         QCOMPARE(f.attachFolderOf(4), QByteArray("19200534512"));
         QVERIFY(f.attachFolderOf(2).isEmpty());
         QVERIFY(f.attachFolderOf(3).isEmpty());
         QLineEdit box;
         box.setText("new.example.com");
-        QVERIFY(mainForm()->attachments().AddLink(1, box.text()));
+        QVERIFY(f.w.attachments().AddLink(1, box.text()));
         // Saved with a title, reloaded and shown again, the note lists its link.
-        f.o()->findChild<QLineEdit*>("Text1")->setText("Alpha");
-        f.o()->findChild<QLineEdit*>("Text1")->setModified(true);
-        mainForm()->document().setNoteDirty();
-        mainForm()->SaveNote();
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setText("Alpha");
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setModified(true);
+        f.w.document().setNoteDirty();
+        f.w.SaveNote();
         f.pick(0);
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(4));
-        QCOMPARE(f.nodeTexts(f.o()->findChild<QTreeWidget*>("TreeView2")),
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(4));
+        QCOMPARE(f.nodeTexts(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")),
                  QStringList{"new.example.com"});
     }
 };

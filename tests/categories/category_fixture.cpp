@@ -15,16 +15,15 @@ namespace kavrix::test {
 
 CategoryFixture::CategoryFixture(const QList<FixtureNote>& notes,
                                  const QList<QByteArray>& categories, bool writeList) {
+    const QString file = writeFile(notes);  // "Work.kvx" in the library
     QDir().mkpath(env.library() + "Work Library");
-    path = env.library() + "Work.kvx";
     listPath = env.library() + "Work Library/category.log";
-    writeNoteFile(path, notes);
     if (writeList) {
         qint16 count = 0;
         appendCategory(listPath, AllRecordsName, count);
         for (const QByteArray& c : categories) appendCategory(listPath, c, count);
     }
-    w.load(path);
+    open(file);
 }
 
 QStringList CategoryFixture::fullList() const {
@@ -41,7 +40,7 @@ QStringList CategoryFixture::nodes(const QTreeWidget* tree) {
 }
 
 QStringList CategoryFixture::paneNodes() const {
-    return nodes(w.f2->findChild<QTreeWidget*>("TreeView3"));
+    return nodes(categoryPane(w)->findChild<QTreeWidget*>("TreeView3"));
 }
 
 QByteArray CategoryFixture::fileBytes() const {

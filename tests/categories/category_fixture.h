@@ -7,23 +7,17 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/window/main_window.h"
-#include "note_fixtures.h"
-#include "scripted_prompt.h"
 #include "store/note_record.h"
-#include "test_env.h"
+#include "window_fixture.h"
 
 class QTreeWidget;
 class QTreeView;
 
 namespace kavrix::test {
 
-struct CategoryFixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;      // the note file
-    QString listPath;  // its category.log
-    MDIForm1 w;
+// The shared window fixture; `path` is the note file.
+struct CategoryFixture : WindowFixture {
+    QString listPath;  // the note file's category.log
 
     // Writes the notes and a list of "All Records" followed by `categories`, then opens the
     // file. With `writeList` false the note folder is made but no list is written.

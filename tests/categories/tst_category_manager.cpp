@@ -31,40 +31,41 @@ const QList<QByteArray> Categories = {"Work", "Home", "Travel"};
 // Column `c` of ListView1, row by row.
 QStringList column(CategoryMgr* m, int c) {
     QStringList out;
-    const QAbstractItemModel* model = m->ListView1->model();
+    const QAbstractItemModel* model = child<QTreeView>(m, "ListView1")->model();
     for (int i = 0; i < model->rowCount(); ++i) out << model->index(i, c).data().toString();
     return out;
 }
 
 QStringList queued(CategoryMgr* m) {
     QStringList out;
-    for (int i = 0; i < m->List2->count(); ++i) out << m->List2->item(i)->text();
+    const QListWidget* list = child<QListWidget>(m, "List2");
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
 }
 
-CategoryMgr* openManager() {
-    mainForm()->OpenCategoryManager();
-    return mainForm()->categoryManager();
+CategoryMgr* openManager(MDIForm1& w) {
+    w.OpenCategoryManager();
+    return w.categoryManager();
 }
 
 void closeManager(CategoryMgr* m) {
-    QTest::mouseClick(m->Command1, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m, "Command1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Opens the rename window for the category through a right-click and the pop-up menu.
 Rename* openRename(CategoryMgr* m, const QString& category) {
-    if (!clickNode(m->TreeView1, category, Qt::RightButton)) return nullptr;
-    if (!m->MnuPopUp->isVisible()) return nullptr;
-    m->MnuPopUpRename->trigger();
-    m->MnuPopUp->hide();
+    if (!clickNode(child<CategoryTree>(m, "TreeView1"), category, Qt::RightButton)) return nullptr;
+    if (!child<QMenu>(m, "MnuPopUp")->isVisible()) return nullptr;
+    child<QAction>(m, "MnuPopUpRename")->trigger();
+    child<QMenu>(m, "MnuPopUp")->hide();
     return m->renameWindow();
 }
 
 void queue(CategoryMgr* m, const QString& note, const QString& category) {
-    QVERIFY(clickRow(m->ListView1, note));
-    QVERIFY(clickNode(m->TreeView1, category));
-    QTest::mouseClick(m->Command3, Qt::LeftButton);
+    QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
+    QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
+    QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
 }
 }  // namespace
 
@@ -75,35 +76,39 @@ class TestCategoryManager : public QObject {
 
     void opensWithItsControls() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         QVERIFY(m);
         QVERIFY(m->isVisible());
         QVERIFY(!m->isModal());
         QVERIFY(m->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(m->windowTitle(), QString("Categories Control Panel"));
-        QCOMPARE(m->Label4->text(),
+        QCOMPARE(child<QLabel>(m, "Label4")->text(),
                  QString("Use the control panel to add, delete, or rename categories and to assign "
                          "records. Right-click on a selected category to rename. "));
-        QCOMPARE(m->Frame1->title(), QString("Select Category"));
-        QCOMPARE(m->Frame2->title(), QString("Assign Record"));
-        QCOMPARE(m->Label1->text(), QString("Create new category"));
-        QCOMPARE(m->Label2->text(), QString("Delete selected category"));
-        QCOMPARE(m->TreeView1->toolTip(), QString("Right-click to rename a category"));
-        QCOMPARE(m->Command2->text(), QString("Save"));
-        QCOMPARE(m->Command1->text(), QString("Close"));
-        QCOMPARE(m->MnuPopUpRename->text(), QString("Rename Category"));
-        QVERIFY(!m->Text1->isEnabled());
-        QCOMPARE(m->Text1->text(), QString());
-        QCOMPARE(m->Text1->maxLength(), 60);
-        QVERIFY(!m->List2->isEnabled());
-        QCOMPARE(m->List2->count(), 0);
-        QCOMPARE(m->Label3->text(), QString());
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1),
+        QCOMPARE(child<QGroupBox>(m, "Frame1")->title(), QString("Select Category"));
+        QCOMPARE(child<QGroupBox>(m, "Frame2")->title(), QString("Assign Record"));
+        QCOMPARE(child<QLabel>(m, "Label1")->text(), QString("Create new category"));
+        QCOMPARE(child<QLabel>(m, "Label2")->text(), QString("Delete selected category"));
+        QCOMPARE(child<CategoryTree>(m, "TreeView1")->toolTip(),
+                 QString("Right-click to rename a category"));
+        QCOMPARE(child<QPushButton>(m, "Command2")->text(), QString("Save"));
+        QCOMPARE(child<QPushButton>(m, "Command1")->text(), QString("Close"));
+        QCOMPARE(child<QAction>(m, "MnuPopUpRename")->text(), QString("Rename Category"));
+        QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString());
+        QCOMPARE(child<QLineEdit>(m, "Text1")->maxLength(), 60);
+        QVERIFY(!child<QListWidget>(m, "List2")->isEnabled());
+        QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
+        QCOMPARE(child<QLabel>(m, "Label3")->text(), QString());
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
                  (QStringList{"All Records", "Work", "Home", "Travel"}));
-        QCOMPARE(m->TreeView1->topLevelItem(3)->data(0, CategoryKeyRole).toString(),
+        QCOMPARE(child<CategoryTree>(m, "TreeView1")
+                     ->topLevelItem(3)
+                     ->data(0, CategoryKeyRole)
+                     .toString(),
                  QString("r1-4"));
-        QVERIFY(!m->TreeView1->topLevelItem(0)->icon(0).isNull());
-        const QAbstractItemModel* model = m->ListView1->model();
+        QVERIFY(!child<CategoryTree>(m, "TreeView1")->topLevelItem(0)->icon(0).isNull());
+        const QAbstractItemModel* model = child<QTreeView>(m, "ListView1")->model();
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Subject"));
         QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Category"));
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Index"));
@@ -111,19 +116,19 @@ class TestCategoryManager : public QObject {
         QCOMPARE(column(m, 1), (QStringList{"Work", "Work", "Homework", "Work"}));
         QCOMPARE(column(m, 2), (QStringList{"1", "2", "3", "4"}));
         // A second "cat" brings the same window forward.
-        QCOMPARE(openManager(), m);
+        QCOMPARE(openManager(f.w), m);
         closeManager(m);
-        QVERIFY(!mainForm()->categoryManager());
+        QVERIFY(!f.w.categoryManager());
     }
 
     void selectingACategory() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Home"));
-        QCOMPARE(m->Text1->text(), QString("Home"));
-        QVERIFY(!m->Text1->isEnabled());
-        QCOMPARE(m->Frame2->title(), QString("Assign records to Home"));
-        QCOMPARE(m->Label3->text(), QString("Home"));
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Home"));
+        QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
+        QCOMPARE(child<QGroupBox>(m, "Frame2")->title(), QString("Assign records to Home"));
+        QCOMPARE(child<QLabel>(m, "Label3")->text(), QString("Home"));
         QCOMPARE(m->selectedCategoryIndex(), qint16(3));
         QCOMPARE(m->assignCategory(), QString("Home"));
     }
@@ -141,31 +146,31 @@ class TestCategoryManager : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, added);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QTest::mouseClick(m->Label1, Qt::LeftButton);
-        QVERIFY(m->Text1->isEnabled());
-        QVERIFY(m->Text1->hasFocus() || !QApplication::focusWidget());
-        QCOMPARE(m->Image3->frameShape(), QFrame::Box);
-        QTest::keyClicks(m->Text1, typed);
-        QTest::mouseClick(m->Command4, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>(m, "Text1")->isEnabled());
+        QVERIFY(child<QLineEdit>(m, "Text1")->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(child<QLabel>(m, "Image3")->frameShape(), QFrame::Box);
+        QTest::keyClicks(child<QLineEdit>(m, "Text1"), typed);
+        QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         const QStringList expected{"All Records", "Work", "Home", "Travel", added};
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected);
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), expected);
         QCOMPARE(f.paneNodes(), expected);
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
-        QCOMPARE(m->Text1->text(), QString());
-        QVERIFY(!m->Text1->isEnabled());
-        QCOMPARE(m->Image3->frameShape(), QFrame::NoFrame);
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString());
+        QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
+        QCOMPARE(child<QLabel>(m, "Image3")->frameShape(), QFrame::NoFrame);
         QCOMPARE(m->selectedCategoryIndex(), qint16(0));
     }
 
     void deletingACategoryCarriedByThreeNotes() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Work"));
-        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Work"));
+        QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(f.prompt.messages.size(), 0);
         const QStringList rest{"All Records", "Home", "Travel"};
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), rest);
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), rest);
         QCOMPARE(f.paneNodes(), rest);
         QCOMPARE(readCategoryNames(f.listPath, nullptr), rest);
         // The three notes lose it; "Homework" only contains the name and keeps its own.
@@ -176,23 +181,23 @@ class TestCategoryManager : public QObject {
         QCOMPARE(f.record(3).Title, QByteArray("Alpha"));
         QCOMPARE(f.record(3).Body, QByteArray("a"));
         QCOMPARE(column(m, 1), (QStringList{"", "", "Homework", ""}));
-        QCOMPARE(mainForm()->document().NoteTable().row(1).Category, QByteArray());
-        QCOMPARE(m->Text1->text(), QString());
-        QVERIFY(!m->Text1->isEnabled());
-        QCOMPARE(m->Frame2->title(), QString());
-        QCOMPARE(m->Label3->text(), QString());
+        QCOMPARE(f.w.document().NoteTable().row(1).Category, QByteArray());
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString());
+        QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
+        QCOMPARE(child<QGroupBox>(m, "Frame2")->title(), QString());
+        QCOMPARE(child<QLabel>(m, "Label3")->text(), QString());
         QCOMPARE(m->selectedCategoryIndex(), qint16(0));
     }
 
     void deletingWithThePicture() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Travel"));
-        QTest::mousePress(m->Image4, Qt::LeftButton);
-        QCOMPARE(m->Image4->frameShape(), QFrame::Box);
-        QTest::mouseRelease(m->Image4, Qt::LeftButton);
-        QCOMPARE(m->Image4->frameShape(), QFrame::NoFrame);
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1),
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
+        QTest::mousePress(child<QLabel>(m, "Image4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(m, "Image4")->frameShape(), QFrame::Box);
+        QTest::mouseRelease(child<QLabel>(m, "Image4"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(m, "Image4")->frameShape(), QFrame::NoFrame);
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
                  (QStringList{"All Records", "Work", "Home"}));
     }
 
@@ -230,19 +235,19 @@ class TestCategoryManager : public QObject {
         QFETCH(QString, note);
         QFETCH(QString, message);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         const QByteArray notes = f.fileBytes(), list = f.listBytes();
-        if (!note.isEmpty()) QVERIFY(clickRow(m->ListView1, note));
-        if (!category.isEmpty()) QVERIFY(clickNode(m->TreeView1, category));
-        if (action == "delete") QTest::mouseClick(m->Label2, Qt::LeftButton);
+        if (!note.isEmpty()) QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
+        if (!category.isEmpty()) QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
+        if (action == "delete") QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         if (action == "rename") {
-            m->MnuPopUpRename->trigger();
+            child<QAction>(m, "MnuPopUpRename")->trigger();
             QVERIFY(!m->renameWindow());
         }
         if (action == "queue") {
-            QTest::mouseClick(m->Command3, Qt::LeftButton);
-            QCOMPARE(m->List2->count(), 0);
-            QTest::mouseClick(m->Command2, Qt::LeftButton);
+            QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
+            QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
+            QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         }
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(), message);
@@ -256,11 +261,11 @@ class TestCategoryManager : public QObject {
     // tree shows selected, not the text typed since.
     void deleteActsOnTheSelectedNodeNotOnTyping() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Travel"));
-        QTest::mouseClick(m->Label1, Qt::LeftButton);
-        QTest::keyClicks(m->Text1, "Work");
-        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
+        QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(m, "Text1"), "Work");
+        QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
                  (QStringList{"All Records", "Work", "Home"}));
         QCOMPARE(f.categoryOf(3), QByteArray("Work"));
@@ -269,15 +274,15 @@ class TestCategoryManager : public QObject {
     // The index of a selection does not outlive the window that showed it.
     void reopenedManagerHasNoSelection() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Home"));
-        QVERIFY(clickRow(m->ListView1, "Alpha"));
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
+        QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
         closeManager(m);
-        m = openManager();
-        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        m = openManager(f.w);
+        QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(), QString("Please select a category."));
-        QVERIFY(clickNode(m->TreeView1, "Home"));
-        QTest::mouseClick(m->Command3, Qt::LeftButton);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
+        QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
         QCOMPARE(readCategoryNames(f.listPath, nullptr).size(), 4);
     }
@@ -289,26 +294,27 @@ class TestCategoryManager : public QObject {
                            {"n4", "", "Work"},
                            {"n5", "", "Home"}},
                           Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         Rename* r = openRename(m, "Work");
         QVERIFY(r);
         QVERIFY(r->isVisible());
         QCOMPARE(r->windowTitle(), QString("Rename Category"));
         QVERIFY(r->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(r->Text1->text(), QString("Work"));
-        QCOMPARE(r->Command1->text(), QString("OK"));
-        QCOMPARE(r->Command2->text(), QString("Cancel"));
-        r->Text1->setText(" Job ");
-        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(r, "Text1")->text(), QString("Work"));
+        QCOMPARE(child<QPushButton>(r, "Command1")->text(), QString("OK"));
+        QCOMPARE(child<QPushButton>(r, "Command2")->text(), QString("Cancel"));
+        child<QLineEdit>(r, "Text1")->setText(" Job ");
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m->renameWindow());
         const QStringList expected{"All Records", "Home", "Travel", "Job"};
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
         // n2 keeps "work", which no entry of the list lists any more: the trees show it after
         // the list, marked as not in it, so that its note stays in sight.
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), expected + QStringList{"work"});
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
+                 expected + QStringList{"work"});
         QCOMPARE(f.paneNodes(), expected + QStringList{"work"});
-        QVERIFY(CategoryTree::isMissingNode(m->TreeView1->topLevelItem(4)));
+        QVERIFY(CategoryTree::isMissingNode(child<CategoryTree>(m, "TreeView1")->topLevelItem(4)));
         // Exactly the old name, letter case included.
         QCOMPARE(f.categoryOf(2), QByteArray("Job"));
         QCOMPARE(f.categoryOf(3), QByteArray("work"));
@@ -344,16 +350,16 @@ class TestCategoryManager : public QObject {
         QFETCH(bool, refused);
         CategoryFixture f(Notes, Categories);
         const QByteArray listBefore = f.listBytes(), notesBefore = f.fileBytes();
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         if (renamed.isEmpty()) {
-            QTest::mouseClick(m->Label1, Qt::LeftButton);
-            QTest::keyClicks(m->Text1, name);
-            QTest::mouseClick(m->Command4, Qt::LeftButton);
+            QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+            QTest::keyClicks(child<QLineEdit>(m, "Text1"), name);
+            QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         } else {
             Rename* r = openRename(m, renamed);
             QVERIFY(r);
-            r->Text1->setText(name);
-            QTest::mouseClick(r->Command1, Qt::LeftButton);
+            child<QLineEdit>(r, "Text1")->setText(name);
+            QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         if (refused) {
@@ -376,10 +382,10 @@ class TestCategoryManager : public QObject {
         QVERIFY(QFile::rename(f.listPath, elsewhere));
         QVERIFY(QFile::link(elsewhere, f.listPath));
         const QByteArray before = fileBytes(elsewhere);
-        CategoryMgr* m = openManager();
-        QTest::mouseClick(m->Label1, Qt::LeftButton);
-        QTest::keyClicks(m->Text1, "Recipes");
-        QTest::mouseClick(m->Command4, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(m, "Text1"), "Recipes");
+        QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         QCOMPARE(f.prompt.messages.size(), 1);
         QVERIFY2(f.prompt.messages.first().text.startsWith(
                      QString("The category list %1 could not be written.").arg(f.listPath)),
@@ -389,27 +395,27 @@ class TestCategoryManager : public QObject {
 
     void renamingToALongName() {
         CategoryFixture f({{"a", "", "Work"}, {"b", "", "Home"}}, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         Rename* r = openRename(m, "Work");
         QVERIFY(r);
         const QString name45 = "Projects for the autumn and winter of the year";
-        r->Text1->setText(name45);
-        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        child<QLineEdit>(r, "Text1")->setText(name45);
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
         const QString cut = name45.left(30);
         QCOMPARE(readCategoryNames(f.listPath, nullptr).last(), cut);
         QCOMPARE(f.categoryOf(2), name45.toUtf8());
         // The shortened name still finds the note, the filter matching substrings.
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), cut));
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), cut));
         QCOMPARE(f.filteredList(), QStringList{"a"});
     }
 
     void renameWindowOnlyRenamesWhatIsSelected() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         QPointer<Rename> r = openRename(m, "Home");
         QVERIFY(r);
         // Choosing another category while the window is open closes it.
-        QVERIFY(clickNode(m->TreeView1, "Travel"));
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!r || !r->isVisible());
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
@@ -417,7 +423,7 @@ class TestCategoryManager : public QObject {
         // So does Cancel, changing nothing.
         r = openRename(m, "Home");
         QVERIFY(r);
-        QTest::mouseClick(r->Command2, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(r, "Command2"), Qt::LeftButton);
         QVERIFY(!r || !r->isVisible());
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
                  (QStringList{"All Records", "Work", "Home", "Travel"}));
@@ -425,59 +431,59 @@ class TestCategoryManager : public QObject {
 
     void rightClickSelectsTheNode() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Travel", Qt::RightButton));
-        QVERIFY(m->MnuPopUp->isVisible());
-        m->MnuPopUp->hide();
-        QCOMPARE(m->Text1->text(), QString("Travel"));
-        QCOMPARE(m->Label3->text(), QString("Travel"));
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel", Qt::RightButton));
+        QVERIFY(child<QMenu>(m, "MnuPopUp")->isVisible());
+        child<QMenu>(m, "MnuPopUp")->hide();
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Travel"));
+        QCOMPARE(child<QLabel>(m, "Label3")->text(), QString("Travel"));
         QCOMPARE(m->selectedCategoryIndex(), qint16(4));
     }
 
     void queuingTheSameNoteTwice() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         queue(m, "Delta", "Home");
         queue(m, "Delta", "Travel");
         QCOMPARE(queued(m), (QStringList{"Delta", "Delta"}));
         QCOMPARE(f.categoryOf(4), QByteArray("Homework"));  // nothing written yet
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.prompt.messages.size(), 0);
         QCOMPARE(f.categoryOf(4), QByteArray("Travel"));
         QCOMPARE(queued(m), QStringList{});
-        QCOMPARE(m->Label3->text(), QString());
-        QCOMPARE(m->Frame2->title(), QString("Assign Record"));
+        QCOMPARE(child<QLabel>(m, "Label3")->text(), QString());
+        QCOMPARE(child<QGroupBox>(m, "Frame2")->title(), QString("Assign Record"));
         QCOMPARE(column(m, 1), (QStringList{"Work", "Work", "Travel", "Work"}));
-        QCOMPARE(mainForm()->document().NoteTable().row(3).Category, QByteArray("Travel"));
+        QCOMPARE(f.w.document().NoteTable().row(3).Category, QByteArray("Travel"));
         // The category stays selected in the tree, but a new assignment needs a new click.
-        QCOMPARE(m->Text1->text(), QString("Travel"));
-        QVERIFY(clickRow(m->ListView1, "Alpha"));
-        QTest::mouseClick(m->Command3, Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Travel"));
+        QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
+        QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(), QString("Please select a category."));
     }
 
     void closingWithoutSavingWritesNothing() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         const QByteArray before = f.fileBytes();
         queue(m, "Alpha", "Home");
         queue(m, "Beta", "Travel");
         closeManager(m);
         QCOMPARE(f.fileBytes(), before);
-        m = openManager();
-        QCOMPARE(m->List2->count(), 0);
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        m = openManager(f.w);
+        QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.fileBytes(), before);
     }
 
     void savingReappliesTheFilter() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Home"));
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Home"));
         QCOMPARE(f.filteredList(), QStringList{"Delta"});
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         queue(m, "Alpha", "Home");
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
-        QVERIFY(f.w.f1->filteredListShowing());
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
+        QVERIFY(listPane(f.w)->filteredListShowing());
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Delta"}));
         QCOMPARE(f.w.panelText("Notes"), QString("There are 2 records in the Home category"));
     }
@@ -485,30 +491,30 @@ class TestCategoryManager : public QObject {
     // Edits in the editor are saved, not dropped, when saving assignments reloads the list.
     void savingKeepsEditsInTheEditor() {
         CategoryFixture f(Notes, Categories);
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        QTest::keyClick(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
-        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " typed");
-        CategoryMgr* m = openManager();
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClick(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
+        QTest::keyClicks(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), " typed");
+        CategoryMgr* m = openManager(f.w);
         queue(m, "Beta", "Home");
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.record(3).Body, QByteArray("a typed"));
         QCOMPARE(f.categoryOf(5), QByteArray("Home"));
         closeManager(m);
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
     }
 
     // A note deleted while the manager is open moves the later notes down: an assignment
     // queued for one of them must not land on its neighbour.
     void queuedNoteMovedByADeletionIsDropped() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        queue(m, "Beta", "Travel");                                  // record 5
-        queue(m, "Alpha", "Home");                                   // record 3
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(2);  // Delta, record 4
-        mainForm()->DeleteNote();
+        CategoryMgr* m = openManager(f.w);
+        queue(m, "Beta", "Travel");                                         // record 5
+        queue(m, "Alpha", "Home");                                          // record 3
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(2);  // Delta, record 4
+        f.w.DeleteNote();
         QCOMPARE(queued(m), QStringList{"Alpha"});
         QCOMPARE(column(m, 0), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.record(3).Category, QByteArray("Home"));
         QCOMPARE(f.record(4).Title, QByteArray("Beta"));
         QCOMPARE(f.record(4).Category, QByteArray("Work"));
@@ -516,16 +522,16 @@ class TestCategoryManager : public QObject {
 
     void fileWithoutNotes() {
         CategoryFixture f({{"Only", "", "Home"}}, Categories);
-        mainForm()->DeleteNote();
+        f.w.DeleteNote();
         const QByteArray notes = f.fileBytes();
-        CategoryMgr* m = openManager();
-        QCOMPARE(m->ListView1->model()->rowCount(), 0);
-        QVERIFY(clickNode(m->TreeView1, "Home"));
-        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QCOMPARE(child<QTreeView>(m, "ListView1")->model()->rowCount(), 0);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
+        QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QPointer<Rename> r = openRename(m, "Work");
         QVERIFY(r);
-        r->Text1->setText("Job");
-        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        child<QLineEdit>(r, "Text1")->setText("Job");
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!r);
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
@@ -535,7 +541,7 @@ class TestCategoryManager : public QObject {
 
     void followsTheOpenFile() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         queue(m, "Alpha", "Home");
         // Another file becomes the open file: the manager shows its categories and notes.
         const QString other = f.env.library() + "Other.kvx";
@@ -544,8 +550,9 @@ class TestCategoryManager : public QObject {
         qint16 count = 0;
         appendCategory(f.env.library() + "Other Library/category.log", AllRecordsName, count);
         appendCategory(f.env.library() + "Other Library/category.log", "Misc", count);
-        mainForm()->OpenNoteFile(other, "Other.kvx");
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), (QStringList{"All Records", "Misc"}));
+        f.w.OpenNoteFile(other, "Other.kvx");
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
+                 (QStringList{"All Records", "Misc"}));
         QCOMPARE(column(m, 0), QStringList{"Zed"});
         QCOMPARE(queued(m), QStringList{});
     }

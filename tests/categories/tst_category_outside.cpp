@@ -39,21 +39,21 @@ void theirList(const CategoryFixture& f, const QList<QByteArray>& names) {
         0);
 }
 
-CategoryMgr* openManager() {
-    mainForm()->OpenCategoryManager();
-    return mainForm()->categoryManager();
+CategoryMgr* openManager(MDIForm1& w) {
+    w.OpenCategoryManager();
+    return w.categoryManager();
 }
 
 Rename* openRename(CategoryMgr* m, const QString& category) {
-    if (!clickNode(m->TreeView1, category, Qt::RightButton)) return nullptr;
-    if (!m->MnuPopUp->isVisible()) return nullptr;
-    m->MnuPopUpRename->trigger();
-    m->MnuPopUp->hide();
+    if (!clickNode(child<CategoryTree>(m, "TreeView1"), category, Qt::RightButton)) return nullptr;
+    if (!child<QMenu>(m, "MnuPopUp")->isVisible()) return nullptr;
+    child<QAction>(m, "MnuPopUpRename")->trigger();
+    child<QMenu>(m, "MnuPopUp")->hide();
     return m->renameWindow();
 }
 
 QTreeWidget* paneTree(const CategoryFixture& f) {
-    return f.w.f2->findChild<QTreeWidget*>("TreeView3");
+    return categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3");
 }
 
 QString selectedText(const QTreeWidget* tree) {
@@ -126,23 +126,23 @@ class TestCategoryOutside : public QObject {
         QFETCH(QByteArray, travelNote);
         QFETCH(QString, message);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
-        if (!category.isEmpty()) QVERIFY(clickNode(m->TreeView1, category));
+        CategoryMgr* m = openManager(f.w);
+        if (!category.isEmpty()) QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
         theirList(f, {"Work", "Travel", "House"});
         const QByteArray theirBytes = f.listBytes();
 
         if (action == "create") {
-            QTest::mouseClick(m->Label1, Qt::LeftButton);
-            QTest::keyClicks(m->Text1, name);
-            QTest::mouseClick(m->Command4, Qt::LeftButton);
+            QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+            QTest::keyClicks(child<QLineEdit>(m, "Text1"), name);
+            QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         } else if (action == "rename") {
             Rename* r = openRename(m, category);
             QVERIFY(r);
-            r->Text1->setText(name);
-            QTest::mouseClick(r->Command1, Qt::LeftButton);
+            child<QLineEdit>(r, "Text1")->setText(name);
+            QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
-            QTest::mouseClick(m->Label2, Qt::LeftButton);
+            QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         }
 
         QCOMPARE(readCategoryNames(f.listPath, nullptr), list);
@@ -153,7 +153,8 @@ class TestCategoryOutside : public QObject {
         // Alpha keeps Home, which the list no longer names: both trees show it after the list.
         QCOMPARE(f.categoryOf(3), QByteArray("Home"));
         QCOMPARE(f.paneNodes(), list + QStringList{"Home"});
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), list + QStringList{"Home"});
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
+                 list + QStringList{"Home"});
         if (message.isEmpty()) {
             QCOMPARE(f.prompt.messages.size(), 0);
             return;
@@ -181,14 +182,14 @@ class TestCategoryOutside : public QObject {
             qint16 count = 4;
             QVERIFY(appendCategory(f.listPath, "Garden", count));
         }
-        QVERIFY(mainForm()->categories().AddCategory("Books"));
+        QVERIFY(f.w.categories().AddCategory("Books"));
         const QStringList expected{"All Records", "Work", "Home", "Travel", "Garden", "Books"};
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected);
         QCOMPARE(f.paneNodes(), expected);
-        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(6));
+        QCOMPARE(f.w.categories().CategoryCount(), qint16(6));
         // The same name added on both machines is there once.
         theirList(f, {"Work", "Home", "Travel", "Garden", "Books", "Music"});
-        QVERIFY(mainForm()->categories().AddCategory("Music"));
+        QVERIFY(f.w.categories().AddCategory("Music"));
         QCOMPARE(readCategoryNames(f.listPath, nullptr), expected + QStringList{"Music"});
     }
 
@@ -198,7 +199,7 @@ class TestCategoryOutside : public QObject {
         CategoryFixture f(Notes, Categories);
         theirList(f, {"Work", "Travel", "House"});
         const QByteArray theirs = f.listBytes();
-        QVERIFY(!mainForm()->categories().RemoveCategory(3));
+        QVERIFY(!f.w.categories().RemoveCategory(3));
         QCOMPARE(f.listBytes(), theirs);
         QCOMPARE(f.prompt.lastText(),
                  QString("The category list %1 was changed outside Kavrix, so nothing was "
@@ -206,10 +207,10 @@ class TestCategoryOutside : public QObject {
                      .arg(f.listPath));
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Travel", "House", "Home"}));
         // Shown as it is now, record 3 is Travel.
-        QVERIFY(mainForm()->categories().RemoveCategory(3));
+        QVERIFY(f.w.categories().RemoveCategory(3));
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
                  (QStringList{"All Records", "Work", "House"}));
-        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(3));
+        QCOMPARE(f.w.categories().CategoryCount(), qint16(3));
     }
 
     // Notes whose category the list does not name (renamed or deleted on another machine, or
@@ -233,7 +234,7 @@ class TestCategoryOutside : public QObject {
         QCOMPARE(t->topLevelItem(2)->data(0, CategoryKeyRole).toString(), QString("r1-3"));
         QVERIFY(!CategoryTree::isMissingNode(t->topLevelItem(2)));
         QVERIFY(!t->topLevelItem(2)->font(0).italic());
-        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(3));
+        QCOMPARE(f.w.categories().CategoryCount(), qint16(3));
 
         // A click lists its notes, as for any category.
         QVERIFY(clickNode(t, "Lost"));
@@ -242,17 +243,17 @@ class TestCategoryOutside : public QObject {
 
         // The manager shows it too; its notes can be given another category, but it has no
         // entry to delete or rename.
-        CategoryMgr* m = openManager();
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), f.paneNodes());
+        CategoryMgr* m = openManager(f.w);
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), f.paneNodes());
         const QByteArray notes = f.fileBytes(), list = f.listBytes();
         const QString refusal =
             "The category Lost is not in the category list: only its notes carry it, so it can "
             "not be deleted or renamed here. Create a category of that name to add it to the "
             "list, or assign its notes to another category.";
-        QVERIFY(clickNode(m->TreeView1, "Lost"));
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Lost"));
         QVERIFY(m->selectedMissingCategory());
         QCOMPARE(m->assignCategory(), QString("Lost"));
-        QTest::mouseClick(m->Label2, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(), refusal);
         QVERIFY(!openRename(m, "Lost"));
         QCOMPARE(f.prompt.messages.size(), 2);
@@ -261,9 +262,9 @@ class TestCategoryOutside : public QObject {
         QCOMPARE(f.listBytes(), list);
 
         // Created under its name, it is in the list and no longer marked.
-        QTest::mouseClick(m->Label1, Qt::LeftButton);
-        QTest::keyClicks(m->Text1, "Lost");
-        QTest::mouseClick(m->Command4, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(m, "Text1"), "Lost");
+        QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
                  (QStringList{"All Records", "Work", "Home", "Lost"}));
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Home", "Lost"}));
@@ -275,14 +276,15 @@ class TestCategoryOutside : public QObject {
     void aMissingCategoryLeavesWithItsLastNote() {
         CategoryFixture f({{"Gamma", "g", "Work"}, {"Alpha", "a", "Lost"}}, {"Work"});
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Lost"}));
-        CategoryMgr* m = openManager();
-        QVERIFY(clickRow(m->ListView1, "Alpha"));
-        QVERIFY(clickNode(m->TreeView1, "Work"));
-        QTest::mouseClick(m->Command3, Qt::LeftButton);
-        QTest::mouseClick(m->Command2, Qt::LeftButton);
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Work"));
+        QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.categoryOf(3), QByteArray("Work"));
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work"}));
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), (QStringList{"All Records", "Work"}));
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
+                 (QStringList{"All Records", "Work"}));
     }
 
     // A reload after an outside change shows the new list and keeps what the user selected,
@@ -292,29 +294,29 @@ class TestCategoryOutside : public QObject {
         QTreeWidget* t = paneTree(f);
         QVERIFY(clickNode(t, "Travel"));
         QCOMPARE(f.filteredList(), QStringList{"Beta"});
-        CategoryMgr* m = openManager();
-        QVERIFY(clickNode(m->TreeView1, "Travel"));
+        CategoryMgr* m = openManager(f.w);
+        QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
         QPointer<Rename> r = openRename(m, "Travel");
         QVERIFY(r);
 
         // The other machine deleted Home and added Garden; Alpha still carries Home.
         theirList(f, {"Travel", "Work", "Garden"});
-        mainForm()->categories().reloadFromOutside();
+        f.w.categories().reloadFromOutside();
         const QStringList shown{"All Records", "Travel", "Work", "Garden", "Home"};
         QCOMPARE(f.paneNodes(), shown);
-        QCOMPARE(CategoryFixture::nodes(m->TreeView1), shown);
+        QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), shown);
         QCOMPARE(selectedText(t), QString("Travel"));
-        QVERIFY(f.w.f1->filteredListShowing());
+        QVERIFY(listPane(f.w)->filteredListShowing());
         QCOMPARE(f.filteredList(), QStringList{"Beta"});
         QCOMPARE(m->selectedCategoryName(), QString("Travel"));
         QCOMPARE(m->selectedCategoryIndex(), 2);
-        QCOMPARE(m->Text1->text(), QString("Travel"));
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Travel"));
         QCOMPARE(m->assignCategory(), QString("Travel"));
         // The rename window still open renames Travel where it now is.
         QVERIFY(r && r->isVisible());
-        QCOMPARE(r->CategoryIndex, 2);
-        r->Text1->setText("Trips");
-        QTest::mouseClick(r->Command1, Qt::LeftButton);
+        QCOMPARE(r->categoryIndex(), 2);
+        child<QLineEdit>(r, "Text1")->setText("Trips");
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readCategoryNames(f.listPath, nullptr),
                  (QStringList{"All Records", "Work", "Garden", "Trips"}));
@@ -334,17 +336,17 @@ class TestCategoryOutside : public QObject {
         QFETCH(QString, selected);
         QFETCH(bool, stays);
         CategoryFixture f(Notes, {"Work", "Home", "Travel", "Garden"});
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         QVERIFY(clickNode(paneTree(f), selected));
         QPointer<Rename> r = openRename(m, selected);
         QVERIFY(r);
         theirList(f, {"Work", "Travel"});
-        mainForm()->categories().reloadFromOutside();
+        f.w.categories().reloadFromOutside();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(selectedText(paneTree(f)), stays ? selected : QString());
         QCOMPARE(m->selectedCategoryName(), stays ? selected : QString());
         QCOMPARE(m->selectedMissingCategory(), stays);
-        QCOMPARE(m->Text1->text(), stays ? selected : QString());
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), stays ? selected : QString());
         QCOMPARE(m->assignCategory(), stays ? selected : QString());
         // A rename window for a category that has no entry any more is closed either way.
         QVERIFY(!r || !r->isVisible());
@@ -354,11 +356,11 @@ class TestCategoryOutside : public QObject {
     // leaves the trees and what is selected and open in them alone.
     void reloadOfAnUnchangedListChangesNothing() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager();
+        CategoryMgr* m = openManager(f.w);
         QPointer<Rename> r = openRename(m, "Home");
         QVERIFY(r);
-        QSignalSpy changed(&mainForm()->categories(), &CategoryCommands::categoriesChanged);
-        mainForm()->categories().reloadFromOutside();
+        QSignalSpy changed(&f.w.categories(), &CategoryCommands::categoriesChanged);
+        f.w.categories().reloadFromOutside();
         QCOMPARE(changed.count(), 0);
         QVERIFY(r && r->isVisible());
         QCOMPARE(m->selectedCategoryName(), QString("Home"));

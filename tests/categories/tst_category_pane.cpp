@@ -40,7 +40,7 @@ class TestCategoryPane : public QObject {
 
     void treeShowsTheList() {
         CategoryFixture f(Notes, Categories);
-        QTreeWidget* t = f.w.f2->findChild<QTreeWidget*>("TreeView3");
+        QTreeWidget* t = categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3");
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "work", "Personal", "Travel"}));
         QCOMPARE(t->toolTip(), QString("Select category"));
         for (int i = 0; i < t->topLevelItemCount(); ++i) {
@@ -49,21 +49,21 @@ class TestCategoryPane : public QObject {
             QVERIFY(!t->topLevelItem(i)->icon(0).isNull());
             QCOMPARE(t->topLevelItem(i)->childCount(), 0);
         }
-        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(4));
+        QCOMPARE(f.w.categories().CategoryCount(), qint16(4));
     }
 
     void newFileHasAListOfAllRecords() {
-        TestEnv env;
-        MDIForm1 w;
-        w.load(QString());  // the temporary file is made afresh
-        const QString list = env.library() + "Temp Library/category.log";
+        WindowFixture f;
+        f.open(QString());  // the temporary file is made afresh
+        const QString list = f.env.library() + "Temp Library/category.log";
         QCOMPARE(QFileInfo(list).size(), qint64(CategoryRecordLength));
         qint16 count = 0;
         QCOMPARE(readCategoryNames(list, &count), QStringList{"All Records"});
         QCOMPARE(count, qint16(1));
-        QCOMPARE(CategoryFixture::nodes(w.f2->findChild<QTreeWidget*>("TreeView3")),
+        QCOMPARE(CategoryFixture::nodes(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3")),
                  QStringList{"All Records"});
-        QCOMPARE(w.f2->findChild<QTreeWidget*>("TreeView3")
+        QCOMPARE(categoryPane(f.w)
+                     ->findChild<QTreeWidget*>("TreeView3")
                      ->topLevelItem(0)
                      ->data(0, CategoryKeyRole)
                      .toString(),
@@ -91,12 +91,12 @@ class TestCategoryPane : public QObject {
             out.write(bytes);
             out.close();
         }
-        mainForm()->categories().LoadCategoryTree();
+        f.w.categories().LoadCategoryTree();
         QCOMPARE(f.paneNodes(), QStringList{"All Records"});
-        QCOMPARE(mainForm()->categories().CategoryCount(), qint16(1));
+        QCOMPARE(f.w.categories().CategoryCount(), qint16(1));
         // The list is usable again once a category is added. "Personal", which a note carries
         // and no entry lists, then shows after the list (a damaged list shows no such node).
-        QVERIFY(mainForm()->categories().AddCategory("Work"));
+        QVERIFY(f.w.categories().AddCategory("Work"));
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Personal"}));
         QCOMPARE(readCategoryNames(f.listPath, nullptr), (QStringList{"All Records", "Work"}));
     }
@@ -104,32 +104,32 @@ class TestCategoryPane : public QObject {
     void clickFiltersBySubstringInListOrder() {
         CategoryFixture f(Notes, Categories);
         f.w.findChild<QLineEdit*>("Text4")->setText("search words");
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "work"));
-        QVERIFY(f.w.f1->filteredListShowing());
-        QVERIFY(f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "work"));
+        QVERIFY(listPane(f.w)->filteredListShowing());
+        QVERIFY(listPane(f.w)->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
         QCOMPARE(f.w.panelText("Notes"), QString("There are 3 records in the work category"));
         // The first listed note is shown.
-        QCOMPARE(f.w.f1->list1Index(), 0);
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QCOMPARE(listPane(f.w)->list1Index(), 0);
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
-        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
-        QCOMPARE(mainForm()->document().CurrentCategory(), QString("work"));
-        QCOMPARE(mainForm()->LastNodeText, QString("work"));
+        QCOMPARE(f.w.document().FilterCategory(), QString("work"));
+        QCOMPARE(f.w.document().CurrentCategory(), QString("work"));
+        QCOMPARE(f.w.LastNodeText, QString("work"));
         // Picking a listed note shows that note, not the row at the same place in the table.
-        f.w.f1->setList1Index(2);
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Delta "));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(4));
+        listPane(f.w)->setList1Index(2);
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Delta "));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(4));
     }
 
     void categoryNoNoteCarriesLeavesNoNoteCurrent() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Travel"));
-        QVERIFY(f.w.f1->filteredListShowing());
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Travel"));
+        QVERIFY(listPane(f.w)->filteredListShowing());
         QCOMPARE(f.filteredList(), QStringList{});
         QCOMPARE(f.w.panelText("Notes"), QString("There are 0 records in the Travel category"));
-        Orvanes* o = f.w.orvanes;
+        Orvanes* o = editorPane(f.w);
         QCOMPARE(o->findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString());
         QVERIFY(o->findChild<QTreeWidget*>("TreeView1")->isHidden());
@@ -137,36 +137,36 @@ class TestCategoryPane : public QObject {
         QVERIFY(o->findChild<QLabel*>("Image1")->isHidden());
         QVERIFY(!available(f.w, "docs"));
         QVERIFY(!available(f.w, "links"));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(0));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
         // With no note current, attaching acts on no note.
         const QByteArray before = f.fileBytes();
-        mainForm()->attachments().CreateAttachmentFolder();
+        f.w.attachments().CreateAttachmentFolder();
         QCOMPARE(f.fileBytes(), before);
         QCOMPARE(
             QDir(f.env.library() + "Work Library").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{});
         // Nor does saving write anything.
         o->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed into nothing");
-        mainForm()->document().setNoteDirty();
-        mainForm()->SaveNote();
+        f.w.document().setNoteDirty();
+        f.w.SaveNote();
         QCOMPARE(f.fileBytes(), before);
     }
 
     void allRecordsShowsTheFullList() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Travel"));
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "All Records"));
-        QVERIFY(!f.w.f1->filteredListShowing());
-        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Travel"));
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "All Records"));
+        QVERIFY(!listPane(f.w)->filteredListShowing());
+        QVERIFY(!listPane(f.w)->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.fullList(), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
-        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
-        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("a"));
-        QCOMPARE(mainForm()->document().CurrentRow(), qint16(1));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QCOMPARE(listPane(f.w)->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
+        QCOMPARE(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("a"));
+        QCOMPARE(f.w.document().CurrentRow(), qint16(1));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
-        QCOMPARE(mainForm()->document().CurrentCategory(), QString("All Records"));
+        QCOMPARE(f.w.document().CurrentCategory(), QString("All Records"));
         QVERIFY(available(f.w, "docs"));
     }
 
@@ -178,22 +178,22 @@ class TestCategoryPane : public QObject {
     void pendingEditsAreSavedBeforeFiltering() {
         QFETCH(QString, node);
         CategoryFixture f(Notes, Categories);
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // Beta, record 5
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        QTest::keyClick(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
-        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " more");
-        QVERIFY(mainForm()->document().NoteDirty());
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), node));
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // Beta, record 5
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClick(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
+        QTest::keyClicks(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), " more");
+        QVERIFY(f.w.document().NoteDirty());
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), node));
         QCOMPARE(f.record(5).Body, QByteArray("b more"));
     }
 
     void keyboardChoosesNodes() {
         CategoryFixture f(Notes, Categories);
-        QTreeWidget* t = f.w.f2->findChild<QTreeWidget*>("TreeView3");
+        QTreeWidget* t = categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3");
         QVERIFY(clickNode(t, "All Records"));
         t->setFocus();
         QTest::keyClick(t, Qt::Key_Down);
-        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
+        QCOMPARE(f.w.document().FilterCategory(), QString("work"));
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
         QTest::keyClick(t, Qt::Key_Down);
         QCOMPARE(f.filteredList(), QStringList{"Gamma"});
@@ -201,27 +201,27 @@ class TestCategoryPane : public QObject {
 
     void fileWithoutNotes() {
         CategoryFixture f({{"Only", "o", "work"}}, Categories);
-        mainForm()->DeleteNote();
-        QCOMPARE(mainForm()->document().LastRecord(), qint16(1));
+        f.w.DeleteNote();
+        QCOMPARE(f.w.document().LastRecord(), qint16(1));
         const QString status = f.w.panelText("Notes");
         f.w.findChild<QLineEdit*>("Text4")->setText("x");
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "work"));
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "work"));
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
-        QCOMPARE(mainForm()->document().FilterCategory(), QString("work"));
-        QCOMPARE(mainForm()->document().CurrentCategory(), QString("work"));
+        QCOMPARE(f.w.document().FilterCategory(), QString("work"));
+        QCOMPARE(f.w.document().CurrentCategory(), QString("work"));
         QCOMPARE(f.filteredList(), QStringList{});
-        QVERIFY(!f.w.f1->filteredListShowing());
+        QVERIFY(!listPane(f.w)->filteredListShowing());
         QCOMPARE(f.w.panelText("Notes"), status);
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "All Records"));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString());
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "All Records"));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(0));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
     }
 
     void newNotesTakeTheClickedCategory() {
         CategoryFixture f(Notes, Categories);
-        QVERIFY(clickNode(f.w.f2->findChild<QTreeWidget*>("TreeView3"), "Personal"));
-        mainForm()->AddNote();
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Personal"));
+        f.w.AddNote();
         QCOMPARE(f.record(7).Category, QByteArray("Personal"));
     }
 };

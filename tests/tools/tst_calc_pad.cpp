@@ -34,16 +34,14 @@ QStringList menuTitles(MDIForm1& w) {
     return out;
 }
 
+// A control of the window's tools pad, by its object name.
 template <typename T>
-T* control(const char* name) {
-    CalcPad* pad = ToolsPad(*mainForm());
-    T* c = pad ? pad->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!c) qWarning("no control %s", name);
-    return c;
+T* control(MDIForm1& w, const char* name) {
+    return child<T>(ToolsPad(w), QLatin1String(name));
 }
 
-QString display() {
-    return control<QLabel>("Label70")->text();
+QString display(MDIForm1& w) {
+    return control<QLabel>(w, "Label70")->text();
 }
 
 void typeKeys(const QString& keys) {
@@ -58,8 +56,8 @@ void typeKeys(const QString& keys) {
     }
 }
 
-QAction* padAction(const char* name) {
-    return ToolsPad(*mainForm())->findChild<QAction*>(QLatin1String(name));
+QAction* padAction(MDIForm1& w, const char* name) {
+    return ToolsPad(w)->findChild<QAction*>(QLatin1String(name));
 }
 }  // namespace
 
@@ -84,23 +82,23 @@ class TestCalcPad : public QObject {
         showWindow(f);
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(*mainForm());
+        CalcPad* pad = ToolsPad(f.w);
         QVERIFY(pad && pad->isVisible());
-        QVERIFY(f.w.orvanes->isHidden());
+        QVERIFY(editorPane(f.w)->isHidden());
         QCOMPARE(menuTitles(f.w), (QStringList{"&Edit", "&Close"}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         // Beside F1 and F2, 220 twips short of the window's outer width.
-        const QRect f1 = f.w.f1->geometry();
+        const QRect f1 = listPane(f.w)->geometry();
         QCOMPARE(pad->geometry().topLeft(), QPoint(f1.right() + 1, 0));
-        QCOMPARE(pad->height(), f1.height() + f.w.f2->height());
+        QCOMPARE(pad->height(), f1.height() + categoryPane(f.w)->height());
         QVERIFY(qAbs(pxToTwips(f.w.width() - f1.width()) - 220 - pxToTwips(pad->width())) <= 30);
         // The slot follows the window.
         f.w.resizeTwips(12000, 8000);
         QTest::qWait(10);
-        QCOMPARE(pad->geometry().left(), f.w.f1->geometry().right() + 1);
-        QVERIFY(qAbs(pxToTwips(f.w.width() - f.w.f1->width()) - 220 - pxToTwips(pad->width())) <=
-                30);
-        QCOMPARE(pad->height(), f.w.f1->height() + f.w.f2->height());
+        QCOMPARE(pad->geometry().left(), listPane(f.w)->geometry().right() + 1);
+        QVERIFY(qAbs(pxToTwips(f.w.width() - listPane(f.w)->width()) - 220 -
+                     pxToTwips(pad->width())) <= 30);
+        QCOMPARE(pad->height(), listPane(f.w)->height() + categoryPane(f.w)->height());
     }
 
     void toolbarKeyToggles() {
@@ -108,10 +106,10 @@ class TestCalcPad : public QObject {
         showWindow(f);
         f.w.toolbarAction("tools")->trigger();
         QVERIFY(ToolsPadVisible());
-        QVERIFY(f.w.orvanes->isHidden());
+        QVERIFY(editorPane(f.w)->isHidden());
         f.w.toolbarAction("tools")->trigger();
         QVERIFY(!ToolsPadVisible());
-        QVERIFY(f.w.orvanes->isVisible());
+        QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         QVERIFY(f.prompt.messages.isEmpty());
     }
@@ -120,19 +118,19 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}, {"Beta", "more"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        padAction("MnuCloseClose")->trigger();
+        padAction(f.w, "MnuCloseClose")->trigger();
         QVERIFY(!ToolsPadVisible());
-        QVERIFY(f.w.orvanes->isVisible());
+        QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         // Picking a note takes the slot back for the editor; the pad keeps its state.
         f.w.menuAction("MnuOptionsTools")->trigger();
         typeKeys("7*6\n");
         f.pick(1);
         QVERIFY(!ToolsPadVisible());
-        QVERIFY(f.w.orvanes->isVisible());
+        QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        QCOMPARE(display(), QStringLiteral("42  "));
+        QCOMPARE(display(f.w), QStringLiteral("42  "));
         // The appearance pane takes the slot too.
         f.w.menuAction("MnuOptionsView")->trigger();
         QVERIFY(!ToolsPadVisible());
@@ -167,11 +165,11 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        QCOMPARE(display(), QStringLiteral("0  "));
+        QCOMPARE(display(f.w), QStringLiteral("0  "));
         typeKeys(keys);
-        QCOMPARE(display(), shown + "  ");
-        QCOMPARE(control<QLineEdit>("CalcText1")->text(), shown + " ");
-        padAction("MnuCopyResult")->trigger();
+        QCOMPARE(display(f.w), shown + "  ");
+        QCOMPARE(control<QLineEdit>(f.w, "CalcText1")->text(), shown + " ");
+        padAction(f.w, "MnuCopyResult")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
     }
 
@@ -181,11 +179,11 @@ class TestCalcPad : public QObject {
         f.w.menuAction("MnuOptionsTools")->trigger();
         typeKeys("123");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QCOMPARE(display(), QStringLiteral("12  "));
+        QCOMPARE(display(f.w), QStringLiteral("12  "));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(display(), QStringLiteral("0  "));
+        QCOMPARE(display(f.w), QStringLiteral("0  "));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);  // the keypad's Enter
-        QCOMPARE(display(), QStringLiteral("0  "));
+        QCOMPARE(display(f.w), QStringLiteral("0  "));
     }
 
     void buttons_data() {
@@ -228,7 +226,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        QWidget* w = ToolsPad(*mainForm())->findChild<QWidget*>(name);
+        QWidget* w = ToolsPad(f.w)->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->toolTip(), tip);
         QVERIFY(w->isVisible());
@@ -238,23 +236,23 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        auto click = [](const char* name) { control<QToolButton>(name)->click(); };
+        auto click = [&f](const char* name) { control<QToolButton>(f.w, name)->click(); };
         for (const char* b : {"Calc1", "Calc2", "CalcAdd", "Calc3", "CalcEqual"}) click(b);
-        QCOMPARE(display(), QStringLiteral("15  "));
+        QCOMPARE(display(f.w), QStringLiteral("15  "));
         // After a button the keys still drive the calculator.
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
-        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("        Empty"));
+        QCOMPARE(control<QLabel>(f.w, "Label1")->text(), QStringLiteral("        Empty"));
         click("CalcMemPlus");
-        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("15"));
-        QCOMPARE(control<QLabel>("Label1")->toolTip(), QStringLiteral("15"));
-        padAction("MnuEditCopyMemory")->trigger();
+        QCOMPARE(control<QLabel>(f.w, "Label1")->text(), QStringLiteral("15"));
+        QCOMPARE(control<QLabel>(f.w, "Label1")->toolTip(), QStringLiteral("15"));
+        padAction(f.w, "MnuEditCopyMemory")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15"));
         click("CalcMemClear");
-        padAction("MnuEditCopyMemory")->trigger();
+        padAction(f.w, "MnuEditCopyMemory")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Empty"));
         click("Command1");
         for (const char* b : {"CalcSubstract", "Calc4", "CalcRoot"}) click(b);
-        QCOMPARE(display(), QStringLiteral("System limit exceeded     "));
+        QCOMPARE(display(f.w), QStringLiteral("System limit exceeded     "));
     }
 
     void historyLines() {
@@ -262,7 +260,7 @@ class TestCalcPad : public QObject {
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
         typeKeys("-5+2\n");
-        auto* list = control<QListView>("List1");
+        auto* list = control<QListView>(f.w, "List1");
         const QStringList lines = [&] {
             QStringList out;
             for (int i = 0; i < list->model()->rowCount(); ++i)
@@ -273,43 +271,43 @@ class TestCalcPad : public QObject {
                                      "   +                   2", "   ---------------------",
                                      "   =                  -3", ""}));
         // Copy Selection with nothing chosen copies 0.
-        control<QPushButton>("Command2")->click();
+        control<QPushButton>(f.w, "Command2")->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));
         // A click on the result line, then copy and transfer.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(5, 0)).center());
-        control<QPushButton>("Command2")->click();
+        control<QPushButton>(f.w, "Command2")->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(4, 0)).center());
-        padAction("MnuCopyList")->trigger();
+        padAction(f.w, "MnuCopyList")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));  // the rule line
-        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue,
+        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue,
                  -3.0);  // the rule holds no number
-        control<QToolButton>("Command6")->click();
-        QCOMPARE(display(), QStringLiteral("-3  "));
+        control<QToolButton>(f.w, "Command6")->click();
+        QCOMPARE(display(f.w), QStringLiteral("-3  "));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
-        control<QPushButton>("Command7")->click();
+        control<QPushButton>(f.w, "Command7")->click();
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue, 0.0);
+        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue, 0.0);
     }
 
     void calendarTab() {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(*mainForm());
-        auto* next = control<QPushButton>("Command3");
+        CalcPad* pad = ToolsPad(f.w);
+        auto* next = control<QPushButton>(f.w, "Command3");
         QVERIFY(next->isHidden());
         pad->setCurrentTab(1);
         for (const char* b : {"Command3", "Command4", "Command8", "CalendarPrint"})
-            QVERIFY2(control<QPushButton>(b)->isVisible(), b);
-        QCOMPARE(control<QPushButton>("Command3")->text(), QStringLiteral("Next Month"));
-        QCOMPARE(control<QPushButton>("Command4")->text(), QStringLiteral("Next Year"));
-        QCOMPARE(control<QPushButton>("Command8")->text(), QStringLiteral("Reset"));
-        QCOMPARE(control<QPushButton>("CalendarPrint")->text(), QStringLiteral("Print"));
-        QCOMPARE(control<QTabWidget>("SSTab1")->tabText(0), QStringLiteral("Calculator"));
-        QCOMPARE(control<QTabWidget>("SSTab1")->tabText(1), QStringLiteral("Calendar"));
+            QVERIFY2(control<QPushButton>(f.w, b)->isVisible(), b);
+        QCOMPARE(control<QPushButton>(f.w, "Command3")->text(), QStringLiteral("Next Month"));
+        QCOMPARE(control<QPushButton>(f.w, "Command4")->text(), QStringLiteral("Next Year"));
+        QCOMPARE(control<QPushButton>(f.w, "Command8")->text(), QStringLiteral("Reset"));
+        QCOMPARE(control<QPushButton>(f.w, "CalendarPrint")->text(), QStringLiteral("Print"));
+        QCOMPARE(control<QTabWidget>(f.w, "SSTab1")->tabText(0), QStringLiteral("Calculator"));
+        QCOMPARE(control<QTabWidget>(f.w, "SSTab1")->tabText(1), QStringLiteral("Calendar"));
 
         pad->resetMonths(QDate(2027, 1, 31));
         QCOMPARE(pad->shownMonths(),
@@ -319,10 +317,10 @@ class TestCalcPad : public QObject {
         next->click();
         // Two months on from 31 January is 31 March: February's short month does not stick.
         QCOMPARE(pad->shownMonths().first(), QDate(2027, 3, 31));
-        control<QPushButton>("Command4")->click();
+        control<QPushButton>(f.w, "Command4")->click();
         QCOMPARE(pad->shownMonths().first(), QDate(2028, 3, 31));
-        QCOMPARE(control<QCalendarWidget>("Calendar2")->selectedDate(), QDate(2028, 4, 30));
-        control<QPushButton>("Command8")->click();
+        QCOMPARE(control<QCalendarWidget>(f.w, "Calendar2")->selectedDate(), QDate(2028, 4, 30));
+        control<QPushButton>(f.w, "Command8")->click();
         QCOMPARE(pad->shownMonths().first(), QDate::currentDate());
 
         // Back on the calculator tab the buttons go and the keys return to the calculator.
@@ -345,17 +343,18 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(*mainForm());
+        CalcPad* pad = ToolsPad(f.w);
         pad->setCurrentTab(1);
         // The tab control is 100 twips smaller than the pad each way.
-        auto* tab = control<QTabWidget>("SSTab1");
+        auto* tab = control<QTabWidget>(f.w, "SSTab1");
         pad->resize(twipsToPx(tabTwips.width()) + (pad->width() - tab->width()),
                     twipsToPx(tabTwips.height()) + (pad->height() - tab->height()));
         QCOMPARE(pxToTwips(tab->height()), tabTwips.height());
         QCOMPARE(pad->monthsShown(), months);
-        const int right =
-            control<QCalendarWidget>(months == 6 ? "Calendar4" : "Calendar1")->geometry().right();
-        QVERIFY(control<QPushButton>("Command3")->geometry().left() > right);
+        const int right = control<QCalendarWidget>(f.w, months == 6 ? "Calendar4" : "Calendar1")
+                              ->geometry()
+                              .right();
+        QVERIFY(control<QPushButton>(f.w, "Command3")->geometry().left() > right);
     }
 
     void historyPrintOut() {
@@ -363,25 +362,25 @@ class TestCalcPad : public QObject {
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
         typeKeys("12/3\n");
-        auto* list = control<QListView>("List1");
+        auto* list = control<QListView>(f.w, "List1");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(2, 0)).center());
         const QString pdf = f.env.path("history.pdf");
         f.prompt.printFiles << pdf;
-        control<QPushButton>("CalcPadPrint")->click();
+        control<QPushButton>(f.w, "CalcPadPrint")->click();
         QCOMPARE(f.prompt.printDialogs, 1);
         QVERIFY(f.prompt.messages.isEmpty());
         const QString text = pdfText(pdf);
         for (const char* s : {"Calculation History", "12", "/", "3", "=", "4", "Notes"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QCOMPARE(longestUnderscoreRun(text), 95);
-        QCOMPARE(ToolsPad(*mainForm())->printBuffer(),
+        QCOMPARE(ToolsPad(f.w)->printBuffer(),
                  QStringLiteral("\n\n     ") +
-                     ToolsPad(*mainForm())->calculator().history().join("\n     ") +
+                     ToolsPad(f.w)->calculator().history().join("\n     ") +
                      QStringLiteral("\n\n\n\n\n     Notes\n     ") + QString(95, '_'));
         // Reading the history for the print-out moved neither the selection nor the transfer.
         QCOMPARE(list->currentIndex().row(), 2);
-        QCOMPARE(ToolsPad(*mainForm())->calculator().TransferValue, 12.0);
+        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue, 12.0);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         // In the fixed-pitch font the numbers line up at the right.
         const QList<PdfWord> words = pdfWords(pdf);
@@ -392,8 +391,8 @@ class TestCalcPad : public QObject {
         }
         QVERIFY(right12 > 0 && qAbs(right12 - right4) < 0.5);
         // Reset empties the print buffer.
-        control<QPushButton>("Command7")->click();
-        QCOMPARE(ToolsPad(*mainForm())->printBuffer(), QString());
+        control<QPushButton>(f.w, "Command7")->click();
+        QCOMPARE(ToolsPad(f.w)->printBuffer(), QString());
     }
 
     void padPrintsByTab() {
@@ -407,7 +406,7 @@ class TestCalcPad : public QObject {
         // The toolbar's "print" prints the shown tab.
         f.w.toolbarAction("print")->trigger();
         QVERIFY(pdfText(history).contains("Calculation History"));
-        ToolsPad(*mainForm())->setCurrentTab(1);
+        ToolsPad(f.w)->setCurrentTab(1);
         f.w.toolbarAction("print")->trigger();
         QCOMPARE(pdfPages(calendar), 1);
         QCOMPARE(pdfImageCount(calendar), 1);
@@ -416,8 +415,8 @@ class TestCalcPad : public QObject {
         QVERIFY(!page.isNull());
         // The main window's "Print Current Record" always prints the note; its menu comes back
         // once the pad closes.
-        ToolsPad(*mainForm())->setCurrentTab(0);
-        padAction("MnuCloseClose")->trigger();
+        ToolsPad(f.w)->setCurrentTab(0);
+        padAction(f.w, "MnuCloseClose")->trigger();
         f.w.menuAction("MnuFilePrint")->trigger();
         QVERIFY(pdfText(note).contains("note body"));
         QVERIFY(f.prompt.messages.isEmpty());
@@ -428,16 +427,16 @@ class TestCalcPad : public QObject {
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
         f.prompt.printFiles << f.env.path("none/a.pdf") << f.env.path("none/b.pdf");
-        control<QPushButton>("CalcPadPrint")->click();
+        control<QPushButton>(f.w, "CalcPadPrint")->click();
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Printer Error"));
-        ToolsPad(*mainForm())->setCurrentTab(1);
-        control<QPushButton>("CalendarPrint")->click();
+        ToolsPad(f.w)->setCurrentTab(1);
+        control<QPushButton>(f.w, "CalendarPrint")->click();
         QCOMPARE(f.prompt.messages.size(), 2);
         // A cancelled dialog prints nothing and says nothing.
         const QString pdf = f.env.path("cancelled.pdf");
         f.prompt.printAnswers << false;
         f.prompt.printFiles << pdf;
-        control<QPushButton>("CalendarPrint")->click();
+        control<QPushButton>(f.w, "CalendarPrint")->click();
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(f.prompt.messages.size(), 2);
     }

@@ -313,8 +313,8 @@ Links* MDIForm1::LinksWindow() {
         links_ = new Links(this);
         links_->setPictures(kavrixIcon(QStringLiteral("links")),
                             kavrixIcon(QStringLiteral("paste")));
-        connect(links_, &Links::attachRequested, this, [this](int kind, QLineEdit* box) {
-            if (attachments_->AddLink(kind, box->text())) box->clear();
+        connect(links_, &Links::attachRequested, this, [this](int kind, const QString& text) {
+            if (attachments_->AddLink(kind, text)) links_->clearEntry(kind);
         });
         connect(links_, &Links::closed, orvanes, &Orvanes::refreshTrees);
     }

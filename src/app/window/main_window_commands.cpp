@@ -331,8 +331,8 @@ void MDIForm1::wireCategories() {
                 if (manager_) {
                     // The manager follows the open file: another file brings its own notes and
                     // drops the queue that was meant for the old one.
-                    if (manager_->FilePath != doc_->CurrentFilePath()) {
-                        manager_->FilePath = doc_->CurrentFilePath();
+                    if (manager_->filePath() != doc_->CurrentFilePath()) {
+                        manager_->setFilePath(doc_->CurrentFilePath());
                         manager_->setNotes(doc_->NoteTable());
                     }
                     if (keepSelection)
@@ -391,7 +391,7 @@ void MDIForm1::OpenCategoryManager() {
     wireManager(m);
     const QStringList names = categories_->categoryNames();
     m->setCategories(names, categories_->missingCategories(names));
-    m->FilePath = doc_->CurrentFilePath();
+    m->setFilePath(doc_->CurrentFilePath());
     m->setNotes(doc_->NoteTable());
     m->show();
     MakeTopmost(m);
@@ -403,7 +403,7 @@ void MDIForm1::wireManager(CategoryMgr* m) {
     auto reloadNotes = [this, m] {
         doc_->leaveNewNote();
         if (savePendingEdits()) doc_->LoadNotes();
-        m->FilePath = doc_->CurrentFilePath();
+        m->setFilePath(doc_->CurrentFilePath());
         m->setNotes(doc_->NoteTable());
     };
     connect(m, &CategoryMgr::refused, m, [m](const QString& text) {
@@ -439,7 +439,7 @@ void MDIForm1::wireManager(CategoryMgr* m) {
     connect(m, &CategoryMgr::renameWindowShown, m, [](QWidget* r) { MakeTopmost(r); });
     // Notes loaded again elsewhere (saved, added, deleted): the list follows.
     connect(noteModel_, &QAbstractItemModel::modelReset, m, [this, m] {
-        if (m->FilePath == doc_->CurrentFilePath()) m->refreshNotes(doc_->NoteTable());
+        if (m->filePath() == doc_->CurrentFilePath()) m->refreshNotes(doc_->NoteTable());
     });
 }
 

@@ -162,6 +162,13 @@ void Links::setPictures(const QIcon& banner, const QIcon& pasteIcon) {
     Command5->setIcon(pasteIcon);
 }
 
+void Links::clearEntry(int kind) {
+    if (kind == 1)
+        Text1->clear();
+    else if (kind == 2)
+        Text2->clear();
+}
+
 QString Links::removeBlanks(QLineEdit* box) {
     QString text = box->text();
     text.remove(QLatin1Char(' '));
@@ -170,7 +177,8 @@ QString Links::removeBlanks(QLineEdit* box) {
 }
 
 void Links::attach(int kind, QLineEdit* box) {
-    if (!removeBlanks(box).isEmpty()) emit attachRequested(kind, box);
+    const QString text = removeBlanks(box);
+    if (!text.isEmpty()) emit attachRequested(kind, text);
 }
 
 void Links::paste(QLineEdit* box) {

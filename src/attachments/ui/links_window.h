@@ -1,7 +1,8 @@
 #pragma once
 // The Links window ("Attach links"): boxes for a web address and an e-mail address, each with
 // a paste button and an "Attach" button. It only collects the texts; attaching is done by
-// whoever handles attachRequested().
+// whoever handles attachRequested(), which empties the box through clearEntry() once the link
+// is attached. The controls are its own; outside code and tests reach them by object name.
 
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,38 @@ class Links : public QWidget {
   public:
     explicit Links(QWidget* owner = nullptr);
 
+    // The sample texts the window opens with, at the domain kept for documentation examples.
+    static QString sampleWebAddress();
+    static QString sampleEmailAddress();
+    // Puts the sample texts into both boxes.
+    void fillSamples();
+    // Centres the window on its owner (or the screen).
+    void centreOnOwner();
+    // Sets the banner picture and the paste buttons' picture.
+    void setPictures(const QIcon& banner, const QIcon& paste);
+    // Empties the box of `kind` (1 the web box Text1, 2 the e-mail box Text2): its link was
+    // attached.
+    void clearEntry(int kind);
+
+  signals:
+    // "Attach" was pressed with a box that is not empty after removing blanks: kind 1 for the
+    // web box Text1, 2 for the e-mail box Text2, and the box's text without blanks.
+    void attachRequested(int kind, const QString& text);
+    // "Close" hid the window.
+    void closed();
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // Escape closes the window as "Close" does.
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    // The "Attach" buttons' first step: every blank is removed from the box, and the result
+    // put back; returns it.
+    static QString removeBlanks(QLineEdit* box);
+    void attach(int kind, QLineEdit* box);
+    void paste(QLineEdit* box);
+
     QFrame* Picture1;
     QLabel* Label1;
     QLabel* Hyp;
@@ -28,36 +61,6 @@ class Links : public QWidget {
     QLineEdit* Text2;
     QPushButton* Command2;
     QPushButton* Command3;
-
-    // The sample texts the window opens with, at the domain kept for documentation examples.
-    static QString sampleWebAddress();
-    static QString sampleEmailAddress();
-    // Puts the sample texts into both boxes.
-    void fillSamples();
-    // Centres the window on its owner (or the screen).
-    void centreOnOwner();
-    // Sets the banner picture and the paste buttons' picture.
-    void setPictures(const QIcon& banner, const QIcon& paste);
-
-    // The "Attach" buttons' first step: every blank is removed from the box, and the result
-    // put back; returns it.
-    static QString removeBlanks(QLineEdit* box);
-
-  signals:
-    // "Attach" was pressed with a box that is not empty after removing blanks: kind 1 for the
-    // web box Text1, 2 for the e-mail box Text2.
-    void attachRequested(int kind, QLineEdit* box);
-    // "Close" hid the window.
-    void closed();
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    // Escape closes the window as "Close" does.
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    void attach(int kind, QLineEdit* box);
-    void paste(QLineEdit* box);
     QLabel* bannerPicture_;
 };
 

@@ -104,6 +104,17 @@ Rename::Rename(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void Rename::setCategory(int index, const QString& oldName) {
+    CategoryIndex = index;
+    RenameOldName = oldName;
+    Text1->setText(oldName);
+    Text1->selectAll();
+}
+
+QString Rename::newName() const {
+    return Text1->text().trimmed();
+}
+
 // ---- CategoryMgr ----------------------------------------------------------------------------
 
 CategoryMgr::CategoryMgr(QWidget* parent)
@@ -318,7 +329,7 @@ void CategoryMgr::reloadCategories(const QStringList& names, const QStringList& 
         if (CategoryTree::isMissingNode(now))
             closeRenameWindow();
         else if (rename_)
-            rename_->CategoryIndex = TreeView1->nodeIndex(now);
+            rename_->setCategoryIndex(TreeView1->nodeIndex(now));
         return;
     }
     if (!hadSelection) return;
@@ -354,7 +365,7 @@ void CategoryMgr::selectCategory(QTreeWidgetItem* item) {
     const QString t = item->text(0).trimmed();
     const int index = TreeView1->nodeIndex(item);
     // A rename window opened for another category would act on what is no longer selected.
-    if (rename_ && rename_->CategoryIndex != index) closeRenameWindow();
+    if (rename_ && rename_->categoryIndex() != index) closeRenameWindow();
     Text1->setText(t);
     Text1->setEnabled(false);
     showAssignCategory(t);
@@ -489,13 +500,9 @@ void CategoryMgr::openRenameWindow() {
     closeRenameWindow();
     auto* r = new Rename(this);
     r->setAttribute(Qt::WA_DeleteOnClose);
-    r->CategoryIndex = index;
-    r->RenameOldName = old;
-    r->Text1->setText(old);
-    r->Text1->selectAll();
-    connect(r, &Rename::okClicked, this, [this, r] {
-        emit renameRequested(r->CategoryIndex, r->RenameOldName, r->Text1->text().trimmed());
-    });
+    r->setCategory(index, old);
+    connect(r, &Rename::okClicked, this,
+            [this, r] { emit renameRequested(r->categoryIndex(), r->oldName(), r->newName()); });
     rename_ = r;
     r->show();
     emit renameWindowShown(r);

@@ -5,6 +5,10 @@
 // lists is done by the program's category commands, which listen to the signals below. Delete
 // and rename always name the category that is selected in this window's tree, with the name
 // that node shows, so they never act on a category the user does not see selected.
+//
+// Both are passive views: their controls are their own (outside code and tests reach them by
+// object name); the rest of the program sets them through the methods below and hears the
+// user through their signals.
 
 #include <QDialog>
 #include <QGroupBox>
@@ -42,16 +46,28 @@ class Rename : public QDialog {
     Q_OBJECT
   public:
     explicit Rename(QWidget* parent = nullptr);
+
+    // The category this window renames: its record number and its name when opened, which
+    // the box shows selected.
+    void setCategory(int index, const QString& oldName);
+    // The category is now at record `index` (the list changed outside while the window was
+    // open).
+    void setCategoryIndex(int index) { CategoryIndex = index; }
+    int categoryIndex() const { return CategoryIndex; }
+    QString oldName() const { return RenameOldName; }
+    // The name typed in Text1, without surrounding blanks.
+    QString newName() const;
+
+  signals:
+    // "OK" was pressed.
+    void okClicked();
+
+  private:
     QLineEdit* Text1;
     QPushButton* Command1;  // "OK"
     QPushButton* Command2;  // "Cancel"
-
-    // The category this window renames: its record number and its name when opened.
     int CategoryIndex = 0;
     QString RenameOldName;
-
-  signals:
-    void okClicked();
 };
 
 class CategoryMgr : public QDialog {
@@ -60,34 +76,14 @@ class CategoryMgr : public QDialog {
     explicit CategoryMgr(QWidget* parent = nullptr);
     ~CategoryMgr() override;
 
-    QWidget* Picture1;
-    QLabel* Banner;
-    QLabel* Label4;
-    QGroupBox* Frame1;
-    CategoryTree* TreeView1;
-    QToolButton* Command4;
-    QLineEdit* Text1;
-    ClickLabel* Image3;
-    ClickLabel* Label1;
-    ClickLabel* Image4;
-    ClickLabel* Label2;
-    QGroupBox* Frame2;
-    QLabel* Label3;
-    QToolButton* Command3;
-    QListWidget* List2;
-    QTreeView* ListView1;
-    QPushButton* Command2;  // "Save"
-    QPushButton* Command1;  // "Close"
-    QMenu* MnuPopUp;
-    QAction* MnuPopUpRename;
-
     struct Pictures {
         QIcon banner, tree, create, remove, confirm, queue;
     };
     void setPictures(const Pictures& p);
 
     // The note file whose notes and categories the window shows.
-    QString FilePath;
+    void setFilePath(const QString& path) { FilePath = path; }
+    QString filePath() const { return FilePath; }
 
     // LoadManagerTree's view: rebuilds the tree and drops the category selection (Text1
     // emptied and disabled, no category to assign, "Assign Record"). A rename window still
@@ -114,8 +110,8 @@ class CategoryMgr : public QDialog {
     // The category that Command3 queues (Label3); empty = none.
     QString assignCategory() const { return assign_; }
     // The note last clicked in ListView1 since the window opened: 0 and empty before.
-    qint16 SelectedRecordNumber = 0;
-    QByteArray SelectedRecordTitle;
+    qint16 selectedRecordNumber() const { return SelectedRecordNumber; }
+    QByteArray selectedRecordTitle() const { return SelectedRecordTitle; }
 
     const QList<CategoryAssignment>& pendingAssignments() const { return pending_; }
     // Empties the queue and List2.
@@ -154,6 +150,30 @@ class CategoryMgr : public QDialog {
     void showAssignCategory(const QString& t);
     void rebuildList2();
 
+    QWidget* Picture1;
+    QLabel* Banner;
+    QLabel* Label4;
+    QGroupBox* Frame1;
+    CategoryTree* TreeView1;
+    QToolButton* Command4;
+    QLineEdit* Text1;
+    ClickLabel* Image3;
+    ClickLabel* Label1;
+    ClickLabel* Image4;
+    ClickLabel* Label2;
+    QGroupBox* Frame2;
+    QLabel* Label3;
+    QToolButton* Command3;
+    QListWidget* List2;
+    QTreeView* ListView1;
+    QPushButton* Command2;  // "Save"
+    QPushButton* Command1;  // "Close"
+    QMenu* MnuPopUp;
+    QAction* MnuPopUpRename;
+
+    QString FilePath;
+    qint16 SelectedRecordNumber = 0;
+    QByteArray SelectedRecordTitle;
     ManagerListModel* model_;
     QList<CategoryAssignment> pending_;
     QString assign_;
