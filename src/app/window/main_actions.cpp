@@ -83,10 +83,10 @@ struct KeyCommand {
     const char* command;
 };
 constexpr KeyCommand ToolbarCommands[] = {
-    {"open", "MnuFileOpen"},      {"add", "MnuEditAdd"},       {"save", "MnuEditSave"},
-    {"delete", "ActDeleteAsk"},   {"cat", "MnuEditCat"},       {"copy", "MnuEditCopy"},
-    {"paste", "MnuEditPaste"},    {"find", "MnuEditSearch"},   {"reset", "MnuEditReset"},
-    {"print", "MnuFilePrint"},    {"docs", "ActAttachFiles"},  {"links", "ActAttachLinks"},
+    {"open", "MnuFileOpen"},      {"add", "MnuEditAdd"},      {"save", "MnuEditSave"},
+    {"delete", "ActDeleteAsk"},   {"cat", "MnuEditCat"},      {"copy", "MnuEditCopy"},
+    {"paste", "MnuEditPaste"},    {"find", "MnuEditSearch"},  {"reset", "MnuEditReset"},
+    {"print", "MnuFilePrint"},    {"docs", "ActAttachFiles"}, {"links", "ActAttachLinks"},
     {"tools", "MnuOptionsTools"},
 };
 

@@ -119,5 +119,4 @@ QString StatusPanels::panelText(const QString& key) const {
     return panelTexts_.value(key);
 }
 
-
 }  // namespace kavrix
