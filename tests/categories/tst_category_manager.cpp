@@ -550,7 +550,7 @@ class TestCategoryManager : public QObject {
         qint16 count = 0;
         appendCategory(f.env.library() + "Other Library/category.log", AllRecordsName, count);
         appendCategory(f.env.library() + "Other Library/category.log", "Misc", count);
-        f.w.OpenNoteFile(other, "Other.kvx");
+        f.w.files().OpenNoteFile(other, "Other.kvx");
         QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")),
                  (QStringList{"All Records", "Misc"}));
         QCOMPARE(column(m, 0), QStringList{"Zed"});

@@ -21,6 +21,7 @@
 #include "app/panes/layout_rules.h"
 #include "app/settings/app_state.h"
 #include "attachment_fixture.h"
+#include "categories/ui/category_pane.h"
 #include "pdf_reader.h"
 #include "tools/ui/calc_pad.h"
 
@@ -28,6 +29,11 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
+// Whether the tools pad is shown in the window's right-hand slot.
+bool padShown(const MDIForm1& w) {
+    const CalcPad* pad = w.findChild<CalcPad*>();
+    return pad && !pad->isHidden();
+}
 QStringList menuTitles(MDIForm1& w) {
     QStringList out;
     for (QAction* a : w.menuBar()->actions()) out << a->text();
@@ -37,7 +43,7 @@ QStringList menuTitles(MDIForm1& w) {
 // A control of the window's tools pad, by its object name.
 template <typename T>
 T* control(MDIForm1& w, const char* name) {
-    return child<T>(ToolsPad(w), QLatin1String(name));
+    return child<T>(w.toolsPad(), QLatin1String(name));
 }
 
 QString display(MDIForm1& w) {
@@ -57,7 +63,7 @@ void typeKeys(const QString& keys) {
 }
 
 QAction* padAction(MDIForm1& w, const char* name) {
-    return ToolsPad(w)->findChild<QAction*>(QLatin1String(name));
+    return w.toolsPad()->findChild<QAction*>(QLatin1String(name));
 }
 }  // namespace
 
@@ -82,7 +88,7 @@ class TestCalcPad : public QObject {
         showWindow(f);
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(f.w);
+        CalcPad* pad = f.w.toolsPad();
         QVERIFY(pad && pad->isVisible());
         QVERIFY(editorPane(f.w)->isHidden());
         QCOMPARE(menuTitles(f.w), (QStringList{"&Edit", "&Close"}));
@@ -105,10 +111,10 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.toolbarAction("tools")->trigger();
-        QVERIFY(ToolsPadVisible());
+        QVERIFY(padShown(f.w));
         QVERIFY(editorPane(f.w)->isHidden());
         f.w.toolbarAction("tools")->trigger();
-        QVERIFY(!ToolsPadVisible());
+        QVERIFY(!padShown(f.w));
         QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         QVERIFY(f.prompt.messages.isEmpty());
@@ -119,21 +125,21 @@ class TestCalcPad : public QObject {
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
         padAction(f.w, "MnuCloseClose")->trigger();
-        QVERIFY(!ToolsPadVisible());
+        QVERIFY(!padShown(f.w));
         QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         // Picking a note takes the slot back for the editor; the pad keeps its state.
         f.w.menuAction("MnuOptionsTools")->trigger();
         typeKeys("7*6\n");
         f.pick(1);
-        QVERIFY(!ToolsPadVisible());
+        QVERIFY(!padShown(f.w));
         QVERIFY(editorPane(f.w)->isVisible());
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
         QCOMPARE(display(f.w), QStringLiteral("42  "));
         // The appearance pane takes the slot too.
         f.w.menuAction("MnuOptionsView")->trigger();
-        QVERIFY(!ToolsPadVisible());
+        QVERIFY(!padShown(f.w));
         QCOMPARE(menuTitles(f.w), mainMenus);
     }
 
@@ -226,7 +232,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        QWidget* w = ToolsPad(f.w)->findChild<QWidget*>(name);
+        QWidget* w = f.w.toolsPad()->findChild<QWidget*>(name);
         QVERIFY(w);
         QCOMPARE(w->toolTip(), tip);
         QVERIFY(w->isVisible());
@@ -282,21 +288,21 @@ class TestCalcPad : public QObject {
                           list->visualRect(list->model()->index(4, 0)).center());
         padAction(f.w, "MnuCopyList")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0"));  // the rule line
-        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue,
+        QCOMPARE(f.w.toolsPad()->calculator().TransferValue,
                  -3.0);  // the rule holds no number
         control<QToolButton>(f.w, "Command6")->click();
         QCOMPARE(display(f.w), QStringLiteral("-3  "));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         control<QPushButton>(f.w, "Command7")->click();
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue, 0.0);
+        QCOMPARE(f.w.toolsPad()->calculator().TransferValue, 0.0);
     }
 
     void calendarTab() {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(f.w);
+        CalcPad* pad = f.w.toolsPad();
         auto* next = control<QPushButton>(f.w, "Command3");
         QVERIFY(next->isHidden());
         pad->setCurrentTab(1);
@@ -343,7 +349,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = ToolsPad(f.w);
+        CalcPad* pad = f.w.toolsPad();
         pad->setCurrentTab(1);
         // The tab control is 100 twips smaller than the pad each way.
         auto* tab = control<QTabWidget>(f.w, "SSTab1");
@@ -374,13 +380,13 @@ class TestCalcPad : public QObject {
         for (const char* s : {"Calculation History", "12", "/", "3", "=", "4", "Notes"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QCOMPARE(longestUnderscoreRun(text), 95);
-        QCOMPARE(ToolsPad(f.w)->printBuffer(),
+        QCOMPARE(f.w.toolsPad()->printBuffer(),
                  QStringLiteral("\n\n     ") +
-                     ToolsPad(f.w)->calculator().history().join("\n     ") +
+                     f.w.toolsPad()->calculator().history().join("\n     ") +
                      QStringLiteral("\n\n\n\n\n     Notes\n     ") + QString(95, '_'));
         // Reading the history for the print-out moved neither the selection nor the transfer.
         QCOMPARE(list->currentIndex().row(), 2);
-        QCOMPARE(ToolsPad(f.w)->calculator().TransferValue, 12.0);
+        QCOMPARE(f.w.toolsPad()->calculator().TransferValue, 12.0);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
         // In the fixed-pitch font the numbers line up at the right.
         const QList<PdfWord> words = pdfWords(pdf);
@@ -392,7 +398,7 @@ class TestCalcPad : public QObject {
         QVERIFY(right12 > 0 && qAbs(right12 - right4) < 0.5);
         // Reset empties the print buffer.
         control<QPushButton>(f.w, "Command7")->click();
-        QCOMPARE(ToolsPad(f.w)->printBuffer(), QString());
+        QCOMPARE(f.w.toolsPad()->printBuffer(), QString());
     }
 
     void padPrintsByTab() {
@@ -406,7 +412,7 @@ class TestCalcPad : public QObject {
         // The toolbar's "print" prints the shown tab.
         f.w.toolbarAction("print")->trigger();
         QVERIFY(pdfText(history).contains("Calculation History"));
-        ToolsPad(f.w)->setCurrentTab(1);
+        f.w.toolsPad()->setCurrentTab(1);
         f.w.toolbarAction("print")->trigger();
         QCOMPARE(pdfPages(calendar), 1);
         QCOMPARE(pdfImageCount(calendar), 1);
@@ -415,7 +421,7 @@ class TestCalcPad : public QObject {
         QVERIFY(!page.isNull());
         // The main window's "Print Current Record" always prints the note; its menu comes back
         // once the pad closes.
-        ToolsPad(f.w)->setCurrentTab(0);
+        f.w.toolsPad()->setCurrentTab(0);
         padAction(f.w, "MnuCloseClose")->trigger();
         f.w.menuAction("MnuFilePrint")->trigger();
         QVERIFY(pdfText(note).contains("note body"));
@@ -429,7 +435,7 @@ class TestCalcPad : public QObject {
         f.prompt.printFiles << f.env.path("none/a.pdf") << f.env.path("none/b.pdf");
         control<QPushButton>(f.w, "CalcPadPrint")->click();
         QCOMPARE(f.prompt.lastTitle(), QStringLiteral("Printer Error"));
-        ToolsPad(f.w)->setCurrentTab(1);
+        f.w.toolsPad()->setCurrentTab(1);
         control<QPushButton>(f.w, "CalendarPrint")->click();
         QCOMPARE(f.prompt.messages.size(), 2);
         // A cancelled dialog prints nothing and says nothing.

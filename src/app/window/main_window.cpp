@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <vector>
 
+#include "app/commands/category_windows.h"
 #include "app/commands/conflict_merge.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
@@ -96,6 +97,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(twipsToPx(MinimumWidthTwips), twipsToPx(MinimumHeightTwips));
     wireDocument();
     wireAttachments();
+    categoryWindows_ = new CategoryWindows(*doc_, *categories_, *this, noteModel_, this);
     wireCategories();
     wireMerge();
     files_ = new FileCommands(*doc_, *categories_, *this, this);
@@ -199,7 +201,6 @@ void MDIForm1::wireDocument() {
                        (doc_->readOnly() ? tr(" (read-only)") : QString()));
         applyReadOnly();
         categories_->LoadCategoryTree();
-        if (manager_) manager_->setNotes(doc_->NoteTable());
     });
     connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
     connect(d, &NoteDocument::undoDeleteAvailable, this, &MDIForm1::showUndoDeleteItem);

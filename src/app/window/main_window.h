@@ -14,7 +14,6 @@
 #include "app/panes/layout_rules.h"
 #include "app/panes/panes.h"
 #include "attachments/ui/links_window.h"
-#include "categories/ui/category_manager.h"
 
 class QTimer;
 
@@ -23,6 +22,7 @@ namespace kavrix {
 class CalcPad;
 class CategoryCommands;
 class CategoryMgr;
+class CategoryWindows;
 class F1;
 class F2;
 class F3;
@@ -112,7 +112,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void ResetSearch();
     void CategoryNodeClick(const QString& text);
     void OpenCategoryManager();
-    CategoryMgr* categoryManager() const { return manager_; }
+    CategoryMgr* categoryManager() const;
     Links* LinksWindow();
     // Applies the appearance settings in memory to the panes.
     void applyAppearance();
@@ -167,7 +167,6 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void wireDocument();
     void wireAttachments();
     void wireCategories();
-    void wireManager(CategoryMgr* m);
     void wireMerge();
     void wireOutsideChanges();
     void wireRecovery();
@@ -221,7 +220,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     F4* f4;  // the appearance pane
     ToolsPad* tools_;
     RightPane rightPane_ = RightPane::Orvanes;
-    QPointer<CategoryMgr> manager_;
+    CategoryWindows* categoryWindows_;
     QPointer<Links> links_;
 };
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <functional>
 
+#include "app/commands/category_windows.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
@@ -328,28 +329,17 @@ void MDIForm1::wireCategories() {
             [this](const QStringList& names, const QStringList& missing, bool keepSelection) {
                 f2->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
                                   keepSelection);
-                if (manager_) {
-                    // The manager follows the open file: another file brings its own notes and
-                    // drops the queue that was meant for the old one.
-                    if (manager_->filePath() != doc_->CurrentFilePath()) {
-                        manager_->setFilePath(doc_->CurrentFilePath());
-                        manager_->setNotes(doc_->NoteTable());
-                    }
-                    if (keepSelection)
-                        manager_->reloadCategories(names, missing);
-                    else
-                        manager_->setCategories(names, missing);
-                }
+                categoryWindows_->showCategories(names, missing, keepSelection);
             });
     connect(categories_, &CategoryCommands::failed, this,
             [this](const QString& what, const QString& detail) {
-                prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this,
+                prompt().message(categoryWindows_->messageOwner(),
                                  QStringLiteral("%1\n\n%2").arg(what, detail), tr("Error"),
                                  PromptButtons::Ok, PromptIcon::Critical);
             });
     connect(categories_, &CategoryCommands::refused, this, [this](const QString& text) {
-        prompt().message(manager_ ? static_cast<QWidget*>(manager_.data()) : this, text,
-                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+        prompt().message(categoryWindows_->messageOwner(), text, tr("Error"), PromptButtons::Ok,
+                         PromptIcon::Warning);
     });
     connect(f2, &F2::nodeClicked, this, [this](int, const QString& t) { CategoryNodeClick(t); });
 }
@@ -373,74 +363,11 @@ void MDIForm1::CategoryNodeClick(const QString& text) {
 }
 
 void MDIForm1::OpenCategoryManager() {
-    // A note added and left untouched would show as an empty row: leaving it drops it.
-    doc_->leaveNewNote();
-    if (CategoryMgr* m = manager_) {
-        m->raise();
-        m->activateWindow();
-        return;
-    }
-    auto* m = new CategoryMgr(this);
-    m->setAttribute(Qt::WA_DeleteOnClose);
-    QStyle* style = m->style();
-    m->setPictures({kavrixIcon(QStringLiteral("cat")), kavrixIcon(QStringLiteral("category")),
-                    kavrixIcon(QStringLiteral("add")), kavrixIcon(QStringLiteral("delete")),
-                    style->standardIcon(QStyle::SP_DialogApplyButton),
-                    style->standardIcon(QStyle::SP_ArrowRight)});
-    manager_ = m;
-    wireManager(m);
-    const QStringList names = categories_->categoryNames();
-    m->setCategories(names, categories_->missingCategories(names));
-    m->setFilePath(doc_->CurrentFilePath());
-    m->setNotes(doc_->NoteTable());
-    m->show();
-    MakeTopmost(m);
+    categoryWindows_->open();
 }
 
-void MDIForm1::wireManager(CategoryMgr* m) {
-    // After notes were rewritten: pending edits are saved, then the notes are loaded again and
-    // the manager's list follows. Edits that can not be saved stay and the list is not reloaded.
-    auto reloadNotes = [this, m] {
-        doc_->leaveNewNote();
-        if (savePendingEdits()) doc_->LoadNotes();
-        m->setFilePath(doc_->CurrentFilePath());
-        m->setNotes(doc_->NoteTable());
-    };
-    connect(m, &CategoryMgr::refused, m, [m](const QString& text) {
-        prompt().message(m, text, tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
-    });
-    connect(m, &CategoryMgr::createRequested, m, [this, m](const QString& name) {
-        categories_->createCategory(name);
-        m->endCreation();
-    });
-    connect(m, &CategoryMgr::deleteRequested, m, [this, m](int index, const QString& name) {
-        if (categories_->deleteCategory(index, name)) {
-            m->clearQueue();
-            m->setNotes(doc_->NoteTable());
-        }
-        m->endDeletion();
-    });
-    connect(m, &CategoryMgr::renameRequested, m,
-            [this, m, reloadNotes](int index, const QString& oldName, const QString& newName) {
-                QPointer<Rename> window = m->renameWindow();
-                if (categories_->renameCategory(index, oldName, newName)) {
-                    m->clearQueue();
-                    if (doc_->LastRecord() >= 2) reloadNotes();
-                }
-                if (window) window->close();
-            });
-    connect(m, &CategoryMgr::saveRequested, m, [this, m, reloadNotes] {
-        if (!categories_->saveAssignments(m->pendingAssignments())) return;
-        m->endAssignment();
-        m->clearQueue();
-        reloadNotes();
-        if (doc_->filteredListShown()) doc_->ApplyCategoryFilter(doc_->FilterCategory());
-    });
-    connect(m, &CategoryMgr::renameWindowShown, m, [](QWidget* r) { MakeTopmost(r); });
-    // Notes loaded again elsewhere (saved, added, deleted): the list follows.
-    connect(noteModel_, &QAbstractItemModel::modelReset, m, [this, m] {
-        if (m->filePath() == doc_->CurrentFilePath()) m->refreshNotes(doc_->NoteTable());
-    });
+CategoryMgr* MDIForm1::categoryManager() const {
+    return categoryWindows_->manager();
 }
 
 }  // namespace kavrix
