@@ -234,12 +234,7 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuEditSearch", &MDIForm1::SearchFromCommand},
         {"MnuEditReset", &MDIForm1::ResetSearch},
         {"MnuOptionsPassword",
-         [](MDIForm1& w) {
-             SetPasswordCommand(&w, w.document().CurrentFilePath(), [&w] {
-                 w.document().adoptOwnWrite();
-                 w.orvanes->show();
-             });
-         }},
+         [](MDIForm1& w) { SetPasswordCommand(&w, w.document(), [&w] { w.orvanes->show(); }); }},
         {"MnuOptionsTools", [](MDIForm1& w) { ShowToolsPad(w); }},
         {"MnuOptions2Default", [](MDIForm1& w) { DefaultStartupSize(w); }},
         {"MnuOptionsView", &MDIForm1::ShowAppearancePane},
