@@ -62,9 +62,12 @@ struct Source {
 };
 
 const QStringList CopiedTree = {
-    ".hidden = hidden",    "Attachment 1/",
-    "Attachment 1/deep/",  "Attachment 1/deep/more.txt = more",
-    "Attachment 1/picture.png = picture", "category.log = categories",
+    ".hidden = hidden",
+    "Attachment 1/",
+    "Attachment 1/deep/",
+    "Attachment 1/deep/more.txt = more",
+    "Attachment 1/picture.png = picture",
+    "category.log = categories",
 };
 
 }  // namespace
@@ -105,8 +108,8 @@ class TestFolderCopy : public QObject {
         QTest::addColumn<QString>("taken");     // a name taken in the target folder beforehand
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("failedPath");
-        QTest::newRow("the note file") << 0 << QString() << int(Failure::CopyFile)
-                                       << "To.kvx.partial";
+        QTest::newRow("the note file")
+            << 0 << QString() << int(Failure::CopyFile) << "To.kvx.partial";
         QTest::newRow("the first file of the folder")
             << 1 << QString() << int(Failure::CopyFile) << "";
         QTest::newRow("the last file of the folder")

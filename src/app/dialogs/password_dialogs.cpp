@@ -131,8 +131,12 @@ void Security::clearClicked() {
 
 void Security::setUp(NoteDocument* doc, const QString& reminder, std::function<void()> done) {
     doc_ = doc;
+    path_ = doc ? doc->CurrentFilePath() : QString();
     done_ = std::move(done);
     Text4->setPlainText(reminder);
+    // The dialog belongs to the file it was opened for: another file's header is never set
+    // from it.
+    if (doc) connect(doc, &NoteDocument::fileOpened, this, &QDialog::close);
 }
 
 void Security::okClicked() {
@@ -144,7 +148,10 @@ void Security::okClicked() {
         Text2->setFocus();
         return;
     }
-    if (!doc_) return;
+    if (!doc_ || doc_->CurrentFilePath() != path_) {
+        close();
+        return;
+    }
     const QByteArray password = trimBlanks(Text3->text().toUtf8());
     const QByteArray reminder = trimBlanks(storedFromEditor(Text4->toPlainText()));
     QString error;

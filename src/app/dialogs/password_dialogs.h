@@ -47,6 +47,7 @@ class Security : public QDialog {
     QPushButton* Command3;  // "Clear"
     QPushButton* Command2;  // "Cancel"
     QPointer<NoteDocument> doc_;
+    QString path_;  // the note file the dialog was opened for
     std::function<void()> done_;
 };
 

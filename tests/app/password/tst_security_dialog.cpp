@@ -8,6 +8,7 @@
 
 #include "app/dialogs/password_dialogs.h"
 #include "app/dialogs/password_gate.h"
+#include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/settings/app_state.h"
 #include "app/window/main_window.h"
@@ -285,6 +286,26 @@ class TestSecurityDialog : public QObject {
         child<QPushButton>(p, "Command1")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
+    }
+
+    // The dialog sets the password of the file it was opened for: once another file is open
+    // it is gone, and neither file's header was touched.
+    void theDialogClosesWhenAnotherFileOpens() {
+        Fixture f;
+        const QString other = f.env.library() + "Other.kvx";
+        writeNoteFile(other, 2, {{"Only", "note"}});
+        const QByteArray workBefore = fileBytes(f.path);
+        const QByteArray otherBefore = fileBytes(other);
+        QPointer<Security> dlg = f.dialog();
+        QVERIFY(dlg);
+        child<QLineEdit>(dlg, "Text2")->setText("pw");
+        child<QLineEdit>(dlg, "Text3")->setText("pw");
+        f.prompt.fileNames = {other};
+        f.w->menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(f.w->document().CurrentFileName(), QString("Other.kvx"));
+        QTRY_VERIFY(!dlg || !dlg->isVisible());
+        QCOMPARE(fileBytes(f.path), workBefore);
+        QCOMPARE(fileBytes(other), otherBefore);
     }
 
     void focusOnTheReminderTrimsAndSelectsIt() {
