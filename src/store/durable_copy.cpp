@@ -18,6 +18,9 @@ struct Fd {
     }
 };
 
+int copiesBeforeFaults = 0;
+int copyFaults = 0;
+
 QString reason(const QString& what, const QString& path) {
     return QStringLiteral("%1 %2: %3")
         .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
@@ -25,6 +28,12 @@ QString reason(const QString& what, const QString& path) {
 }  // namespace
 
 bool copyFileSynced(const QString& from, const QString& to, QString* error) {
+    if (copyFaults > 0 && copiesBeforeFaults-- <= 0) {
+        --copyFaults;
+        errno = ENOSPC;
+        *error = reason(QStringLiteral("Could not write"), to);
+        return false;
+    }
     Fd in, out;
     in.fd =
         ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -74,5 +83,12 @@ bool syncFolder(const QString& path) {
     dir.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return dir.fd >= 0 && ::fsync(dir.fd) == 0;
 }
+
+namespace testing {
+void failFileCopies(int after, int count) {
+    copiesBeforeFaults = after;
+    copyFaults = count;
+}
+}  // namespace testing
 
 }  // namespace kavrix

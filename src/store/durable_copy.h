@@ -13,4 +13,10 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error);
 // Syncs a folder, so the names made or renamed in it are on the disk.
 bool syncFolder(const QString& path);
 
+namespace testing {
+// Lets the next `after` calls of copyFileSynced succeed and makes the `count` after them fail
+// (the target is then not made), as a full or failing disk does. failFileCopies(0, 0) ends it.
+void failFileCopies(int after, int count);
+}  // namespace testing
+
 }  // namespace kavrix

@@ -48,6 +48,27 @@ NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord, FileIden
     return written(f, guard);
 }
 
+NoteFileResult readHeaderPassword(const QString& path, HeaderPassword& password,
+                                  FileIdentity* seen) {
+    NoteRecord header;
+    if (auto r = readNoteHeader(path, header, true, seen); !r) return r;
+    password = {header.Title, header.Body};
+    return {};
+}
+
+NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
+                                   const QByteArray& reminder, FileIdentity* guard) {
+    RecordFile f(path, RecordLength);
+    QByteArray h;
+    if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
+    setTitleField(h, storedPassword);
+    setBodyField(h, reminder);
+    RecordBatch batch(f);
+    batch.write(1, h);
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
+}
+
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
                                 const QByteArray& body, FileIdentity* guard) {
     RecordFile f(path, RecordLength);

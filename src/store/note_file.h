@@ -34,6 +34,22 @@ NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool read
 NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord,
                                 FileIdentity* guard = nullptr);
 
+// The password a header stores (its title field, in the stored form) and its reminder (its
+// body field), as stored.
+struct HeaderPassword {
+    QByteArray stored;
+    QByteArray reminder;
+};
+// Reads the header's password and reminder without write access: a missing file is a failure,
+// never made. `seen`, when given, receives the identity of the file read.
+NoteFileResult readHeaderPassword(const QString& path, HeaderPassword& password,
+                                  FileIdentity* seen = nullptr);
+// Writes the header's password field (`storedPassword`, the stored form, empty for none) and
+// its reminder, keeping the header's other bytes as stored, through the journal: a header half
+// written would lock the user out of the file.
+NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
+                                   const QByteArray& reminder, FileIdentity* guard = nullptr);
+
 // Makes record 2 the starter note (title and body given), its category and attachment fields
 // kept as stored, and sets the header's count to 2 (password and reminder kept).
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,

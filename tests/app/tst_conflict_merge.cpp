@@ -201,13 +201,13 @@ class TestConflictMerge : public QObject {
         QTRY_VERIFY(mergeItem(f.w)->isEnabled());
         mergeItem(f.w)->trigger();
         QVERIFY(passwordPrompt());
-        QCOMPARE(passwordPrompt()->Label46->text(), CopyName);
-        passwordPrompt()->Command2->click();
+        QCOMPARE(passwordPrompt()->findChild<QLabel*>("Label46")->text(), CopyName);
+        passwordPrompt()->findChild<QPushButton*>("Command2")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(listed(f.w), QStringList{"a"});
         mergeItem(f.w)->trigger();
-        passwordPrompt()->Text10->setText("pw");
-        passwordPrompt()->Command1->click();
+        passwordPrompt()->findChild<QLineEdit*>("Text10")->setText("pw");
+        passwordPrompt()->findChild<QPushButton*>("Command1")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(listed(f.w), (QStringList{"a", "locked"}));
     }

@@ -155,22 +155,22 @@ class TestMergePane : public QObject {
         openSource(f, src);
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
-        QCOMPARE(dlg->Label46->text(), QString("Locked.kvx"));
+        QCOMPARE(dlg->findChild<QLabel*>("Label46")->text(), QString("Locked.kvx"));
         QVERIFY(f.w.isVisible());  // the main window stays
         QCOMPARE(sourceTitles(f.w), QStringList());
-        dlg->Text10->setText("wrong");
-        dlg->Command1->click();
+        dlg->findChild<QLineEdit*>("Text10")->setText("wrong");
+        dlg->findChild<QPushButton*>("Command1")->click();
         QCOMPARE(f.prompt.lastText(), QString("Incorrect password. Please try again"));
         QCOMPARE(sourceTitles(f.w), QStringList());
-        dlg->Text10->setText("pw");
-        dlg->Command1->click();
+        dlg->findChild<QLineEdit*>("Text10")->setText("pw");
+        dlg->findChild<QPushButton*>("Command1")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(sourceTitles(f.w), QStringList{"secret note"});
 
         // Cancelled: the source listed before stays.
         openSource(f, src);
         QVERIFY(passwordPrompt());
-        passwordPrompt()->Command2->click();
+        passwordPrompt()->findChild<QPushButton*>("Command2")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(sourceTitles(f.w), QStringList{"secret note"});
         clickWidget(control<QLabel>(f.w, "Label2"));

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "store/codec.h"
+#include "store/file_identity.h"
 #include "store/note_file.h"
 #include "store/record_file.h"
 #include "store_test_util.h"
@@ -235,6 +236,74 @@ class TestNoteFile : public QObject {
         QCOMPARE(h.Body, QByteArray("reminder"));
     }
 
+    // The password and its reminder go into the header's title and body; everything else in
+    // the file keeps its bytes.
+    void headerPasswordKeepsTheRestOfTheFile_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("reminder");
+        QTest::newRow("set") << QByteArray("$A2$saltsaltsaltsaltsalthashhashhash")
+                             << QByteArray("a hint");
+        QTest::newRow("removed") << QByteArray() << QByteArray();
+        QTest::newRow("reminder of two lines") << QByteArray("pw") << QByteArray("one\r\ntwo");
+        QTest::newRow("fields filled to their width")
+            << QByteArray(TitleWidth, 'p') << QByteArray(BodyWidth, 'r');
+    }
+    void headerPasswordKeepsTheRestOfTheFile() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, reminder);
+        const QByteArray before = sampleFile(4, 4);
+        QVERIFY(writeFileBytes(path_, before));
+        FileIdentity guard = identityOf(path_);
+        QVERIFY(writeHeaderPassword(path_, stored, reminder, &guard));
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(guard, identityOf(path_));  // the guard follows the write
+        const NoteRecord h = unpackNoteRecord(recordOf(after, 1));
+        QCOMPARE(h.RecordNumber, qint16(4));
+        QCOMPARE(h.Title, stored);
+        QCOMPARE(h.Body, reminder);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.mid(RecordLength), before.mid(RecordLength));
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+        HeaderPassword read;
+        QVERIFY(readHeaderPassword(path_, read));
+        QCOMPARE(read.stored, stored);
+        QCOMPARE(read.reminder, reminder);
+    }
+
+    // A guard that no longer matches the file (changed or replaced outside since it was taken)
+    // leaves the file as it is and says why.
+    void headerPasswordRefusedWhenTheFileChanged_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("rewritten in place") << false;
+        QTest::newRow("replaced by a rename") << true;
+    }
+    void headerPasswordRefusedWhenTheFileChanged() {
+        QFETCH(bool, replaced);
+        QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
+        FileIdentity guard = identityOf(path_);
+        QByteArray outside = sampleFile(4, 4);
+        if (replaced) {
+            QVERIFY(writeFileBytes(path_ + ".new", outside));
+            QVERIFY(QFile::remove(path_));
+            QVERIFY(QFile::rename(path_ + ".new", path_));
+        } else {
+            QVERIFY(writeFileBytes(path_, outside));
+        }
+        const FileIdentity stale = guard;
+        const NoteFileResult r = writeHeaderPassword(path_, "pw", "hint", &guard);
+        QVERIFY(!r);
+        QVERIFY(r.changedOutside);
+        QCOMPARE(fileBytes(path_), outside);
+        QCOMPARE(guard, stale);
+        QVERIFY(!QFile::exists(journalPathFor(path_)));
+    }
+
+    void headerPasswordReadNeverMakesAFile() {
+        HeaderPassword read;
+        QVERIFY(!readHeaderPassword(path_, read));
+        QVERIFY(!QFile::exists(path_));
+    }
+
     void operationsReportAMissingFolder() {
         const QString nowhere = dir_.filePath("no such folder/notes.kvx");
         NoteRecord h;
@@ -245,6 +314,7 @@ class TestNoteFile : public QObject {
         QVERIFY(!writeBlankNote(nowhere, 2, {}));
         const QByteArray body = "b";
         QVERIFY(!saveNoteRecord(nowhere, 2, 2, &title, &body));
+        QVERIFY(!writeHeaderPassword(nowhere, "pw", "hint"));
         const NoteFileResult r = deleteNoteRecord(nowhere, 3, 2);
         QVERIFY(!r);
         QVERIFY2(r.error.contains("No such file"), qPrintable(r.error));

@@ -15,9 +15,12 @@
 namespace kavrix {
 
 CategoryWindows::CategoryWindows(NoteDocument& doc, CategoryCommands& categories,
-                                 FileCommandsHost& host, QAbstractItemModel* notes,
-                                 QWidget* owner)
-    : QObject(owner), doc_(doc), categories_(categories), host_(host), notes_(notes),
+                                 FileCommandsHost& host, QAbstractItemModel* notes, QWidget* owner)
+    : QObject(owner),
+      doc_(doc),
+      categories_(categories),
+      host_(host),
+      notes_(notes),
       owner_(owner) {
     // Another file opened: the manager lists its notes.
     connect(&doc_, &NoteDocument::fileOpened, this, [this] {

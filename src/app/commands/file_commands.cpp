@@ -15,7 +15,7 @@
 #include "app/settings/app_state.h"
 #include "app/settings/places.h"
 #include "exchange/tab_import.h"
-#include "store/durable_copy.h"
+#include "store/folder_copy.h"
 #include "store/note_file_health.h"
 #include "store/note_folder.h"
 
@@ -31,80 +31,35 @@ QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
-// Copies a folder with all its content into `to` (which must not exist yet); every file and
-// folder made is synced.
-bool copyTree(const QString& from, const QString& to, QString* error) {
-    if (!QDir().mkpath(to)) {
-        *error =
-            QCoreApplication::translate("kavrix::FileCommands", "The folder %1 could not be made.")
-                .arg(to);
-        return false;
-    }
-    if (!QFileInfo(from).isDir())
-        return syncFolder(to);  // a file without a note folder copies none
-    const QDir src(from);
-    QStringList folders{to};
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
-        if (it.fileInfo().isSymLink()) continue;  // only real files and folders are copied
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target)) {
-                *error = QCoreApplication::translate("kavrix::FileCommands",
-                                                     "The folder %1 could not be made.")
-                             .arg(target);
-                return false;
-            }
-            folders << target;
-        } else if (!copyFileSynced(path, target, error)) {
-            return false;
-        }
-    }
-    for (const QString& f : folders) {
-        if (!syncFolder(f)) {
-            *error = QCoreApplication::translate("kavrix::FileCommands",
-                                                 "The folder %1 could not be written.")
-                         .arg(f);
-            return false;
-        }
-    }
-    return true;
-}
-
-// Copies the note file and its note folder to their new names. Nothing is left behind on
-// failure: the copies are made and synced under temporary names and renamed into place at
-// the end, the folder first, so the new file never names a folder that is not there.
+// Copies the note file and its note folder to their new names; nothing is left behind on
+// failure. False with the reason in `error`.
 bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QString& toFile,
                   const QString& toFolder, QString* error) {
-    const QString partialFile = toFile + QStringLiteral(".partial");
-    const QString stagingFolder = QDir::cleanPath(toFolder) + QStringLiteral(".partial");
-    auto cleanup = [&] {
-        QFile::remove(partialFile);
-        QDir(stagingFolder).removeRecursively();
-    };
-    cleanup();
-    if (!copyFileSynced(fromFile, partialFile, error) ||
-        !copyTree(fromFolder, stagingFolder, error)) {
-        cleanup();
-        return false;
+    using F = FolderCopyResult::Failure;
+    const FolderCopyResult r = copyNoteFileWithFolder(fromFile, fromFolder, toFile, toFolder);
+    switch (r.failure) {
+        case F::None:
+            return true;
+        case F::MakeFolder:
+            *error = QCoreApplication::translate("kavrix::FileCommands",
+                                                 "The folder %1 could not be made.")
+                         .arg(r.path);
+            break;
+        case F::SyncFolder:
+            *error = QCoreApplication::translate("kavrix::FileCommands",
+                                                 "The folder %1 could not be written.")
+                         .arg(r.path);
+            break;
+        case F::CopyFile:
+            *error = r.reason;
+            break;
+        case F::PlaceFolder:
+        case F::PlaceFile:
+            *error = QCoreApplication::translate("kavrix::FileCommands", "%1 could not be written.")
+                         .arg(r.path);
+            break;
     }
-    if (QFileInfo::exists(toFolder) || !QDir().rename(stagingFolder, QDir::cleanPath(toFolder))) {
-        *error = QCoreApplication::translate("kavrix::FileCommands", "%1 could not be written.")
-                     .arg(toFolder);
-        cleanup();
-        return false;
-    }
-    if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
-        *error = QCoreApplication::translate("kavrix::FileCommands", "%1 could not be written.")
-                     .arg(toFile);
-        QDir(toFolder).removeRecursively();
-        cleanup();
-        return false;
-    }
-    syncFolder(QFileInfo(toFile).absolutePath());
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -141,7 +96,7 @@ void FileCommands::CreateTempFile() {
 
 std::optional<bool> FileCommands::askReadOnly(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
-    const QString why = doc_->whyNotWritable(path);
+    const QString why = doc_->lockForOpening(path);
     if (why.isEmpty()) return false;
     if (prompt().message(owner(), tr("%1\n\nDo you want to open it read-only?").arg(why),
                          tr("File In Use"), PromptButtons::YesNo,
@@ -181,9 +136,9 @@ void FileCommands::ExitCommand() {
     host_.endProgram(true);
 }
 
-bool FileCommands::askPassword(const QString& path, const QString& fileName) {
+bool FileCommands::askPassword() {
     return PasswordGate(
-        owner(), doc_->storedPassword(), path, fileName,
+        owner(), *doc_,
         [this] {
             doc_->finishOpening();
             host_.showPanes();
@@ -241,7 +196,7 @@ void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFi
     }
     switch (doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString())) {
         case NoteDocument::OpenResult::Gated:
-            if (askPassword(path, fileName)) return;
+            if (askPassword()) return;
             // A header that can hold no password opens as it is.
             if (doc_->finishOpening()) {
                 host_.showPanes();
@@ -293,7 +248,7 @@ void FileCommands::OpenFileCommand() {
         damage->isEmpty() ? askReadOnly(chosen) : std::optional(true);
     if (!readOnly) return;
     const auto opened = doc_->OpenNoteFile(chosen, chosenName, *readOnly, *damage);
-    if (opened == NoteDocument::OpenResult::Gated && askPassword(chosen, chosenName)) return;
+    if (opened == NoteDocument::OpenResult::Gated && askPassword()) return;
     if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
     if (opened == NoteDocument::OpenResult::Failed) {
         prompt().message(owner(), tr("The file %1 could not be read.").arg(chosen), tr("Error"),

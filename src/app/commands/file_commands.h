@@ -73,8 +73,9 @@ class FileCommands : public QObject {
 
   private:
     QWidget* owner() const { return host_.dialogOwner(); }
-    // The password prompt for a file whose header stores one; false when it can hold none.
-    bool askPassword(const QString& path, const QString& fileName);
+    // The password prompt for the file being opened, whose header stores one; false when it
+    // can hold none.
+    bool askPassword();
     NoteDocument* doc_;
     CategoryCommands* categories_;
     FileCommandsHost& host_;

@@ -14,11 +14,10 @@
 #include "app/desktop/banner.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
-#include "security/password_hash.h"
+#include "app/document/note_document.h"
 #include "store/codec.h"
+#include "store/note_file.h"
 #include "store/note_record.h"
-#include "store/record_batch.h"
-#include "store/record_file.h"
 
 namespace kavrix {
 
@@ -33,20 +32,6 @@ void fail(QWidget* parent, const QString& what, const QString& error) {
 }
 
 }  // namespace
-
-NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
-                                   const QByteArray& reminder) {
-    RecordFile f(path, RecordLength);
-    QByteArray h;
-    if (!f.open() || !f.readRecord(1, h)) return NoteFileResult::failure(f.errorString());
-    setTitleField(h, storedPassword);
-    setBodyField(h, reminder);
-    // Through the journal: a header half written would lock the user out of the file.
-    RecordBatch batch(f);
-    batch.write(1, h);
-    if (!batch.commit()) return NoteFileResult::failure(batch.errorString());
-    return {};
-}
 
 Security::Security(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Security"));
@@ -144,6 +129,16 @@ void Security::clearClicked() {
     Text2->setFocus();
 }
 
+void Security::setUp(NoteDocument* doc, const QString& reminder, std::function<void()> done) {
+    doc_ = doc;
+    path_ = doc ? doc->CurrentFilePath() : QString();
+    done_ = std::move(done);
+    Text4->setPlainText(reminder);
+    // The dialog belongs to the file it was opened for: another file's header is never set
+    // from it.
+    if (doc) connect(doc, &NoteDocument::fileOpened, this, &QDialog::close);
+}
+
 void Security::okClicked() {
     if (Text3->text() != Text2->text()) {
         prompt().message(this, tr("Passwords don't match. Please re-enter."), tr("Error"),
@@ -153,20 +148,25 @@ void Security::okClicked() {
         Text2->setFocus();
         return;
     }
+    if (!doc_ || doc_->CurrentFilePath() != path_) {
+        close();
+        return;
+    }
     const QByteArray password = trimBlanks(Text3->text().toUtf8());
     const QByteArray reminder = trimBlanks(storedFromEditor(Text4->toPlainText()));
-    QByteArray stored;
-    if (!password.isEmpty()) {
-        stored = hashPassword(password);
-        if (stored.isEmpty()) {
+    QString error;
+    switch (doc_->setPassword(password, reminder, &error)) {
+        case NoteDocument::PasswordWrite::Written:
+            break;
+        case NoteDocument::PasswordWrite::Refused:
+            return;  // the document said why; nothing was written
+        case NoteDocument::PasswordWrite::HashFailed:
             fail(this, tr("The password could not be stored."), tr("Hashing the password failed."));
             return;
-        }
-    }
-    const QString path = path_;
-    if (auto r = writeHeaderPassword(path, stored, reminder); !r) {
-        fail(this, tr("The password could not be written to %1.").arg(path), r.error);
-        return;
+        case NoteDocument::PasswordWrite::Failed:
+            fail(this, tr("The password could not be written to %1.").arg(doc_->CurrentFilePath()),
+                 error);
+            return;
     }
     Text2->clear();
     Text3->clear();
@@ -179,9 +179,10 @@ Security* securityDialog() {
     return openDialog.data();
 }
 
-void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void()> done) {
-    NoteRecord header;
-    if (auto r = readNoteHeader(path, header); !r) {
+void SetPasswordCommand(QWidget* owner, NoteDocument& doc, std::function<void()> done) {
+    const QString path = doc.CurrentFilePath();
+    HeaderPassword header;
+    if (auto r = readHeaderPassword(path, header); !r) {
         fail(owner,
              QCoreApplication::translate("kavrix::Security", "The file %1 could not be read.")
                  .arg(path),
@@ -190,12 +191,11 @@ void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void(
     }
     if (openDialog) openDialog->close();
     auto* dlg = new Security(owner);
-    dlg->path_ = path;
-    dlg->done_ = std::move(done);
     openDialog = dlg;
-    dlg->Text4->setPlainText(QString::fromLatin1(ExampleReminder));
-    if (!trimBlanks(header.Title).isEmpty())
-        dlg->Text4->setPlainText(editorFromStored(header.Body));
+    dlg->setUp(&doc,
+               trimBlanks(header.stored).isEmpty() ? QString::fromLatin1(ExampleReminder)
+                                                   : editorFromStored(header.reminder),
+               std::move(done));
     dlg->setModal(false);
     dlg->adjustSize();
     if (const QScreen* screen = dlg->screen() ? dlg->screen() : QGuiApplication::primaryScreen()) {

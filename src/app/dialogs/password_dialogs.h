@@ -6,18 +6,35 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <functional>
 
-#include "store/note_file.h"
-
 namespace kavrix {
+
+class NoteDocument;
 
 class Security : public QDialog {
     Q_OBJECT
   public:
     explicit Security(QWidget* parent = nullptr);
+
+    // The document whose open file's password the dialog sets, the reminder the dialog shows
+    // first, and what runs once the password was written.
+    void setUp(NoteDocument* doc, const QString& reminder, std::function<void()> done);
+    // Ok: the two entries must match; the password (hashed) and the reminder are written.
+    void okClicked();
+    // Clear: empties the boxes.
+    void clearClicked();
+    // The reminder box got the focus: its text trimmed and all of it selected.
+    void reminderFocused();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend void SetPasswordCommand(QWidget*, NoteDocument&, std::function<void()>);
     QLabel* Banner;
     QLabel* Label2;  // "Enter Password"
     QLabel* Label3;  // "Repeat Password"
@@ -29,32 +46,18 @@ class Security : public QDialog {
     QPushButton* Command1;  // "Ok"
     QPushButton* Command3;  // "Clear"
     QPushButton* Command2;  // "Cancel"
-
-    void okClicked();
-    void clearClicked();
-    // The reminder box got the focus: its text trimmed and all of it selected.
-    void reminderFocused();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    friend void SetPasswordCommand(QWidget*, const QString&, std::function<void()>);
-    QString path_;  // the note file whose password this dialog sets
+    QPointer<NoteDocument> doc_;
+    QString path_;  // the note file the dialog was opened for
     std::function<void()> done_;
 };
 
 // The reminder shown when a file has no password yet.
 inline const char* const ExampleReminder = "Example: mother's maiden name";
 
-// Writes the header's password field (`storedPassword`, the stored form, empty for none) and
-// its reminder, keeping the header's other bytes; one synced record write.
-NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
-                                   const QByteArray& reminder);
-
-// Security > "&Set Password": opens the dialog for the note file `path`, without waiting;
-// `done` runs once the password was written.
-void SetPasswordCommand(QWidget* owner, const QString& path, std::function<void()> done);
+// Security > "&Set Password": opens the dialog for the open file of `doc`, without waiting;
+// `done` runs once the password was written (the document has then taken the write as its
+// own).
+void SetPasswordCommand(QWidget* owner, NoteDocument& doc, std::function<void()> done);
 // The dialog last opened by SetPasswordCommand while it exists, else nullptr.
 Security* securityDialog();
 

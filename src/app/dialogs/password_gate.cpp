@@ -12,7 +12,6 @@
 #include "app/desktop/prompt.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
-#include "store/note_file.h"
 
 namespace kavrix {
 
@@ -30,7 +29,7 @@ void centreOnScreen(QWidget* w) {
     w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-void showPrompt(QWidget* owner, const QString& path, const QString& fileName,
+void showPrompt(QWidget* owner, const QString& path, const QString& fileName, Password::Check check,
                 std::function<void()> opened, std::function<void()> cancelled) {
     if (openPrompt) {
         openPrompt->hide();
@@ -39,13 +38,11 @@ void showPrompt(QWidget* owner, const QString& path, const QString& fileName,
     PasswordAttempts = 0;
     auto* dlg = new Password(owner);
     openPrompt = dlg;
-    dlg->guard(path, std::move(opened), std::move(cancelled));
-    dlg->Label46->setText(fileName);
+    dlg->guard(path, fileName, std::move(check), std::move(opened), std::move(cancelled));
     dlg->setModal(false);
     centreOnScreen(dlg);
     dlg->show();
     dlg->activateWindow();
-    dlg->Text10->setFocus();
 }
 
 }  // namespace
@@ -115,9 +112,12 @@ void Password::enterPressed() {
     SubmitPassword();
 }
 
-void Password::guard(const QString& path, std::function<void()> opened,
-                     std::function<void()> cancelled) {
+void Password::guard(const QString& path, const QString& fileName, Check check,
+                     std::function<void()> opened, std::function<void()> cancelled) {
     path_ = path;
+    Label46->setText(fileName);
+    Text10->setFocus();
+    check_ = std::move(check);
     opened_ = std::move(opened);
     cancelled_ = std::move(cancelled);
 }
@@ -125,17 +125,19 @@ void Password::guard(const QString& path, std::function<void()> opened,
 void Password::SubmitPassword() {
     if (PasswordAttempts < 32767) PasswordAttempts = qint16(PasswordAttempts + 1);  // 16-bit count
     const QByteArray entry = trimBlanks(Text10->text().toUtf8());
-    NoteRecord header;
-    if (auto r = readNoteHeader(path_, header); !r) {
-        prompt().message(this, tr("The file %1 could not be read.\n\n%2").arg(path_, r.error),
+    using Verdict = NoteDocument::PasswordCheck::Verdict;
+    const NoteDocument::PasswordCheck c =
+        check_ ? check_(entry) : NoteDocument::PasswordCheck{Verdict::Wrong, {}, {}};
+    if (c.verdict == Verdict::Unreadable) {
+        prompt().message(this, tr("The file %1 could not be read.\n\n%2").arg(path_, c.error),
                          tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
         Text10->setFocus();
         return;
     }
-    if (!passwordMatches(header.Title, entry)) {
+    if (c.verdict != Verdict::Right) {
         Text10->clear();
         if (PasswordAttempts >= 3)
-            prompt().message(this, editorFromStored(header.Body), tr("Password Reminder"),
+            prompt().message(this, editorFromStored(c.reminder), tr("Password Reminder"),
                              PromptButtons::Ok, PromptIcon::Information);
         else
             prompt().message(this, tr("Incorrect password. Please try again"), tr("Error"),
@@ -174,30 +176,26 @@ Password* passwordPrompt() {
     return openPrompt.data();
 }
 
-// A title with control characters is not a password anyone could enter in the prompt: it is
-// the start of a damaged or foreign file (plain text named .kvx, say), which opens as such
-// instead of asking for what cannot be typed. Stored hashes never hold control characters.
-static bool couldBePassword(const QByteArray& title) {
-    if (title.isEmpty()) return false;
-    for (char c : title) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) return false;
-    }
-    return true;
-}
-
-bool PasswordGate(QWidget* owner, const QByteArray& storedPassword, const QString& path,
-                  const QString& fileName, std::function<void()> opened,
+bool PasswordGate(QWidget* owner, const NoteDocument& doc, std::function<void()> opened,
                   std::function<void()> cancelled) {
-    if (!couldBePassword(trimBlanks(storedPassword))) return false;
+    // A title with control characters is not a password anyone could enter: the start of a
+    // damaged or foreign file, which opens as such instead of asking for what cannot be typed.
+    if (!isPasswordTitle(trimBlanks(doc.storedPassword()))) return false;
     if (owner) owner->hide();
-    showPrompt(owner, path, fileName, std::move(opened), std::move(cancelled));
+    showPrompt(
+        owner, doc.CurrentFilePath(), doc.CurrentFileName(),
+        [&doc](const QByteArray& entry) { return doc.checkPassword(entry); }, std::move(opened),
+        std::move(cancelled));
     return true;
 }
 
 void MergePasswordGate(QWidget* owner, const QString& sourcePath,
                        std::function<void()> loadSourceFile) {
-    showPrompt(owner, sourcePath, QFileInfo(sourcePath).fileName(), std::move(loadSourceFile), {});
+    showPrompt(owner, sourcePath, QFileInfo(sourcePath).fileName(),
+               [sourcePath](const QByteArray& entry) {
+                   return NoteDocument::checkPassword(sourcePath, entry);
+               },
+               std::move(loadSourceFile), {});
 }
 
 }  // namespace kavrix

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <functional>
 
+#include "app/document/note_document.h"
+
 namespace kavrix {
 
 // Entries submitted since the prompt was shown; whoever shows the prompt sets it to 0.
@@ -17,23 +19,21 @@ extern qint16 PasswordAttempts;
 class Password : public QDialog {
     Q_OBJECT
   public:
+    // Tells whether an entry (trimmed of blanks) is the guarded file's password.
+    using Check = std::function<NoteDocument::PasswordCheck(const QByteArray& entry)>;
+
     explicit Password(QWidget* parent = nullptr);
-    QLabel* Banner;
-    QLabel* Label1;   // "Filename"
-    QLabel* Label46;  // the guarded file's name
-    QLabel* Label2;   // "Password"
-    QLineEdit* Text10;
-    QPushButton* Command1;  // "Submit"
-    QPushButton* Command2;  // "Cancel"
 
     // Checks the entry; opens the guarded file or reports the wrong entry.
     void SubmitPassword();
-    // Enter in Text10: line breaks removed from the entry, then SubmitPassword.
+    // Enter in the password box: line breaks removed from the entry, then SubmitPassword.
     void enterPressed();
     // Gives up the opening.
     void cancelClicked();
-    // The file this prompt guards, what a right entry runs and what Cancel runs.
-    void guard(const QString& path, std::function<void()> opened, std::function<void()> cancelled);
+    // The file this prompt guards (`path`, shown as `fileName`), what checks an entry, what a
+    // right entry runs and what Cancel runs.
+    void guard(const QString& path, const QString& fileName, Check check,
+               std::function<void()> opened, std::function<void()> cancelled);
 
   protected:
     // No control box: the prompt ends only through Submit or Cancel (Escape and closing
@@ -42,8 +42,16 @@ class Password : public QDialog {
 
   private:
     void finish();
+    QLabel* Banner;
+    QLabel* Label1;   // "Filename"
+    QLabel* Label46;  // the guarded file's name
+    QLabel* Label2;   // "Password"
+    QLineEdit* Text10;
+    QPushButton* Command1;  // "Submit"
+    QPushButton* Command2;  // "Cancel"
     bool finishing_ = false;
     QString path_;
+    Check check_;
     std::function<void()> opened_;
     std::function<void()> cancelled_;
 };
@@ -51,12 +59,12 @@ class Password : public QDialog {
 // The prompt while it is open, else nullptr.
 Password* passwordPrompt();
 
-// Asks for the password of the note file `path` when its header stores one in
-// `storedPassword` (a title holding control characters is taken for a damaged or foreign
-// header, not a password). Returns true when the prompt took over: `owner` is hidden until it
-// is answered; a right entry runs `opened`, Cancel runs `cancelled`.
-bool PasswordGate(QWidget* owner, const QByteArray& storedPassword, const QString& path,
-                  const QString& fileName, std::function<void()> opened,
+// Asks for the password of the file `doc` is opening when its header stores one (a title
+// holding control characters is taken for a damaged or foreign header, not a password); the
+// entries are checked against the header as the opening read it. Returns true when the prompt
+// took over: `owner` is hidden until it is answered; a right entry runs `opened`, Cancel runs
+// `cancelled`.
+bool PasswordGate(QWidget* owner, const NoteDocument& doc, std::function<void()> opened,
                   std::function<void()> cancelled);
 
 // Guards the merge source `sourcePath` (whose header stores a password) with the prompt; the

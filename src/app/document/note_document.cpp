@@ -10,6 +10,7 @@
 #include "search/attachment_texts.h"
 #include "search/note_search.h"
 #include "search/search_matcher.h"
+#include "security/password_hash.h"
 #include "store/codec.h"
 #include "store/note_file.h"
 #include "store/note_folder.h"
@@ -56,9 +57,30 @@ QString NoteDocument::whyNotWritable(const QString& path) const {
     return {};
 }
 
+QString NoteDocument::lockForOpening(const QString& path) {
+    openingLock_.reset();
+    openingPath_ = path;
+    openingWhy_.clear();
+    if (lock_ && lock_->path() == path) return {};  // open here for changes already
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable()) {
+        openingWhy_ = whyNotWritable(path);
+        return openingWhy_;
+    }
+    openingLock_ = NoteFileLock::acquireExclusive(path, &openingWhy_);
+    if (openingLock_) openingWhy_.clear();
+    return openingWhy_;
+}
+
 void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& why) {
     // A deleted note belongs to the file it came from; another file can not take it back.
     if (path != names_.CurrentFilePath) forgetDeletedNote();
+    // The lock lockForOpening took for this file is the one kept; any other is given up.
+    std::optional<NoteFileLock> reserved;
+    if (openingPath_ == path) reserved = std::move(openingLock_);
+    openingLock_.reset();
+    openingPath_.clear();
+    openingWhy_.clear();
     lock_.reset();
     seen_ = FileIdentity();
     diskCount_ = 0;
@@ -67,7 +89,9 @@ void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& w
     detached_ = Detached::None;
     readOnly_ = readOnly;
     whyReadOnly_ = why;
-    if (!readOnly_) {
+    if (!readOnly_ && reserved) {
+        lock_ = std::move(reserved);
+    } else if (!readOnly_) {
         QString error;
         lock_ = NoteFileLock::acquireExclusive(path, &error);
         if (!lock_) {
@@ -100,22 +124,87 @@ bool NoteDocument::mayChange() {
         case DiskState::Changed:
             break;
     }
+    refuseChangedOutside();
+    return false;
+}
+
+void NoteDocument::refuseChangedOutside() {
     checkOutside();
     emit refused(tr("The file %1 was changed outside Kavrix, so nothing was changed. The list "
                     "was reloaded; please try again.")
                      .arg(names_.CurrentFileName));
-    return false;
+}
+
+// ---- The password ---------------------------------------------------------------------------
+
+namespace {
+NoteDocument::PasswordCheck verdictOf(const QByteArray& stored, const QByteArray& reminder,
+                                      const QByteArray& entry) {
+    NoteDocument::PasswordCheck c;
+    c.verdict = passwordMatches(stored, entry) ? NoteDocument::PasswordCheck::Verdict::Right
+                                               : NoteDocument::PasswordCheck::Verdict::Wrong;
+    c.reminder = reminder;
+    return c;
+}
+}  // namespace
+
+NoteDocument::PasswordCheck NoteDocument::checkPassword(const QByteArray& entry) const {
+    return verdictOf(storedPassword_, passwordReminder_, entry);
+}
+
+NoteDocument::PasswordCheck NoteDocument::checkPassword(const QString& path,
+                                                        const QByteArray& entry) {
+    HeaderPassword header;
+    if (auto r = readHeaderPassword(path, header); !r) {
+        PasswordCheck c;
+        c.verdict = PasswordCheck::Verdict::Unreadable;
+        c.error = r.error;
+        return c;
+    }
+    return verdictOf(header.stored, header.reminder, entry);
+}
+
+NoteDocument::PasswordWrite NoteDocument::setPassword(const QByteArray& password,
+                                                      const QByteArray& reminder, QString* error) {
+    if (!mayChange()) return PasswordWrite::Refused;
+    QByteArray stored;
+    if (!password.isEmpty()) {
+        stored = hashPassword(password);
+        if (stored.isEmpty()) return PasswordWrite::HashFailed;
+    }
+    FileIdentity guard = seen_;
+    if (auto r = writeHeaderPassword(names_.CurrentFilePath, stored, reminder, &guard); !r) {
+        if (r.changedOutside) {
+            refuseChangedOutside();
+            return PasswordWrite::Refused;
+        }
+        if (error) *error = r.error;
+        return PasswordWrite::Failed;
+    }
+    // The header's count is as it was: what is on disk now is the document's own picture.
+    seen_ = guard;
+    storedPassword_ = stored;
+    passwordReminder_ = reminder;
+    return PasswordWrite::Written;
 }
 
 NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const QString& fileName,
                                                     bool readOnly, const QString& why) {
-    takeFile(path, readOnly, readOnly ? (why.isEmpty() ? whyNotWritable(path) : why) : QString());
+    QString reason;
+    if (readOnly) {
+        // The reason lockForOpening found is not asked again.
+        reason = !why.isEmpty()                                   ? why
+                 : openingPath_ == path && !openingWhy_.isEmpty() ? openingWhy_
+                                                                  : whyNotWritable(path);
+    }
+    takeFile(path, readOnly, reason);
     setFile(path, fileName);
     LastRecord_ = 2;
     CurrentRecord_ = 2;
     NoteDirty_ = 0;
     AddingNote_ = false;
     storedPassword_.clear();
+    passwordReminder_.clear();
     setListMode(false);
     NoteRecord header;
     if (!readNoteHeader(path, header, readOnly_, &seen_)) return OpenResult::Failed;
@@ -123,6 +212,8 @@ NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const Q
         LastRecord_ = header.RecordNumber;
         diskCount_ = LastRecord_;
         storedPassword_ = header.Title;
+        // Kept for the password prompt, which then reads the header no second time.
+        passwordReminder_ = header.Body;
         if (!header.Title.isEmpty()) {
             gated_ = true;
             return OpenResult::Gated;
@@ -168,6 +259,7 @@ bool NoteDocument::CreateNoteFile(const QString& libraryRoot, const QString& fil
     NoteDirty_ = 0;
     AddingNote_ = false;
     storedPassword_.clear();
+    passwordReminder_.clear();
     setListMode(false);
     if (readOnly_) {
         // Another window has a file of this name open: its notes are not ours to replace.

@@ -65,6 +65,10 @@ class NoteDocument : public QObject {
     // program has it, or it may not be written); empty when it can.
     // The open file itself counts as writable.
     QString whyNotWritable(const QString& path) const;
+    // The same question asked for an opening that follows: when the file can be opened for
+    // changes its writer lock is taken and kept for the next OpenNoteFile of `path`, which
+    // then does not take it again (so no other window can take it in between).
+    QString lockForOpening(const QString& path);
     // The open file is open read-only (whyReadOnly tells why); changes are refused.
     bool readOnly() const { return readOnly_; }
     const QString& whyReadOnly() const { return whyReadOnly_; }
@@ -72,8 +76,10 @@ class NoteDocument : public QObject {
     // since the document last read or wrote it (it is read again then): a command that asks
     // here never writes from an out-of-date picture.
     bool mayChange();
-    // The password of the file last opened as its header stores it (empty for none).
+    // The password of the file last opened as its header stores it (empty for none), and the
+    // reminder stored with it; read once, when the file was opened.
     const QByteArray& storedPassword() const { return storedPassword_; }
+    const QByteArray& passwordReminder() const { return passwordReminder_; }
     // Loads the notes of a file whose password was answered.
     bool finishOpening();
     // Makes `fileName` in `libraryRoot` a new note file with its starter note and category list
@@ -85,6 +91,27 @@ class NoteDocument : public QObject {
     static bool holdsUserNotes(const QString& path);
     // The file was copied under another name and goes on under that name.
     void renameTo(const QString& path, const QString& fileName);
+
+    // ---- The password ----
+    struct PasswordCheck {
+        enum class Verdict { Right, Wrong, Unreadable };
+        Verdict verdict = Verdict::Wrong;
+        QByteArray reminder;  // the stored reminder, for a wrong entry
+        QString error;        // why the file could not be read
+    };
+    // Whether `entry` (trimmed of blanks) is the password of the file being opened, checked
+    // against its header as the opening read it.
+    PasswordCheck checkPassword(const QByteArray& entry) const;
+    // The same for the note file at `path` (a merge source), whose header is read for it.
+    static PasswordCheck checkPassword(const QString& path, const QByteArray& entry);
+    enum class PasswordWrite { Written, Refused, HashFailed, Failed };
+    // Sets the open file's password (`password` as entered, trimmed; empty removes it) and its
+    // reminder: the password is stored as its hash, in the header, held to what the document
+    // last read or wrote. A read-only file or one changed outside is refused (Refused, the
+    // user told why, as for every change); HashFailed or Failed (with the store's reason in
+    // `error`) write nothing. The document takes its own write as read.
+    PasswordWrite setPassword(const QByteArray& password, const QByteArray& reminder,
+                              QString* error = nullptr);
 
     // ---- Loading and showing ----
     // Reads NoteTable again, sorts it and shows the first note (or no note). False when the file
@@ -274,6 +301,9 @@ class NoteDocument : public QObject {
     QString FilterCategory_;
     bool filteredListShown_ = false;
     QByteArray storedPassword_;
+    QByteArray passwordReminder_;
+    // A refusal of a change because the file was changed outside: it is read again first.
+    void refuseChangedOutside();
     // The records of the notes deleted in this window, the last deleted last, kept while
     // their file is open.
     QList<QByteArray> deletedRecords_;
@@ -285,6 +315,11 @@ class NoteDocument : public QObject {
     bool dropNewNote();
     // The writer lock of the open file, held while it is open for changes.
     std::optional<NoteFileLock> lock_;
+    // What lockForOpening found for the opening that follows: the file, its writer lock when
+    // it could be taken, else why not.
+    QString openingPath_;
+    std::optional<NoteFileLock> openingLock_;
+    QString openingWhy_;
     bool readOnly_ = false;
     QString whyReadOnly_;
     // What the document last read or wrote of the note file, and the count of notes its header

@@ -214,12 +214,7 @@ void MDIForm1::connectCommands() {
         {"ActAttachFiles", [this] { attachments_->OpenFilesArea(); }},
         {"ActAttachLinks", [this] { attachments_->OpenLinksArea(); }},
         {"MnuOptionsPassword",
-         [this] {
-             SetPasswordCommand(this, doc_->CurrentFilePath(), [this] {
-                 doc_->adoptOwnWrite();
-                 showRightPane(rightPane_);
-             });
-         }},
+         [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane_); }); }},
         {"MnuOptionsTools",
          [this] {
              showRightPane(rightPane_ == RightPane::CalcPad ? RightPane::Orvanes

@@ -11,6 +11,7 @@
 #include "app/settings/appearance.h"
 #include "app/settings/places.h"
 #include "app/settings/registry.h"
+#include "store/folder_copy.h"
 
 namespace kavrix {
 
@@ -22,26 +23,6 @@ std::optional<qint16> toInt16(const QVariant& v) {
     const qlonglong n = v.toLongLong(&ok);
     if (!ok || n < -32768 || n > 32767) return std::nullopt;
     return qint16(n);
-}
-
-// Copies a folder with all its content, overwriting files of the same name.
-void copyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    const QDir src(from);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            QDir().mkpath(target);
-        } else {
-            QFile::remove(target);
-            QFile::copy(path, target);
-            QFile::setPermissions(
-                target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        }
-    }
 }
 
 }  // namespace
@@ -78,7 +59,9 @@ void EnsureLibraryFolder(const QString& documents) {
         QFile::setPermissions(
             lib + QStringLiteral("/Example.kvx"),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    copyFolder(ex + QStringLiteral("/Example Library"), lib + QStringLiteral("/Example Library"));
+    // The example library is a courtesy: a copy that fails leaves the user's library as it is.
+    copyFolderTree(ex + QStringLiteral("/Example Library"),
+                   lib + QStringLiteral("/Example Library"));
     QApplication::restoreOverrideCursor();
 }
 

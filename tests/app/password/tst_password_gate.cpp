@@ -14,8 +14,10 @@
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
+#include "store/note_file.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -41,18 +43,29 @@ void setPasswordWithDialog(MDIForm1& w, const QString& password, const QString& 
     w.menuAction("MnuOptionsPassword")->trigger();
     auto* dlg = securityDialog();
     QVERIFY(dlg);
-    dlg->Text2->setText(password);
-    dlg->Text3->setText(password);
-    dlg->Text4->setPlainText(reminder);
-    dlg->Command1->click();
+    child<QLineEdit>(dlg, "Text2")->setText(password);
+    child<QLineEdit>(dlg, "Text3")->setText(password);
+    child<QPlainTextEdit>(dlg, "Text4")->setPlainText(reminder);
+    child<QPushButton>(dlg, "Command1")->click();
+}
+
+// The prompt's controls, by their names.
+QLineEdit* entryBox(const Password* dlg) {
+    return child<QLineEdit>(dlg, "Text10");
+}
+QString shownFileName(const Password* dlg) {
+    return child<QLabel>(dlg, "Label46")->text();
+}
+void cancel(const Password* dlg) {
+    child<QPushButton>(dlg, "Command2")->click();
 }
 
 void enter(Password* dlg, const QString& text, bool withEnterKey) {
-    dlg->Text10->setText(text);
+    entryBox(dlg)->setText(text);
     if (withEnterKey)
-        QTest::keyClick(dlg->Text10, Qt::Key_Return);
+        QTest::keyClick(entryBox(dlg), Qt::Key_Return);
     else
-        dlg->Command1->click();
+        child<QPushButton>(dlg, "Command1")->click();
 }
 
 }  // namespace
@@ -82,45 +95,41 @@ class TestPasswordGate : public QObject {
         QFETCH(QByteArray, password);
         QFETCH(int, count);
         QFETCH(QStringList, titles);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString path = lockedFile(env, "Open.kvx", password, {}, qint16(count));
+        WindowFixture f;
+        const QString path = lockedFile(f.env, "Open.kvx", password, {}, qint16(count));
         QCOMPARE(noteRecordAt(path, 1).Title, password.trimmed());
-        MDIForm1 w;
-        w.load(path);
+        f.open(path);
         QVERIFY(!passwordPrompt());
-        QVERIFY(w.isVisible());
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Open.kvx"));
-        QCOMPARE(listed(w), titles);
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Open.kvx"));
+        QCOMPARE(listed(f.w), titles);
     }
 
     void promptTakesOverTheOpening() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString path = lockedFile(env, "Locked.kvx", "secret");
+        WindowFixture f;
+        const QString path = lockedFile(f.env, "Locked.kvx", "secret");
         PasswordAttempts = 7;
-        MDIForm1 w;
-        w.load(path);
+        f.open(path);
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
         QVERIFY(dlg->isVisible());
         QVERIFY(!dlg->isModal());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(dlg->Label46->text(), QString("Locked.kvx"));
-        QCOMPARE(dlg->Command1->text(), QString("Submit"));
-        QCOMPARE(dlg->Command2->text(), QString("Cancel"));
-        QCOMPARE(dlg->Text10->echoMode(), QLineEdit::Password);
-        QCOMPARE(dlg->focusWidget(), dlg->Text10);
+        QVERIFY(!f.w.isVisible());
+        QCOMPARE(shownFileName(dlg), QString("Locked.kvx"));
+        QCOMPARE(child<QPushButton>(dlg, "Command1")->text(), QString("Submit"));
+        QCOMPARE(child<QPushButton>(dlg, "Command2")->text(), QString("Cancel"));
+        QCOMPARE(entryBox(dlg)->echoMode(), QLineEdit::Password);
+        QCOMPARE(dlg->focusWidget(), entryBox(dlg));
         QCOMPARE(PasswordAttempts, qint16(0));
-        QCOMPARE(mainForm()->document().NoteTable().count(), 0);
-        QVERIFY(listed(w).isEmpty());
-        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(f.w.document().NoteTable().count(), 0);
+        QVERIFY(listed(f.w).isEmpty());
+        QVERIFY(f.prompt.messages.isEmpty());
         // The prompt has no control box: closing it any other way leaves it open.
         dlg->close();
         QVERIFY(dlg->isVisible());
         QTest::keyClick(dlg, Qt::Key_Escape);
         QVERIFY(dlg->isVisible());
-        dlg->Command2->click();
+        cancel(dlg);
     }
 
     void entries_data() {
@@ -148,63 +157,57 @@ class TestPasswordGate : public QObject {
         QFETCH(QString, entry);
         QFETCH(bool, withEnterKey);
         QFETCH(bool, opens);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString path = lockedFile(env, "Locked.kvx", hashed ? QByteArray() : "Open Sesame");
+        WindowFixture f;
+        const QString path = lockedFile(f.env, "Locked.kvx", hashed ? QByteArray() : "Open Sesame");
         if (hashed) {
             MDIForm1 setter;
             setter.load(path);
             setPasswordWithDialog(setter, "Open Sesame", "hint");
         }
         resetState();
-        MDIForm1 w;
-        w.load(path);
+        f.open(path);
         QPointer<Password> dlg = passwordPrompt();
         QVERIFY(dlg);
         enter(dlg, entry, withEnterKey);
         QCOMPARE(PasswordAttempts, qint16(1));
         if (opens) {
-            QVERIFY(prompt.messages.isEmpty());
+            QVERIFY(f.prompt.messages.isEmpty());
             QVERIFY(!passwordPrompt());
             QVERIFY(!dlg || !dlg->isVisible());
-            QVERIFY(w.isVisible());
-            QVERIFY(w.orvanes->isVisible());
-            QCOMPARE(mainForm()->document().CurrentFileName(), QString("Locked.kvx"));
-            QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
-            QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text().trimmed(), QString("Alpha"));
-            QCOMPARE(mainForm()->document().CategoryFilePath(),
-                     mainForm()->document().NoteFolder() + "category.log");
+            QVERIFY(f.w.isVisible());
+            QVERIFY(f.editor()->isVisible());
+            QCOMPARE(f.w.document().CurrentFileName(), QString("Locked.kvx"));
+            QCOMPARE(listed(f.w), QStringList({"Alpha", "Beta"}));
+            QCOMPARE(child<QLineEdit>(f.editor(), "Text1")->text().trimmed(), QString("Alpha"));
+            QCOMPARE(f.w.document().CategoryFilePath(),
+                     f.w.document().NoteFolder() + "category.log");
         } else {
-            QCOMPARE(prompt.messages.size(), 1);
-            QCOMPARE(prompt.lastText(), QString("Incorrect password. Please try again"));
-            QCOMPARE(prompt.lastTitle(), QString("Error"));
+            QCOMPARE(f.prompt.messages.size(), 1);
+            QCOMPARE(f.prompt.lastText(), QString("Incorrect password. Please try again"));
+            QCOMPARE(f.prompt.lastTitle(), QString("Error"));
             QVERIFY(dlg && dlg->isVisible());
-            QVERIFY(dlg->Text10->text().isEmpty());
-            QVERIFY(!w.isVisible());
-            QCOMPARE(mainForm()->document().NoteTable().count(), 0);
-            dlg->Command2->click();
+            QVERIFY(entryBox(dlg)->text().isEmpty());
+            QVERIFY(!f.w.isVisible());
+            QCOMPARE(f.w.document().NoteTable().count(), 0);
+            cancel(dlg);
         }
     }
 
     void lineBreaksAreRemovedOnEnter() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
-        w.load(lockedFile(env, "Locked.kvx", "secret"));
+        WindowFixture f;
+        f.open(lockedFile(f.env, "Locked.kvx", "secret"));
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
-        dlg->Text10->setText("sec\nret");
+        entryBox(dlg)->setText("sec\nret");
         dlg->enterPressed();
-        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(f.prompt.messages.isEmpty());
         QVERIFY(!passwordPrompt());
-        QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
+        QCOMPARE(listed(f.w), QStringList({"Alpha", "Beta"}));
     }
 
     void reminderFromTheThirdWrongEntry() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
-        w.load(lockedFile(env, "Locked.kvx", "secret", "my cat's name"));
+        WindowFixture f;
+        f.open(lockedFile(f.env, "Locked.kvx", "secret", "my cat's name"));
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
         const QList<QPair<QString, QString>> expected = {
@@ -216,89 +219,81 @@ class TestPasswordGate : public QObject {
         for (int i = 0; i < expected.size(); ++i) {
             enter(dlg, "wrong", false);
             QCOMPARE(PasswordAttempts, qint16(i + 1));
-            QCOMPARE(prompt.messages.size(), i + 1);
-            QCOMPARE(prompt.lastText(), expected[i].first);
-            QCOMPARE(prompt.lastTitle(), expected[i].second);
-            QCOMPARE(prompt.messages.last().buttons, PromptButtons::Ok);
-            QVERIFY(dlg->Text10->text().isEmpty());
+            QCOMPARE(f.prompt.messages.size(), i + 1);
+            QCOMPARE(f.prompt.lastText(), expected[i].first);
+            QCOMPARE(f.prompt.lastTitle(), expected[i].second);
+            QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
+            QVERIFY(entryBox(dlg)->text().isEmpty());
             QVERIFY(passwordPrompt() == dlg);
         }
         enter(dlg, "secret", true);
-        QCOMPARE(prompt.messages.size(), expected.size());
+        QCOMPARE(f.prompt.messages.size(), expected.size());
         QVERIFY(!passwordPrompt());
-        QVERIFY(w.isVisible());
-        QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(listed(f.w), QStringList({"Alpha", "Beta"}));
     }
 
     void emptyReminderGivesAnEmptyMessage() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
-        w.load(lockedFile(env, "Locked.kvx", "secret"));
+        WindowFixture f;
+        f.open(lockedFile(f.env, "Locked.kvx", "secret"));
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
         for (int i = 0; i < 3; ++i) enter(dlg, "wrong", false);
-        QCOMPARE(prompt.lastTitle(), QString("Password Reminder"));
-        QCOMPARE(prompt.lastText(), QString());
-        dlg->Command2->click();
+        QCOMPARE(f.prompt.lastTitle(), QString("Password Reminder"));
+        QCOMPARE(f.prompt.lastText(), QString());
+        cancel(dlg);
     }
 
     void cancelAtStartUpOpensTheTemporaryFile() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
-        w.load(lockedFile(env, "Locked.kvx", "secret"));
+        WindowFixture f;
+        f.open(lockedFile(f.env, "Locked.kvx", "secret"));
         QPointer<Password> dlg = passwordPrompt();
         QVERIFY(dlg);
-        dlg->Command2->click();
+        cancel(dlg);
         QVERIFY(!passwordPrompt());
         QVERIFY(!dlg || !dlg->isVisible());
-        QVERIFY(w.isVisible());
-        QVERIFY(w.f1->isVisible());
-        QVERIFY(w.orvanes->isVisible());
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
-        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
-        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(f.w.isVisible());
+        QVERIFY(f.list()->isVisible());
+        QVERIFY(f.editor()->isVisible());
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Temp.kvx"));
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        QCOMPARE(listed(f.w), QStringList({"Enter Subject Title"}));
+        QVERIFY(f.prompt.messages.isEmpty());
     }
 
     void cancelAfterOpenFileDoesNotReturnToTheFileBefore() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString before = lockedFile(env, "Before.kvx", {});
-        const QString locked = lockedFile(env, "Locked.kvx", "secret");
-        MDIForm1 w;
-        w.load(before);
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Before.kvx"));
-        prompt.fileNames = {locked};
-        w.menuAction("MnuFileOpen")->trigger();
+        WindowFixture f;
+        const QString before = lockedFile(f.env, "Before.kvx", {});
+        const QString locked = lockedFile(f.env, "Locked.kvx", "secret");
+        f.open(before);
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Before.kvx"));
+        f.prompt.fileNames = {locked};
+        f.w.menuAction("MnuFileOpen")->trigger();
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
-        QCOMPARE(dlg->Label46->text(), QString("Locked.kvx"));
-        QVERIFY(!w.isVisible());
-        dlg->Command2->click();
-        QVERIFY(w.isVisible());
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
-        QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
+        QCOMPARE(shownFileName(dlg), QString("Locked.kvx"));
+        QVERIFY(!f.w.isVisible());
+        cancel(dlg);
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Temp.kvx"));
+        QCOMPARE(listed(f.w), QStringList({"Enter Subject Title"}));
     }
 
     void openFileAfterRightEntryLoadsTheChosenFile() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString before = lockedFile(env, "Before.kvx", {});
-        QDir().mkpath(env.library());
-        const QString locked = env.library() + "Locked.kvx";
+        WindowFixture f;
+        const QString before = lockedFile(f.env, "Before.kvx", {});
+        QDir().mkpath(f.env.library());
+        const QString locked = f.env.library() + "Locked.kvx";
         writeNoteFile(locked, 2, {{"Only", "note"}}, "secret");
-        MDIForm1 w;
-        w.load(before);
-        prompt.fileNames = {locked};
-        w.menuAction("MnuFileOpen")->trigger();
+        f.open(before);
+        f.prompt.fileNames = {locked};
+        f.w.menuAction("MnuFileOpen")->trigger();
         Password* dlg = passwordPrompt();
         QVERIFY(dlg);
         enter(dlg, "secret", false);
-        QVERIFY(w.isVisible());
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Locked.kvx"));
-        QCOMPARE(listed(w), QStringList({"Only"}));
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Locked.kvx"));
+        QCOMPARE(listed(f.w), QStringList({"Only"}));
     }
 
     void mergeSourceGuardedWithoutTouchingTheMainWindow_data() {
@@ -308,30 +303,28 @@ class TestPasswordGate : public QObject {
     }
     void mergeSourceGuardedWithoutTouchingTheMainWindow() {
         QFETCH(bool, cancel);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        const QString open = lockedFile(env, "Open.kvx", {});
-        const QString source = lockedFile(env, "Source.kvx", "secret");
-        MDIForm1 w;
-        w.load(open);
+        WindowFixture f;
+        const QString open = lockedFile(f.env, "Open.kvx", {});
+        const QString source = lockedFile(f.env, "Source.kvx", "secret");
+        f.open(open);
         int loaded = 0;
-        MergePasswordGate(&w, source, [&] { ++loaded; });
+        MergePasswordGate(&f.w, source, [&] { ++loaded; });
         QPointer<Password> dlg = passwordPrompt();
         QVERIFY(dlg);
-        QCOMPARE(dlg->Label46->text(), QString("Source.kvx"));
-        QVERIFY(w.isVisible());
+        QCOMPARE(shownFileName(dlg), QString("Source.kvx"));
+        QVERIFY(f.w.isVisible());
         enter(dlg, "wrong", false);
-        QCOMPARE(prompt.lastText(), QString("Incorrect password. Please try again"));
+        QCOMPARE(f.prompt.lastText(), QString("Incorrect password. Please try again"));
         if (cancel)
-            dlg->Command2->click();
+            ::cancel(dlg);
         else
             enter(dlg, "secret", false);
         QVERIFY(!passwordPrompt());
         QVERIFY(!dlg || !dlg->isVisible());
         QCOMPARE(loaded, cancel ? 0 : 1);
-        QVERIFY(w.isVisible());
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Open.kvx"));
-        QCOMPARE(listed(w), QStringList({"Alpha", "Beta"}));
+        QVERIFY(f.w.isVisible());
+        QCOMPARE(f.w.document().CurrentFileName(), QString("Open.kvx"));
+        QCOMPARE(listed(f.w), QStringList({"Alpha", "Beta"}));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/dialogs/password_dialogs.h"
 #include "app/dialogs/password_gate.h"
+#include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/settings/app_state.h"
 #include "app/window/main_window.h"
@@ -15,8 +16,10 @@
 #include "scripted_prompt.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
+#include "store/note_file.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -37,8 +40,8 @@ struct Fixture {
         if (!reminder.isEmpty()) writeHeaderPassword(path, password, reminder);
         open();
         if (Password* p = passwordPrompt()) {
-            p->Text10->setText(QString::fromUtf8(password));
-            p->Command1->click();
+            child<QLineEdit>(p, "Text10")->setText(QString::fromUtf8(password));
+            child<QPushButton>(p, "Command1")->click();
         }
     }
     void open() {
@@ -88,22 +91,22 @@ class TestSecurityDialog : public QObject {
         QVERIFY(dlg->isVisible());
         QVERIFY(!dlg->isModal());
         QCOMPARE(dlg->windowTitle(), QString("Security"));
-        QCOMPARE(dlg->Label2->text(), QString("Enter Password"));
-        QCOMPARE(dlg->Label3->text(), QString("Repeat Password"));
-        QCOMPARE(dlg->Label4->text(), QString("Reminder"));
+        QCOMPARE(child<QLabel>(dlg, "Label2")->text(), QString("Enter Password"));
+        QCOMPARE(child<QLabel>(dlg, "Label3")->text(), QString("Repeat Password"));
+        QCOMPARE(child<QLabel>(dlg, "Label4")->text(), QString("Reminder"));
         // The dialog says plainly that the password is no encryption.
-        QVERIFY(dlg->Label5->isVisible());
-        QVERIFY(dlg->Label5->text().contains("not encrypted"));
-        QCOMPARE(dlg->Command1->text(), QString("Ok"));
-        QCOMPARE(dlg->Command3->text(), QString("Clear"));
-        QCOMPARE(dlg->Command2->text(), QString("Cancel"));
-        QCOMPARE(dlg->Text2->echoMode(), QLineEdit::Password);
-        QCOMPARE(dlg->Text3->echoMode(), QLineEdit::Password);
-        QVERIFY(dlg->Text2->text().isEmpty());
-        QVERIFY(dlg->Text3->text().isEmpty());
-        QCOMPARE(dlg->Text4->toPlainText(), shown);
+        QVERIFY(child<QLabel>(dlg, "Label5")->isVisible());
+        QVERIFY(child<QLabel>(dlg, "Label5")->text().contains("not encrypted"));
+        QCOMPARE(child<QPushButton>(dlg, "Command1")->text(), QString("Ok"));
+        QCOMPARE(child<QPushButton>(dlg, "Command3")->text(), QString("Clear"));
+        QCOMPARE(child<QPushButton>(dlg, "Command2")->text(), QString("Cancel"));
+        QCOMPARE(child<QLineEdit>(dlg, "Text2")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(dlg, "Text3")->echoMode(), QLineEdit::Password);
+        QVERIFY(child<QLineEdit>(dlg, "Text2")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg, "Text3")->text().isEmpty());
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(), shown);
         QVERIFY(f.prompt.messages.isEmpty());
-        dlg->Command2->click();
+        child<QPushButton>(dlg, "Command2")->click();
     }
 
     void setsTheHashedPasswordAndTrimmedReminder() {
@@ -111,14 +114,14 @@ class TestSecurityDialog : public QObject {
         const NoteRecord before = f.header();
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText("  Secret Word ");
-        dlg->Text3->setText("  Secret Word ");
-        dlg->Text4->setPlainText("  the usual one  ");
+        child<QLineEdit>(dlg, "Text2")->setText("  Secret Word ");
+        child<QLineEdit>(dlg, "Text3")->setText("  Secret Word ");
+        child<QPlainTextEdit>(dlg, "Text4")->setPlainText("  the usual one  ");
         QPointer<Security> guard(dlg);
-        dlg->Command1->click();
+        child<QPushButton>(dlg, "Command1")->click();
         QVERIFY(f.prompt.messages.isEmpty());
         QTRY_VERIFY(!guard || !guard->isVisible());
-        QVERIFY(f.w->orvanes->isVisible());
+        QVERIFY(editorPane(*f.w)->isVisible());
         const NoteRecord h = f.header();
         QCOMPARE(h.RecordNumber, before.RecordNumber);
         QCOMPARE(h.Category, before.Category);
@@ -140,9 +143,9 @@ class TestSecurityDialog : public QObject {
         Fixture f;
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText("pw");
-        dlg->Text3->setText("pw");
-        dlg->Command1->click();
+        child<QLineEdit>(dlg, "Text2")->setText("pw");
+        child<QLineEdit>(dlg, "Text3")->setText("pw");
+        child<QPushButton>(dlg, "Command1")->click();
         QCOMPARE(f.header().Body, QByteArray("Example: mother's maiden name"));
     }
 
@@ -154,9 +157,9 @@ class TestSecurityDialog : public QObject {
         // Setting a password needs no knowledge of the present one.
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText("NewOne");
-        dlg->Text3->setText("NewOne");
-        dlg->Command1->click();
+        child<QLineEdit>(dlg, "Text2")->setText("NewOne");
+        child<QLineEdit>(dlg, "Text3")->setText("NewOne");
+        child<QPushButton>(dlg, "Command1")->click();
         const NoteRecord h = f.header();
         QVERIFY(isHashedPassword(h.Title));
         QVERIFY(passwordMatches(h.Title, "NewOne"));
@@ -184,20 +187,20 @@ class TestSecurityDialog : public QObject {
         const QByteArray before = fileBytes(f.path);
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText(first);
-        dlg->Text3->setText(second);
-        dlg->Text4->setPlainText("hint");
-        dlg->Command1->click();
+        child<QLineEdit>(dlg, "Text2")->setText(first);
+        child<QLineEdit>(dlg, "Text3")->setText(second);
+        child<QPlainTextEdit>(dlg, "Text4")->setPlainText("hint");
+        child<QPushButton>(dlg, "Command1")->click();
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(), QString("Passwords don't match. Please re-enter."));
         QCOMPARE(f.prompt.lastTitle(), QString("Error"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
         QVERIFY(dlg->isVisible());
-        QVERIFY(dlg->Text2->text().isEmpty());
-        QVERIFY(dlg->Text3->text().isEmpty());
-        QCOMPARE(dlg->Text4->toPlainText(), QString("hint"));
+        QVERIFY(child<QLineEdit>(dlg, "Text2")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg, "Text3")->text().isEmpty());
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(), QString("hint"));
         QCOMPARE(fileBytes(f.path), before);
-        dlg->Command2->click();
+        child<QPushButton>(dlg, "Command2")->click();
     }
 
     void cancelStoresNothing() {
@@ -205,10 +208,10 @@ class TestSecurityDialog : public QObject {
         const QByteArray before = fileBytes(f.path);
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText("other");
-        dlg->Text3->setText("other");
+        child<QLineEdit>(dlg, "Text2")->setText("other");
+        child<QLineEdit>(dlg, "Text3")->setText("other");
         QPointer<Security> guard(dlg);
-        dlg->Command2->click();
+        child<QPushButton>(dlg, "Command2")->click();
         QTRY_VERIFY(!guard || !guard->isVisible());
         QCOMPARE(fileBytes(f.path), before);
     }
@@ -218,15 +221,15 @@ class TestSecurityDialog : public QObject {
         const QByteArray before = fileBytes(f.path);
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText("a");
-        dlg->Text3->setText("b");
-        dlg->Command3->click();
-        QVERIFY(dlg->Text2->text().isEmpty());
-        QVERIFY(dlg->Text3->text().isEmpty());
-        QVERIFY(dlg->Text4->toPlainText().isEmpty());
-        QCOMPARE(dlg->focusWidget(), dlg->Text2);
+        child<QLineEdit>(dlg, "Text2")->setText("a");
+        child<QLineEdit>(dlg, "Text3")->setText("b");
+        child<QPushButton>(dlg, "Command3")->click();
+        QVERIFY(child<QLineEdit>(dlg, "Text2")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg, "Text3")->text().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(dlg, "Text4")->toPlainText().isEmpty());
+        QCOMPARE(dlg->focusWidget(), child<QLineEdit>(dlg, "Text2"));
         QCOMPARE(fileBytes(f.path), before);
-        dlg->Command2->click();
+        child<QPushButton>(dlg, "Command2")->click();
     }
 
     void removingThePassword_data() {
@@ -239,20 +242,20 @@ class TestSecurityDialog : public QObject {
         Fixture f;
         Security* set = f.dialog();
         QVERIFY(set);
-        set->Text2->setText("secret");
-        set->Text3->setText("secret");
-        set->Command1->click();
+        child<QLineEdit>(set, "Text2")->setText("secret");
+        child<QLineEdit>(set, "Text3")->setText("secret");
+        child<QPushButton>(set, "Command1")->click();
         QVERIFY(!f.header().Title.isEmpty());
 
         Security* dlg = f.dialog();
         QVERIFY(dlg);
         if (withClear) {
-            dlg->Command3->click();
+            child<QPushButton>(dlg, "Command3")->click();
         } else {
-            dlg->Text2->clear();
-            dlg->Text3->clear();
+            child<QLineEdit>(dlg, "Text2")->clear();
+            child<QLineEdit>(dlg, "Text3")->clear();
         }
-        dlg->Command1->click();
+        child<QPushButton>(dlg, "Command1")->click();
         QVERIFY(f.prompt.messages.isEmpty());
         QVERIFY(f.header().Title.isEmpty());
         f.open();
@@ -265,40 +268,63 @@ class TestSecurityDialog : public QObject {
         Fixture f;
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        dlg->Text2->setText(" Tiger ");
-        dlg->Text3->setText(" Tiger ");
-        dlg->Text4->setPlainText("striped");
-        dlg->Command1->click();
+        child<QLineEdit>(dlg, "Text2")->setText(" Tiger ");
+        child<QLineEdit>(dlg, "Text3")->setText(" Tiger ");
+        child<QPlainTextEdit>(dlg, "Text4")->setPlainText("striped");
+        child<QPushButton>(dlg, "Command1")->click();
         f.open();
         Password* p = passwordPrompt();
         QVERIFY(p);
-        QCOMPARE(p->Label46->text(), QString("Work.kvx"));
+        QCOMPARE(child<QLabel>(p, "Label46")->text(), QString("Work.kvx"));
         for (int i = 0; i < 3; ++i) {
-            p->Text10->setText("tiger");
-            p->Command1->click();
+            child<QLineEdit>(p, "Text10")->setText("tiger");
+            child<QPushButton>(p, "Command1")->click();
         }
         QCOMPARE(f.prompt.lastTitle(), QString("Password Reminder"));
         QCOMPARE(f.prompt.lastText(), QString("striped"));
-        p->Text10->setText("Tiger   ");
-        p->Command1->click();
+        child<QLineEdit>(p, "Text10")->setText("Tiger   ");
+        child<QPushButton>(p, "Command1")->click();
         QVERIFY(!passwordPrompt());
         QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
+    }
+
+    // The dialog sets the password of the file it was opened for: once another file is open
+    // it is gone, and neither file's header was touched.
+    void theDialogClosesWhenAnotherFileOpens() {
+        Fixture f;
+        const QString other = f.env.library() + "Other.kvx";
+        writeNoteFile(other, 2, {{"Only", "note"}});
+        const QByteArray workBefore = fileBytes(f.path);
+        const QByteArray otherBefore = fileBytes(other);
+        QPointer<Security> dlg = f.dialog();
+        QVERIFY(dlg);
+        child<QLineEdit>(dlg, "Text2")->setText("pw");
+        child<QLineEdit>(dlg, "Text3")->setText("pw");
+        f.prompt.fileNames = {other};
+        f.w->menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(f.w->document().CurrentFileName(), QString("Other.kvx"));
+        QTRY_VERIFY(!dlg || !dlg->isVisible());
+        QCOMPARE(fileBytes(f.path), workBefore);
+        QCOMPARE(fileBytes(other), otherBefore);
     }
 
     void focusOnTheReminderTrimsAndSelectsIt() {
         Fixture f;
         Security* dlg = f.dialog();
         QVERIFY(dlg);
-        QCOMPARE(dlg->Text4->toPlainText(), QString("Example: mother's maiden name"));
-        focusIn(dlg->Text4);
-        QCOMPARE(dlg->Text4->textCursor().selectedText(), QString("Example: mother's maiden name"));
-        dlg->Text4->setPlainText("   spaced out   ");
-        focusIn(dlg->Text4);
-        QCOMPARE(dlg->Text4->toPlainText(), QString("spaced out"));
-        QCOMPARE(dlg->Text4->textCursor().selectedText(), QString("spaced out"));
-        QTest::keyClicks(dlg->Text4, "typed");
-        QCOMPARE(dlg->Text4->toPlainText(), QString("typed"));
-        dlg->Command2->click();
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(),
+                 QString("Example: mother's maiden name"));
+        focusIn(child<QPlainTextEdit>(dlg, "Text4"));
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->textCursor().selectedText(),
+                 QString("Example: mother's maiden name"));
+        child<QPlainTextEdit>(dlg, "Text4")->setPlainText("   spaced out   ");
+        focusIn(child<QPlainTextEdit>(dlg, "Text4"));
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(), QString("spaced out"));
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->textCursor().selectedText(),
+                 QString("spaced out"));
+        QTest::keyClicks(child<QPlainTextEdit>(dlg, "Text4"), "typed");
+        QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(), QString("typed"));
+        child<QPushButton>(dlg, "Command2")->click();
     }
 
     void passwordBoxesTakeWhatFits() {
@@ -306,11 +332,11 @@ class TestSecurityDialog : public QObject {
         Security* dlg = f.dialog();
         QVERIFY(dlg);
         const QString longer(70, QLatin1Char('p'));
-        dlg->Text2->setText(longer);
-        dlg->Text3->setText(longer);
-        QCOMPARE(dlg->Text2->text().size(), 60);
-        QCOMPARE(dlg->Text3->text().size(), 60);
-        dlg->Command1->click();
+        child<QLineEdit>(dlg, "Text2")->setText(longer);
+        child<QLineEdit>(dlg, "Text3")->setText(longer);
+        QCOMPARE(child<QLineEdit>(dlg, "Text2")->text().size(), 60);
+        QCOMPARE(child<QLineEdit>(dlg, "Text3")->text().size(), 60);
+        child<QPushButton>(dlg, "Command1")->click();
         const QByteArray stored = f.header().Title;
         QVERIFY(stored.size() <= 60);
         QVERIFY(passwordMatches(stored, QByteArray(60, 'p')));
