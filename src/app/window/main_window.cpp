@@ -19,6 +19,7 @@
 
 #include "app/commands/category_windows.h"
 #include "app/commands/conflict_merge.h"
+#include "app/commands/note_edits.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
 #include "app/desktop/prompt.h"
@@ -109,9 +110,16 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     // A file-sync program that makes a conflict copy while the file is open replaces the file
     // too, or the user comes back to the window: either way the copy is looked for again.
-    connect(outside_, &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
-    connect(outside_, &OutsideChanges::activated, conflicts, &ConflictMerge::checkForCopies);
-    wireRecovery();
+    connect(&outsideChanges(), &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
+    connect(&outsideChanges(), &OutsideChanges::activated, conflicts,
+            &ConflictMerge::checkForCopies);
+    edits_ = new NoteEdits(*doc_, *orvanes, *f1, this);
+    connect(edits_, &NoteEdits::statusText, this,
+            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
+}
+
+RecoveryKeeper& MDIForm1::recoveryKeeper() {
+    return edits_->keeper();
 }
 
 MDIForm1::~MDIForm1() = default;
@@ -383,7 +391,7 @@ void MDIForm1::showPanes() {
     showRightPane(rightPane_);
     show();
     // Edits a crash kept for the file just opened are offered once the window shows.
-    offerRecoveryCopy();
+    edits_->offerRecoveryCopy();
 }
 
 void MDIForm1::passwordAccepted() {

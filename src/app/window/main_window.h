@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "app/commands/file_commands.h"
-#include "app/document/recovery_copy.h"
 #include "app/panes/layout_rules.h"
 #include "app/panes/panes.h"
 #include "attachments/ui/links_window.h"
@@ -31,8 +30,10 @@ class Links;
 class MainActions;
 class NoteAttachments;
 class NoteDocument;
+class NoteEdits;
 class NoteMerge;
 class OutsideChanges;
+class OutsideWatch;
 class RecoveryKeeper;
 class StatusPanels;
 class TerminationSignals;
@@ -53,9 +54,9 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     NoteMerge& merge() { return *merge_; }
     FileCommands& files() { return *files_; }
     // Watches the open file and its companions for changes made outside.
-    OutsideChanges& outsideChanges() { return *outside_; }
+    OutsideChanges& outsideChanges();
     // Keeps the recovery copy of the shown note's unsaved edits.
-    RecoveryKeeper& recoveryKeeper() { return *keeper_; }
+    RecoveryKeeper& recoveryKeeper();
 
     // The load event: hides the window, reads the settings, opens the file to start with (the
     // command line's, the one open last, or the temporary file).
@@ -133,9 +134,6 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void endProgram(bool deleteTempFile) override;
 
     // ---- Unsaved edits kept across a crash or the end of the session ----
-    // A note file just opened for changes has a recovery copy of edits an earlier run did not
-    // save: the user is asked whether to bring them back into the editor.
-    void offerRecoveryCopy();
     // A logout, a shutdown or `kill`: the unsaved edits are kept in the recovery copy and the
     // program ends as File > Exit does, without a question.
     void EndSession();
@@ -169,23 +167,11 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void wireCategories();
     void wireMerge();
     void wireOutsideChanges();
-    void wireRecovery();
     // F3's "Open Kavrix File": chooses and opens a source; "Add Note" appends its chosen note.
     void OpenMergeSource();
     void AddMergedNote();
     // The source's notes are listed: the first is chosen, and the category filter follows.
     void sourceListed();
-    // The shown note's unsaved edits as the recovery copy keeps them; nullopt when none.
-    std::optional<UnsavedEdits> unsavedEdits() const;
-    // Shows the note the kept edits were made on (a new note when it is gone) with the edits.
-    void restoreUnsavedEdits(const UnsavedEdits& edits);
-    // The note file changed outside: the document reads it again (once no dialog is open).
-    void noteFileChangedOutside();
-    // The shown note's attachment folder and link list are the ones watched.
-    void watchShownNoteFolder();
-    // Tells of unfinished changes found beside a file that did not belong to it as it is now
-    // (a sync program brought them, or the file changed since): they were set aside.
-    void tellUnappliedJournals();
     void showMessage(const QString& text, const QString& title, int icon);
     void setToolbarButton(const char* key, bool enabled);
     // Edit > Undo Delete: available while a deleted note can come back, naming it.
@@ -202,11 +188,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     CategoryCommands* categories_;
     NoteMerge* merge_;
     FileCommands* files_;
-    OutsideChanges* outside_;
-    RecoveryKeeper* keeper_;
-    // A file was opened for which the recovery copy is still to be offered.
-    bool recoveryPending_ = false;
-    QTimer* outsideRetry_;
+    OutsideWatch* watch_;
+    NoteEdits* edits_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;
     MainActions* actions_;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/commands/category_windows.h"
+#include "app/commands/note_edits.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
@@ -38,38 +39,11 @@ namespace kavrix {
 // ---- Unsaved edits ------------------------------------------------------------------------
 
 bool MDIForm1::savePendingEdits() {
-    if (!doc_->NoteDirty()) return true;
-    const bool titleEdited = orvanes->titleEdited();
-    const bool typing = orvanes->isAncestorOf(QApplication::focusWidget());
-    if (!doc_->SaveNote(orvanes->title(), orvanes->body(), titleEdited, orvanes->bodyEdited()))
-        return false;
-    // A new title re-sorts the list, which then shows its first note: the keyboard goes to the
-    // list, so the next words never land in a note the user did not pick.
-    if (titleEdited && typing) f1->focusShownList();
-    return true;
+    return edits_->save();
 }
 
 bool MDIForm1::resolveUnsavedEdits(const QString& before) {
-    if (!doc_->hasUnsavedEdits()) return true;
-    switch (prompt().message(this,
-                             tr("The shown note has changes that are not saved. "
-                                "Do you want to save them %1?")
-                                 .arg(before),
-                             QStringLiteral("Kavrix"), PromptButtons::YesNoCancel,
-                             PromptIcon::Question)) {
-        case PromptAnswer::Yes:
-            return savePendingEdits();  // a failed save goes no further
-        case PromptAnswer::No:
-            // Dropped: the editor shows the note as it is stored again.
-            doc_->discardEdits();
-            if (doc_->currentNote())
-                doc_->ShowNoteRow(doc_->CurrentRow());
-            else
-                doc_->showNoNote();  // edits whose note was deleted outside
-            return true;
-        default:
-            return false;
-    }
+    return edits_->resolve(before);
 }
 
 bool MDIForm1::ConfirmUnsavedEdits() {

@@ -1,0 +1,86 @@
+#include "outside_watch.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QTimer>
+
+#include "app/desktop/prompt.h"
+#include "app/document/attachment_commands.h"
+#include "app/document/category_commands.h"
+#include "app/document/note_document.h"
+#include "app/document/outside_changes.h"
+#include "attachments/link_list.h"
+#include "store/record_journal.h"
+
+namespace kavrix {
+
+OutsideWatch::OutsideWatch(NoteDocument& doc, CategoryCommands& categories,
+                           NoteAttachments& attachments, QWidget* owner)
+    : QObject(owner), doc_(doc), categories_(categories), attachments_(attachments),
+      owner_(owner) {
+    outside_ = new OutsideChanges(this);
+    outside_->checkOnActivation(owner);
+    outsideRetry_ = new QTimer(this);
+    outsideRetry_->setSingleShot(true);
+    outsideRetry_->setInterval(OutsideChanges::SettleMs);
+    connect(outsideRetry_, &QTimer::timeout, this, &OutsideWatch::noteFileChangedOutside);
+
+    NoteDocument* d = &doc_;
+    connect(d, &NoteDocument::fileOpened, this, [this] {
+        outside_->watchNoteFile(doc_.CurrentFilePath(), doc_.CategoryFilePath());
+        watchShownNoteFolder();
+        tellUnappliedJournals();
+    });
+    connect(d, &NoteDocument::reloadedFromOutside, this, &OutsideWatch::tellUnappliedJournals);
+    connect(d, &NoteDocument::noteShown, this, &OutsideWatch::watchShownNoteFolder);
+    connect(d, &NoteDocument::noNoteShown, this, &OutsideWatch::watchShownNoteFolder);
+    connect(&attachments_, &NoteAttachments::areaOpened, this, &OutsideWatch::watchShownNoteFolder);
+    connect(d, &NoteDocument::reloadedFromOutside, &categories_,
+            &CategoryCommands::LoadCategoryTree);
+
+    connect(outside_, &OutsideChanges::changed, this,
+            [this](OutsideChanges::Kind kind, const QString&) {
+                switch (kind) {
+                    case OutsideChanges::Kind::NoteFile:
+                        noteFileChangedOutside();
+                        break;
+                    case OutsideChanges::Kind::Categories:
+                        categories_.reloadFromOutside();
+                        break;
+                    case OutsideChanges::Kind::Links:
+                    case OutsideChanges::Kind::Attachments:
+                        attachments_.reloadFromOutside();
+                        break;
+                }
+            });
+    // The document compares with what it wrote itself, also when the watch said nothing.
+    connect(outside_, &OutsideChanges::activated, this, &OutsideWatch::noteFileChangedOutside);
+}
+
+void OutsideWatch::tellUnappliedJournals() {
+    for (const UnappliedJournal& j : takeUnappliedJournals())
+        prompt().message(owner_,
+                         tr("An unfinished change of %1 was found that does not belong to the "
+                            "file as it is now; it was set aside as %2. The file was left as it "
+                            "is.")
+                             .arg(j.file, j.setAsideAs),
+                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+}
+
+void OutsideWatch::noteFileChangedOutside() {
+    // A dialog may be in the middle of a command on the notes: the reading waits for it.
+    if (QApplication::activeModalWidget()) {
+        outsideRetry_->start();
+        return;
+    }
+    doc_.checkOutside();
+}
+
+void OutsideWatch::watchShownNoteFolder() {
+    const QString folder = attachments_.CurrentAttachmentFolder();
+    outside_->watchAttachmentFolder(
+        folder,
+        folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(LinksLogName));
+}
+
+}  // namespace kavrix
