@@ -121,7 +121,7 @@ void NoteEdits::restoreUnsavedEdits(const UnsavedEdits& edits) {
     // texts wherever it is now.
     const int row = edits.newNote ? 0
                                   : doc_.rowOfNote(edits.record, edits.storedTitle.toUtf8(),
-                                                    edits.storedBody.toUtf8());
+                                                   edits.storedBody.toUtf8());
     QString title = edits.title, body = edits.body;
     bool titleEdited = edits.titleEdited, bodyEdited = edits.bodyEdited;
     if (row > 0) {

@@ -1,8 +1,8 @@
 #include "outside_watch.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 
 #include "app/desktop/prompt.h"
 #include "app/document/attachment_commands.h"
@@ -16,8 +16,7 @@ namespace kavrix {
 
 OutsideWatch::OutsideWatch(NoteDocument& doc, CategoryCommands& categories,
                            NoteAttachments& attachments, QWidget* owner)
-    : QObject(owner), doc_(doc), categories_(categories), attachments_(attachments),
-      owner_(owner) {
+    : QObject(owner), doc_(doc), categories_(categories), attachments_(attachments), owner_(owner) {
     outside_ = new OutsideChanges(this);
     outside_->checkOnActivation(owner);
     outsideRetry_ = new QTimer(this);
