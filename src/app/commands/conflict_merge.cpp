@@ -20,9 +20,6 @@
 namespace kavrix {
 
 namespace {
-const char* const KavrixFilter =
-    //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::ConflictMerge", "Kavrix files (*.kvx)|*.kvx");
 
 QString nameOf(const QString& path) {
     return QFileInfo(path).fileName();
@@ -111,7 +108,7 @@ void ConflictMerge::MergeConflictCopy() {
         // Several: the user picks one in the file's folder.
         const QString chosen = prompt().openFileName(
             host_.dialogOwner(), tr("Merge Conflict Copy"),
-            QFileInfo(doc.CurrentFilePath()).absolutePath(), tr(KavrixFilter));
+            QFileInfo(doc.CurrentFilePath()).absolutePath(), kavrixFileFilter());
         if (chosen.isEmpty()) return;
         copy = QFileInfo(chosen).absoluteFilePath();
         if (!copies_.contains(copy)) {

@@ -30,9 +30,6 @@ const char* const ImportFilter =
     //: A file filter: only the descriptions before each | are translated.
     QT_TRANSLATE_NOOP("kavrix::FileCommands",
                       "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
-const char* const KavrixFilter =
-    //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::FileCommands", "Kavrix files (*.kvx)|*.kvx");
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

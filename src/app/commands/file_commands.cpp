@@ -23,10 +23,6 @@ namespace kavrix {
 
 namespace {
 
-const char* const KavrixFilter =
-    //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::FileCommands", "Kavrix files (*.kvx)|*.kvx");
-
 QString fileNameOf(const QString& path) {
     return QFileInfo(path).fileName();
 }
@@ -239,7 +235,7 @@ void FileCommands::OpenFileCommand() {
     }
     if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
     QString chosen =
-        prompt().openFileName(owner(), tr("Open"), state().LibraryRoot, tr(KavrixFilter));
+        prompt().openFileName(owner(), tr("Open"), state().LibraryRoot, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     QString chosenName = fileNameOf(chosen);
     const std::optional<QString> damage = vetNamedFile(chosen, chosenName);
@@ -263,7 +259,7 @@ void FileCommands::SaveFileAsCommand() {
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
     QString chosen =
-        prompt().saveFileName(owner(), tr("Save As"), state().LibraryRoot, tr(KavrixFilter));
+        prompt().saveFileName(owner(), tr("Save As"), state().LibraryRoot, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");

@@ -1,5 +1,7 @@
 #include "prompt.h"
 
+#include <QCoreApplication>
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -113,6 +115,11 @@ QString qtFilterFrom(const QString& filter) {
     }
     if (out.isEmpty()) return filter;
     return out.join(QStringLiteral(";;"));
+}
+
+QString kavrixFileFilter() {
+    //: A file filter: only the descriptions before each | are translated.
+    return QCoreApplication::translate("kavrix::Prompt", "Kavrix files (*.kvx)|*.kvx");
 }
 
 }  // namespace kavrix

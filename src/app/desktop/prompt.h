@@ -39,4 +39,7 @@ Prompt* setPrompt(Prompt* p);
 // Converts a dialog filter in the "Description (*.ext)|*.ext" form to Qt's form.
 QString qtFilterFrom(const QString& filter);
 
+// The file dialogs' filter of note files, translated.
+QString kavrixFileFilter();
+
 }  // namespace kavrix

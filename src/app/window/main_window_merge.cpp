@@ -15,12 +15,6 @@
 
 namespace kavrix {
 
-namespace {
-const char* const KavrixFilter =
-    //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::MDIForm1", "Kavrix files (*.kvx)|*.kvx");
-}  // namespace
-
 void MDIForm1::wireMerge() {
     f3->setPicture(kavrixIcon(QStringLiteral("add")));
     connect(f3, &F3::openRequested, this, &MDIForm1::OpenMergeSource);
@@ -56,7 +50,7 @@ void MDIForm1::sourceListed() {
 void MDIForm1::OpenMergeSource() {
     const QString folder =
         QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : state().LibraryRoot;
-    const QString chosen = prompt().openFileName(this, tr("Open"), folder, tr(KavrixFilter));
+    const QString chosen = prompt().openFileName(this, tr("Open"), folder, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     // The shown note's edits are saved (or dropped, as the user says) before another file's
     // notes are listed.
