@@ -20,6 +20,7 @@
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
 #include "app/settings/registry.h"
 #include "app/settings/translations.h"
 #include "app/window/main_window.h"
@@ -510,8 +511,9 @@ class TestEverydayUse : public QObject {
         {
             Fixture f(ThreeNotes);
             if (noteBack >= 0) {
-                state().NoteBackColor = noteBack;
-                f.w.applyAppearance();
+                AppearanceSettings look = f.w.appearance().settings();
+                look.noteBack = quint32(noteBack);
+                f.w.appearance().apply(look);
             }
             if (turnsOver) {
                 // The windows hear of the desktop's new colours from the event loop.

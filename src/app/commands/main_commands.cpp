@@ -188,14 +188,15 @@ void MDIForm1::ToolbarClick(const QString& key) {
         OpenCategoryManager();
     } else if (key == QLatin1String("copy")) {
         CopyText();
-        if (state().StayOnTopFlag.toInt() == 1) MakeTopmost(this);
+        if (appearance_->settings().stayOnTop) MakeTopmost(this);
     } else if (key == QLatin1String("paste")) {
         PasteText();
     } else if (key == QLatin1String("print")) {
         if (ToolsPadVisible())
             PrintToolsPadPage();
         else
-            PrintCurrentNote(*this);
+            PrintCurrentNote(*this, appearance_->settings().fontName,
+                             appearance_->settings().points());
     } else if (key == QLatin1String("find")) {
         SearchFromCommand();
     } else if (key == QLatin1String("reset")) {
@@ -222,7 +223,11 @@ void MDIForm1::MenuClick(const QString& item) {
         {"MnuFileImportPaste", &MDIForm1::ImportPastedText},
         {"MnuFileImportTab", &MDIForm1::ImportTabFileCommand},
         {"MnuFileExportTab", &MDIForm1::ExportTabFile},
-        {"MnuFilePrint", [](MDIForm1& w) { PrintCurrentNote(w); }},
+        {"MnuFilePrint",
+         [](MDIForm1& w) {
+             const AppearanceSettings& s = w.appearance().settings();
+             PrintCurrentNote(w, s.fontName, s.points());
+         }},
         {"MnuFileExit", &MDIForm1::ExitCommand},
         {"MnuEditCat", &MDIForm1::OpenCategoryManager},
         {"MnuEditAdd", &MDIForm1::AddNote},
@@ -272,7 +277,7 @@ void MDIForm1::HideAppearancePane() {
 }
 
 void MDIForm1::applyAppearance() {
-    const Orvanes::Look look = currentLook();
+    const Orvanes::Look look = lookFor(appearance_->settings());
     orvanes->setLook(look);
     f1->setListFont(look.listFont);
     f2->setListFont(look.listFont);

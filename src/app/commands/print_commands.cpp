@@ -6,7 +6,6 @@
 #include "app/desktop/prompt.h"
 #include "app/document/attachment_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
 #include "app/window/main_window.h"
 #include "attachments/ui/picture_preview.h"
@@ -31,7 +30,8 @@ void tellPrinterError(QWidget* owner) {
 // Pictures are read as the preview reads them: large ones come scaled down.
 constexpr int kPrintPictureSide = 4096;
 
-void printWithPicture(MDIForm1& w, const QString& title, const QString& body) {
+void printWithPicture(MDIForm1& w, const QString& title, const QString& body,
+                      const QString& fontName, int fontSize) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(noteHeading(title));
@@ -46,7 +46,7 @@ void printWithPicture(MDIForm1& w, const QString& title, const QString& body) {
             loadPreviewPicture(folder + QLatin1Char('/') + name, QSize(32, 32), kPrintPictureSide);
     const QSize size =
         picture.isNull() ? QSize() : printedPictureSize(double(picture.width()) / picture.height());
-    const PicturePageText page = picturePageText(title, body, noteFontSize());
+    const PicturePageText page = picturePageText(title, body, fontSize);
     if (page.bodyCut)
         prompt().message(
             &w,
@@ -55,19 +55,20 @@ void printWithPicture(MDIForm1& w, const QString& title, const QString& body) {
                                         "characters."),
             QCoreApplication::translate("kavrix::MDIForm1", "Image Printing"), PromptButtons::Ok,
             PromptIcon::Information);
-    const QFont font = fontFromStored(state().NoteFontName.toString(), kPicturePageFontSize);
+    const QFont font = fontFromStored(fontName, kPicturePageFontSize);
     if (!paintPicturePage(printer, page.text, font, picture, size).ok) tellPrinterError(&w);
     w.orvanes->refreshTrees();
 }
 
-void printText(MDIForm1& w, const QString& title, const QString& body) {
+void printText(MDIForm1& w, const QString& title, const QString& body, const QString& fontName,
+               int fontSize) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(noteHeading(title));
     if (!prompt().print(&w, &printer)) return;
     int from = 0, to = 0;
     chosenPageRange(printer, from, to);
-    const QFont font = fontFromStored(state().NoteFontName.toString(), noteFontSize());
+    const QFont font = fontFromStored(fontName, fontSize);
     if (!paintTextPages(printer, textPathText(title, body), font, from, to).ok)
         tellPrinterError(&w);
 }
@@ -82,7 +83,7 @@ void chosenPageRange(const QPrinter& printer, int& from, int& to) {
     }
 }
 
-void PrintCurrentNote(MDIForm1& window) {
+void PrintCurrentNote(MDIForm1& window, const QString& fontName, int fontSize) {
     MDIForm1* w = &window;
     QWidget* owner = w;
     if (!w->document().currentNote()) {
@@ -96,9 +97,9 @@ void PrintCurrentNote(MDIForm1& window) {
     const QString title = w->orvanes->title();
     const QString body = w->orvanes->body();
     if (w->orvanes->pictureShown())
-        printWithPicture(*w, title, body);
+        printWithPicture(*w, title, body, fontName, fontSize);
     else
-        printText(*w, title, body);
+        printText(*w, title, body, fontName, fontSize);
 }
 
 }  // namespace kavrix

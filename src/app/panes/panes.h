@@ -156,7 +156,7 @@ class Orvanes : public QWidget {
     void layoutEditor();
 
     // Appearance: fonts and the colours of the title and of the body (while typing, and as
-    // the appearance gives them once saved; currentLook() takes both from one source).
+    // the appearance gives them once saved; lookFor() takes both from one source).
     struct Look {
         QFont titleFont, bodyFont, listFont;
         QColor titleText, titleBack, bodyText, bodyBack, typingText, typingBack;

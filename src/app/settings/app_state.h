@@ -1,9 +1,9 @@
 #pragma once
-// What is process-wide in the running program: the settings read at start-up and the
-// library's place. Everything about the open file lives with its owner (the note document).
+// What is process-wide in the running program: the window sizes read at start-up and the
+// library's place. Everything about the open file lives with its owner (the note document);
+// the appearance settings with theirs (Appearance).
 
 #include <QString>
-#include <QVariant>
 
 namespace kavrix {
 
@@ -14,9 +14,6 @@ struct AppState {
     int DefaultWidth = 8680;
     int DefaultHeight = 5000;
     QString LibraryRoot;  // ends with '/'
-    // Appearance values as the settings store gives them (text, number, or empty text).
-    QVariant NoteFontName, TitleTextColor, NoteTextColor, TitleBackColor, NoteBackColor,
-        NoteFontSize, StayOnTopFlag;
 };
 
 // The one state of this process.

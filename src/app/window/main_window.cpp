@@ -30,6 +30,7 @@
 #include "app/panes/merge_pane.h"
 #include "app/panes/title_list_model.h"
 #include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
 #include "app/window/startup.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -66,6 +67,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     attachments_ = new NoteAttachments(doc_, this, this);
     categories_ = new CategoryCommands(doc_, this);
     merge_ = new NoteMerge(doc_, this);
+    appearance_ = new Appearance(this);
     const NoteDocument* d = doc_;
     noteModel_ = new TitleListModel([d] { return d->NoteTable().count(); },
                                     [d](int r) { return d->NoteTable().row(r).Title; }, this);
@@ -237,14 +239,19 @@ void MDIForm1::wireDocument() {
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
     connect(orvanes, &Orvanes::desktopColoursChanged, this, &MDIForm1::applyAppearance);
-    connect(f4, &F4::applied, this, [this](int stayOnTop) {
-        if (stayOnTop == 1)
+    connect(f4, &F4::applyRequested, this, [this](const AppearanceSettings& s, bool restack) {
+        if (restack && s.stayOnTop)
             MakeTopmost(this);
-        else if (stayOnTop == 0)
+        else if (restack)
             ReleaseTopmost(this);
-        applyAppearance();
+        appearance_->apply(s);
     });
-    connect(f4, &F4::closed, this, [this] {
+    connect(appearance_, &Appearance::changed, this, [this](const AppearanceSettings& s) {
+        applyAppearance();
+        f4->setSettings(s);
+    });
+    connect(f4, &F4::closeRequested, this, [this] {
+        f4->hide();
         f2->show();
         orvanes->show();
     });

@@ -24,6 +24,7 @@ class F2;
 class F3;
 class F4;
 class NoteMerge;
+class Appearance;
 class TitleListModel;
 class NoteDocument;
 class NoteAttachments;
@@ -49,6 +50,8 @@ class MDIForm1 : public QMainWindow {
     OutsideChanges& outsideChanges() { return *outside_; }
     // Keeps the recovery copy of the shown note's unsaved edits.
     RecoveryKeeper& recoveryKeeper() { return *keeper_; }
+    // The appearance settings the panes and printing take.
+    Appearance& appearance() { return *appearance_; }
 
     // The panes.
     F1* f1;
@@ -105,7 +108,7 @@ class MDIForm1 : public QMainWindow {
     Links* LinksWindow();
     void ShowAppearancePane();
     void HideAppearancePane();
-    // Applies the appearance settings in memory to the panes.
+    // Applies the appearance settings to the panes.
     void applyAppearance();
 
     // ---- Files ----
@@ -222,6 +225,7 @@ class MDIForm1 : public QMainWindow {
     NoteMerge* merge_;
     OutsideChanges* outside_;
     RecoveryKeeper* keeper_;
+    Appearance* appearance_;
     // A file was opened for which the recovery copy is still to be offered.
     bool recoveryPending_ = false;
     QTimer* outsideRetry_;

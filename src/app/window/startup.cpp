@@ -105,17 +105,7 @@ void StartUp(MDIForm1& window, const QString& commandLine) {
     const QString lastName = read("Op4").toString();
     s.SavedWidth = toInt16(read("Op1")).value_or(0);
     s.SavedHeight = toInt16(read("Op2")).value_or(0);
-    s.NoteFontName = read("Op5");
-    s.TitleTextColor = read("Op6");
-    s.NoteTextColor = read("Op7");
-    s.TitleBackColor = read("Op8");
-    s.NoteBackColor = read("Op9");
-    s.NoteFontSize = read("Op10");
-    s.StayOnTopFlag = read("Op11");
-
-    LoadAppearance();
-    w->f4->loadSettings();
-    w->applyAppearance();
+    w->appearance().load();
 
     s.DefaultWidth = 8680;
     s.DefaultHeight = 5000;
@@ -149,7 +139,7 @@ void StartUp(MDIForm1& window, const QString& commandLine) {
         EnsureLibraryFolder(documents);
     }
 
-    const bool onTop = s.StayOnTopFlag.toInt() == 1;
+    const bool onTop = w->appearance().settings().stayOnTop;
     if (onTop && w) MakeTopmost(w);
 
     const QString cmd = commandLine.trimmed();
