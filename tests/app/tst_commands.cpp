@@ -20,6 +20,7 @@
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "test_env.h"
+#include "window_fixture.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -38,8 +39,8 @@ class TestCommands : public QObject {
     void init() { resetState(); }
 
     void toolbarPositions() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QStringList keys, tips;
         for (QAction* a : w.findChild<QToolBar*>("asxToolbar1")->actions()) {
@@ -70,8 +71,8 @@ class TestCommands : public QObject {
     }
 
     void menuCaptions() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
@@ -126,38 +127,38 @@ class TestCommands : public QObject {
     void helpOpensTopicAndMinimises() {
         QFETCH(QString, item);
         QFETCH(QString, page);
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction(item)->trigger();
         HelpWindow* h = helpWindow();
         QVERIFY(h->isVisible());
-        QCOMPARE(h->browser->source().fileName(), page);
-        QVERIFY(!h->browser->toPlainText().trimmed().isEmpty());
+        QCOMPARE(child<QTextBrowser>(h, "HelpBrowser")->source().fileName(), page);
+        QVERIFY(!child<QTextBrowser>(h, "HelpBrowser")->toPlainText().trimmed().isEmpty());
         QVERIFY(w.windowState() & Qt::WindowMinimized);
         h->hide();
     }
 
     void aboutShowsVersionAndClosesOnClick() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpAbout")->trigger();
         auto* about = w.findChild<AboutWindow*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
-        QCOMPARE(about->Label2->text(), QString("Version " KAVRIX_VERSION));
-        QCOMPARE(about->Label1->text(), QString("Kavrix"));
-        QVERIFY(!about->Image1->pixmap().isNull());
+        QCOMPARE(child<QLabel>(about, "Label2")->text(), QString("Version " KAVRIX_VERSION));
+        QCOMPARE(child<QLabel>(about, "Label1")->text(), QString("Kavrix"));
+        QVERIFY(!child<QLabel>(about, "Image1")->pixmap().isNull());
         QPointer<AboutWindow> guard(about);
-        QTest::mouseClick(about->Image1, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(about, "Image1"), Qt::LeftButton);
         QTRY_VERIFY(!guard || !guard->isVisible());
     }
 
     void updatesWithoutUpdaterExplain() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpUpdates")->trigger();
         QVERIFY(prompt.lastText().contains("package manager"));
@@ -237,23 +238,24 @@ class TestCommands : public QObject {
     }
 
     void openExampleFile() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
-        QVERIFY(w.f1->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
+        QVERIFY(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
     }
 
     void openExampleFileWhenRemovedCreatesIt() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QFile::remove(env.library() + "Example.kvx");
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
         QVERIFY(QFile::exists(env.library() + "Example.kvx"));
-        QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), 1);
+        QCOMPARE(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount(), 1);
     }
 };
 

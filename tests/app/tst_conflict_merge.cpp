@@ -16,6 +16,7 @@
 #include "attachments/attachment_folder.h"
 #include "exchange_fixture.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -31,7 +32,7 @@ QAction* mergeItem(MDIForm1& w) {
 
 QStringList categoryNodes(MDIForm1& w) {
     QStringList out;
-    auto* tree = w.f2->findChild<QTreeWidget*>("TreeView3");
+    auto* tree = categoryPane(w)->findChild<QTreeWidget*>("TreeView3");
     for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->text(0);
     return out;
 }

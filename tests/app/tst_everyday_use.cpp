@@ -32,6 +32,7 @@
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -39,11 +40,7 @@ using namespace kavrix::test;
 
 namespace {
 // A main window on a file of the given notes, shown and active so its keys work.
-struct Fixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;
-    MDIForm1 w;
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<FixtureNote>& notes) {
         QDir().mkpath(env.library());
         path = env.library() + "Work.kvx";
@@ -53,15 +50,15 @@ struct Fixture {
         w.activateWindow();
         QApplication::setActiveWindow(&w);
     }
-    QLineEdit* title() const { return w.orvanes->findChild<QLineEdit*>("Text1"); }
-    QPlainTextEdit* body() const { return w.orvanes->findChild<QPlainTextEdit*>("Text2"); }
+    QLineEdit* title() const { return editorPane(w)->findChild<QLineEdit*>("Text1"); }
+    QPlainTextEdit* body() const { return editorPane(w)->findChild<QPlainTextEdit*>("Text2"); }
     QLineEdit* search() const { return w.findChild<QLineEdit*>("Text4"); }
-    SimpleCombo* combo() const { return w.f1->findChild<SimpleCombo*>("Combo1"); }
-    QListView* list1() const { return w.f1->findChild<QListView*>("List1"); }
+    SimpleCombo* combo() const { return listPane(w)->findChild<SimpleCombo*>("Combo1"); }
+    QListView* list1() const { return listPane(w)->findChild<QListView*>("List1"); }
     QString shownTitle() const { return title()->text().trimmed(); }
     // The title the list pane has selected, from whichever list is showing.
     QString selectedTitle() const {
-        QListView* v = w.f1->filteredListShowing() ? list1() : combo()->list();
+        QListView* v = listPane(w)->filteredListShowing() ? list1() : combo()->list();
         const QModelIndex i = v->currentIndex();
         return i.isValid() && v->selectionModel()->isSelected(i) ? i.data().toString().trimmed()
                                                                  : QString();
@@ -133,8 +130,8 @@ class TestEverydayUse : public QObject {
         QFETCH(QString, item);
         QFETCH(QKeySequence, key);
         QVERIFY(!key.isEmpty());
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QAction* a = w.menuAction(item);
         QVERIFY2(a, qPrintable(item));
@@ -143,8 +140,8 @@ class TestEverydayUse : public QObject {
 
     // The items keep the captions they had; the keys only come beside them.
     void undoItemCaption() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
         QVERIFY(!w.menuAction("MnuEditUndo")->isEnabled());
@@ -297,7 +294,7 @@ class TestEverydayUse : public QObject {
         for (const QString& step : steps) {
             const QString arg = step.section(' ', 1);
             if (step.startsWith("pick filtered "))
-                f.w.f1->setList1Index(step.section(' ', 2).toInt());
+                listPane(f.w)->setList1Index(step.section(' ', 2).toInt());
             else if (step.startsWith("pick "))
                 f.combo()->setListIndex(arg.toInt());
             else if (step.startsWith("search ")) {
@@ -402,8 +399,9 @@ class TestEverydayUse : public QObject {
         f.w.resize(10, 10);
         QCOMPARE(f.w.size(), f.w.minimumSize());
         QCOMPARE(f.w.widthTwips(), MDIForm1::MinimumWidthTwips);
-        for (QWidget* pane : {static_cast<QWidget*>(f.w.f1), static_cast<QWidget*>(f.w.f2),
-                              static_cast<QWidget*>(f.w.orvanes)}) {
+        for (QWidget* pane :
+             {static_cast<QWidget*>(listPane(f.w)), static_cast<QWidget*>(categoryPane(f.w)),
+              static_cast<QWidget*>(editorPane(f.w))}) {
             QVERIFY2(pane->width() >= 100, qPrintable(pane->objectName()));
             QVERIFY2(pane->height() >= 40, qPrintable(pane->objectName()));
         }
@@ -564,7 +562,7 @@ class TestEverydayUse : public QObject {
         Fixture f(ThreeNotes);
         if (filtered) {
             f.w.CategoryNodeClick("Trips");
-            f.w.f1->setList1Index(1);
+            listPane(f.w)->setList1Index(1);
         } else {
             f.combo()->setListIndex(1);
         }

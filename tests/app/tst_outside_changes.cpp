@@ -24,6 +24,7 @@
 #include "store/record_file.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -431,7 +432,7 @@ class TestOutsideChanges : public QObject {
         NoteDocument& doc = w.document();
         QSignalSpy reloads(&doc, &NoteDocument::reloadedFromOutside);
         QCOMPARE(listed(w), QStringList({"alpha", "beta", "gamma"}));
-        auto* body = w.orvanes->findChild<QPlainTextEdit*>("Text2");
+        auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
         body->setFocus();
         body->moveCursor(QTextCursor::End);
         QTest::keyClicks(body, " typed");
@@ -441,7 +442,7 @@ class TestOutsideChanges : public QObject {
         QTRY_COMPARE(listed(w), QStringList({"aardvark", "alpha", "beta", "gamma"}));
         QCOMPARE(w.panelText("Notes"), Reloaded);
         QCOMPARE(body->toPlainText(), QString("a typed"));
-        QVERIFY(w.orvanes->bodyEdited());
+        QVERIFY(editorPane(w)->bodyEdited());
         QCOMPARE(doc.NoteDirty(), qint16(1));
         QCOMPARE(doc.currentNote()->Title, QByteArray("alpha"));
         QCOMPARE(w.panelText("Records"), QString(" 4 Records"));

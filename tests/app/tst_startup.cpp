@@ -18,6 +18,7 @@
 #include "scripted_prompt.h"
 #include "store/note_file.h"
 #include "test_env.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -65,8 +66,9 @@ class TestStartup : public QObject {
     }
 
     void firstRun() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(op("Op1").toInt(), 8720);
         QCOMPARE(op("Op2").toInt(), 6900);
@@ -79,12 +81,12 @@ class TestStartup : public QObject {
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(),
+        QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->text(),
                  QString("Enter Subject Title "));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("This is a temporary file. Please save with a new name."));
         QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        QCOMPARE(w.document().NoteDirty(), qint16(0));
         QCOMPARE(state().LibraryRoot, env.library());
     }
 
@@ -106,7 +108,7 @@ class TestStartup : public QObject {
         MDIForm1 w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(mainForm()->document().CurrentFilePath(), env.library() + "Temp.kvx");
+        QCOMPARE(w.document().CurrentFilePath(), env.library() + "Temp.kvx");
     }
 
     void lastFileReopened() {
@@ -120,10 +122,10 @@ class TestStartup : public QObject {
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Banana "));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
+        QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->text(), QString("Banana "));
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
         QCOMPARE(w.panelText("Records"), QString(" 3 Records"));
-        QCOMPARE(mainForm()->document().NoteFolder(), env.library() + "Work Library/");
+        QCOMPARE(w.document().NoteFolder(), env.library() + "Work Library/");
     }
 
     void commandLineOpensFile() {
@@ -132,16 +134,17 @@ class TestStartup : public QObject {
         const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
         MDIForm1 w;
         w.load("  " + f + " ");
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("My.KVX"));
+        QCOMPARE(w.document().CurrentFileName(), QString("My.KVX"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
         // The extension is removed only in lower case.
-        QCOMPARE(mainForm()->document().NoteFolder(), env.path("elsewhere/My.KVX Library/"));
+        QCOMPARE(w.document().NoteFolder(), env.path("elsewhere/My.KVX Library/"));
         QCOMPARE(listed(w), QStringList({"Only"}));
     }
 
     void commandLineThatCannotOpenFallsBackToTemp() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load("\"" + env.path("nowhere/x.kvx") + "\"");
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
@@ -234,8 +237,8 @@ class TestStartup : public QObject {
     }
 
     void defaultStartupSizeLeavesMaximised() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.showMaximized();
         DefaultStartupSize(w);
@@ -338,7 +341,8 @@ class TestStartup : public QObject {
         MDIForm1 w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
-        if (notes >= 0) QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), notes);
+        if (notes >= 0)
+            QCOMPARE(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount(), notes);
         QVERIFY(w.isVisible());
         if (kind == "truncated") {
             QCOMPARE(listed(w), QStringList({"one", "two"}));
@@ -358,10 +362,10 @@ class TestStartup : public QObject {
         QCOMPARE(listed(w), QStringList({"", "same", "same"}));
         QStringList bodies;
         for (int i = 0; i < 3; ++i) {
-            w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
-            bodies << w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText();
-            QCOMPARE(mainForm()->document().CurrentRow(), qint16(i + 1));
-            QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+            listPane(w)->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
+            bodies << editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText();
+            QCOMPARE(w.document().CurrentRow(), qint16(i + 1));
+            QCOMPARE(w.document().NoteDirty(), qint16(0));
         }
         QCOMPARE(bodies[0], QString("untitled"));
         QVERIFY(bodies.contains("first body") && bodies.contains("second body"));
@@ -378,10 +382,11 @@ class TestStartup : public QObject {
         w.load(QString());
         // The filter on "Work" lists row 2 alone; picking it shows that row.
         w.document().ApplyCategoryFilter("Work");
-        w.f1->setList1Index(-1);
-        w.f1->setList1Index(0);
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("body b"));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        listPane(w)->setList1Index(-1);
+        listPane(w)->setList1Index(0);
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+                 QString("body b"));
+        QCOMPARE(w.document().CurrentRecord(), qint16(3));
     }
 };
 

@@ -38,7 +38,7 @@ QString ExchangeFixture::writeText(const QString& name, const QByteArray& bytes)
 }
 
 void ExchangeFixture::typeTitle(const QString& text) {
-    auto* title = w.orvanes->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* title = editorPane(w)->findChild<QLineEdit*>(QStringLiteral("Text1"));
     title->setFocus();
     title->end(false);
     QTest::keyClicks(title, text);
