@@ -180,8 +180,9 @@ class TestCommands : public QObject {
     }
     void helpStartsNoProgramAndKeepsTheWorkingFolder() {
         QFETCH(QString, item);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         const QString marker = env.path("update-ran");
@@ -201,7 +202,7 @@ class TestCommands : public QObject {
             helpWindow()->hide();
         });
 
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString here = QDir::currentPath();
         if (item == "F1") {
@@ -225,10 +226,11 @@ class TestCommands : public QObject {
     }
 
     void webSiteOpensOnlyTheWebAddress() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpDalvern")->trigger();
         QDesktopServices::unsetUrlHandler("https");

@@ -373,10 +373,11 @@ class TestEverydayUse : public QObject {
     void windowSize() {
         QFETCH(int, op1);
         QFETCH(int, op2);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         if (op1 == 2) {
             QVERIFY(w.windowState() & Qt::WindowMaximized);

@@ -183,12 +183,13 @@ class TestFileCommands : public QObject {
         QFETCH(PromptAnswer, answer);
         QFETCH(bool, goesOn);
         QFETCH(QByteArray, stored);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", {{"Title", "Body"}});
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
         body->setFocus();
@@ -271,11 +272,12 @@ class TestFileCommands : public QObject {
     // A start that falls back to the temporary file opens the notes in it instead of
     // resetting it.
     void fallbackToTheTemporaryFileKeepsItsNotes() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         writeNoteFile(env.library() + "Temp.kvx", {{"kept", "in temp"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(env.path("missing/none.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"kept"}));
@@ -306,8 +308,9 @@ class TestFileCommands : public QObject {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QFETCH(bool, opensReadOnly);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString named = env.path("Bad.kvx");
         QString real = named;
@@ -327,7 +330,7 @@ class TestFileCommands : public QObject {
         const QByteArray before = kind == "random" || kind == "negative" || kind == "past"
                                       ? fileBytes(named)
                                       : QByteArray();
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(named);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.lastText().contains(reason), qPrintable(prompt.lastText()));
@@ -349,8 +352,9 @@ class TestFileCommands : public QObject {
     // belong to the file as it is, so opening it applies nothing, sets the journal aside and
     // says so.
     void aJournalOfAnotherFileStateIsToldAndNeverApplied() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         QList<FixtureNote> notes;
         for (int i = 1; i <= 39; ++i)
@@ -371,7 +375,7 @@ class TestFileCommands : public QObject {
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(theirs, path));
         const QByteArray arrived = fileBytes(path);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.lastText().startsWith(
@@ -386,13 +390,14 @@ class TestFileCommands : public QObject {
     }
 
     void aNoteFileNamedThroughALinkOpensItsTarget() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString target = writeNoteFile(env.library() + "Real.kvx", {{"kept", "safe"}});
         const QString link = env.path("Shortcut.kvx");
         QVERIFY(QFile::link(target, link));
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(link);
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(w.document().CurrentFilePath(), target);
@@ -539,14 +544,15 @@ class TestFileCommands : public QObject {
     }
 
     void theTemporaryFileOfAnotherWindowIsNeverReset() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString temp = writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}});
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         QCOMPARE(listed(w), QStringList({"theirs"}));
@@ -561,8 +567,9 @@ class TestFileCommands : public QObject {
     }
     void exitLeavesAnotherWindowsTemporaryFile() {
         QFETCH(bool, userNotes);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString temp = userNotes
                                  ? writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}})
@@ -573,7 +580,7 @@ class TestFileCommands : public QObject {
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         prompt.answers = {PromptAnswer::No, PromptAnswer::No};

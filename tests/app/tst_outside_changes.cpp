@@ -423,11 +423,12 @@ class TestOutsideChanges : public QObject {
     // the text being typed stays in the editor (still unsaved) until it is saved, onto its
     // note. The window's own saves are not taken for outside changes.
     void theWindowReloadsByItselfAndKeepsTheTextBeingTyped() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         NoteDocument& doc = w.document();
         QSignalSpy reloads(&doc, &NoteDocument::reloadedFromOutside);
@@ -457,15 +458,16 @@ class TestOutsideChanges : public QObject {
     // What the window's other commands write to the note file is its own: a category renamed
     // in the notes and an attachment folder recorded in the shown note read nothing again.
     void theWindowsOwnCommandsAreNotChangesMadeOutside() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library() + "Work Library");
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
         const QString list = env.library() + "Work Library/category.log";
         qint16 count = 0;
         appendCategory(list, AllRecordsName, count);
         appendCategory(list, "Work", count);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         QSignalSpy reloads(&w.document(), &NoteDocument::reloadedFromOutside);
         const QByteArray before = fileBytes(path);

@@ -91,34 +91,37 @@ class TestStartup : public QObject {
     }
 
     void libraryFolderKeptWhenPresent() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         // The folder existed, so no example content was copied into it.
         QVERIFY(!QFile::exists(env.library() + "Example.kvx"));
     }
 
     void tempInOp4OpensFreshTempFile() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"Kept", "body"}});
         setOp("Op3", other);
         setOp("Op4", "Temp.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(w.document().CurrentFilePath(), env.library() + "Temp.kvx");
     }
 
     void lastFileReopened() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(env.library() + "Work.kvx",
                                         {{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
         setOp("Op3", f);
         setOp("Op4", "Work.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
@@ -129,10 +132,11 @@ class TestStartup : public QObject {
     }
 
     void commandLineOpensFile() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.path("elsewhere"));
         const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load("  " + f + " ");
         QCOMPARE(w.document().CurrentFileName(), QString("My.KVX"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
@@ -167,10 +171,11 @@ class TestStartup : public QObject {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, maximised);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         setOp("Op1", op1);
         setOp("Op2", op2);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
         if (!maximised) {
@@ -267,13 +272,14 @@ class TestStartup : public QObject {
     }
 
     void countZeroFileGetsTwo() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = env.library() + "Zero.kvx";
         writeNoteFile(f, 0, {{"Shown", "a note"}});
         setOp("Op3", f);
         setOp("Op4", "Zero.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         NoteRecord h;
         QVERIFY(readNoteHeader(f, h));
@@ -282,12 +288,13 @@ class TestStartup : public QObject {
     }
 
     void lastFileWithAllNotesDeletedOpensTemp() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "gone"}});
         setOp("Op3", f);
         setOp("Op4", "Empty.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
     }
@@ -315,7 +322,8 @@ class TestStartup : public QObject {
         QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(int, notes);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = env.library() + "Bad.kvx";
         if (kind == "negative") {
@@ -338,7 +346,7 @@ class TestStartup : public QObject {
         }
         setOp("Op3", f);
         setOp("Op4", "Bad.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
         if (notes >= 0)
@@ -350,14 +358,15 @@ class TestStartup : public QObject {
     }
 
     void pickingEntriesShowsTheirNotes() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f =
             writeNoteFile(env.library() + "Dup.kvx",
                           {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
         setOp("Op3", f);
         setOp("Op4", "Dup.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(listed(w), QStringList({"", "same", "same"}));
         QStringList bodies;
@@ -372,13 +381,14 @@ class TestStartup : public QObject {
     }
 
     void list1ShowsTheRowNamedByFilterTable() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(
             env.library() + "F.kvx", {{"a", "body a"}, {"b", "body b", "Work"}, {"c", "body c"}});
         setOp("Op3", f);
         setOp("Op4", "F.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         // The filter on "Work" lists row 2 alone; picking it shows that row.
         w.document().ApplyCategoryFilter("Work");
