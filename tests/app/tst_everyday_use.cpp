@@ -58,7 +58,8 @@ struct Fixture : WindowFixture {
     QString shownTitle() const { return title()->text().trimmed(); }
     // The title the list pane has selected, from whichever list is showing.
     QString selectedTitle() const {
-        QListView* v = listPane(w)->filteredListShowing() ? list1() : combo()->list();
+        QListView* v =
+            listPane(w)->filteredListShowing() ? list1() : child<QListView>(combo(), "Combo1List");
         const QModelIndex i = v->currentIndex();
         return i.isValid() && v->selectionModel()->isSelected(i) ? i.data().toString().trimmed()
                                                                  : QString();
@@ -168,13 +169,13 @@ class TestEverydayUse : public QObject {
 
     void deleteKeyOnTheListAsksFirst() {
         Fixture f(ThreeNotes);
-        f.combo()->list()->setFocus();
+        child<QListView>(f.combo(), "Combo1List")->setFocus();
         f.prompt.answers = {PromptAnswer::Cancel};
-        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Delete);
         QCOMPARE(f.prompt.lastText(), QString("Click OK to delete this record. Cancel to abort."));
         QCOMPARE(f.w.document().NoteTable().count(), 3);
         f.prompt.answers = {PromptAnswer::Ok};
-        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Delete);
         QCOMPARE(f.w.document().NoteTable().count(), 2);
     }
 
@@ -215,8 +216,8 @@ class TestEverydayUse : public QObject {
         QVERIFY(QFileInfo(folder).isDir());
 
         // Ctrl+Z with the focus in the list (not in a text box).
-        f.combo()->list()->setFocus();
-        QTest::keyClick(f.combo()->list(), Qt::Key_Z, Qt::ControlModifier);
+        child<QListView>(f.combo(), "Combo1List")->setFocus();
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(listed(f.w), QStringList({"Autumn walk", "Lemon pancakes"}));
         QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
         QCOMPARE(f.selectedTitle(), QString("Lemon pancakes"));
@@ -319,7 +320,7 @@ class TestEverydayUse : public QObject {
         f.combo()->setListIndex(1);
         f.body()->setFocus();
         QTest::keyClicks(f.body(), "more ");
-        QListView* list = f.combo()->list();
+        QListView* list = child<QListView>(f.combo(), "Combo1List");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(1, 0)).center());
         QCOMPARE(f.shownTitle(), QString("Lakeside evening"));
@@ -408,7 +409,7 @@ class TestEverydayUse : public QObject {
         }
         QVERIFY(f.body()->height() >= 40);
         QVERIFY(f.body()->width() >= 100);
-        QVERIFY(f.combo()->list()->height() >= 40);
+        QVERIFY(child<QListView>(f.combo(), "Combo1List")->height() >= 40);
         // What is stored at exit is a size the next start takes as it is.
         ExitSequence(f.w, false);
         const auto op = [](const char* name) {
@@ -577,7 +578,7 @@ class TestEverydayUse : public QObject {
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("Zebra crossing"));
         // As the list is sorted again, its first note is shown.
         QCOMPARE(f.shownTitle(), QString("Autumn walk"));
-        QListView* list = filtered ? f.list1() : f.combo()->list();
+        QListView* list = filtered ? f.list1() : child<QListView>(f.combo(), "Combo1List");
         QTRY_VERIFY(list->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "qq");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
