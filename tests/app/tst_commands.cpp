@@ -14,12 +14,12 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "kavrix_version.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "test_env.h"
+#include "window_fixture.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -35,11 +35,10 @@ class UrlCatcher : public QObject {
 class TestCommands : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void toolbarPositions() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QStringList keys, tips;
         for (QAction* a : w.findChild<QToolBar*>("asxToolbar1")->actions()) {
@@ -70,8 +69,8 @@ class TestCommands : public QObject {
     }
 
     void menuCaptions() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
@@ -126,38 +125,38 @@ class TestCommands : public QObject {
     void helpOpensTopicAndMinimises() {
         QFETCH(QString, item);
         QFETCH(QString, page);
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction(item)->trigger();
         HelpWindow* h = helpWindow();
         QVERIFY(h->isVisible());
-        QCOMPARE(h->browser->source().fileName(), page);
-        QVERIFY(!h->browser->toPlainText().trimmed().isEmpty());
+        QCOMPARE(child<QTextBrowser>(h, "HelpBrowser")->source().fileName(), page);
+        QVERIFY(!child<QTextBrowser>(h, "HelpBrowser")->toPlainText().trimmed().isEmpty());
         QVERIFY(w.windowState() & Qt::WindowMinimized);
         h->hide();
     }
 
     void aboutShowsVersionAndClosesOnClick() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpAbout")->trigger();
         auto* about = w.findChild<AboutWindow*>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
-        QCOMPARE(about->Label2->text(), QString("Version " KAVRIX_VERSION));
-        QCOMPARE(about->Label1->text(), QString("Kavrix"));
-        QVERIFY(!about->Image1->pixmap().isNull());
+        QCOMPARE(child<QLabel>(about, "Label2")->text(), QString("Version " KAVRIX_VERSION));
+        QCOMPARE(child<QLabel>(about, "Label1")->text(), QString("Kavrix"));
+        QVERIFY(!child<QLabel>(about, "Image1")->pixmap().isNull());
         QPointer<AboutWindow> guard(about);
-        QTest::mouseClick(about->Image1, Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(about, "Image1"), Qt::LeftButton);
         QTRY_VERIFY(!guard || !guard->isVisible());
     }
 
     void updatesWithoutUpdaterExplain() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpUpdates")->trigger();
         QVERIFY(prompt.lastText().contains("package manager"));
@@ -179,8 +178,9 @@ class TestCommands : public QObject {
     }
     void helpStartsNoProgramAndKeepsTheWorkingFolder() {
         QFETCH(QString, item);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         const QString marker = env.path("update-ran");
@@ -200,7 +200,7 @@ class TestCommands : public QObject {
             helpWindow()->hide();
         });
 
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString here = QDir::currentPath();
         if (item == "F1") {
@@ -224,10 +224,11 @@ class TestCommands : public QObject {
     }
 
     void webSiteOpensOnlyTheWebAddress() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpDalvern")->trigger();
         QDesktopServices::unsetUrlHandler("https");
@@ -237,23 +238,24 @@ class TestCommands : public QObject {
     }
 
     void openExampleFile() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
-        QVERIFY(w.f1->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
+        QVERIFY(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
     }
 
     void openExampleFileWhenRemovedCreatesIt() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QFile::remove(env.library() + "Example.kvx");
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
         QVERIFY(QFile::exists(env.library() + "Example.kvx"));
-        QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), 1);
+        QCOMPARE(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount(), 1);
     }
 };
 

@@ -14,8 +14,10 @@
 #include "app/dialogs/password_gate.h"
 #include "app/document/note_document.h"
 #include "attachments/attachment_folder.h"
+#include "categories/ui/category_pane.h"
 #include "exchange_fixture.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -31,7 +33,7 @@ QAction* mergeItem(MDIForm1& w) {
 
 QStringList categoryNodes(MDIForm1& w) {
     QStringList out;
-    auto* tree = w.f2->findChild<QTreeWidget*>("TreeView3");
+    auto* tree = categoryPane(w)->findChild<QTreeWidget*>("TreeView3");
     for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->text(0);
     return out;
 }
@@ -44,7 +46,7 @@ QString notice(const QString& names) {
 // The file opened again, as the user does after the sync program made the copy; the window
 // tells about copies once it has settled.
 void reopen(ExchangeFixture& f) {
-    f.w.OpenNoteFile(f.path, "Work.kvx");
+    f.w.files().OpenNoteFile(f.path, "Work.kvx");
     QCoreApplication::processEvents();
 }
 

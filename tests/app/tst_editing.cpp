@@ -12,9 +12,9 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/settings/registry.h"
 #include "app/window/main_window.h"
+#include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -22,6 +22,7 @@
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -47,11 +48,7 @@ void typeChars(QWidget* w, const QString& text) {
 }
 
 // A main window on a file of the given notes.
-struct Fixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;
-    MDIForm1 w;
+struct Fixture : WindowFixture {
     explicit Fixture(std::initializer_list<FixtureNote> list, qint16 count = -1) {
         const QList<FixtureNote> notes(list);
         QDir().mkpath(env.library());
@@ -63,17 +60,18 @@ struct Fixture {
         w.load(path);
     }
     void typeTitle(const QString& t) {
-        w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
-        w.orvanes->findChild<QLineEdit*>("Text1")->selectAll();
-        typeChars(w.orvanes->findChild<QLineEdit*>("Text1"), t);
+        editorPane(w)->findChild<QLineEdit*>("Text1")->setFocus();
+        editorPane(w)->findChild<QLineEdit*>("Text1")->selectAll();
+        typeChars(editorPane(w)->findChild<QLineEdit*>("Text1"), t);
     }
     void typeBody(const QString& t) {
-        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        w.orvanes->findChild<QPlainTextEdit*>("Text2")->selectAll();
+        editorPane(w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        editorPane(w)->findChild<QPlainTextEdit*>("Text2")->selectAll();
         const QStringList lines = t.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
-            if (i) QTest::keyClick(w.orvanes->findChild<QPlainTextEdit*>("Text2"), Qt::Key_Return);
-            QTest::keyClicks(w.orvanes->findChild<QPlainTextEdit*>("Text2"), lines[i]);
+            if (i)
+                QTest::keyClick(editorPane(w)->findChild<QPlainTextEdit*>("Text2"), Qt::Key_Return);
+            QTest::keyClicks(editorPane(w)->findChild<QPlainTextEdit*>("Text2"), lines[i]);
         }
     }
 };
@@ -82,12 +80,11 @@ struct Fixture {
 class TestEditing : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void addThenSaveWritesTheNewRecord() {
         Fixture f({{"beta", "b"}, {"alpha", "a"}});
-        mainForm()->document().setCurrentCategory("Work");
-        mainForm()->AddNote();
+        f.w.document().setCurrentCategory("Work");
+        f.w.AddNote();
         const NoteDocument& s = f.w.document();
         QCOMPARE(s.LastRecord(), qint16(4));
         QCOMPARE(s.CurrentRecord(), qint16(4));
@@ -96,11 +93,11 @@ class TestEditing : public QObject {
         QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         QCOMPARE(noteRecordAt(f.path, 4).Category, QByteArray("Work"));
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString());
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString());
 
         f.typeTitle("  gamma  ");
         f.typeBody("line one\nline two");
-        mainForm()->SaveNote();
+        f.w.SaveNote();
         QVERIFY(!s.AddingNote());
         QCOMPARE(s.NoteDirty(), qint16(0));
         const NoteRecord r = noteRecordAt(f.path, 4);
@@ -110,7 +107,7 @@ class TestEditing : public QObject {
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         // A changed title reloads and sorts; the first note is shown.
         QCOMPARE(listed(f.w), QStringList({"alpha", "beta", "gamma"}));
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
     }
 
     // A new title leaves a body the editor can not show as stored (bare LF, a Windows-1252
@@ -119,7 +116,7 @@ class TestEditing : public QObject {
         Fixture f({{"alpha", "one\ntwo caf\xe9\rthree"}});
         const QByteArray before = fileBytes(f.path);
         f.typeTitle("renamed");
-        mainForm()->SaveNote();
+        f.w.SaveNote();
         const QByteArray after = fileBytes(f.path);
         QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("renamed"));
         QCOMPARE(after.mid(RecordLength + noteoff::Body, BodyWidth),
@@ -128,33 +125,33 @@ class TestEditing : public QObject {
 
     void savingTheBodyOnlyDoesNotReload() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
         f.typeBody("new body");
-        mainForm()->SaveNote();
+        f.w.SaveNote();
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("new body"));
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("beta"));
-        QCOMPARE(mainForm()->document().NoteTable().row(2).Body, QByteArray("new body"));
-        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(),
+        QCOMPARE(f.w.document().NoteTable().row(2).Body, QByteArray("new body"));
+        QCOMPARE(listPane(f.w)->findChild<SimpleCombo*>("Combo1")->listIndex(),
                  1);  // still the edited note
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("beta "));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("beta "));
     }
 
     void savingWithNothingChangedWritesNothing() {
         Fixture f({{"alpha", "a"}});
         const QByteArray before = noteRecordAt(f.path, 2).Body;
-        mainForm()->AddNote();
-        QVERIFY(mainForm()->document().AddingNote());
-        mainForm()->SaveNote();
-        QVERIFY(!mainForm()->document().AddingNote());
+        f.w.AddNote();
+        QVERIFY(f.w.document().AddingNote());
+        f.w.SaveNote();
+        QVERIFY(!f.w.document().AddingNote());
         QCOMPARE(noteRecordAt(f.path, 2).Body, before);
     }
 
     void pickingAnotherNoteSavesPendingEdits() {
         Fixture f({{"alpha", "a"}, {"beta", "b"}});
         f.typeBody("edited a");
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
         QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("edited a"));
-        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
+        QCOMPARE(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
     }
 
     void deleteMovesLaterRecordsDown() {
@@ -163,10 +160,10 @@ class TestEditing : public QObject {
                    {"n4", "4", "", "f4"},
                    {"n5", "5", "", "f5"}});
         const qint64 size = fileSize(f.path);
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // n3
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
-        mainForm()->DeleteNote();
-        QCOMPARE(mainForm()->document().LastRecord(), qint16(4));
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // n3
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
+        f.w.DeleteNote();
+        QCOMPARE(f.w.document().LastRecord(), qint16(4));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("n4"));
         // Folders move with their notes.
@@ -175,21 +172,21 @@ class TestEditing : public QObject {
         QCOMPARE(noteRecordAt(f.path, 5).Title, QByteArray());  // what followed: nothing
         QCOMPARE(fileSize(f.path), size);                       // the file never shrinks
         QCOMPARE(listed(f.w), QStringList({"n2", "n4", "n5"}));
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("n2 "));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("n2 "));
     }
 
     void deletingTheOnlyNoteThenAdding() {
         Fixture f({{"only", "text"}});
-        mainForm()->DeleteNote();
+        f.w.DeleteNote();
         const NoteDocument& s = f.w.document();
         QCOMPARE(s.LastRecord(), qint16(1));
         QCOMPARE(s.CurrentRecord(), qint16(0));
         QCOMPARE(listed(f.w), QStringList());
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(1));
-        mainForm()->AddNote();
+        f.w.AddNote();
         QCOMPARE(s.CurrentRecord(), qint16(3));
         f.typeBody("fresh");
-        mainForm()->SaveNote();
+        f.w.SaveNote();
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("fresh"));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         // Record 2 (the deleted note's old place, now zeros) is listed again beside it.
@@ -198,8 +195,8 @@ class TestEditing : public QObject {
 
     void deleteWithoutAShownNoteRefuses() {
         Fixture f({{"only", "text"}});
-        mainForm()->document().showNoNote();
-        mainForm()->DeleteNote();
+        f.w.document().showNoNote();
+        f.w.DeleteNote();
         QCOMPARE(f.prompt.lastText(), QString("Please select a record"));
         QCOMPARE(f.prompt.lastTitle(), QString("Error"));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
@@ -234,8 +231,9 @@ class TestEditing : public QObject {
             before[noteRecordAt(f.path, r).Title] = noteRecordAt(f.path, r);
         const QStringList deleted = {"gamma", "Salt & pepper", "beta"};
         for (const QString& title : deleted) {
-            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(listed(f.w).indexOf(title));
-            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), title + " ");
+            listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(
+                listed(f.w).indexOf(title));
+            QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), title + " ");
             f.w.menuAction("MnuEditDelete")->trigger();
             QVERIFY(!listed(f.w).contains(title));
             QVERIFY(undo->isEnabled());
@@ -247,7 +245,7 @@ class TestEditing : public QObject {
 
         for (int i = deleted.size() - 1; i >= 0; --i) {
             undo->trigger();
-            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), deleted[i] + " ");
+            QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), deleted[i] + " ");
             QCOMPARE(undo->isEnabled(), i > 0);
             QCOMPARE(
                 undo->text(),
@@ -277,7 +275,7 @@ class TestEditing : public QObject {
         f.w.menuAction("MnuEditDelete")->trigger();
         QVERIFY(f.w.menuAction("MnuEditUndo")->isEnabled());
         f.prompt.fileNames = {writeNoteFile(f.env.library() + "Other.kvx", {{"o", "p"}})};
-        f.w.OpenFileCommand();
+        f.w.files().OpenFileCommand();
         QCOMPARE(f.w.windowTitle(), QString("Kavrix - Other.kvx"));
         QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
         QCOMPARE(f.w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
@@ -306,8 +304,9 @@ class TestEditing : public QObject {
         QCOMPARE(doc.LastRecord(), qint16(4));
         if (leave.startsWith("save")) f.w.SaveNote();
         if (leave.endsWith("pick")) {
-            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);  // "alpha", file order
-            QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
+            listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(
+                1);  // "alpha", file order
+            QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
         } else if (leave == "manager") {
             f.w.OpenCategoryManager();
             QVERIFY(f.w.categoryManager());
@@ -321,7 +320,7 @@ class TestEditing : public QObject {
             f.w.AddNote();
             QCOMPARE(listed(f.w), QStringList({"beta", "alpha", ""}));
             QCOMPARE(doc.LastRecord(), qint16(4));
-            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+            listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
         } else {
             f.w.menuAction("MnuEditDelete")->trigger();
             QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
@@ -330,10 +329,10 @@ class TestEditing : public QObject {
         QCOMPARE(doc.NoteTable().count(), 2);
         QCOMPARE(listed(f.w), QStringList({"alpha", "beta"}));
         QCOMPARE(f.w.panelText("Records"), QString(" 2 Records"));
-        QVERIFY(!f.w.orvanes->findChild<QLineEdit*>("Text1")->text().trimmed().isEmpty());
+        QVERIFY(!editorPane(f.w)->findChild<QLineEdit*>("Text1")->text().trimmed().isEmpty());
         // A save of the note shown now counts no empty note.
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), "!");
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClicks(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), "!");
         f.w.SaveNote();
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
         QCOMPARE(fileBytes(f.path).left(RecordLength), header);
@@ -344,7 +343,7 @@ class TestEditing : public QObject {
         Fixture f({{"beta", "b"}, {"alpha", "a"}});
         f.w.AddNote();
         f.typeBody("kept");
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         QCOMPARE(noteRecordAt(f.path, 4).Body, QByteArray("kept"));
         QCOMPARE(f.w.document().NoteTable().count(), 3);
@@ -357,9 +356,8 @@ class TestEditing : public QObject {
         {
             MDIForm1 w;
             w.load(path);
-            mainForm()->AddNote();
+            w.AddNote();
         }
-        resetState();
         MDIForm1 w;
         w.load(path);
         QCOMPARE(listed(w), QStringList({"keep"}));
@@ -367,11 +365,11 @@ class TestEditing : public QObject {
 
     void counter() {
         Fixture f({{"alpha", "a"}});
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->setText("Hello");
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setText("Hello");
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->end(false);
-        QTest::keyClick(f.w.orvanes->findChild<QLineEdit*>("Text1"), Qt::Key_X);
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setFocus();
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->end(false);
+        QTest::keyClick(editorPane(f.w)->findChild<QLineEdit*>("Text1"), Qt::Key_X);
         // After a key is released the trailing blank of a shown title is not counted.
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
         f.typeBody("abc\nd");
@@ -381,23 +379,23 @@ class TestEditing : public QObject {
     void titleLimitNeverSplitsACharacter() {
         Fixture f({{"alpha", "a"}});
         f.typeTitle(QString(58, 'x') + QString::fromUtf8("éé"));
-        const QByteArray t = f.w.orvanes->findChild<QLineEdit*>("Text1")->text().toUtf8();
+        const QByteArray t = editorPane(f.w)->findChild<QLineEdit*>("Text1")->text().toUtf8();
         QCOMPARE(t.size(), 60);  // 58 + one two-byte character; the second does not fit
         QVERIFY(t.endsWith("é"));
         f.typeTitle(QString(70, 'y'));
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString(60, 'y'));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString(60, 'y'));
     }
 
     void bodyLimitStopsPasting() {
         Fixture f({{"alpha", "a"}});
-        mainForm()->FocusField = EditorField(2);
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->selectAll();
+        f.w.FocusField = EditorField(2);
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->selectAll();
         QGuiApplication::clipboard()->setText(QString(11999, 'z') + QString::fromUtf8("€€"));
-        mainForm()->PasteText();
-        const QString body = f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText();
+        f.w.PasteText();
+        const QString body = editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText();
         QCOMPARE(body.toUtf8().size(), 11999);
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(1));
     }
 
     void copyAndPasteByFocusField_data() {
@@ -414,49 +412,49 @@ class TestEditing : public QObject {
         QFETCH(QString, copied);
         Fixture f({{"Title", "Body"}});
         f.w.findChild<QLineEdit*>("Text4")->setText("Search");
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->setSelection(0, 3);
-        QTextCursor c = f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->textCursor();
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setSelection(0, 3);
+        QTextCursor c = editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->textCursor();
         c.setPosition(0);
         c.setPosition(3, QTextCursor::KeepAnchor);
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setTextCursor(c);
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setTextCursor(c);
         f.w.findChild<QLineEdit*>("Text4")->setSelection(0, 3);
-        mainForm()->LastNodeText = "Recipes";
-        mainForm()->FocusField = EditorField(field);
+        f.w.LastNodeText = "Recipes";
+        f.w.FocusField = EditorField(field);
         QGuiApplication::clipboard()->setText("old");
-        mainForm()->CopyText();
+        f.w.CopyText();
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     }
 
     void pasteIntoTitleMarksItEdited() {
         Fixture f({{"Title", "Body"}});
-        mainForm()->FocusField = EditorField(1);
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->selectAll();
+        f.w.FocusField = EditorField(1);
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->selectAll();
         QGuiApplication::clipboard()->setText("Pasted");
-        mainForm()->PasteText();
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Pasted"));
+        f.w.PasteText();
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Pasted"));
         QCOMPARE(f.w.panelText("Notes"), QString("5 characters used (55 remaining)"));
-        mainForm()->SaveNote();
+        f.w.SaveNote();
         QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("Pasted"));
     }
 
     void pasteWithNoFieldDoesNothing() {
         Fixture f({{"Title", "Body"}});
-        mainForm()->FocusField = EditorField(0);
+        f.w.FocusField = EditorField(0);
         QGuiApplication::clipboard()->setText("x");
-        mainForm()->PasteText();
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        f.w.PasteText();
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
     }
 
     void focusAndTab() {
         Fixture f({{"Title", "Body"}});
         f.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.w));
-        f.w.orvanes->findChild<QLineEdit*>("Text1")->setFocus();
-        QTRY_COMPARE(mainForm()->FocusField, 1);
-        QTest::keyClick(f.w.orvanes->findChild<QLineEdit*>("Text1"), Qt::Key_Tab);
-        QTRY_VERIFY(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->hasFocus());
-        QCOMPARE(mainForm()->FocusField, 2);
-        QCOMPARE(mainForm()->document().NoteDirty(),
+        editorPane(f.w)->findChild<QLineEdit*>("Text1")->setFocus();
+        QTRY_COMPARE(f.w.FocusField, 1);
+        QTest::keyClick(editorPane(f.w)->findChild<QLineEdit*>("Text1"), Qt::Key_Tab);
+        QTRY_VERIFY(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->hasFocus());
+        QCOMPARE(f.w.FocusField, 2);
+        QCOMPARE(f.w.document().NoteDirty(),
                  qint16(0));  // Tab moves the focus and edits nothing
     }
 

@@ -11,11 +11,11 @@
 #include "../categories/category_fixture.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "categories/ui/category_pane.h"
 #include "store/note_file.h"
 #include "test_files.h"
+#include "window_fixture.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
@@ -28,13 +28,13 @@ const QString TitleCutText = QStringLiteral(
     "The title holds at most 60 characters: the text that did not fit was left out.");
 
 QLineEdit* titleBox(MDIForm1& w) {
-    return w.orvanes->findChild<QLineEdit*>("Text1");
+    return editorPane(w)->findChild<QLineEdit*>("Text1");
 }
 QPlainTextEdit* bodyBox(MDIForm1& w) {
-    return w.orvanes->findChild<QPlainTextEdit*>("Text2");
+    return editorPane(w)->findChild<QPlainTextEdit*>("Text2");
 }
 QTreeWidget* categoryTree(MDIForm1& w) {
-    return w.f2->findChild<QTreeWidget*>("TreeView3");
+    return categoryPane(w)->findChild<QTreeWidget*>("TreeView3");
 }
 
 enum PasteBy { ByCommand, ByKeys };
@@ -44,7 +44,7 @@ enum PasteBy { ByCommand, ByKeys };
 void paste(MDIForm1& w, QWidget* box, EditorField field, const QString& text, PasteBy by) {
     QGuiApplication::clipboard()->setText(text);
     if (by == ByCommand) {
-        mainForm()->FocusField = field;
+        w.FocusField = field;
         w.menuAction("MnuEditPaste")->trigger();
     } else {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -75,7 +75,6 @@ void typeKeys(QWidget* box, const QString& text, const std::function<void()>& af
 class TestEditorInput : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void noNoteCurrentTakesNoText_data() {
         QTest::addColumn<bool>("deleteLast");
@@ -89,7 +88,7 @@ class TestEditorInput : public QObject {
             f.w.menuAction("MnuEditDelete")->trigger();
         else
             QVERIFY(clickNode(categoryTree(f.w), "Travel"));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(0));
         QLineEdit* title = titleBox(f.w);
         QPlainTextEdit* body = bodyBox(f.w);
         QVERIFY(title->isReadOnly());
@@ -118,13 +117,13 @@ class TestEditorInput : public QObject {
         }
         QCOMPARE(title->text(), QString());
         QCOMPARE(body->toPlainText(), QString());
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
         f.w.menuAction("MnuEditSave")->trigger();
         QCOMPARE(f.fileBytes(), before);
 
         // A new note makes both boxes take text again.
         f.w.menuAction("MnuEditAdd")->trigger();
-        const qint16 record = mainForm()->document().CurrentRecord();
+        const qint16 record = f.w.document().CurrentRecord();
         QVERIFY(record > 0);
         QVERIFY(!title->isReadOnly());
         QVERIFY(!body->isReadOnly());
@@ -201,7 +200,7 @@ class TestEditorInput : public QObject {
             QCOMPARE(f.w.panelText("Notes"), BodyCutText);
         else
             QCOMPARE(f.w.panelText("Notes"), QString("100 characters used (11900 remaining)"));
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(1));
         f.w.menuAction("MnuEditSave")->trigger();
         QCOMPARE(f.record(2).Body, stored(held));
 
@@ -312,7 +311,7 @@ class TestEditorInput : public QObject {
         CategoryFixture f({{shown.isEmpty() ? QByteArray("Old") : shown.toUtf8(), "body", ""}}, {});
         QLineEdit* box = titleBox(f.w);
         if (shown.isEmpty()) f.w.menuAction("MnuEditAdd")->trigger();
-        const qint16 record = mainForm()->document().CurrentRecord();
+        const qint16 record = f.w.document().CurrentRecord();
         box->setFocus();
         box->setCursorPosition(cursor == 0 ? 0 : int(box->text().size()) + 1 + cursor);
         QStringList negative;

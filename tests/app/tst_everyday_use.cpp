@@ -19,7 +19,7 @@
 #include "app/dialogs/password_gate.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
 #include "app/settings/registry.h"
 #include "app/settings/startup.h"
 #include "app/settings/translations.h"
@@ -31,6 +31,7 @@
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -38,11 +39,7 @@ using namespace kavrix::test;
 
 namespace {
 // A main window on a file of the given notes, shown and active so its keys work.
-struct Fixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;
-    MDIForm1 w;
+struct Fixture : WindowFixture {
     explicit Fixture(const QList<FixtureNote>& notes) {
         QDir().mkpath(env.library());
         path = env.library() + "Work.kvx";
@@ -52,15 +49,16 @@ struct Fixture {
         w.activateWindow();
         QApplication::setActiveWindow(&w);
     }
-    QLineEdit* title() const { return w.orvanes->findChild<QLineEdit*>("Text1"); }
-    QPlainTextEdit* body() const { return w.orvanes->findChild<QPlainTextEdit*>("Text2"); }
+    QLineEdit* title() const { return editorPane(w)->findChild<QLineEdit*>("Text1"); }
+    QPlainTextEdit* body() const { return editorPane(w)->findChild<QPlainTextEdit*>("Text2"); }
     QLineEdit* search() const { return w.findChild<QLineEdit*>("Text4"); }
-    SimpleCombo* combo() const { return w.f1->findChild<SimpleCombo*>("Combo1"); }
-    QListView* list1() const { return w.f1->findChild<QListView*>("List1"); }
+    SimpleCombo* combo() const { return listPane(w)->findChild<SimpleCombo*>("Combo1"); }
+    QListView* list1() const { return listPane(w)->findChild<QListView*>("List1"); }
     QString shownTitle() const { return title()->text().trimmed(); }
     // The title the list pane has selected, from whichever list is showing.
     QString selectedTitle() const {
-        QListView* v = w.f1->filteredListShowing() ? list1() : combo()->list();
+        QListView* v =
+            listPane(w)->filteredListShowing() ? list1() : child<QListView>(combo(), "Combo1List");
         const QModelIndex i = v->currentIndex();
         return i.isValid() && v->selectionModel()->isSelected(i) ? i.data().toString().trimmed()
                                                                  : QString();
@@ -110,7 +108,6 @@ const QList<FixtureNote> ThreeNotes = {{"Lemon pancakes", "flour", "Food"},
 class TestEverydayUse : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void standardKeys_data() {
         QTest::addColumn<QString>("item");
@@ -132,8 +129,8 @@ class TestEverydayUse : public QObject {
         QFETCH(QString, item);
         QFETCH(QKeySequence, key);
         QVERIFY(!key.isEmpty());
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QAction* a = w.menuAction(item);
         QVERIFY2(a, qPrintable(item));
@@ -142,8 +139,8 @@ class TestEverydayUse : public QObject {
 
     // The items keep the captions they had; the keys only come beside them.
     void undoItemCaption() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
         QVERIFY(!w.menuAction("MnuEditUndo")->isEnabled());
@@ -170,13 +167,13 @@ class TestEverydayUse : public QObject {
 
     void deleteKeyOnTheListAsksFirst() {
         Fixture f(ThreeNotes);
-        f.combo()->list()->setFocus();
+        child<QListView>(f.combo(), "Combo1List")->setFocus();
         f.prompt.answers = {PromptAnswer::Cancel};
-        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Delete);
         QCOMPARE(f.prompt.lastText(), QString("Click OK to delete this record. Cancel to abort."));
         QCOMPARE(f.w.document().NoteTable().count(), 3);
         f.prompt.answers = {PromptAnswer::Ok};
-        QTest::keyClick(f.combo()->list(), Qt::Key_Delete);
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Delete);
         QCOMPARE(f.w.document().NoteTable().count(), 2);
     }
 
@@ -217,8 +214,8 @@ class TestEverydayUse : public QObject {
         QVERIFY(QFileInfo(folder).isDir());
 
         // Ctrl+Z with the focus in the list (not in a text box).
-        f.combo()->list()->setFocus();
-        QTest::keyClick(f.combo()->list(), Qt::Key_Z, Qt::ControlModifier);
+        child<QListView>(f.combo(), "Combo1List")->setFocus();
+        QTest::keyClick(child<QListView>(f.combo(), "Combo1List"), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(listed(f.w), QStringList({"Autumn walk", "Lemon pancakes"}));
         QCOMPARE(f.shownTitle(), QString("Lemon pancakes"));
         QCOMPARE(f.selectedTitle(), QString("Lemon pancakes"));
@@ -296,7 +293,7 @@ class TestEverydayUse : public QObject {
         for (const QString& step : steps) {
             const QString arg = step.section(' ', 1);
             if (step.startsWith("pick filtered "))
-                f.w.f1->setList1Index(step.section(' ', 2).toInt());
+                listPane(f.w)->setList1Index(step.section(' ', 2).toInt());
             else if (step.startsWith("pick "))
                 f.combo()->setListIndex(arg.toInt());
             else if (step.startsWith("search ")) {
@@ -321,7 +318,7 @@ class TestEverydayUse : public QObject {
         f.combo()->setListIndex(1);
         f.body()->setFocus();
         QTest::keyClicks(f.body(), "more ");
-        QListView* list = f.combo()->list();
+        QListView* list = child<QListView>(f.combo(), "Combo1List");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(1, 0)).center());
         QCOMPARE(f.shownTitle(), QString("Lakeside evening"));
@@ -375,10 +372,11 @@ class TestEverydayUse : public QObject {
     void windowSize() {
         QFETCH(int, op1);
         QFETCH(int, op2);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         if (op1 == 2) {
             QVERIFY(w.windowState() & Qt::WindowMaximized);
@@ -401,16 +399,17 @@ class TestEverydayUse : public QObject {
         f.w.resize(10, 10);
         QCOMPARE(f.w.size(), f.w.minimumSize());
         QCOMPARE(f.w.widthTwips(), MDIForm1::MinimumWidthTwips);
-        for (QWidget* pane : {static_cast<QWidget*>(f.w.f1), static_cast<QWidget*>(f.w.f2),
-                              static_cast<QWidget*>(f.w.orvanes)}) {
+        for (QWidget* pane :
+             {static_cast<QWidget*>(listPane(f.w)), static_cast<QWidget*>(categoryPane(f.w)),
+              static_cast<QWidget*>(editorPane(f.w))}) {
             QVERIFY2(pane->width() >= 100, qPrintable(pane->objectName()));
             QVERIFY2(pane->height() >= 40, qPrintable(pane->objectName()));
         }
         QVERIFY(f.body()->height() >= 40);
         QVERIFY(f.body()->width() >= 100);
-        QVERIFY(f.combo()->list()->height() >= 40);
+        QVERIFY(child<QListView>(f.combo(), "Combo1List")->height() >= 40);
         // What is stored at exit is a size the next start takes as it is.
-        ExitSequence(f.w, false);
+        f.w.endProgram(false);
         const auto op = [](const char* name) {
             return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, name).toInt();
         };
@@ -510,8 +509,9 @@ class TestEverydayUse : public QObject {
         {
             Fixture f(ThreeNotes);
             if (noteBack >= 0) {
-                state().NoteBackColor = noteBack;
-                f.w.applyAppearance();
+                AppearanceSettings look = f.w.appearance().settings();
+                look.noteBack = quint32(noteBack);
+                f.w.appearance().apply(look);
             }
             if (turnsOver) {
                 // The windows hear of the desktop's new colours from the event loop.
@@ -562,7 +562,7 @@ class TestEverydayUse : public QObject {
         Fixture f(ThreeNotes);
         if (filtered) {
             f.w.CategoryNodeClick("Trips");
-            f.w.f1->setList1Index(1);
+            listPane(f.w)->setList1Index(1);
         } else {
             f.combo()->setListIndex(1);
         }
@@ -576,7 +576,7 @@ class TestEverydayUse : public QObject {
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("Zebra crossing"));
         // As the list is sorted again, its first note is shown.
         QCOMPARE(f.shownTitle(), QString("Autumn walk"));
-        QListView* list = filtered ? f.list1() : f.combo()->list();
+        QListView* list = filtered ? f.list1() : child<QListView>(f.combo(), "Combo1List");
         QTRY_VERIFY(list->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), "qq");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -627,7 +627,7 @@ class TestEverydayUse : public QObject {
         QVERIFY(f.w.menuAction("MnuEditUndo")->isEnabled());
         const QString other = f.env.library() + "Other.kvx";
         writeNoteFile(other, {{"other", "o"}});
-        f.w.OpenNoteFile(other, "Other.kvx");
+        f.w.files().OpenNoteFile(other, "Other.kvx");
         QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
         f.w.MenuClick("MnuEditUndo");
         QCOMPARE(listed(f.w), QStringList({"other"}));

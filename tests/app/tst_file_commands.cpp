@@ -11,7 +11,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "crash_at.h"
@@ -23,6 +22,7 @@
 #include "store/record_journal.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -38,21 +38,22 @@ Libname* openLibname(MDIForm1& w) {
 class TestFileCommands : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void newFileCreatesFileFolderAndStarterNote() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         Libname* dlg = openLibname(w);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QString("Enter Library Name"));
-        QCOMPARE(dlg->Banner->text(), QString("Create a new Kavrix file and folder library."));
-        QCOMPARE(dlg->Label1->text(), QString("Library Name"));
-        dlg->Text1->setText("  Work ");
+        QCOMPARE(child<QLabel>(dlg, "Banner")->text(),
+                 QString("Create a new Kavrix file and folder library."));
+        QCOMPARE(child<QLabel>(dlg, "Label1")->text(), QString("Library Name"));
+        child<QLineEdit>(dlg, "Text1")->setText("  Work ");
         QPointer<Libname> guard(dlg);
-        dlg->OKButton->click();
+        child<QPushButton>(dlg, "OKButton")->click();
         QTRY_VERIFY(!guard || !guard->isVisible());
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(QFile::exists(env.library() + "Work.kvx"));
@@ -62,7 +63,7 @@ class TestFileCommands : public QObject {
                  QStringList({"All Records"}));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Enter Subject Title"}));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("Enter notes here."));
     }
 
@@ -92,17 +93,18 @@ class TestFileCommands : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QStringList before =
             QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QStringList docsBefore =
             QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         Libname* dlg = openLibname(w);
-        dlg->Text1->setText(name);
-        dlg->OKButton->click();
+        child<QLineEdit>(dlg, "Text1")->setText(name);
+        child<QPushButton>(dlg, "OKButton")->click();
         QCOMPARE(prompt.messages.size(), 1);
         if (!message.isEmpty()) QCOMPARE(prompt.lastText(), message);
         QCOMPARE(prompt.lastTitle(), title);
@@ -111,26 +113,27 @@ class TestFileCommands : public QObject {
         QCOMPARE(QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  docsBefore);
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        dlg->CancelButton->click();
+        child<QPushButton>(dlg, "CancelButton")->click();
     }
 
     // A new file never takes over the note folder another file left behind.
     void newFileAndSaveAsRefuseATakenNoteFolder() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QVERIFY(QDir().mkpath(env.library() + "Orphan Library"));
         QVERIFY(QDir().mkpath(env.library() + "Other Library"));
         Libname* dlg = openLibname(w);
-        dlg->Text1->setText("Orphan");
-        dlg->OKButton->click();
+        child<QLineEdit>(dlg, "Text1")->setText("Orphan");
+        child<QPushButton>(dlg, "OKButton")->click();
         QCOMPARE(prompt.lastText(),
                  QString("There is already a note folder named Orphan Library. Please use a "
                          "different name."));
         QVERIFY(dlg->isVisible());
         QVERIFY(!QFile::exists(env.library() + "Orphan.kvx"));
-        dlg->CancelButton->click();
+        child<QPushButton>(dlg, "CancelButton")->click();
 
         prompt.fileNames = {env.library() + "Other.kvx"};
         w.menuAction("MnuFileSaveAs")->trigger();
@@ -143,13 +146,14 @@ class TestFileCommands : public QObject {
 
     // "work.kvx.kvx" gets a folder of its own instead of writing into "work Library".
     void aDoubleExtensionGetsItsOwnFolder() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         Libname* dlg = openLibname(w);
-        dlg->Text1->setText("Example.kvx");
-        dlg->OKButton->click();
+        child<QLineEdit>(dlg, "Text1")->setText("Example.kvx");
+        child<QPushButton>(dlg, "OKButton")->click();
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(w.document().NoteFolder(), env.library() + "Example.kvx Library/");
         QVERIFY(QFile::exists(env.library() + "Example.kvx Library/category.log"));
@@ -177,14 +181,15 @@ class TestFileCommands : public QObject {
         QFETCH(PromptAnswer, answer);
         QFETCH(bool, goesOn);
         QFETCH(QByteArray, stored);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", {{"Title", "Body"}});
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
-        auto* body = w.orvanes->findChild<QPlainTextEdit*>("Text2");
+        auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
         body->setFocus();
         body->selectAll();
         QTest::keyClicks(body, "typed");
@@ -245,7 +250,6 @@ class TestFileCommands : public QObject {
             w.close();  // the frame: the file stays as it is
         }
         QVERIFY(NoteDocument::holdsUserNotes(temp));
-        resetState();
         MDIForm1 w;
         w.load(QString());
         QCOMPARE(listed(w), QStringList({"Enter Subject Title", "My first note"}));
@@ -265,11 +269,12 @@ class TestFileCommands : public QObject {
     // A start that falls back to the temporary file opens the notes in it instead of
     // resetting it.
     void fallbackToTheTemporaryFileKeepsItsNotes() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         writeNoteFile(env.library() + "Temp.kvx", {{"kept", "in temp"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(env.path("missing/none.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"kept"}));
@@ -300,8 +305,9 @@ class TestFileCommands : public QObject {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QFETCH(bool, opensReadOnly);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString named = env.path("Bad.kvx");
         QString real = named;
@@ -321,7 +327,7 @@ class TestFileCommands : public QObject {
         const QByteArray before = kind == "random" || kind == "negative" || kind == "past"
                                       ? fileBytes(named)
                                       : QByteArray();
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(named);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.lastText().contains(reason), qPrintable(prompt.lastText()));
@@ -329,9 +335,9 @@ class TestFileCommands : public QObject {
         QVERIFY(prompt.lastText().contains(real));
         QCOMPARE(prompt.lastTitle(), QString("Error"));
         if (opensReadOnly) {
-            QCOMPARE(mainForm()->document().CurrentFilePath(), named);
-            QVERIFY(mainForm()->document().readOnly());
-            QVERIFY(mainForm()->document().whyReadOnly().contains(reason));
+            QCOMPARE(w.document().CurrentFilePath(), named);
+            QVERIFY(w.document().readOnly());
+            QVERIFY(w.document().whyReadOnly().contains(reason));
             QCOMPARE(fileBytes(named), before);
         } else {
             QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
@@ -343,8 +349,9 @@ class TestFileCommands : public QObject {
     // belong to the file as it is, so opening it applies nothing, sets the journal aside and
     // says so.
     void aJournalOfAnotherFileStateIsToldAndNeverApplied() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         QList<FixtureNote> notes;
         for (int i = 1; i <= 39; ++i)
@@ -365,7 +372,7 @@ class TestFileCommands : public QObject {
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(theirs, path));
         const QByteArray arrived = fileBytes(path);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.lastText().startsWith(
@@ -380,17 +387,18 @@ class TestFileCommands : public QObject {
     }
 
     void aNoteFileNamedThroughALinkOpensItsTarget() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString target = writeNoteFile(env.library() + "Real.kvx", {{"kept", "safe"}});
         const QString link = env.path("Shortcut.kvx");
         QVERIFY(QFile::link(target, link));
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(link);
         QVERIFY(prompt.messages.isEmpty());
-        QCOMPARE(mainForm()->document().CurrentFilePath(), target);
-        QVERIFY(!mainForm()->document().readOnly());
+        QCOMPARE(w.document().CurrentFilePath(), target);
+        QVERIFY(!w.document().readOnly());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Real.kvx"));
         QCOMPARE(listed(w), QStringList({"kept"}));
         QVERIFY(QFileInfo(link).isSymLink());
@@ -399,21 +407,22 @@ class TestFileCommands : public QObject {
         QVERIFY(QFile::link(other, env.path("OtherLink.kvx")));
         prompt.fileNames = {env.path("OtherLink.kvx")};
         w.menuAction("MnuFileOpen")->trigger();
-        QCOMPARE(mainForm()->document().CurrentFilePath(), other);
+        QCOMPARE(w.document().CurrentFilePath(), other);
         QCOMPARE(listed(w), QStringList({"other"}));
     }
 
     void openCancelledChangesNothing() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(prompt.fileDialogTitles, QStringList({"Open"}));
         QCOMPARE(prompt.fileDialogDirs, QStringList({env.library()}));
         QCOMPARE(prompt.fileDialogFilters, QStringList({"Kavrix files (*.kvx)|*.kvx"}));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
+        QCOMPARE(w.document().CurrentFileName(), QString("Temp.kvx"));
     }
 
     void openWithUnsavedTempEdits_data() {
@@ -431,13 +440,14 @@ class TestFileCommands : public QObject {
         QFETCH(PromptAnswer, answer);
         QFETCH(QString, caption);
         QFETCH(bool, tempSaved);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
-        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed in temp");
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
+        editorPane(w)->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed in temp");
+        QCOMPARE(w.document().NoteDirty(), qint16(1));
         prompt.answers = {answer};
         prompt.fileNames = {answer == PromptAnswer::Yes ? env.library() + "Copy.kvx" : other};
         w.toolbarAction("open")->trigger();
@@ -464,9 +474,10 @@ class TestFileCommands : public QObject {
     void aFileInUseOpensReadOnlyWhenAsked() {
         QFETCH(PromptAnswer, answer);
         QFETCH(QString, caption);
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Busy.kvx", {{"busy", "b"}});
         auto otherWindow = NoteFileLock::acquireExclusive(f);
@@ -482,19 +493,19 @@ class TestFileCommands : public QObject {
         QCOMPARE(prompt.messages.first().title, QString("File In Use"));
         QCOMPARE(w.windowTitle(), caption);
         const bool readOnly = answer == PromptAnswer::Yes;
-        QCOMPARE(mainForm()->document().readOnly(), readOnly);
+        QCOMPARE(w.document().readOnly(), readOnly);
         for (const char* key : {"add", "save", "delete", "cat"})
             QCOMPARE(w.toolbarAction(key)->isEnabled(), !readOnly);
         for (const char* name : {"MnuEditAdd", "MnuEditDelete", "MnuOptionsPassword"})
             QCOMPARE(w.menuAction(name)->isEnabled(), !readOnly);
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->isReadOnly(), readOnly);
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->isReadOnly(), readOnly);
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->isReadOnly(), readOnly);
+        QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->isReadOnly(), readOnly);
         if (readOnly) {
             QCOMPARE(listed(w), QStringList({"busy"}));
             QVERIFY(w.findChild<QLabel*>("PanelNotes")->text().startsWith("Read-only: "));
             // A command reached some other way still changes nothing, and says why.
             prompt.messages.clear();
-            QVERIFY(!mainForm()->document().DeleteNote());
+            QVERIFY(!w.document().DeleteNote());
             QCOMPARE(prompt.messages.size(), 1);
             QVERIFY(prompt.messages.first().text.contains("read-only"));
         }
@@ -507,14 +518,15 @@ class TestFileCommands : public QObject {
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Busy.kvx"));
         QVERIFY(w.toolbarAction("add")->isEnabled());
-        QVERIFY(!w.orvanes->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
+        QVERIFY(!editorPane(w)->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
     }
 
     void aFileThatMayNotBeWrittenOpensReadOnly() {
         if (::geteuid() == 0) QSKIP("root may write every file");
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Locked.kvx", {{"kept", "k"}});
         QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -529,14 +541,15 @@ class TestFileCommands : public QObject {
     }
 
     void theTemporaryFileOfAnotherWindowIsNeverReset() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString temp = writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}});
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         QCOMPARE(listed(w), QStringList({"theirs"}));
@@ -551,8 +564,9 @@ class TestFileCommands : public QObject {
     }
     void exitLeavesAnotherWindowsTemporaryFile() {
         QFETCH(bool, userNotes);
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString temp = userNotes
                                  ? writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}})
@@ -563,7 +577,7 @@ class TestFileCommands : public QObject {
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         prompt.answers = {PromptAnswer::No, PromptAnswer::No};
@@ -573,22 +587,24 @@ class TestFileCommands : public QObject {
     }
 
     void openFileWithAllNotesDeletedShowsEmptyList() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "g"}});
         prompt.fileNames = {f};
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Empty.kvx"));
         QCOMPARE(listed(w), QStringList());
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(0));
+        QCOMPARE(w.document().CurrentRecord(), qint16(0));
     }
 
     void saveAsCopiesFileAndFolder() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         const QString f =
             writeNoteFile(env.documents() + "/Src.kvx", {{"one", "1", "", "20050109"}});
         QDir().mkpath(env.documents() + "/Src Library/20050109");
@@ -609,8 +625,8 @@ class TestFileCommands : public QObject {
         QVERIFY(QFile::exists(f));
         QVERIFY(!QFile::exists(env.library() + "Copy.kvx.partial"));
         // Later saves go to the copy; the original stays as it was.
-        w.orvanes->findChild<QPlainTextEdit*>("Text2")->setPlainText("changed");
-        mainForm()->SaveNote();
+        editorPane(w)->findChild<QPlainTextEdit*>("Text2")->setPlainText("changed");
+        w.SaveNote();
         NoteRows rows;
         readNoteRows(env.library() + "Copy.kvx", 2, rows, nullptr);
         QCOMPARE(rows.row(1).Body, QByteArray("changed"));
@@ -619,22 +635,24 @@ class TestFileCommands : public QObject {
     }
 
     void saveAsToExistingFileRefuses() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         prompt.fileNames = {env.library() + "Example.kvx"};
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastText(),
                  QString("There is a duplicate file. Please save as a different name."));
         QCOMPARE(prompt.lastTitle(), QString("Duplicate File"));
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
+        QCOMPARE(w.document().CurrentFileName(), QString("Temp.kvx"));
     }
 
     void saveAsFailureLeavesNothingAndKeepsTheOriginal() {
-        TestEnv env;
-        ScriptedPrompt prompt;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QDir().mkpath(env.path("ro"));
         QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::ExeOwner);
@@ -643,7 +661,7 @@ class TestFileCommands : public QObject {
         prompt.fileNames = {env.path("ro/Copy.kvx")};
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastTitle(), QString("Error"));
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("Temp.kvx"));
+        QCOMPARE(w.document().CurrentFileName(), QString("Temp.kvx"));
         QCOMPARE(QDir(env.path("ro")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
         QFile::setPermissions(env.path("ro"),

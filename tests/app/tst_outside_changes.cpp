@@ -24,6 +24,7 @@
 #include "store/record_file.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -422,16 +423,17 @@ class TestOutsideChanges : public QObject {
     // the text being typed stays in the editor (still unsaved) until it is saved, onto its
     // note. The window's own saves are not taken for outside changes.
     void theWindowReloadsByItselfAndKeepsTheTextBeingTyped() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         NoteDocument& doc = w.document();
         QSignalSpy reloads(&doc, &NoteDocument::reloadedFromOutside);
         QCOMPARE(listed(w), QStringList({"alpha", "beta", "gamma"}));
-        auto* body = w.orvanes->findChild<QPlainTextEdit*>("Text2");
+        auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
         body->setFocus();
         body->moveCursor(QTextCursor::End);
         QTest::keyClicks(body, " typed");
@@ -441,7 +443,7 @@ class TestOutsideChanges : public QObject {
         QTRY_COMPARE(listed(w), QStringList({"aardvark", "alpha", "beta", "gamma"}));
         QCOMPARE(w.panelText("Notes"), Reloaded);
         QCOMPARE(body->toPlainText(), QString("a typed"));
-        QVERIFY(w.orvanes->bodyEdited());
+        QVERIFY(editorPane(w)->bodyEdited());
         QCOMPARE(doc.NoteDirty(), qint16(1));
         QCOMPARE(doc.currentNote()->Title, QByteArray("alpha"));
         QCOMPARE(w.panelText("Records"), QString(" 4 Records"));
@@ -456,15 +458,16 @@ class TestOutsideChanges : public QObject {
     // What the window's other commands write to the note file is its own: a category renamed
     // in the notes and an attachment folder recorded in the shown note read nothing again.
     void theWindowsOwnCommandsAreNotChangesMadeOutside() {
-        TestEnv env;
-        ScriptedPrompt prompt;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library() + "Work Library");
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
         const QString list = env.library() + "Work Library/category.log";
         qint16 count = 0;
         appendCategory(list, AllRecordsName, count);
         appendCategory(list, "Work", count);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(path);
         QSignalSpy reloads(&w.document(), &NoteDocument::reloadedFromOutside);
         const QByteArray before = fileBytes(path);

@@ -16,7 +16,6 @@
 #include "app/document/recovery_copy.h"
 #include "app/document/recovery_keeper.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/settings/registry.h"
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
@@ -24,6 +23,7 @@
 #include "store/note_file_lock.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -34,10 +34,10 @@ const QString Question =
     QStringLiteral("Kavrix was closed before your changes to \"%1\" were saved. Restore them?");
 
 QLineEdit* titleBox(MDIForm1& w) {
-    return w.orvanes->findChild<QLineEdit*>("Text1");
+    return editorPane(w)->findChild<QLineEdit*>("Text1");
 }
 QPlainTextEdit* bodyBox(MDIForm1& w) {
-    return w.orvanes->findChild<QPlainTextEdit*>("Text2");
+    return editorPane(w)->findChild<QPlainTextEdit*>("Text2");
 }
 // Types at the end of the body, as a user does.
 void typeIntoBody(MDIForm1& w, const QString& text) {
@@ -63,7 +63,6 @@ struct Library {
     ScriptedPrompt prompt;
     QString path;
     Library() {
-        resetState();
         QDir().mkpath(env.library());
         path = writeNoteFile(env.library() + "Notes.kvx",
                              {{"Shopping", "eggs", "Home"}, {"Trip", "coast\r\nsea", "Away"}});
@@ -148,7 +147,7 @@ class TestRecovery : public QObject {
         if (how == "save") {
             w->menuAction("MnuEditSave")->trigger();
         } else if (how == "pick") {
-            w->f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+            listPane(*w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
             QCOMPARE(titleBox(*w)->text(), QString("Trip "));
         } else if (how == "exit yes" || how == "exit no") {
             lib.prompt.answers = {how == "exit yes" ? PromptAnswer::Yes : PromptAnswer::No};
@@ -156,7 +155,7 @@ class TestRecovery : public QObject {
         } else {
             lib.prompt.answers = {PromptAnswer::No};
             lib.prompt.fileNames = {writeNoteFile(lib.env.library() + "Other.kvx", {{"o", "p"}})};
-            w->OpenFileCommand();
+            w->files().OpenFileCommand();
             QCOMPARE(w->windowTitle(), QString("Kavrix - Other.kvx"));
         }
         QCOMPARE(noteRecordAt(lib.path, 2).Body, stored);
@@ -175,7 +174,7 @@ class TestRecovery : public QObject {
         Library lib;
         {
             auto crashed = openWindow(lib.path);
-            crashed->f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+            listPane(*crashed)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
             typeIntoTitle(*crashed, "Summer ");
             typeIntoBody(*crashed, "");
             QTest::keyClick(bodyBox(*crashed), Qt::Key_Return);
@@ -201,9 +200,9 @@ class TestRecovery : public QObject {
         QCOMPARE(titleBox(*w)->text(), QString("Summer Trip "));
         QCOMPARE(bodyBox(*w)->toPlainText(), QString("coast\nsea\ngulls"));
         QCOMPARE(doc.NoteDirty(), qint16(1));
-        QVERIFY(w->orvanes->titleEdited());
-        QVERIFY(w->orvanes->bodyEdited());
-        QCOMPARE(w->f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 1);
+        QVERIFY(editorPane(*w)->titleEdited());
+        QVERIFY(editorPane(*w)->bodyEdited());
+        QCOMPARE(listPane(*w)->findChild<SimpleCombo*>("Combo1")->listIndex(), 1);
         // Still unsaved: the copy stays until the user saves them.
         QVERIFY(lib.copyExists());
         w->SaveNote();
@@ -246,7 +245,7 @@ class TestRecovery : public QObject {
                 typeIntoTitle(*crashed, "Kites");
                 typeIntoBody(*crashed, "windy");
             } else {
-                crashed->f1->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+                listPane(*crashed)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
                 typeIntoBody(*crashed, ", dunes");
             }
             keepNow(*crashed);

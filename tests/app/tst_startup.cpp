@@ -9,7 +9,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/settings/registry.h"
 #include "app/settings/startup.h"
 #include "app/window/main_window.h"
@@ -18,6 +17,7 @@
 #include "scripted_prompt.h"
 #include "store/note_file.h"
 #include "test_env.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -35,7 +35,6 @@ void setOp(const char* name, const QVariant& v) {
 class TestStartup : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void fileNameRule_data() {
         QTest::addColumn<QString>("path");
@@ -65,8 +64,9 @@ class TestStartup : public QObject {
     }
 
     void firstRun() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(op("Op1").toInt(), 8720);
         QCOMPARE(op("Op2").toInt(), 6900);
@@ -79,69 +79,74 @@ class TestStartup : public QObject {
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(),
+        QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->text(),
                  QString("Enter Subject Title "));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("This is a temporary file. Please save with a new name."));
         QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
-        QCOMPARE(state().LibraryRoot, env.library());
+        QCOMPARE(w.document().NoteDirty(), qint16(0));
+        QCOMPARE(w.files().libraryRoot(), env.library());
     }
 
     void libraryFolderKeptWhenPresent() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         // The folder existed, so no example content was copied into it.
         QVERIFY(!QFile::exists(env.library() + "Example.kvx"));
     }
 
     void tempInOp4OpensFreshTempFile() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"Kept", "body"}});
         setOp("Op3", other);
         setOp("Op4", "Temp.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
-        QCOMPARE(mainForm()->document().CurrentFilePath(), env.library() + "Temp.kvx");
+        QCOMPARE(w.document().CurrentFilePath(), env.library() + "Temp.kvx");
     }
 
     void lastFileReopened() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(env.library() + "Work.kvx",
                                         {{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
         setOp("Op3", f);
         setOp("Op4", "Work.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
-        QCOMPARE(w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("Banana "));
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
+        QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->text(), QString("Banana "));
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("b"));
         QCOMPARE(w.panelText("Records"), QString(" 3 Records"));
-        QCOMPARE(mainForm()->document().NoteFolder(), env.library() + "Work Library/");
+        QCOMPARE(w.document().NoteFolder(), env.library() + "Work Library/");
     }
 
     void commandLineOpensFile() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.path("elsewhere"));
         const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load("  " + f + " ");
-        QCOMPARE(mainForm()->document().CurrentFileName(), QString("My.KVX"));
+        QCOMPARE(w.document().CurrentFileName(), QString("My.KVX"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
         // The extension is removed only in lower case.
-        QCOMPARE(mainForm()->document().NoteFolder(), env.path("elsewhere/My.KVX Library/"));
+        QCOMPARE(w.document().NoteFolder(), env.path("elsewhere/My.KVX Library/"));
         QCOMPARE(listed(w), QStringList({"Only"}));
     }
 
     void commandLineThatCannotOpenFallsBackToTemp() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        MDIForm1& w = fx.w;
         w.load("\"" + env.path("nowhere/x.kvx") + "\"");
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
@@ -164,10 +169,11 @@ class TestStartup : public QObject {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(bool, maximised);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         setOp("Op1", op1);
         setOp("Op2", op2);
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
         if (!maximised) {
@@ -223,25 +229,24 @@ class TestStartup : public QObject {
             w.showMaximized();
             QTest::qWait(20);
             const int h = w.heightTwips();
-            ExitSequence(w, false);
+            w.endProgram(false);
             QCOMPARE(op("Op1").toInt(), 2);
             QCOMPARE(op("Op2").toInt(), h);
         }
-        resetState();
         MDIForm1 w2;
         w2.load(QString());
         QVERIFY(w2.windowState() & Qt::WindowMaximized);
     }
 
     void defaultStartupSizeLeavesMaximised() {
-        TestEnv env;
-        MDIForm1 w;
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
         w.load(QString());
         w.showMaximized();
-        DefaultStartupSize(w);
+        w.DefaultStartupSize();
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
         QVERIFY(qAbs(w.widthTwips() - 8680) <= 15);
-        ExitSequence(w, false);
+        w.endProgram(false);
         QVERIFY(qAbs(op("Op1").toInt() - 8680) <= 15);
     }
 
@@ -254,7 +259,6 @@ class TestStartup : public QObject {
             QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
             QCOMPARE(op("Op4").toString(), QString("Temp.kvx"));
         }
-        resetState();
         MDIForm1 w;
         w.load(QString());
         w.menuAction("MnuFileExit")->trigger();
@@ -264,13 +268,14 @@ class TestStartup : public QObject {
     }
 
     void countZeroFileGetsTwo() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = env.library() + "Zero.kvx";
         writeNoteFile(f, 0, {{"Shown", "a note"}});
         setOp("Op3", f);
         setOp("Op4", "Zero.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         NoteRecord h;
         QVERIFY(readNoteHeader(f, h));
@@ -279,12 +284,13 @@ class TestStartup : public QObject {
     }
 
     void lastFileWithAllNotesDeletedOpensTemp() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "gone"}});
         setOp("Op3", f);
         setOp("Op4", "Empty.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
     }
@@ -312,7 +318,8 @@ class TestStartup : public QObject {
         QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(int, notes);
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = env.library() + "Bad.kvx";
         if (kind == "negative") {
@@ -335,10 +342,11 @@ class TestStartup : public QObject {
         }
         setOp("Op3", f);
         setOp("Op4", "Bad.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
-        if (notes >= 0) QCOMPARE(w.f1->findChild<SimpleCombo*>("Combo1")->listCount(), notes);
+        if (notes >= 0)
+            QCOMPARE(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount(), notes);
         QVERIFY(w.isVisible());
         if (kind == "truncated") {
             QCOMPARE(listed(w), QStringList({"one", "two"}));
@@ -346,42 +354,45 @@ class TestStartup : public QObject {
     }
 
     void pickingEntriesShowsTheirNotes() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f =
             writeNoteFile(env.library() + "Dup.kvx",
                           {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
         setOp("Op3", f);
         setOp("Op4", "Dup.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         QCOMPARE(listed(w), QStringList({"", "same", "same"}));
         QStringList bodies;
         for (int i = 0; i < 3; ++i) {
-            w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
-            bodies << w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText();
-            QCOMPARE(mainForm()->document().CurrentRow(), qint16(i + 1));
-            QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+            listPane(w)->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
+            bodies << editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText();
+            QCOMPARE(w.document().CurrentRow(), qint16(i + 1));
+            QCOMPARE(w.document().NoteDirty(), qint16(0));
         }
         QCOMPARE(bodies[0], QString("untitled"));
         QVERIFY(bodies.contains("first body") && bodies.contains("second body"));
     }
 
     void list1ShowsTheRowNamedByFilterTable() {
-        TestEnv env;
+        WindowFixture fx;
+        TestEnv& env = fx.env;
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(
             env.library() + "F.kvx", {{"a", "body a"}, {"b", "body b", "Work"}, {"c", "body c"}});
         setOp("Op3", f);
         setOp("Op4", "F.kvx");
-        MDIForm1 w;
+        MDIForm1& w = fx.w;
         w.load(QString());
         // The filter on "Work" lists row 2 alone; picking it shows that row.
         w.document().ApplyCategoryFilter("Work");
-        w.f1->setList1Index(-1);
-        w.f1->setList1Index(0);
-        QCOMPARE(w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("body b"));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        listPane(w)->setList1Index(-1);
+        listPane(w)->setList1Index(0);
+        QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+                 QString("body b"));
+        QCOMPARE(w.document().CurrentRecord(), qint16(3));
     }
 };
 

@@ -10,26 +10,21 @@
 #include "app/document/attachment_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/record_journal.h"
 #include "test_env.h"
 #include "test_files.h"
+#include "window_fixture.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
 // A window on a library file of two notes; "alpha" (record 2) is shown.
-struct Window {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;
-    MDIForm1 w;
+struct Window : WindowFixture {
     explicit Window(const QList<FixtureNote>& notes = {{"alpha", "a"}, {"beta", "b"}}) {
-        resetState();
         QDir().mkpath(env.library());
         path = writeNoteFile(env.library() + "Notes.kvx", notes);
     }
@@ -62,7 +57,7 @@ class TestWriteFailures : public QObject {
         for (int goodSyncs = 0; goodSyncs < 8; ++goodSyncs) {
             Window win;
             win.load();
-            auto* body = win.w.orvanes->findChild<QPlainTextEdit*>("Text2");
+            auto* body = editorPane(win.w)->findChild<QPlainTextEdit*>("Text2");
             body->setFocus();
             body->moveCursor(QTextCursor::End);
             QTest::keyClicks(body, "!");
@@ -117,7 +112,7 @@ class TestWriteFailures : public QObject {
                        ? QList<FixtureNote>{{"alpha", "a", "", "Kept_1"}, {"beta", "b"}}
                        : QList<FixtureNote>{{"alpha", "a"}, {"beta", "b"}});
         win.load();
-        QCOMPARE(win.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
+        QCOMPARE(editorPane(win.w)->findChild<QLineEdit*>("Text1")->text(), QString("alpha "));
         QString blocked = QDir::cleanPath(win.noteFolder());
         if (fault == "note folder") {
             QDir(blocked).removeRecursively();
@@ -140,7 +135,7 @@ class TestWriteFailures : public QObject {
         QCOMPARE(fileBytes(win.path), before);
         QCOMPARE(QDir(win.noteFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  foldersBefore);
-        QVERIFY(win.w.orvanes->findChild<QTreeWidget*>("TreeView1")->isHidden());
+        QVERIFY(editorPane(win.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
         // Once the disk works, the folder is made and recorded.
         if (fault == "record") {
             win.w.attachments().OpenFilesArea();

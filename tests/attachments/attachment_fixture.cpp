@@ -11,7 +11,6 @@
 
 #include "app/desktop/icons.h"
 #include "app/document/attachment_commands.h"
-#include "app/settings/app_state.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/ui/attachment_trees.h"
 #include "store/note_record.h"
@@ -34,7 +33,6 @@ UrlCatcher::~UrlCatcher() {
 }
 
 AttachmentFixture::AttachmentFixture(std::initializer_list<FixtureNote> notes) {
-    resetState();
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     setAttachmentClock([] { return QDateTime(QDate(2005, 1, 9), QTime(15, 45, 12)); });
     path = writeFile(QList<FixtureNote>(notes));  // "Work.kvx" in the library

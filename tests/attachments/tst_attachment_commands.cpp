@@ -16,7 +16,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/layout_rules.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"

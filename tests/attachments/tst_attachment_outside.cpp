@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "app/document/attachment_commands.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"
@@ -52,7 +51,6 @@ QTreeWidget* linksTree(const AttachmentFixture& f) {
 class TestAttachmentOutside : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     // The tree shows one link; the other machine added one meanwhile. A link attached here
     // goes after it: both are kept.

@@ -10,7 +10,6 @@
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "store/note_file_lock.h"

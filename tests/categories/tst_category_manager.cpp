@@ -9,7 +9,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
@@ -72,7 +71,6 @@ void queue(CategoryMgr* m, const QString& note, const QString& category) {
 class TestCategoryManager : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void opensWithItsControls() {
         CategoryFixture f(Notes, Categories);

@@ -11,7 +11,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
@@ -70,7 +69,6 @@ const QString TakenText = "There is already a category named %1. Please choose a
 class TestCategoryOutside : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     // The manager shows All Records, Work, Home, Travel. Meanwhile the other machine renamed
     // Home to House, which moved it to the end of its list; this machine's "Alpha" still

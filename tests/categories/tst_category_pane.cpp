@@ -10,7 +10,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_pane.h"
@@ -36,7 +35,6 @@ bool available(MDIForm1& w, const char* key) {
 class TestCategoryPane : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void treeShowsTheList() {
         CategoryFixture f(Notes, Categories);

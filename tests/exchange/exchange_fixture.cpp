@@ -5,7 +5,6 @@
 #include <QListView>
 #include <QTest>
 
-#include "app/settings/app_state.h"
 #include "categories/category_file.h"
 #include "store/note_folder.h"
 #include "test_files.h"
@@ -14,7 +13,6 @@ namespace kavrix::test {
 
 ExchangeFixture::ExchangeFixture(const QList<FixtureNote>& notes, const QStringList& categories,
                                  const QString& fileName, qint16 count) {
-    resetState();
     QDir().mkpath(env.library());
     path = env.library() + fileName;
     if (count < 0)
@@ -38,7 +36,7 @@ QString ExchangeFixture::writeText(const QString& name, const QByteArray& bytes)
 }
 
 void ExchangeFixture::typeTitle(const QString& text) {
-    auto* title = w.orvanes->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* title = editorPane(w)->findChild<QLineEdit*>(QStringLiteral("Text1"));
     title->setFocus();
     title->end(false);
     QTest::keyClicks(title, text);

@@ -6,21 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/window/main_window.h"
-#include "note_fixtures.h"
-#include "scripted_prompt.h"
-#include "test_env.h"
+#include "window_fixture.h"
 
 class QListView;
 
 namespace kavrix::test {
 
-struct ExchangeFixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;  // the open note file
-    MDIForm1 w;
-
+struct ExchangeFixture : WindowFixture {
     // Writes `notes` (header count `count`, or the notes' own when -1) into the library as
     // `fileName`, with a category list of "All Records" and `categories`, and opens it.
     explicit ExchangeFixture(const QList<FixtureNote>& notes, const QStringList& categories = {},

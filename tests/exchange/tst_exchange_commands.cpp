@@ -19,6 +19,7 @@
 #include "categories/category_file.h"
 #include "exchange_fixture.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -54,8 +55,8 @@ void importAs(MDIForm1& w, const QString& name) {
     w.menuAction("MnuFileImportTab")->trigger();
     Libname* dlg = w.findChild<Libname*>();
     QVERIFY(dlg);
-    dlg->Text1->setText(name);
-    dlg->OKButton->click();
+    child<QLineEdit>(dlg, "Text1")->setText(name);
+    child<QPushButton>(dlg, "OKButton")->click();
 }
 }  // namespace
 
@@ -236,7 +237,7 @@ class TestExchangeCommands : public QObject {
         const QString landed = f.env.library() + "Landed.kvx";
         QVERIFY(::link(QFile::encodeName(scratch + "Landed.kvx").constData(),
                        QFile::encodeName(landed).constData()) == 0);
-        f.w.OpenNoteFile(landed, "Landed.kvx");
+        f.w.files().OpenNoteFile(landed, "Landed.kvx");
         QCOMPARE(f.w.document().CurrentFilePath(), landed);
         QVERIFY(!QFileInfo::exists(scratch));
         QCOMPARE(readCategoryNames(f.env.library() + "Landed Library/category.log", &count),
@@ -261,7 +262,8 @@ class TestExchangeCommands : public QObject {
         QCOMPARE(f.w.windowTitle(), QString("Kavrix - Imported.kvx"));
         QCOMPARE(f.w.document().CurrentFilePath(), made);
         QCOMPARE(listed(f.w), (QStringList{"Alpha", "Mid", "Zeta"}));
-        QCOMPARE(f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("first"));
+        QCOMPARE(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+                 QString("first"));
         QCOMPARE(noteRecordAt(made, 1).RecordNumber, qint16(4));
     }
 
@@ -393,7 +395,7 @@ class TestExchangeCommands : public QObject {
             f.prompt.messages[1].text.startsWith("The shown note has changes that are not saved."));
         QCOMPARE(fileBytes(f.path), before);
         QVERIFY(f.w.document().NoteDirty());
-        QCOMPARE(f.w.orvanes->findChild<QLineEdit*>("Text1")->text(), QString("one  edited"));
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("one  edited"));
     }
 };
 

@@ -16,8 +16,10 @@
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
 #include "attachments/attachment_folder.h"
+#include "categories/ui/category_pane.h"
 #include "exchange_fixture.h"
 #include "test_files.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -28,7 +30,7 @@ using Notes = QList<FixtureNote>;
 
 template <typename T>
 T* control(MDIForm1& w, const char* name) {
-    return w.f3->findChild<T*>(QString::fromLatin1(name));
+    return mergePane(w)->findChild<T*>(QString::fromLatin1(name));
 }
 QListView* sourceList(MDIForm1& w) {
     return control<QListView>(w, "Combo1List");
@@ -59,10 +61,10 @@ class TestMergePane : public QObject {
     void paneTakesTheEditorsPlace() {
         ExchangeFixture f(Notes{{"x", "y"}});
         f.w.menuAction("MnuFileInsert")->trigger();
-        QVERIFY(f.w.f3->isVisible());
-        QVERIFY(f.w.orvanes->isHidden());
-        QCOMPARE(f.w.f3->geometry().left(), f.w.f1->geometry().right() + 1);
-        QCOMPARE(f.w.f3->geometry().top(), f.w.f1->geometry().top());
+        QVERIFY(mergePane(f.w)->isVisible());
+        QVERIFY(editorPane(f.w)->isHidden());
+        QCOMPARE(mergePane(f.w)->geometry().left(), listPane(f.w)->geometry().right() + 1);
+        QCOMPARE(mergePane(f.w)->geometry().top(), listPane(f.w)->geometry().top());
         QCOMPARE(control<QLabel>(f.w, "Label1")->text(),
                  QString("Add notes from another Kavrix file"));
         QCOMPARE(control<QPushButton>(f.w, "Command3")->text(), QString("Open Kavrix File"));
@@ -70,7 +72,7 @@ class TestMergePane : public QObject {
         QCOMPARE(control<QLabel>(f.w, "Label2")->text(), QString("Add Note"));
         QCOMPARE(control<QLabel>(f.w, "Label2")->palette().color(QPalette::WindowText),
                  QColor(Qt::red));
-        QCOMPARE(control<QWidget>(f.w, "Shape1")->width(), f.w.f3->width());
+        QCOMPARE(control<QWidget>(f.w, "Shape1")->width(), mergePane(f.w)->width());
         QVERIFY(!addEnabled(f.w));
         // Before any source, the picture does nothing.
         clickWidget(control<QLabel>(f.w, "Image1"));
@@ -78,8 +80,8 @@ class TestMergePane : public QObject {
         QVERIFY(f.prompt.messages.isEmpty());
         // Close: the editor comes back.
         control<QPushButton>(f.w, "Command2")->click();
-        QVERIFY(f.w.f3->isHidden());
-        QVERIFY(f.w.orvanes->isVisible());
+        QVERIFY(mergePane(f.w)->isHidden());
+        QVERIFY(editorPane(f.w)->isVisible());
     }
 
     void addsTheChosenNoteAtTheNewLastRecord() {
@@ -97,8 +99,8 @@ class TestMergePane : public QObject {
         QCOMPARE(noteRecordAt(f.path, 3).Title, QByteArray("b"));
         QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("bee"));
         QCOMPARE(listed(f.w), (QStringList{"b", "x"}));
-        QVERIFY(f.w.f3->isVisible());
-        QVERIFY(f.w.orvanes->isHidden());
+        QVERIFY(mergePane(f.w)->isVisible());
+        QVERIFY(editorPane(f.w)->isHidden());
         // Disabled after the addition: clicking again adds nothing.
         QVERIFY(!addEnabled(f.w));
         clickWidget(control<QLabel>(f.w, "Label2"));
@@ -258,9 +260,9 @@ class TestMergePane : public QObject {
         control<QPushButton>(f.w, "Command2")->click();
         QCOMPARE(sourceTitles(f.w), QStringList());
         QVERIFY(!addEnabled(f.w));
-        QVERIFY(f.w.f2->isVisible());
-        QVERIFY(f.w.orvanes->isVisible());
-        QVERIFY(f.w.f3->isHidden());
+        QVERIFY(categoryPane(f.w)->isVisible());
+        QVERIFY(editorPane(f.w)->isVisible());
+        QVERIFY(mergePane(f.w)->isHidden());
     }
 };
 

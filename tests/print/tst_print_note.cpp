@@ -11,7 +11,7 @@
 
 #include "app/commands/print_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
 #include "attachment_fixture.h"
 #include "pdf_reader.h"
 
@@ -47,7 +47,6 @@ bool isRed(QRgb c) {
 class TestPrintNote : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void textPath_data() {
         QTest::addColumn<QByteArray>("title");
@@ -197,7 +196,9 @@ class TestPrintNote : public QObject {
         AttachmentFixture f({{"Pictured", body, {}, Folder.toUtf8()}});
         f.makeFolder(Folder, {{{"red.bmp", bmpBytes(picture, Qt::red)}}});
         f.load();
-        state().NoteFontSize = fontSize;
+        AppearanceSettings look = f.w.appearance().settings();
+        look.fontSize = fontSize;
+        f.w.appearance().apply(look);
         f.clickNode(f.o()->findChild<QTreeWidget*>("TreeView1"), 0);
         QVERIFY(f.o()->pictureShown());
         const QString pdf = f.env.path("picture.pdf");

@@ -9,7 +9,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -18,6 +17,7 @@
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_env.h"
+#include "window_fixture.h"
 #include "window_lists.h"
 
 using namespace kavrix;
@@ -27,11 +27,7 @@ namespace {
 
 // Records 2 to 6; listed by title: "Apple pie" (row 1), "Cherry jam" (2), "Straße" (3),
 // "Zucchini" (4), "banana bread" (5).
-struct Fixture {
-    TestEnv env;
-    ScriptedPrompt prompt;
-    QString path;
-    MDIForm1 w;
+struct Fixture : WindowFixture {
     Fixture() {
         QDir().mkpath(env.library());
         path = env.library() + "Work.kvx";
@@ -48,14 +44,14 @@ struct Fixture {
     }
     QStringList listed() const { return listedFiltered(w); }
     QString status() const { return w.panelText("Notes"); }
-    QString shownTitle() const { return w.orvanes->findChild<QLineEdit*>("Text1")->text(); }
+    QString shownTitle() const { return editorPane(w)->findChild<QLineEdit*>("Text1")->text(); }
     void searchFromMenu(const QString& text) {
         w.findChild<QLineEdit*>("Text4")->setText(text);
         w.menuAction("MnuEditSearch")->trigger();
     }
     bool filteredShowing() const {
-        return !w.f1->findChild<QListView*>("List1")->isHidden() &&
-               w.f1->findChild<SimpleCombo*>("Combo1")->isHidden();
+        return !listPane(w)->findChild<QListView*>("List1")->isHidden() &&
+               listPane(w)->findChild<SimpleCombo*>("Combo1")->isHidden();
     }
 };
 
@@ -64,7 +60,6 @@ struct Fixture {
 class TestSearchCommand : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     // Menu and toolbar trim the box's text; Enter searches for it as it stands.
     void keyPerTrigger_data() {
@@ -101,7 +96,7 @@ class TestSearchCommand : public QObject {
             QTest::keyClick(f.w.findChild<QLineEdit*>("Text4"), Qt::Key_Return);
             QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), typed);
         }
-        QCOMPARE(mainForm()->document().SearchKey(), key);
+        QCOMPARE(f.w.document().SearchKey(), key);
         QCOMPARE(f.listed(), titles);
         QCOMPARE(f.status(), QString("The search found %1 matching records.").arg(titles.size()));
         QVERIFY(f.prompt.messages.isEmpty());
@@ -111,23 +106,23 @@ class TestSearchCommand : public QObject {
     // one is shown; picking another shows the note its FilterTable entry names.
     void matchesListedAndFirstShown() {
         Fixture f;
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
         QCOMPARE(f.shownTitle(), QString("Zucchini "));
         f.searchFromMenu("RECIPES");
         QVERIFY(f.filteredShowing());
         QCOMPARE(f.listed(), (QStringList{"Apple pie", "banana bread"}));
-        const FilterRows& ft = mainForm()->document().FilterTable();
+        const FilterRows& ft = f.w.document().FilterTable();
         QCOMPARE(ft.count(), 2);
         QCOMPARE(ft.row(1).NoteRow, 1);
         QCOMPARE(ft.row(2).NoteRow, 5);
-        QCOMPARE(f.w.f1->list1Index(), 0);
+        QCOMPARE(listPane(f.w)->list1Index(), 0);
         QCOMPARE(f.shownTitle(), QString("Apple pie "));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(2));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(2));
         QCOMPARE(f.status(), QString("The search found 2 matching records."));
-        f.w.f1->setList1Index(1);
+        listPane(f.w)->setList1Index(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
-        QCOMPARE(mainForm()->document().CurrentRow(), qint16(5));
-        QCOMPARE(mainForm()->document().CurrentRecord(), qint16(3));
+        QCOMPARE(f.w.document().CurrentRow(), qint16(5));
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
     }
 
     // What each key finds, through the whole chain from the search box.
@@ -161,17 +156,17 @@ class TestSearchCommand : public QObject {
         Fixture f;
         f.searchFromMenu("recipes");
         QVERIFY(f.filteredShowing());
-        f.w.f1->setList1Index(1);
+        listPane(f.w)->setList1Index(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
         f.searchFromMenu("kiwi");
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(), QString("Sorry! Search key not found."));
         QCOMPARE(f.prompt.lastTitle(), QString("Kavrix"));
         QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
-        QVERIFY(f.w.f1->findChild<QListView*>("List1")->isHidden());
-        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
+        QVERIFY(listPane(f.w)->findChild<QListView*>("List1")->isHidden());
+        QVERIFY(!listPane(f.w)->findChild<SimpleCombo*>("Combo1")->isHidden());
         QCOMPARE(f.listed(), QStringList{});
-        QCOMPARE(mainForm()->document().FilterTable().count(), 0);
+        QCOMPARE(f.w.document().FilterTable().count(), 0);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
         QCOMPARE(f.status(), QString("The search found 0 matching records."));
     }
@@ -182,7 +177,7 @@ class TestSearchCommand : public QObject {
         f.searchFromMenu("recipes");
         const QString status = f.status();
         f.searchFromMenu("   ");
-        QCOMPARE(mainForm()->document().SearchKey(), QString());
+        QCOMPARE(f.w.document().SearchKey(), QString());
         QCOMPARE(f.prompt.lastText(), QString("Please type a search key."));
         QCOMPARE(f.prompt.lastTitle(), QString("Kavrix"));
         QVERIFY(f.filteredShowing());
@@ -195,28 +190,28 @@ class TestSearchCommand : public QObject {
         Fixture f;
         f.searchFromMenu("recipes");
         for (int i = 0; i < 5; ++i) {
-            f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
-            mainForm()->DeleteNote();
+            listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(0);
+            f.w.DeleteNote();
         }
-        QCOMPARE(mainForm()->document().LastRecord(), qint16(1));
-        f.w.f1->showFilteredList();
+        QCOMPARE(f.w.document().LastRecord(), qint16(1));
+        listPane(f.w)->showFilteredList();
         const QString status = f.status();
         f.searchFromMenu("apple");
         QVERIFY(f.prompt.messages.isEmpty());
         QCOMPARE(f.listed(), QStringList{});
-        QCOMPARE(mainForm()->document().FilterTable().count(), 0);
+        QCOMPARE(f.w.document().FilterTable().count(), 0);
         QCOMPARE(f.status(), status);
     }
 
     // Edits of the shown note are saved before the search, which then finds them.
     void pendingEditsSavedFirst() {
         Fixture f;
-        f.w.f1->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
-        f.w.orvanes->findChild<QPlainTextEdit*>("Text2")->setFocus();
-        QTest::keyClicks(f.w.orvanes->findChild<QPlainTextEdit*>("Text2"), " kumquat");
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(1));
+        listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(3);
+        editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
+        QTest::keyClicks(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), " kumquat");
+        QCOMPARE(f.w.document().NoteDirty(), qint16(1));
         f.searchFromMenu("KUMQUAT");
-        QCOMPARE(mainForm()->document().NoteDirty(), qint16(0));
+        QCOMPARE(f.w.document().NoteDirty(), qint16(0));
         QCOMPARE(f.listed(), QStringList{"Zucchini"});
         RecordFile file(f.path, RecordLength);
         QVERIFY(file.openReadOnly());
@@ -230,9 +225,9 @@ class TestSearchCommand : public QObject {
         QCOMPARE(f.shownTitle(), QString("Zucchini "));
         f.w.findChild<QLineEdit*>("Text4")->setText("zucchini");
         f.w.toolbarAction("reset")->trigger();
-        QVERIFY(f.w.f1->findChild<QListView*>("List1")->isHidden());
-        QVERIFY(!f.w.f1->findChild<SimpleCombo*>("Combo1")->isHidden());
-        QCOMPARE(f.w.f1->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
+        QVERIFY(listPane(f.w)->findChild<QListView*>("List1")->isHidden());
+        QVERIFY(!listPane(f.w)->findChild<SimpleCombo*>("Combo1")->isHidden());
+        QCOMPARE(listPane(f.w)->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
         // The list and the editor agree: the first entry is marked, so its note is shown (the
         // note found is not left in the editor under another note's mark).

@@ -17,7 +17,7 @@ QStringList rowsOf(const QAbstractItemModel* model) {
 }
 
 QStringList listed(const MDIForm1& w) {
-    return rowsOf(child<SimpleCombo>(listPane(w), QStringLiteral("Combo1"))->list()->model());
+    return rowsOf(child<QListView>(listPane(w), QStringLiteral("Combo1List"))->model());
 }
 
 QStringList listedFiltered(const MDIForm1& w) {

@@ -19,7 +19,6 @@
 #include "app/commands/tools_commands.h"
 #include "app/panes/appearance_pane.h"
 #include "app/panes/layout_rules.h"
-#include "app/settings/app_state.h"
 #include "attachment_fixture.h"
 #include "categories/ui/category_pane.h"
 #include "pdf_reader.h"
@@ -81,7 +80,6 @@ class TestCalcPad : public QObject {
     }
 
   private slots:
-    void init() { resetState(); }
 
     void optionsToolsShowsThePadInTheSlot() {
         AttachmentFixture f({{"Alpha", "body"}});

@@ -12,7 +12,6 @@
 #include "app/dialogs/libname_dialog.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/app_state.h"
 #include "app/settings/places.h"
 #include "exchange/output_file.h"
 #include "exchange/rich_text.h"

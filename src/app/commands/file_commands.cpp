@@ -12,7 +12,6 @@
 #include "app/dialogs/password_gate.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/app_state.h"
 #include "app/settings/places.h"
 #include "exchange/tab_import.h"
 #include "store/folder_copy.h"
@@ -77,7 +76,7 @@ FileCommands::FileCommands(NoteDocument& doc, CategoryCommands& categories, File
 }
 
 void FileCommands::CreateTempFile() {
-    const QString temp = state().LibraryRoot + TempFileName;
+    const QString temp = libraryRoot_ + TempFileName;
     // Another window has the temporary file: it is shown read-only, never reset under it.
     if (QFileInfo(temp).isFile() && !doc_->whyNotWritable(temp).isEmpty()) {
         doc_->OpenNoteFile(temp, TempFileName, true);
@@ -87,7 +86,7 @@ void FileCommands::CreateTempFile() {
     if (NoteDocument::holdsUserNotes(temp) &&
         doc_->OpenNoteFile(temp, TempFileName) == NoteDocument::OpenResult::Loaded)
         return;
-    doc_->CreateTempFile(state().LibraryRoot);
+    doc_->CreateTempFile(libraryRoot_);
 }
 
 std::optional<bool> FileCommands::askReadOnly(const QString& path) {
@@ -103,7 +102,7 @@ std::optional<bool> FileCommands::askReadOnly(const QString& path) {
 
 void FileCommands::ExitCommand() {
     if (!host_.resolveUnsavedEdits(tr("before Kavrix closes"))) return;
-    const QString temp = state().LibraryRoot + TempFileName;
+    const QString temp = libraryRoot_ + TempFileName;
     if (QFileInfo::exists(temp) && !doc_->whyNotWritable(temp).isEmpty()) {
         // Another window has the temporary file open: its notes are that window's to keep.
         host_.endProgram(false);
@@ -212,8 +211,7 @@ void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFi
 
 void FileCommands::OpenExampleFile() {
     if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    OpenNoteFile(state().LibraryRoot + QStringLiteral("Example.kvx"),
-                 QStringLiteral("Example.kvx"));
+    OpenNoteFile(libraryRoot_ + QStringLiteral("Example.kvx"), QStringLiteral("Example.kvx"));
 }
 
 void FileCommands::OpenFileCommand() {
@@ -234,8 +232,7 @@ void FileCommands::OpenFileCommand() {
         }
     }
     if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    QString chosen =
-        prompt().openFileName(owner(), tr("Open"), state().LibraryRoot, kavrixFileFilter());
+    QString chosen = prompt().openFileName(owner(), tr("Open"), libraryRoot_, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     QString chosenName = fileNameOf(chosen);
     const std::optional<QString> damage = vetNamedFile(chosen, chosenName);
@@ -259,7 +256,7 @@ void FileCommands::SaveFileAsCommand() {
     const QString oldFile = names.CurrentFilePath;
     const QString oldFolder = names.CurrentFileDir + names.NoteFolderName;
     QString chosen =
-        prompt().saveFileName(owner(), tr("Save As"), state().LibraryRoot, kavrixFileFilter());
+        prompt().saveFileName(owner(), tr("Save As"), libraryRoot_, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     // The note folder is named after the file without ".kvx"; give a bare name its extension.
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".kvx");
@@ -299,8 +296,8 @@ void FileCommands::SaveFileAsCommand() {
 
 void FileCommands::NewFileCommand() {
     if (!host_.resolveUnsavedEdits(tr(BeforeAnotherFile))) return;
-    ShowLibname(owner(), state().LibraryRoot, [this](const QString& name) {
-        doc_->CreateNoteFile(state().LibraryRoot, name + QStringLiteral(".kvx"));
+    ShowLibname(owner(), libraryRoot_, [this](const QString& name) {
+        doc_->CreateNoteFile(libraryRoot_, name + QStringLiteral(".kvx"));
     });
 }
 

@@ -40,6 +40,11 @@ class FileCommands : public QObject {
     FileCommands(NoteDocument& doc, CategoryCommands& categories, FileCommandsHost& host,
                  QObject* parent = nullptr);
 
+    // The library folder (ending with '/'): the temporary and example files, the file dialogs'
+    // first folder.
+    void setLibraryRoot(const QString& root) { libraryRoot_ = root; }
+    const QString& libraryRoot() const { return libraryRoot_; }
+
     // Opens `path` (named `fileName` in the caption); a file that can not be read or holds no
     // note gives way to the temporary file. A file with a password asks for it first.
     void OpenNoteFile(const QString& path, const QString& fileName);
@@ -79,6 +84,7 @@ class FileCommands : public QObject {
     NoteDocument* doc_;
     CategoryCommands* categories_;
     FileCommandsHost& host_;
+    QString libraryRoot_;
 };
 
 }  // namespace kavrix

@@ -8,14 +8,17 @@
 
 namespace kavrix {
 
+// Its controls are private and keep their names as objectName ("HelpBrowser").
 class HelpWindow : public QDialog {
     Q_OBJECT
   public:
     explicit HelpWindow(QWidget* parent = nullptr);
-    QTextBrowser* browser;
     // Shows the page of a keyword ("Kavrix", "uninstalling Kavrix", "Copyright"), or the
     // contents when the keyword is unknown. False when no help page could be found.
     bool showTopic(const QString& keyword);
+
+  private:
+    QTextBrowser* browser;
 };
 
 // The help commands: the help window at the keyword's topic, then `owner` minimised.
@@ -29,14 +32,16 @@ class AboutWindow : public QWidget {
     Q_OBJECT
   public:
     explicit AboutWindow(QWidget* parent = nullptr);
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
 };
 
 void ShowAbout(QWidget* owner);

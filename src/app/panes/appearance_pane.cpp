@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/desktop/prompt.h"
-#include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
 
 namespace kavrix {
@@ -178,15 +177,14 @@ F4::F4(QWidget* parent) : QWidget(parent) {
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) updateSampleFonts();
         });
-    AppState& s = state();
-    connect(Command4, &QPushButton::clicked, this, [this, &s] { pickColour(s.TitleTextColor); });
-    connect(Command5, &QPushButton::clicked, this, [this, &s] { pickColour(s.TitleBackColor); });
-    connect(Command3, &QPushButton::clicked, this, [this, &s] { pickColour(s.NoteTextColor); });
-    connect(Command6, &QPushButton::clicked, this, [this, &s] { pickColour(s.NoteBackColor); });
-    connect(Check1, &QCheckBox::clicked, this,
-            [this] { state().StayOnTopFlag = Check1->isChecked() ? 1 : 0; });
+    using S = AppearanceSettings;
+    connect(Command4, &QPushButton::clicked, this, [this] { pickColour(&S::titleText); });
+    connect(Command5, &QPushButton::clicked, this, [this] { pickColour(&S::titleBack); });
+    connect(Command3, &QPushButton::clicked, this, [this] { pickColour(&S::noteText); });
+    connect(Command6, &QPushButton::clicked, this, [this] { pickColour(&S::noteBack); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { shown_.stayOnTop = Check1->isChecked(); });
     connect(Command2, &QPushButton::clicked, this, [this] { apply(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { closePane(); });
+    connect(Command1, &QPushButton::clicked, this, &F4::closeRequested);
 }
 
 QString F4::selectedFontName() const {
@@ -221,69 +219,59 @@ void F4::selectSize(int points) {
 
 void F4::updateSampleFonts() {
     QString name = selectedFontName();
-    if (name.isEmpty()) name = state().NoteFontName.toString();
+    if (name.isEmpty()) name = shown_.fontName;
     int size = selectedFontSize();
-    if (!size) size = noteFontSize();
+    if (!size) size = shown_.points();
     for (QLabel* l : {Label1, Label2}) l->setFont(fontFromStored(name, size));
 }
 
 void F4::showSampleColours() {
-    const AppState& s = state();
-    setSampleColours(Label1, colorFromStored(colorSetting(s.TitleTextColor, DefaultTitleTextColor)),
-                     colorFromStored(colorSetting(s.TitleBackColor, DefaultTitleBackColor)));
-    setSampleColours(Label2, colorFromStored(colorSetting(s.NoteTextColor, DefaultNoteTextColor)),
-                     colorFromStored(colorSetting(s.NoteBackColor, DefaultNoteBackColor)));
+    setSampleColours(Label1, colorFromStored(shown_.titleText), colorFromStored(shown_.titleBack));
+    setSampleColours(Label2, colorFromStored(shown_.noteText), colorFromStored(shown_.noteBack));
 }
 
-void F4::pickColour(QVariant& setting) {
+void F4::pickColour(quint32 AppearanceSettings::*colour) {
     // The dialog opens on its last colour; cancelling it leaves the setting as it was.
     bool accepted = false;
-    const QColor c = prompt().color(this, lastDialogColour, &accepted);
+    const QColor c = prompt().color(this, lastDialogColour_, &accepted);
     if (!accepted || !c.isValid()) return;
-    lastDialogColour = c;
-    setting = int(colorToStored(c));
+    lastDialogColour_ = c;
+    shown_.*colour = colorToStored(c);
     showSampleColours();
+}
+
+AppearanceSettings F4::settings() const {
+    AppearanceSettings s = shown_;
+    const QString name = selectedFontName();
+    if (!name.isEmpty()) s.fontName = name;
+    if (const int size = selectedFontSize()) s.fontSize = size;
+    return s;
 }
 
 void F4::apply() {
-    AppState& s = state();
     const bool onDefaults = SSTab1->currentIndex() == 1;
     if (onDefaults && Check2->isChecked()) {
-        s.TitleTextColor = int(DefaultTitleTextColor);
-        s.NoteTextColor = int(DefaultNoteTextColor);
-        s.TitleBackColor = int(DefaultTitleBackColor);
-        s.NoteBackColor = int(DefaultNoteBackColor);
-        selectFont(QStringLiteral("MS Sans Serif"));
-        selectSize(10);
+        const AppearanceSettings defaults;
+        shown_.titleText = defaults.titleText;
+        shown_.noteText = defaults.noteText;
+        shown_.titleBack = defaults.titleBack;
+        shown_.noteBack = defaults.noteBack;
+        selectFont(defaults.fontName);
+        selectSize(defaults.fontSize);
         showSampleColours();
     }
-    int stayOnTop = -1;
-    if (onDefaults) {
-        stayOnTop = Check1->isChecked() ? 1 : 0;
-        s.StayOnTopFlag = stayOnTop;
-    }
-    const QString name = selectedFontName();
-    if (!name.isEmpty()) s.NoteFontName = name;
-    if (const int size = selectedFontSize()) s.NoteFontSize = size;
-    emit applied(stayOnTop);
-    WriteAppearance();
+    if (onDefaults) shown_.stayOnTop = Check1->isChecked();
+    emit applyRequested(settings(), onDefaults);
 }
 
-void F4::closePane() {
-    hide();
-    emit closed();
-}
-
-void F4::loadSettings() {
-    const AppState& s = state();
-    selectFont(s.NoteFontName.toString());
-    bool ok = false;
-    const int size = s.NoteFontSize.toInt(&ok);
-    selectSize(ok ? size : 0);
-    Check1->setChecked(s.StayOnTopFlag.toInt() == 1);
+void F4::setSettings(const AppearanceSettings& settings) {
+    shown_ = settings;
+    selectFont(settings.fontName);
+    selectSize(settings.fontSize);
+    Check1->setChecked(settings.stayOnTop);
     showSampleColours();
     for (QLabel* l : {Label1, Label2})
-        l->setFont(fontFromStored(s.NoteFontName.toString(), noteFontSize()));
+        l->setFont(fontFromStored(settings.fontName, settings.points()));
 }
 
 }  // namespace kavrix

@@ -10,12 +10,45 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "app/settings/appearance.h"
+
 namespace kavrix {
 
+// A passive view: its controls are private and keep their given names as objectName. It shows
+// the settings it is given; colours picked and the stay-on-top box change what it shows at once,
+// and Apply hands the chosen settings on.
 class F4 : public QWidget {
     Q_OBJECT
   public:
     explicit F4(QWidget* parent = nullptr);
+
+    // Shows these settings: font, size, stay-on-top and the samples; Apply starts from them.
+    void setSettings(const AppearanceSettings& settings);
+    // The settings as the pane shows them: what Apply hands on (unless it resets them).
+    AppearanceSettings settings() const;
+
+  signals:
+    // Apply: the settings chosen. `restack` when the Defaults tab was shown: the stay-on-top
+    // choice then takes effect at once (otherwise it is only stored).
+    void applyRequested(const AppearanceSettings& settings, bool restack);
+    // Close: the pane is to go and the editor to come back.
+    void closeRequested();
+
+  private:
+    // The font name of the selected font button, empty when none is selected.
+    QString selectedFontName() const;
+    // The size of the selected size button, 0 when none is selected.
+    int selectedFontSize() const;
+    // Selects the font button of this name and the size button of this size (none when no
+    // button has that value).
+    void selectFont(const QString& name);
+    void selectSize(int points);
+    // Both samples in the font of the selected buttons (unchanged parts keep theirs).
+    void updateSampleFonts();
+    // The samples in the colours shown.
+    void showSampleColours();
+    void pickColour(quint32 AppearanceSettings::*colour);
+    void apply();
 
     QTabWidget* SSTab1;
     // Tab "View Options"
@@ -41,35 +74,10 @@ class F4 : public QWidget {
     QPushButton* Command2;  // "Apply"
     QPushButton* Command1;  // "Close"
 
-    // The font name of the selected font button, empty when none is selected.
-    QString selectedFontName() const;
-    // The size of the selected size button, 0 when none is selected.
-    int selectedFontSize() const;
-    // Selects the font button of this name and the size button of this size (none when no
-    // button has that value).
-    void selectFont(const QString& name);
-    void selectSize(int points);
-    // Both samples in the font of the selected buttons (unchanged parts keep theirs).
-    void updateSampleFonts();
-    // The samples in the colours of the settings in memory.
-    void showSampleColours();
-
+    // The settings shown (the font and size buttons override theirs when one is selected).
+    AppearanceSettings shown_;
     // The colour the dialog opens on: the last one chosen in it, black until then.
-    QColor lastDialogColour = Qt::black;
-
-    // Shows the settings in memory: font, size, stay-on-top and the sample colours.
-    void loadSettings();
-
-  signals:
-    // Apply stored the settings; `stayOnTop` is 1 or 0 when the Defaults tab set it, else -1.
-    void applied(int stayOnTop);
-    // Close hid the pane.
-    void closed();
-
-  private:
-    void pickColour(QVariant& setting);
-    void apply();
-    void closePane();
+    QColor lastDialogColour_ = Qt::black;
 };
 
 }  // namespace kavrix

@@ -28,8 +28,6 @@ class SimpleCombo : public QWidget {
     Q_OBJECT
   public:
     explicit SimpleCombo(QWidget* parent = nullptr);
-    QLineEdit* edit() const { return edit_; }
-    QListView* list() const { return list_; }
     // Position of the selected entry, -1 when none.
     int listIndex() const;
     // Selects an entry as a click does (the pick is reported when the selection changes);
@@ -42,7 +40,11 @@ class SimpleCombo : public QWidget {
     void picked(int pos);
 
   private:
+    // The panes that hold one set up its parts ("Combo1Edit", "Combo1List").
     friend class F1;
+    friend class F3;
+    QLineEdit* edit() const { return edit_; }
+    QListView* list() const { return list_; }
     // Selects an entry without reporting a pick (the program shows what is already current).
     void selectQuietly(int index);
     QLineEdit* edit_;
@@ -148,15 +150,13 @@ class Orvanes : public QWidget {
     void showPicture(const QPixmap& picture);
     void hidePicture();
     bool pictureShown() const { return !Image1->isHidden(); }
-    // Width over height of the picture last measured by the layout.
-    double PictureAspectRatio = 1.0;
 
     // Lays out the pane's inner controls for its current size (the editor layout and the
     // picture layout), from which trees are visible and whether a picture is shown.
     void layoutEditor();
 
     // Appearance: fonts and the colours of the title and of the body (while typing, and as
-    // the appearance gives them once saved; currentLook() takes both from one source).
+    // the appearance gives them once saved; lookFor() takes both from one source).
     struct Look {
         QFont titleFont, bodyFont, listFont;
         QColor titleText, titleBack, bodyText, bodyBack, typingText, typingBack;
@@ -216,6 +216,8 @@ class Orvanes : public QWidget {
     QToolBar* asxToolbar3;
     QFrame* Line3;
     QPixmap picture_;
+    // Width over height of the picture last measured by the layout.
+    double PictureAspectRatio = 1.0;
     Look look_;
     bool loading_ = false;
     QString lastTitle_, prevTitle_, lastBody_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/app_state.h"
 #include "app/settings/registry.h"
 
 namespace kavrix {
@@ -14,9 +13,6 @@ namespace kavrix {
 namespace {
 bool isEmptySetting(const QVariant& v) {
     return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-quint32 storedColor(const QVariant& v, quint32 fallback) {
-    return colorSetting(v, fallback);
 }
 // A stored colour that names one of the desktop's colours rather than one the user chose.
 bool followsDesktop(quint32 stored) {
@@ -46,12 +42,11 @@ QColor readableAgainst(const QColor& other, const QColor& preferred) {
                                                                     : QColor(Qt::white);
 }
 
-int storedSize(const QVariant& v) {
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return ok && n >= 6 && n <= 72 ? n : 10;
-}
 }  // namespace
+
+int AppearanceSettings::points() const {
+    return fontSize >= 6 && fontSize <= 72 ? fontSize : 10;
+}
 
 quint32 colorSetting(const QVariant& v, quint32 fallback) {
     bool ok = false;
@@ -61,10 +56,6 @@ quint32 colorSetting(const QVariant& v, quint32 fallback) {
 
 quint32 colorToStored(const QColor& c) {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
-}
-
-int noteFontSize() {
-    return storedSize(state().NoteFontSize);
 }
 
 QColor colorFromStored(quint32 value) {
@@ -104,44 +95,21 @@ QFont fontFromStored(const QString& name, int points) {
     return f;
 }
 
-void LoadAppearance() {
-    AppState& s = state();
-    if (isEmptySetting(s.TitleTextColor)) {
-        s.TitleTextColor = int(DefaultTitleTextColor);
-        s.NoteTextColor = int(DefaultNoteTextColor);
-        s.TitleBackColor = int(DefaultTitleBackColor);
-        s.NoteBackColor = int(DefaultNoteBackColor);
-        s.NoteFontName = QStringLiteral("MS Sans Serif");
-        s.NoteFontSize = 10;
-        s.StayOnTopFlag = 0;
-    }
-}
-
-void WriteAppearance() {
-    const AppState& s = state();
-    const QVariant values[7] = {s.NoteFontName,   s.TitleTextColor, s.NoteTextColor,
-                                s.TitleBackColor, s.NoteBackColor,  s.NoteFontSize,
-                                s.StayOnTopFlag};
-    for (int i = 0; i < 7; ++i)
-        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, QStringLiteral("Op%1").arg(i + 5), values[i]);
-}
-
-Orvanes::Look currentLook() {
-    const AppState& s = state();
-    const QString name = s.NoteFontName.toString();
-    const int size = storedSize(s.NoteFontSize);
+Orvanes::Look lookFor(const AppearanceSettings& s) {
+    const QString& name = s.fontName;
+    const int size = s.points();
     const int listSize = size > 8 ? size - 2 : size;
     Orvanes::Look look;
     look.titleFont = fontFromStored(name, size + 2);
     look.bodyFont = fontFromStored(name, size);
     look.listFont = fontFromStored(name, listSize);
-    look.titleText = colorFromStored(storedColor(s.TitleTextColor, DefaultTitleTextColor));
-    look.titleBack = colorFromStored(storedColor(s.TitleBackColor, DefaultTitleBackColor));
+    look.titleText = colorFromStored(s.titleText);
+    look.titleBack = colorFromStored(s.titleBack);
     // The body's colours, shown and while typing, come from one source: the note colours the
     // user chose, else the desktop's, so text and background never come from two different
     // ones (a fixed white behind a dark theme's white text).
-    const quint32 noteText = storedColor(s.NoteTextColor, DefaultNoteTextColor);
-    const quint32 noteBack = storedColor(s.NoteBackColor, DefaultNoteBackColor);
+    const quint32 noteText = s.noteText;
+    const quint32 noteBack = s.noteBack;
     look.bodyText = colorFromStored(noteText);
     look.bodyBack = colorFromStored(noteBack);
     if (followsDesktop(noteText) && followsDesktop(noteBack)) {
@@ -161,6 +129,44 @@ Orvanes::Look currentLook() {
         look.typingBack = look.bodyBack;
     }
     return look;
+}
+
+Appearance::Appearance(QObject* parent) : QObject(parent) {}
+
+void Appearance::load() {
+    auto read = [](int n) {
+        return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, QStringLiteral("Op%1").arg(n));
+    };
+    const QVariant titleText = read(6);
+    AppearanceSettings s;  // the defaults, kept when no colours were stored
+    if (!isEmptySetting(titleText)) {
+        s.fontName = read(5).toString();
+        s.titleText = colorSetting(titleText, DefaultTitleTextColor);
+        s.noteText = colorSetting(read(7), DefaultNoteTextColor);
+        s.titleBack = colorSetting(read(8), DefaultTitleBackColor);
+        s.noteBack = colorSetting(read(9), DefaultNoteBackColor);
+        bool ok = false;
+        const int size = read(10).toInt(&ok);
+        s.fontSize = ok ? size : 0;
+        s.stayOnTop = read(11).toInt() == 1;
+    }
+    settings_ = s;
+    emit changed(settings_);
+}
+
+void Appearance::apply(const AppearanceSettings& settings) {
+    settings_ = settings;
+    save();
+    emit changed(settings_);
+}
+
+void Appearance::save() const {
+    const AppearanceSettings& s = settings_;
+    const QVariant values[7] = {s.fontName,         int(s.titleText), int(s.noteText),
+                                int(s.titleBack),   int(s.noteBack),  s.fontSize,
+                                s.stayOnTop ? 1 : 0};
+    for (int i = 0; i < 7; ++i)
+        WriteRegValue(HKEY_CURRENT_USER, OptionsKey, QStringLiteral("Op%1").arg(i + 5), values[i]);
 }
 
 }  // namespace kavrix

@@ -1,8 +1,11 @@
 #pragma once
-// The appearance settings (font, size, colours) applied to the panes.
+// The appearance settings (font, size, colours, stay on top): their owner, which reads and
+// writes them in the settings store, and the fonts and colours the panes take from them.
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
+#include <QString>
 #include <QVariant>
 
 #include "app/panes/panes.h"
@@ -16,6 +19,21 @@ constexpr quint32 DefaultNoteTextColor = 0x80000008;  // system window text
 constexpr quint32 DefaultTitleBackColor = 0xC0FFFF;   // light yellow
 constexpr quint32 DefaultNoteBackColor = 0x8000000F;  // system button face
 
+// The appearance settings as stored ("Op5" to "Op11").
+struct AppearanceSettings {
+    QString fontName = QStringLiteral("MS Sans Serif");  // "Op5"
+    quint32 titleText = DefaultTitleTextColor;           // "Op6"
+    quint32 noteText = DefaultNoteTextColor;             // "Op7"
+    quint32 titleBack = DefaultTitleBackColor;           // "Op8"
+    quint32 noteBack = DefaultNoteBackColor;             // "Op9"
+    int fontSize = 10;                                   // "Op10", as stored (0: not a number)
+    bool stayOnTop = false;                              // "Op11"
+
+    // The body's size in points: the stored size when usable (6 to 72), else 10.
+    int points() const;
+    bool operator==(const AppearanceSettings&) const = default;
+};
+
 // A stored colour value as a colour; system colours follow the desktop's palette.
 QColor colorFromStored(quint32 value);
 // A font of the given stored name ("MS Sans Serif", "Arial", "Courier", "Comic Sans MS") and
@@ -25,14 +43,29 @@ QFont fontFromStored(const QString& name, int points);
 quint32 colorSetting(const QVariant& v, quint32 fallback);
 // A colour as a stored value 0x00BBGGRR.
 quint32 colorToStored(const QColor& c);
-// NoteFontSize in points (10 when nothing usable is stored).
-int noteFontSize();
+// The fonts and colours the panes take from these settings.
+Orvanes::Look lookFor(const AppearanceSettings& settings);
 
-// Fills in the defaults when nothing was stored (nothing is written).
-void LoadAppearance();
-// Writes the appearance settings in memory to the settings store ("Op5" to "Op11").
-void WriteAppearance();
-// The fonts and colours the panes take from the settings in memory.
-Orvanes::Look currentLook();
+// Owns the appearance settings of the running program: reads them from the settings store,
+// hands them out as a value and writes the ones applied.
+class Appearance : public QObject {
+    Q_OBJECT
+  public:
+    explicit Appearance(QObject* parent = nullptr);
+
+    const AppearanceSettings& settings() const { return settings_; }
+    // Reads "Op5" to "Op11"; when no colours were stored, the defaults (nothing is written).
+    // Tells the settings read.
+    void load();
+    // Takes `settings`, writes them to the settings store and tells them.
+    void apply(const AppearanceSettings& settings);
+
+  signals:
+    void changed(const AppearanceSettings& settings);
+
+  private:
+    void save() const;
+    AppearanceSettings settings_;
+};
 
 }  // namespace kavrix

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QScreen>
 
-#include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
 #include "app/settings/places.h"
 #include "app/settings/registry.h"
@@ -66,7 +65,6 @@ void EnsureLibraryFolder(const QString& documents) {
 }
 
 StartupSettings ReadStartupSettings() {
-    AppState& s = state();
     const QString key = OptionsKey;
 
     if (!RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"))) {
@@ -82,52 +80,41 @@ StartupSettings ReadStartupSettings() {
     StartupSettings out;
     out.lastPath = read("Op3").toString();
     out.lastName = read("Op4").toString();
-    s.SavedWidth = toInt16(read("Op1")).value_or(0);
-    s.SavedHeight = toInt16(read("Op2")).value_or(0);
-    s.NoteFontName = read("Op5");
-    s.TitleTextColor = read("Op6");
-    s.NoteTextColor = read("Op7");
-    s.TitleBackColor = read("Op8");
-    s.NoteBackColor = read("Op9");
-    s.NoteFontSize = read("Op10");
-    s.StayOnTopFlag = read("Op11");
-    LoadAppearance();
-
-    s.DefaultWidth = 8680;
-    s.DefaultHeight = 5000;
-    if (s.SavedWidth == 2) {
+    out.size.width = toInt16(read("Op1")).value_or(0);
+    out.size.height = toInt16(read("Op2")).value_or(0);
+    if (out.size.width == 2) {
         out.maximised = true;
-    } else if (s.SavedWidth < 6000) {
-        s.SavedWidth = 8680;
-        s.SavedHeight = 5000;
+    } else if (out.size.width < 6000) {
+        out.size = {DefaultStartupWidth, DefaultStartupHeight};
     }
     return out;
 }
 
-void PrepareLibraryFolder() {
+QString PrepareLibraryFolder() {
     const QString documents = FindSystemFolder(CSIDL_PERSONAL);
-    state().LibraryRoot = documents + QStringLiteral("/Kavrix Library/");
     if (!documents.isEmpty()) {
         QDir::setCurrent(documents);
         EnsureLibraryFolder(documents);
     }
+    return documents + QStringLiteral("/Kavrix Library/");
 }
 
-void StoreWindowSize(bool maximised, int widthTwips, int heightTwips) {
-    AppState& s = state();
+StoredWindowSize NextWindowSize(StoredWindowSize before, bool maximised, int widthTwips,
+                                int heightTwips) {
+    StoredWindowSize next = before;
     if (maximised) {
-        s.SavedWidth = 2;
+        next.width = 2;
     } else if (auto v = toInt16(widthTwips)) {
-        s.SavedWidth = *v;
+        next.width = *v;
     }
-    if (auto v = toInt16(heightTwips)) s.SavedHeight = *v;
+    if (auto v = toInt16(heightTwips)) next.height = *v;
+    return next;
 }
 
-void SaveWindowSettings(const QString& filePath, const QString& fileName) {
-    const AppState& s = state();
+void SaveWindowSettings(StoredWindowSize size, const QString& filePath, const QString& fileName) {
     const QString key = OptionsKey;
-    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), int(s.SavedWidth));
-    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), int(s.SavedHeight));
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), int(size.width));
+    WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), int(size.height));
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), filePath);
     WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op4"), fileName);
 }

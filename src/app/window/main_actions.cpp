@@ -251,6 +251,7 @@ void MainActions::buildToolbar(QMainWindow* window) {
         }
         const QString key = QString::fromLatin1(b.key);
         QAction* a = toolbarAction(key);
+        a->setData(key);  // the button's key, as the toolbar knows it
         a->setIcon(kavrixIcon(key));
         a->setToolTip(tr(b.tip));
         if (a->text().isEmpty()) a->setText(tr(b.tip));

@@ -34,7 +34,7 @@
 #include "app/panes/layout_rules.h"
 #include "app/panes/merge_pane.h"
 #include "app/panes/title_list_model.h"
-#include "app/settings/app_state.h"
+#include "app/settings/appearance.h"
 #include "app/settings/startup.h"
 #include "app/window/main_actions.h"
 #include "app/window/status_panels.h"
@@ -73,6 +73,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     attachments_ = new NoteAttachments(doc_, this, this);
     categories_ = new CategoryCommands(doc_, this);
     merge_ = new NoteMerge(doc_, this);
+    appearance_ = new Appearance(this);
     const NoteDocument* d = doc_;
     noteModel_ = new TitleListModel([d] { return d->NoteTable().count(); },
                                     [d](int r) { return d->NoteTable().row(r).Title; }, this);
@@ -252,14 +253,18 @@ void MDIForm1::wireDocument() {
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
     connect(orvanes, &Orvanes::desktopColoursChanged, this, &MDIForm1::applyAppearance);
-    connect(f4, &F4::applied, this, [this](int stayOnTop) {
-        if (stayOnTop == 1)
+    connect(f4, &F4::applyRequested, this, [this](const AppearanceSettings& s, bool restack) {
+        if (restack && s.stayOnTop)
             MakeTopmost(this);
-        else if (stayOnTop == 0)
+        else if (restack)
             ReleaseTopmost(this);
-        applyAppearance();
+        appearance_->apply(s);
     });
-    connect(f4, &F4::closed, this, [this] { showRightPane(RightPane::Orvanes); });
+    connect(appearance_, &Appearance::changed, this, [this](const AppearanceSettings& s) {
+        applyAppearance();
+        f4->setSettings(s);
+    });
+    connect(f4, &F4::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
     connect(tools_, &ToolsPad::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
 }
 
@@ -348,18 +353,16 @@ void MDIForm1::load() {
 
 void MDIForm1::load(const QString& commandLine) {
     hide();
-    state().RecordLength = 12400;
     setPanelText(QStringLiteral("Notes"), QString());
     const StartupSettings settings = ReadStartupSettings();
-    f4->loadSettings();
-    applyAppearance();
-    const AppState& s = state();
+    storedSize_ = settings.size;
+    appearance_->load();
     // A maximised start keeps the default size to come back to when un-maximised; a saved
     // size never exceeds the screen, and the window's minimum size keeps it usable.
     if (settings.maximised)
-        resizeTwips(s.DefaultWidth, s.DefaultHeight);
+        resizeTwips(DefaultStartupWidth, DefaultStartupHeight);
     else
-        resizeTwips(s.SavedWidth, s.SavedHeight);
+        resizeTwips(settings.size.width, settings.size.height);
     // The main window opens centred on the screen.
     if (const QScreen* sc = screen()) {
         const QRect avail = sc->availableGeometry();
@@ -367,9 +370,9 @@ void MDIForm1::load(const QString& commandLine) {
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
     if (settings.maximised) setWindowState(Qt::WindowMaximized);
-    PrepareLibraryFolder();
+    files_->setLibraryRoot(PrepareLibraryFolder());
 
-    const bool onTop = s.StayOnTopFlag.toInt() == 1;
+    const bool onTop = appearance_->settings().stayOnTop;
     if (onTop) MakeTopmost(this);
     const QString cmd = commandLine.trimmed();
     if (!cmd.isEmpty()) {
@@ -399,9 +402,9 @@ void MDIForm1::passwordAccepted() {
 }
 
 void MDIForm1::endProgram(bool deleteTempFile) {
-    StoreWindowSize(isMaximized(), widthTwips(), heightTwips());
-    SaveWindowSettings(doc_->CurrentFilePath(), doc_->CurrentFileName());
-    if (deleteTempFile) QFile::remove(state().LibraryRoot + TempFileName);
+    storedSize_ = NextWindowSize(storedSize_, isMaximized(), widthTwips(), heightTwips());
+    SaveWindowSettings(storedSize_, doc_->CurrentFilePath(), doc_->CurrentFileName());
+    if (deleteTempFile) QFile::remove(files_->libraryRoot() + TempFileName);
     exiting = true;
     QApplication::exit(0);
 }
@@ -409,7 +412,7 @@ void MDIForm1::endProgram(bool deleteTempFile) {
 void MDIForm1::DefaultStartupSize() {
     setWindowState(Qt::WindowNoState);
     showNormal();
-    resizeTwips(state().DefaultWidth, state().DefaultHeight);
+    resizeTwips(DefaultStartupWidth, DefaultStartupHeight);
 }
 
 // ---- The right-hand slot -------------------------------------------------------------------

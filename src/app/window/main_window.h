@@ -12,6 +12,7 @@
 #include "app/commands/file_commands.h"
 #include "app/panes/layout_rules.h"
 #include "app/panes/panes.h"
+#include "app/settings/startup.h"
 #include "attachments/ui/links_window.h"
 
 class QTimer;
@@ -26,6 +27,7 @@ class F1;
 class F2;
 class F3;
 class F4;
+class Appearance;
 class Links;
 class MainActions;
 class NoteAttachments;
@@ -57,6 +59,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     OutsideChanges& outsideChanges();
     // Keeps the recovery copy of the shown note's unsaved edits.
     RecoveryKeeper& recoveryKeeper();
+    // The appearance settings the panes and printing take.
+    Appearance& appearance() { return *appearance_; }
 
     // The load event: hides the window, reads the settings, opens the file to start with (the
     // command line's, the one open last, or the temporary file).
@@ -115,7 +119,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void OpenCategoryManager();
     CategoryMgr* categoryManager() const;
     Links* LinksWindow();
-    // Applies the appearance settings in memory to the panes.
+    // Applies the appearance settings to the panes.
     void applyAppearance();
     // The panes show (after a file was opened).
     void showPanes() override;
@@ -190,6 +194,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     FileCommands* files_;
     OutsideWatch* watch_;
     NoteEdits* edits_;
+    Appearance* appearance_;
     TitleListModel* noteModel_;
     TitleListModel* filterModel_;
     MainActions* actions_;
@@ -203,6 +208,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     F4* f4;  // the appearance pane
     ToolsPad* tools_;
     RightPane rightPane_ = RightPane::Orvanes;
+    // The window size as the settings store it, read at start-up and written at exit.
+    StoredWindowSize storedSize_;
     CategoryWindows* categoryWindows_;
     QPointer<Links> links_;
 };

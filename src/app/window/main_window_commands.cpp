@@ -24,7 +24,6 @@
 #include "app/panes/merge_pane.h"
 #include "app/panes/panes.h"
 #include "app/panes/title_list_model.h"
-#include "app/settings/app_state.h"
 #include "app/settings/appearance.h"
 #include "app/window/main_actions.h"
 #include "app/window/main_window.h"
@@ -174,7 +173,7 @@ void MDIForm1::connectCommands() {
         {"MnuEditCopy",
          [this] {
              CopyText();
-             if (state().StayOnTopFlag.toInt() == 1) MakeTopmost(this);
+             if (appearance_->settings().stayOnTop) MakeTopmost(this);
          }},
         {"MnuEditPaste", [this] { PasteText(); }},
         {"MnuEditSearch", [this] { SearchFromCommand(); }},
@@ -257,8 +256,8 @@ void MDIForm1::printShownNote() {
                             orvanes->body(),
                             orvanes->pictureShown(),
                             QString(),
-                            state().NoteFontName.toString(),
-                            noteFontSize()};
+                            appearance_->settings().fontName,
+                            appearance_->settings().points()};
         const QString folder = attachments_->ListedAttachmentFolder();
         const QString name = attachments_->SelectedFileName();
         if (!folder.isEmpty() && !name.isEmpty())
@@ -285,7 +284,7 @@ void MDIForm1::setRecordsPanel(int count) {
 // ---- Appearance ---------------------------------------------------------------------------
 
 void MDIForm1::applyAppearance() {
-    const Orvanes::Look look = currentLook();
+    const Orvanes::Look look = lookFor(appearance_->settings());
     orvanes->setLook(look);
     f1->setListFont(look.listFont);
     f2->setListFont(look.listFont);

@@ -3,13 +3,13 @@
 
 #include <QFileInfo>
 
+#include "app/commands/file_commands.h"
 #include "app/desktop/icons.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/password_gate.h"
 #include "app/document/merge_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
-#include "app/settings/app_state.h"
 #include "app/settings/places.h"
 #include "main_window.h"
 
@@ -49,7 +49,7 @@ void MDIForm1::sourceListed() {
 
 void MDIForm1::OpenMergeSource() {
     const QString folder =
-        QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : state().LibraryRoot;
+        QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : files_->libraryRoot();
     const QString chosen = prompt().openFileName(this, tr("Open"), folder, kavrixFileFilter());
     if (chosen.isEmpty()) return;
     // The shown note's edits are saved (or dropped, as the user says) before another file's

@@ -10,7 +10,6 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -73,7 +72,6 @@ void enter(Password* dlg, const QString& text, bool withEnterKey) {
 class TestPasswordGate : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
     void cleanup() { QVERIFY(!passwordPrompt()); }
 
     void opensWithoutPrompt_data() {
@@ -164,7 +162,6 @@ class TestPasswordGate : public QObject {
             setter.load(path);
             setPasswordWithDialog(setter, "Open Sesame", "hint");
         }
-        resetState();
         f.open(path);
         QPointer<Password> dlg = passwordPrompt();
         QVERIFY(dlg);

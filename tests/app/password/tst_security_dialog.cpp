@@ -10,7 +10,6 @@
 #include "app/dialogs/password_gate.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
-#include "app/settings/app_state.h"
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
@@ -46,7 +45,6 @@ struct Fixture {
     }
     void open() {
         w.reset();
-        resetState();
         w = std::make_unique<MDIForm1>();
         w->load(path);
     }
@@ -67,7 +65,6 @@ void focusIn(QWidget* widget) {
 class TestSecurityDialog : public QObject {
     Q_OBJECT
   private slots:
-    void init() { resetState(); }
 
     void opensWithTheExampleOrTheReminder_data() {
         QTest::addColumn<QByteArray>("password");
