@@ -46,15 +46,6 @@
 namespace kavrix {
 
 namespace {
-MDIForm1* theMainForm = nullptr;
-
-}  // namespace
-
-MDIForm1* mainForm() {
-    return theMainForm;
-}
-
-namespace {
 // F3 in the right-hand slot, its list, band and buttons following the list pane.
 void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
                     double dpi) {
