@@ -2,20 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QFile>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeySequence>
-#include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTime>
 #include <QTimer>
-#include <QUrl>
-#include <vector>
 
 #include "app/commands/category_windows.h"
 #include "app/commands/conflict_merge.h"
@@ -24,7 +16,6 @@
 #include "app/desktop/icons.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
-#include "app/dialogs/help_window.h"
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
 #include "app/document/merge_commands.h"
@@ -36,6 +27,7 @@
 #include "app/panes/title_list_model.h"
 #include "app/settings/appearance.h"
 #include "app/settings/startup.h"
+#include "app/window/client_area.h"
 #include "app/window/main_actions.h"
 #include "app/window/status_panels.h"
 #include "attachments/ui/links_window.h"
@@ -44,17 +36,6 @@
 #include "tools/ui/calc_pad.h"
 
 namespace kavrix {
-
-namespace {
-// F3 in the right-hand slot, its list, band and buttons following the list pane.
-void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
-                    double dpi) {
-    f3->setGeometry(twipsToPixels(slot, dpi));
-    if (inner)
-        f3->placeControls(twipsToPixels(inner->Combo1, dpi), twipsToPixels(inner->Shape1, dpi),
-                          twipsToPixels(inner->Command3, dpi), twipsToPixels(inner->Command2, dpi));
-}
-}  // namespace
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIForm1"));
@@ -71,16 +52,17 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     filterModel_ = new TitleListModel([d] { return d->FilterTable().count(); },
                                       [d](int r) { return d->FilterTable().row(r).Title; }, this);
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("MDIClient"));
+    client_ = new ClientArea(noteModel_, filterModel_, menuBar(), this);
     setCentralWidget(client_);
-    f1 = new F1(noteModel_, filterModel_, client_);
-    f2 = new F2(client_);
-    orvanes = new Orvanes(client_);
-    f3 = new F3(client_);
-    f4 = new F4(client_);
-    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f3, f4}) pane->hide();
-    tools_ = new ToolsPad(menuBar(), client_, this);
+    f1 = client_->list();
+    f2 = client_->categories();
+    orvanes = client_->editor();
+    f3 = client_->mergePane();
+    f4 = client_->appearancePane();
+    // Leaving the merge pane ends the listing of the other file's notes.
+    connect(client_, &ClientArea::rightPaneLeft, this, [this](RightPane pane) {
+        if (pane == RightPane::F3) merge_->close();
+    });
 
     actions_ = new MainActions(this);
     actions_->searchBox()->installEventFilter(this);
@@ -176,7 +158,7 @@ void MDIForm1::wireDocument() {
                 attachments_->RebuildAttachmentTrees();
                 // A note shown again from a list takes the slot back from the appearance pane
                 // and the tools pad (the merge pane stays beside it).
-                if (rightPane_ == RightPane::F4 || rightPane_ == RightPane::CalcPad)
+                if (rightPane() == RightPane::F4 || rightPane() == RightPane::CalcPad)
                     showRightPane(RightPane::Orvanes);
                 attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
             });
@@ -256,7 +238,8 @@ void MDIForm1::wireDocument() {
         f4->setSettings(s);
     });
     connect(f4, &F4::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
-    connect(tools_, &ToolsPad::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
+    connect(client_->tools(), &ToolsPad::closeRequested, this,
+            [this] { showRightPane(RightPane::Orvanes); });
 }
 
 void MDIForm1::wireAttachments() {
@@ -380,9 +363,7 @@ void MDIForm1::load(const QString& commandLine) {
 }
 
 void MDIForm1::showPanes() {
-    f1->show();
-    f2->show();
-    showRightPane(rightPane_);
+    client_->showPanes();
     show();
     // Edits a crash kept for the file just opened are offered once the window shows.
     edits_->offerRecoveryCopy();
@@ -406,100 +387,26 @@ void MDIForm1::DefaultStartupSize() {
     resizeTwips(DefaultStartupWidth, DefaultStartupHeight);
 }
 
-// ---- The right-hand slot -------------------------------------------------------------------
+// ---- The right-hand slot and the panes' places ----------------------------------------
 
-QWidget* MDIForm1::paneWidget(RightPane pane) {
-    switch (pane) {
-        case RightPane::F3:
-            return f3;
-        case RightPane::F4:
-            return f4;
-        case RightPane::CalcPad:
-            return tools_->pad();
-        case RightPane::Orvanes:
-            break;
-    }
-    return orvanes;
+RightPane MDIForm1::rightPane() const {
+    return client_->rightPane();
 }
 
 void MDIForm1::showRightPane(RightPane pane) {
-    const RightPane before = rightPane_;
-    if (before != pane) {
-        if (before == RightPane::F3) merge_->close();
-        if (before == RightPane::CalcPad) tools_->hide();
-        paneWidget(before)->hide();
-    }
-    rightPane_ = pane;
-    if (pane == RightPane::CalcPad) {
-        tools_->show(toolsPadGeometry());
-        return;
-    }
-    QWidget* w = paneWidget(pane);
-    w->show();
-    w->raise();
-    if (before == pane) return;
-    layoutPanes();
-    if (pane == RightPane::F3) f3->focusOpenButton();
+    client_->showRightPane(pane);
 }
 
 CalcPad* MDIForm1::toolsPad() {
-    return tools_->pad();
-}
-
-QRect MDIForm1::toolsPadGeometry() const {
-    // The slot beside the list and category panes, 220 short of the window's outer width.
-    const double dpi = logicalDpiX();
-    const QRect l = f1->geometry();
-    const QRect c = f2->geometry();
-    const ListPaneDrag d =
-        kavrix::dragListPane(pixelsToTwips(l.size(), dpi), pixelsToTwips(width(), dpi),
-                             pixelsToTwips(l.height() + c.height(), dpi), RightPane::CalcPad);
-    if (!d.rightPane) return QRect();
-    QRect r = twipsToPixels(*d.rightPane, dpi);
-    r.moveTopLeft(QPoint(l.left() + l.width(), l.top()));
-    r.setRight(std::min(r.right(), client_->width() - 1));
-    return r;
+    return client_->tools()->pad();
 }
 
 void MDIForm1::layoutPanes() {
-    const double dpi = logicalDpiX();
-    MainWindowSize size;
-    size.W = pixelsToTwips(width(), dpi);
-    size.H = pixelsToTwips(height(), dpi);
-    size.CW = pixelsToTwips(client_->width(), dpi);
-    size.CH = pixelsToTwips(client_->height(), dpi);
-    const bool f4Shown = rightPane_ == RightPane::F4;
-    const bool f3Shown = rightPane_ == RightPane::F3;
-    const MainLayout l = mainLayout(size, f3Shown   ? RightPane::F3
-                                          : f4Shown ? RightPane::F4
-                                                    : RightPane::Orvanes);
-    f1->setGeometry(twipsToPixels(l.F1, dpi));
-    f2->setGeometry(twipsToPixels(l.F2, dpi));
-    orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
-    if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
-    if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
-    tools_->place(toolsPadGeometry());
+    client_->layoutPanes();
 }
 
-void MDIForm1::dragListPane(int widthPx, int heightPx) {
-    const double dpi = logicalDpiX();
-    const int ch = client_->height();
-    const QSize f1t =
-        pixelsToTwips(QSize(qMin(widthPx, client_->width() - 40), qMin(heightPx, ch - 20)), dpi);
-    const bool f4Shown = rightPane_ == RightPane::F4;
-    const bool f3Shown = rightPane_ == RightPane::F3;
-    const ListPaneDrag d =
-        kavrix::dragListPane(f1t, pixelsToTwips(width(), dpi), pixelsToTwips(ch, dpi),
-                             f3Shown   ? RightPane::F3
-                             : f4Shown ? RightPane::F4
-                                       : RightPane::Orvanes);
-    f1->resize(twipsToPixels(f1t, dpi));
-    f2->setGeometry(twipsToPixels(d.F2, dpi));
-    orvanes->setGeometry(
-        twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
-    if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
-    if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
-    tools_->place(toolsPadGeometry());
+void MDIForm1::dragListPane(int width, int height) {
+    client_->dragListPane(width, height);
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* e) {

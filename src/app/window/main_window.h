@@ -20,6 +20,7 @@ class QTimer;
 namespace kavrix {
 
 class CalcPad;
+class ClientArea;
 class CategoryCommands;
 class CategoryMgr;
 class CategoryWindows;
@@ -95,7 +96,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     bool exiting = false;
 
     // ---- The right-hand slot: the editor, the merge pane, the appearance pane or the pad ----
-    RightPane rightPane() const { return rightPane_; }
+    RightPane rightPane() const;
     void showRightPane(RightPane pane);
     // The tools pad (made on first use).
     CalcPad* toolsPad();
@@ -182,10 +183,6 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void showUndoDeleteItem();
     // Disables the commands that would change a file open read-only, and says why.
     void applyReadOnly();
-    // The widget of a right-hand pane.
-    QWidget* paneWidget(RightPane pane);
-    // The tools pad's place beside the list and category panes.
-    QRect toolsPadGeometry() const;
 
     NoteDocument* doc_;
     NoteAttachments* attachments_;
@@ -200,14 +197,12 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     MainActions* actions_;
     StatusPanels* panels_;
     QHash<QString, std::function<void()>> commands_;
-    QWidget* client_;
+    ClientArea* client_;  // the panes, owned by the client area
     F1* f1;
     F2* f2;
     Orvanes* orvanes;
     F3* f3;  // the merge pane
     F4* f4;  // the appearance pane
-    ToolsPad* tools_;
-    RightPane rightPane_ = RightPane::Orvanes;
     // The window size as the settings store it, read at start-up and written at exit.
     StoredWindowSize storedSize_;
     CategoryWindows* categoryWindows_;

@@ -25,6 +25,7 @@
 #include "app/panes/panes.h"
 #include "app/panes/title_list_model.h"
 #include "app/settings/appearance.h"
+#include "app/window/client_area.h"
 #include "app/window/main_actions.h"
 #include "app/window/main_window.h"
 #include "app/window/status_panels.h"
@@ -187,11 +188,11 @@ void MDIForm1::connectCommands() {
         {"ActAttachFiles", [this] { attachments_->OpenFilesArea(); }},
         {"ActAttachLinks", [this] { attachments_->OpenLinksArea(); }},
         {"MnuOptionsPassword",
-         [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane_); }); }},
+         [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane()); }); }},
         {"MnuOptionsTools",
          [this] {
-             showRightPane(rightPane_ == RightPane::CalcPad ? RightPane::Orvanes
-                                                            : RightPane::CalcPad);
+             showRightPane(rightPane() == RightPane::CalcPad ? RightPane::Orvanes
+                                                             : RightPane::CalcPad);
          }},
         {"MnuOptions2Default", [this] { DefaultStartupSize(); }},
         {"MnuOptionsView", [this] { showRightPane(RightPane::F4); }},
@@ -222,8 +223,8 @@ void MDIForm1::connectCommands() {
 
 void MDIForm1::runCommand(const QString& name) {
     // While the tools pad is shown, print prints the pad's page.
-    if (name == QLatin1String("MnuFilePrint") && rightPane_ == RightPane::CalcPad) {
-        tools_->printPage();
+    if (name == QLatin1String("MnuFilePrint") && rightPane() == RightPane::CalcPad) {
+        client_->tools()->printPage();
         return;
     }
     if (const auto it = commands_.constFind(name); it != commands_.constEnd()) it.value()();

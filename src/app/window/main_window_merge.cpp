@@ -36,7 +36,7 @@ void MDIForm1::wireMerge() {
 }
 
 void MDIForm1::closeMergePane() {
-    if (rightPane_ == RightPane::F3) showRightPane(RightPane::Orvanes);
+    if (rightPane() == RightPane::F3) showRightPane(RightPane::Orvanes);
 }
 
 void MDIForm1::sourceListed() {
