@@ -4,12 +4,12 @@
 <context>
     <name>kavrix::AboutWindow</name>
     <message>
-        <location filename="../src/app/help_window.cpp" line="87"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
         <source>About Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/help_window.cpp" line="101"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
         <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -187,32 +187,32 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="134"/>
+        <location filename="../src/app/document/category_commands.cpp" line="134"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="142"/>
+        <location filename="../src/app/document/category_commands.cpp" line="142"/>
         <source>The category list %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="147"/>
+        <location filename="../src/app/document/category_commands.cpp" line="147"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="161"/>
+        <location filename="../src/app/document/category_commands.cpp" line="161"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="210"/>
         <source>The category could not be changed in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/category_commands.cpp" line="240"/>
+        <location filename="../src/app/document/category_commands.cpp" line="240"/>
         <source>The categories could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -241,75 +241,75 @@
     </message>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="35"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="229"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="240"/>
         <source>Delete selected category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="113"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="124"/>
         <source>Categories Control Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="131"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="134"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="136"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="147"/>
         <source>Rename Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="161"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="172"/>
         <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="175"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="186"/>
         <source>Select Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="181"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="192"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="182"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="193"/>
         <source>Right-click to rename a category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="215"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="226"/>
         <source>Create new category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="238"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="307"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="332"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="469"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="249"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="318"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="343"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="480"/>
         <source>Assign Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="255"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="266"/>
         <source>Notes to assign</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="273"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="365"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="376"/>
         <source>Assign records to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -323,87 +323,89 @@
     </message>
 </context>
 <context>
-    <name>kavrix::ConflictMerge</name>
+    <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="25"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <location filename="../src/app/commands/category_windows.cpp" line="89"/>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>kavrix::ConflictMerge</name>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="39"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="36"/>
         <source>there is no trash: the folder %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="79"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="77"/>
         <source>Read-only: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="89"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="87"/>
         <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="93"/>
-        <location filename="../src/app/conflict_merge.cpp" line="102"/>
-        <location filename="../src/app/conflict_merge.cpp" line="120"/>
-        <location filename="../src/app/conflict_merge.cpp" line="162"/>
-        <location filename="../src/app/conflict_merge.cpp" line="195"/>
-        <location filename="../src/app/conflict_merge.cpp" line="212"/>
-        <location filename="../src/app/conflict_merge.cpp" line="222"/>
-        <location filename="../src/app/conflict_merge.cpp" line="230"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="91"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="120"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="163"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="195"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="222"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="230"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="101"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="101"/>
         <source>No conflict copy of %1 lies beside it any more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="110"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="110"/>
         <source>Merge Conflict Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="116"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="116"/>
         <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="130"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="131"/>
         <source>The conflict copy %1 could not be read.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="131"/>
-        <location filename="../src/app/conflict_merge.cpp" line="170"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="171"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="158"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="159"/>
         <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="167"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="168"/>
         <source>The conflict copy %1 could not be merged into %2; nothing was changed.
 
 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
         <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="182"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="182"/>
         <source>The notes of the conflict copy %1 were merged into %2.
 
 Notes added: %3
@@ -413,27 +415,27 @@ Attachment folders copied: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="192"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="192"/>
         <source>Attachment folders found in this file&apos;s folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="209"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="209"/>
         <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="211"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="211"/>
         <source>Move the conflict copy %1 to the trash?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="218"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="218"/>
         <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/conflict_merge.cpp" line="227"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="227"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -441,7 +443,7 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::F1</name>
     <message>
-        <location filename="../src/app/panes.cpp" line="90"/>
+        <location filename="../src/app/panes/panes.cpp" line="89"/>
         <source>Notes found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,43 +464,43 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::F3</name>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="39"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
         <source>Add notes from another Kavrix file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="46"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
         <source>Open Kavrix File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="49"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
         <source>Open source file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/merge_pane.cpp" line="63"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
         <source>Add selected note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="59"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
         <source>Add Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="74"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
         <source>Click to select item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="79"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
         <source>Close source file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -506,121 +508,406 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::F4</name>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="105"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
         <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="107"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
         <source>Sans Serif (Def)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="108"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
         <source>Arial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="109"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
         <source>Courier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="110"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
         <source>Comic Sans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="118"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
         <source>Small</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Medium (Def)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="122"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Large</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="127"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
         <source>Title Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="130"/>
-        <location filename="../src/app/appearance_pane.cpp" line="133"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Background</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
         <source>Note Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="152"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
         <source>View Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="156"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="159"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
         <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/appearance_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
+        <source>Tab delimited text files (*.txt)|*.txt</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="39"/>
+        <source>No data found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="40"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="140"/>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="49"/>
+        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="55"/>
+        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="62"/>
+        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="120"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
+        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
+        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
+        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
+        <source>%1 is a folder: please choose a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="111"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="259"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="126"/>
+        <source>Confirm Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <source>The file %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="64"/>
+        <source>before another file is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="152"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="158"/>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="188"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="168"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="173"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="247"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="291"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="186"/>
+        <source>The note file %1 could not be made: nothing was imported.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="193"/>
+        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
+        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="219"/>
+        <source>Please create a new Kavrix file before continuing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="220"/>
+        <source>Error...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="224"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix Express file from copied text. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="227"/>
+        <source>Please Note!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="230"/>
+        <source>before the copied text replaces the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
+        <source>The copied text could not be written to %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="39"/>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="44"/>
+        <source>The folder %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="53"/>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="96"/>
+        <source>%1
+
+Do you want to open it read-only?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="97"/>
+        <source>File In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <source>before Kavrix closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="118"/>
+        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="165"/>
+        <source>The note file %1 is damaged: %2.
+
+It is opened read-only, so that nothing in it is changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="169"/>
+        <source>The file is damaged: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="172"/>
+        <source>The note file %1 can not be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="221"/>
+        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="222"/>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="247"/>
+        <source>The file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="254"/>
+        <source>before the file is saved under another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="264"/>
+        <source>There is a duplicate file. Please save as a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="265"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="278"/>
+        <source>Duplicate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="289"/>
+        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kavrix::HelpWindow</name>
     <message>
-        <location filename="../src/app/help_window.cpp" line="40"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
         <source>Kavrix Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/help_window.cpp" line="73"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
         <source>The help pages could not be found in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/help_window.cpp" line="147"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
         <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/help_window.cpp" line="155"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
         <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,69 +915,69 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::Libname</name>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="22"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="28"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="28"/>
         <source>A library name can not contain control characters. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="33"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="33"/>
         <source>The library name is too long. Please use a shorter name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
         <source>Enter Library Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
         <source>Library Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
         <source>Please enter a library name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
         <source>Duplicate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -758,687 +1045,356 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::MDIForm1</name>
     <message>
-        <location filename="../src/app/main_commands.cpp" line="51"/>
-        <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_commands.cpp" line="72"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="50"/>
         <source>before Kavrix closes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_commands.cpp" line="168"/>
-        <location filename="../src/app/main_commands.cpp" line="329"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="142"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="331"/>
         <source>All records are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_commands.cpp" line="183"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="168"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_commands.cpp" line="184"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
         <source>Warning! Confirm Delete...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/exchange_commands.cpp" line="34"/>
-        <source>Tab delimited text files (*.txt)|*.txt</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="37"/>
-        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="41"/>
-        <location filename="../src/app/file_commands.cpp" line="28"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="49"/>
-        <source>No data found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="50"/>
-        <location filename="../src/app/exchange_commands.cpp" line="127"/>
-        <location filename="../src/app/exchange_commands.cpp" line="149"/>
-        <source>Error!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="59"/>
-        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/exchange_commands.cpp" line="65"/>
-        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/exchange_commands.cpp" line="72"/>
-        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="80"/>
-        <location filename="../src/app/exchange_commands.cpp" line="290"/>
-        <location filename="../src/app/file_commands.cpp" line="167"/>
-        <location filename="../src/app/main_window_outside.cpp" line="73"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/exchange_commands.cpp" line="91"/>
-        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="97"/>
-        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="103"/>
-        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="109"/>
-        <source>%1 is a folder: please choose a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/file_commands.cpp" line="307"/>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="134"/>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="135"/>
-        <source>Confirm Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="147"/>
-        <source>The file %1 could not be written: nothing was exported.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="155"/>
-        <location filename="../src/app/file_commands.cpp" line="122"/>
-        <source>before another file is opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="161"/>
-        <location filename="../src/app/exchange_commands.cpp" line="323"/>
-        <location filename="../src/app/file_commands.cpp" line="283"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/exchange_commands.cpp" line="166"/>
-        <source>it is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="167"/>
-        <source>it does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="168"/>
-        <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="172"/>
-        <source>The file %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="173"/>
-        <location filename="../src/app/exchange_commands.cpp" line="197"/>
-        <location filename="../src/app/exchange_commands.cpp" line="206"/>
-        <location filename="../src/app/exchange_commands.cpp" line="213"/>
-        <location filename="../src/app/exchange_commands.cpp" line="256"/>
-        <location filename="../src/app/exchange_commands.cpp" line="287"/>
-        <location filename="../src/app/file_commands.cpp" line="215"/>
-        <location filename="../src/app/file_commands.cpp" line="220"/>
-        <location filename="../src/app/file_commands.cpp" line="295"/>
-        <location filename="../src/app/file_commands.cpp" line="339"/>
-        <location filename="../src/app/main_commands.cpp" line="304"/>
-        <location filename="../src/app/main_commands.cpp" line="309"/>
-        <location filename="../src/app/main_commands.cpp" line="367"/>
-        <location filename="../src/app/main_window.cpp" line="216"/>
-        <location filename="../src/app/main_window.cpp" line="220"/>
+        <location filename="../src/app/window/main_window.cpp" line="192"/>
+        <location filename="../src/app/window/main_window.cpp" line="196"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="306"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/exchange_commands.cpp" line="195"/>
-        <source>The note file %1 could not be made: nothing was imported.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="202"/>
-        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="210"/>
-        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="228"/>
-        <source>Please create a new Kavrix file before continuing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="229"/>
-        <source>Error...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="233"/>
-        <source>This operation replaces (fills) the current file with a new Kavrix Express file from copied text. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="236"/>
-        <source>Please Note!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="239"/>
-        <source>before the copied text replaces the note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="254"/>
-        <source>The copied text could not be written to %1.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/exchange_commands.cpp" line="327"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
         <source>before another file&apos;s notes are listed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="131"/>
+        <location filename="../src/app/window/main_window.cpp" line="112"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="141"/>
+        <location filename="../src/app/window/main_window.cpp" line="122"/>
         <source>Read-only: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="206"/>
+        <location filename="../src/app/window/main_window.cpp" line="183"/>
         <source> (read-only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="247"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_bars.cpp" line="48"/>
-        <source>Open Kavrix file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="50"/>
-        <source>Add new note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="51"/>
-        <source>Save current note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="52"/>
-        <source>Delete current note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="54"/>
-        <source>Open category manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="56"/>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="57"/>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="60"/>
-        <source>Search all notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="61"/>
-        <source>Reset to original list</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="63"/>
-        <location filename="../src/app/print_commands.cpp" line="91"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="65"/>
-        <source>Attach files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="66"/>
-        <source>Attach links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="67"/>
-        <source>Kavrix Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="101"/>
-        <source>Main toolbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="116"/>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="147"/>
-        <source>&amp;Visit </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="150"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="151"/>
-        <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="152"/>
-        <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="153"/>
-        <source>&amp;Save File As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="156"/>
-        <source>&amp;Add Notes From Another Kavrix File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="157"/>
-        <source>Merge &amp;Conflict Copy…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="159"/>
-        <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="160"/>
-        <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="162"/>
-        <source>&amp;Print Current Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="164"/>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="166"/>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="167"/>
-        <source>&amp;Category Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="169"/>
-        <source>&amp;Add Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="170"/>
-        <source>&amp;Save Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="171"/>
-        <source>&amp;Delete Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window.cpp" line="132"/>
-        <location filename="../src/app/main_window_bars.cpp" line="172"/>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
         <source>&amp;Undo Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_bars.cpp" line="174"/>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="175"/>
-        <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="177"/>
-        <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="178"/>
-        <source>&amp;Reset Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="180"/>
-        <source>&amp;Security</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="181"/>
-        <source>&amp;Set Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="183"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="184"/>
-        <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="186"/>
-        <source>&amp;Default Startup Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="187"/>
-        <source>&amp;Change Appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="189"/>
-        <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="190"/>
-        <source>&amp;Help With Kavrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="191"/>
-        <source>&amp;Open Example File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="193"/>
-        <source>&amp;Check for Updates</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="195"/>
-        <source>&amp;Uninstall Instructions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="196"/>
-        <source>&amp;View License Agreement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="199"/>
-        <source>&amp;About Kavrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="217"/>
-        <source>&amp;Paste Copied Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="220"/>
-        <source>&amp;Import Tab Delimited File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="223"/>
-        <source>&amp;Export Tab Delimited File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="242"/>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="252"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="214"/>
         <source>Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_bars.cpp" line="288"/>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/main_window_bars.cpp" line="363"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="282"/>
         <source> %1 Records</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="38"/>
-        <location filename="../src/app/file_commands.cpp" line="54"/>
-        <source>The folder %1 could not be made.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <source>Open Kavrix file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="66"/>
-        <source>The folder %1 could not be written.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <source>Add new note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="93"/>
-        <location filename="../src/app/file_commands.cpp" line="100"/>
-        <source>%1 could not be written.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <source>Save current note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="143"/>
-        <source>%1
-
-Do you want to open it read-only?</source>
+        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <source>Delete current note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="144"/>
-        <source>File In Use</source>
+        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <source>Open category manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="165"/>
-        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="212"/>
-        <source>The note file %1 is damaged: %2.
-
-It is opened read-only, so that nothing in it is changed.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="216"/>
-        <source>The file is damaged: %1.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <source>Search all notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="219"/>
-        <source>The note file %1 can not be opened: %2.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <source>Reset to original list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="269"/>
-        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="270"/>
-        <source>Warning!</source>
+        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <source>Attach files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="295"/>
-        <source>The file %1 could not be read.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <source>Attach links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="302"/>
-        <source>before the file is saved under another name</source>
+        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <source>Kavrix Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="312"/>
-        <source>There is a duplicate file. Please save as a different name.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="99"/>
+        <source>Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="313"/>
-        <location filename="../src/app/file_commands.cpp" line="326"/>
-        <source>Duplicate File</source>
+        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <source>&amp;Visit </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="323"/>
-        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/file_commands.cpp" line="337"/>
-        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="133"/>
+        <source>&amp;New File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/print_commands.cpp" line="18"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="134"/>
+        <source>&amp;Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/print_commands.cpp" line="27"/>
-        <location filename="../src/app/tools_commands.cpp" line="54"/>
-        <source>Printer Error</source>
+        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <source>&amp;Save File As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/print_commands.cpp" line="53"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <source>&amp;Add Notes From Another Kavrix File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/print_commands.cpp" line="56"/>
-        <source>Image Printing</source>
+        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <source>Merge &amp;Conflict Copy…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/print_commands.cpp" line="90"/>
-        <source>There is no note to print.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/tools_commands.cpp" line="62"/>
-        <source>Calculation History</source>
+        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <source>&amp;Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/tools_commands.cpp" line="79"/>
-        <source>Calendar</source>
+        <location filename="../src/app/window/main_actions.cpp" line="144"/>
+        <source>&amp;Print Current Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_outside.cpp" line="69"/>
-        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_recovery.cpp" line="62"/>
-        <source>untitled note</source>
+        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_recovery.cpp" line="77"/>
-        <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <source>&amp;Category Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/main_window_recovery.cpp" line="112"/>
-        <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
+        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <source>&amp;Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <source>&amp;Save Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <source>&amp;Delete Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <source>&amp;Undo Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <source>&amp;Reset Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <source>&amp;Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <source>&amp;Set Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <source>&amp;Default Startup Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <source>&amp;Change Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="172"/>
+        <source>&amp;Help With Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <source>&amp;Open Example File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <source>&amp;Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <source>&amp;Uninstall Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="178"/>
+        <source>&amp;View License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="181"/>
+        <source>&amp;About Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="199"/>
+        <source>&amp;Paste Copied Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="202"/>
+        <source>&amp;Import Tab Delimited File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="205"/>
+        <source>&amp;Export Tab Delimited File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="218"/>
+        <source>Delete Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="224"/>
+        <source>Main toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1463,128 +1419,128 @@ It is opened read-only, so that nothing in it is changed.</source>
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="183"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
         <source>Select File to Attach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="192"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/attachment_commands.cpp" line="195"/>
-        <location filename="../src/app/attachment_commands.cpp" line="260"/>
-        <location filename="../src/app/attachment_commands.cpp" line="368"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="152"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="201"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
         <source>Duplicate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="213"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="216"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
         <source>File Copy Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="233"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
         <source>Delete File Attachment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="234"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="241"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="244"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="251"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="259"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="263"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="275"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
         <source>File Folder Name: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="318"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="320"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
         <source>Attachment Aborted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="325"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="362"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/attachment_commands.cpp" line="365"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1592,170 +1548,193 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::NoteDocument</name>
     <message>
-        <location filename="../src/app/note_document.cpp" line="53"/>
+        <location filename="../src/app/document/note_document.cpp" line="54"/>
         <source>You may read the file %1 but not change it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="82"/>
+        <location filename="../src/app/document/note_document.cpp" line="106"/>
         <source>%1 is open read-only, so nothing in it can be changed here. %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="96"/>
+        <location filename="../src/app/document/note_document.cpp" line="120"/>
         <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="104"/>
+        <location filename="../src/app/document/note_document.cpp" line="133"/>
         <source>The file %1 was changed outside Kavrix, so nothing was changed. The list was reloaded; please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="174"/>
-        <location filename="../src/app/note_document.cpp" line="186"/>
+        <location filename="../src/app/document/note_document.cpp" line="266"/>
+        <location filename="../src/app/document/note_document.cpp" line="278"/>
         <source>The note file %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="283"/>
-        <location filename="../src/app/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/note_document_sync.cpp" line="282"/>
+        <location filename="../src/app/document/note_document.cpp" line="375"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="297"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="297"/>
+        <location filename="../src/app/document/note_document.cpp" line="389"/>
         <source>The new note could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="339"/>
-        <location filename="../src/app/note_document_sync.cpp" line="280"/>
+        <location filename="../src/app/document/note_document.cpp" line="431"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="295"/>
         <source>The note could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="55"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="61"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="61"/>
         <source>The new note was removed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="70"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="70"/>
         <source>The note could not be deleted from %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="79"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="79"/>
         <source>The note &quot;%1&quot; was changed or deleted outside Kavrix, so it was not deleted from %2. The list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="94"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="94"/>
         <source>Note deleted. Edit &gt; Undo Delete brings it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="105"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="105"/>
         <source>The deleted note could not be put back into %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_delete.cpp" line="131"/>
-        <location filename="../src/app/note_document_delete.cpp" line="132"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="119"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="120"/>
         <source>The deleted note is back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="372"/>
+        <location filename="../src/app/document/note_document.cpp" line="464"/>
         <source>Please type a search key.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="389"/>
+        <location filename="../src/app/document/note_document.cpp" line="481"/>
         <source>Sorry! Search key not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="392"/>
+        <location filename="../src/app/document/note_document.cpp" line="484"/>
         <source>The search found %1 matching records.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document.cpp" line="417"/>
+        <location filename="../src/app/document/note_document.cpp" line="509"/>
         <source>There are %1 records in the %2 category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="76"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="76"/>
         <source>The file %1 was changed outside Kavrix; the list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="82"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="82"/>
         <source>The file is no longer there: it was moved or deleted outside Kavrix. Nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="89"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="89"/>
         <source>The file kept changing outside Kavrix while it was written. Nothing was written; please try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="96"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="96"/>
         <source>%1 (conflict %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="147"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="147"/>
         <source>it kept changing while it was read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="150"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="150"/>
         <source>The file %1 was changed outside Kavrix but could not be read again (%2). Nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="238"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="238"/>
         <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="250"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="250"/>
         <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="308"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="311"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/note_document_sync.cpp" line="312"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>Your new note was added after the notes it holds now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteEdits</name>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="29"/>
+        <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="92"/>
+        <source>untitled note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="107"/>
+        <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="141"/>
+        <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
         <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
         <source>The notes of %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
         <source>The note could not be added to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1763,102 +1742,157 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Orvanes</name>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="25"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="25"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="26"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
         <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="29"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
         <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="65"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="65"/>
         <source>Double-click on a word to copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="76"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="76"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="77"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="77"/>
         <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="78"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="78"/>
         <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="79"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="79"/>
         <source>Links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/orvanes.cpp" line="161"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="161"/>
         <source>Double-click to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::OutsideWatch</name>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="62"/>
+        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="66"/>
+        <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kavrix::Password</name>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="55"/>
-        <location filename="../src/app/password_gate.cpp" line="76"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="63"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
         <source>Filename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="85"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
         <source>Submit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="87"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="130"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
         <source>The file %1 could not be read.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="131"/>
-        <location filename="../src/app/password_gate.cpp" line="141"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="138"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
         <source>Password Reminder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_gate.cpp" line="141"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
         <source>Incorrect password. Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="14"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="23"/>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="46"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="49"/>
+        <source>Image Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="80"/>
+        <source>There is no note to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="81"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="122"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>kavrix::RecoveryKeeper</name>
     <message>
-        <location filename="../src/app/recovery_keeper.cpp" line="36"/>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
         <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1889,73 +1923,73 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Security</name>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="31"/>
-        <location filename="../src/app/password_dialogs.cpp" line="149"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="38"/>
         <source>Security</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="70"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="55"/>
         <source>Enter Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="74"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="59"/>
         <source>Repeat Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="78"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="63"/>
         <source>Reminder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="88"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="73"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="90"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="75"/>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="93"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="78"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="109"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="94"/>
         <source>The password only guards opening this file in Kavrix; the notes in it are not encrypted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="149"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="162"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
         <source>The password could not be stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="162"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
         <source>Hashing the password failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="168"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
         <source>The password could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/password_dialogs.cpp" line="186"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
         <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1963,13 +1997,39 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes.cpp" line="51"/>
+        <location filename="../src/app/panes/panes.cpp" line="50"/>
         <source>Chosen note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes.cpp" line="54"/>
+        <location filename="../src/app/panes/panes.cpp" line="53"/>
         <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::StatusPanels</name>
+    <message>
+        <location filename="../src/app/window/status_panels.cpp" line="42"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPad</name>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="35"/>
+        <source>Calculation History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
+        <source>Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
