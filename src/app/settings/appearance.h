@@ -8,8 +8,6 @@
 #include <QString>
 #include <QVariant>
 
-#include "app/panes/panes.h"
-
 namespace kavrix {
 
 // Defaults of the appearance settings, as stored colour values (0x00BBGGRR, or a system colour
@@ -43,8 +41,6 @@ QFont fontFromStored(const QString& name, int points);
 quint32 colorSetting(const QVariant& v, quint32 fallback);
 // A colour as a stored value 0x00BBGGRR.
 quint32 colorToStored(const QColor& c);
-// The fonts and colours the panes take from these settings.
-Orvanes::Look lookFor(const AppearanceSettings& settings);
 
 // Owns the appearance settings of the running program: reads them from the settings store,
 // hands them out as a value and writes the ones applied.

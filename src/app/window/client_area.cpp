@@ -1,9 +1,10 @@
 #include "client_area.h"
 
 #include "app/commands/tools_commands.h"
-#include "app/panes/title_list_model.h"
 #include "app/panes/appearance_pane.h"
 #include "app/panes/merge_pane.h"
+#include "app/panes/panes.h"
+#include "app/panes/title_list_model.h"
 #include "categories/ui/category_pane.h"
 #include "tools/ui/calc_pad.h"
 

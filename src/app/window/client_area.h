@@ -24,8 +24,7 @@ class ClientArea : public QWidget {
   public:
     // The list pane shows `notes` and `filtered`; the tools pad's menus take `menuBar`'s place
     // while it is shown. `window` is the main window, whose outer size the rules take.
-    ClientArea(TitleListModel* notes, TitleListModel* filtered, QMenuBar* menuBar,
-               QWidget* window);
+    ClientArea(TitleListModel* notes, TitleListModel* filtered, QMenuBar* menuBar, QWidget* window);
 
     F1* list() const { return f1; }
     F2* categories() const { return f2; }

@@ -21,6 +21,7 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/appearance_pane.h"
+#include "app/panes/editor_look.h"
 #include "app/panes/merge_pane.h"
 #include "app/panes/panes.h"
 #include "app/panes/title_list_model.h"
