@@ -1,29 +1,88 @@
 #include "delimited_text.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "store/codec.h"
 
 namespace kavrix {
 
+namespace {
+
+// Finds the next CR or LF of a text from a position that only moves forward: one memchr per
+// byte value, each run again only once its last find has been passed, so the text is scanned
+// in bulk however its line ends are mixed.
+class LineBreaks {
+  public:
+    LineBreaks(const char* begin, const char* end)
+        : end_(end), cr_(find(begin, '\r')), lf_(find(begin, '\n')) {}
+    // The first CR or LF at or after p (never before the last p asked), or the end.
+    const char* next(const char* p) {
+        if (cr_ < p) cr_ = find(p, '\r');
+        if (lf_ < p) lf_ = find(p, '\n');
+        return cr_ < lf_ ? cr_ : lf_;
+    }
+
+  private:
+    const char* find(const char* p, char c) const {
+        const void* hit = std::memchr(p, c, size_t(end_ - p));
+        return hit ? static_cast<const char*>(hit) : end_;
+    }
+    const char* end_;
+    const char* cr_;
+    const char* lf_;
+};
+
+// The first CR or LF in [p, end), or the end: eight bytes at a time while none of them is one.
+// For the short runs between the line breaks of a note's body, where a memchr call per run
+// would cost more than the run.
+const char* nextBreak(const char* p, const char* end) {
+    constexpr quint64 Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
+    // Whether a byte of w is zero (exact as a yes or no).
+    const auto anyZero = [](quint64 w) { return (w - Ones) & ~w & Highs; };
+    for (quint64 w; end - p >= 8; p += 8) {
+        std::memcpy(&w, p, 8);
+        if (anyZero(w ^ (Ones * '\r')) | anyZero(w ^ (Ones * '\n'))) break;
+    }
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+// The end of the line break that starts at b (a CR LF is one).
+const char* pastBreak(const char* b, const char* end) {
+    return b + 1 + (*b == '\r' && b + 1 < end && b[1] == '\n');
+}
+
+}  // namespace
+
 // ---- Export -------------------------------------------------------------------------------
+
+void appendDelimitedLine(QByteArray& line, const QByteArray& title, const QByteArray& body) {
+    // The title whole, then its TAB, CR and LF made blanks where it landed.
+    const qsizetype at = line.size();
+    line.append(title);
+    for (char *c = line.data() + at, *e = c + title.size(); c != e; ++c)
+        if (*c == '\t' || *c == '\r' || *c == '\n') *c = ' ';
+    line.append('\t');
+    // The body in runs between its line breaks, each break two blanks.
+    const char* p = body.constData();
+    const char* const end = p + body.size();
+    while (p < end) {
+        const char* b = nextBreak(p, end);
+        line.append(p, b - p);
+        if (b == end) break;
+        line.append("  ", 2);
+        p = pastBreak(b, end);
+    }
+    line.append("\r\n", 2);
+}
 
 QByteArray delimitedLine(const QByteArray& title, const QByteArray& body) {
     QByteArray line;
     line.reserve(title.size() + body.size() + 4);
-    for (char c : title) line += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
-    line += '\t';
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const char c = body[i];
-        if (c == '\r' || c == '\n') {
-            line += "  ";
-            if (c == '\r' && i + 1 < body.size() && body[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    line += "\r\n";
+    appendDelimitedLine(line, title, body);
     return line;
 }
 
@@ -56,12 +115,23 @@ int utf8CharAt(const unsigned char* p, qsizetype left) {
     return n;
 }
 
+// The end of the run of ASCII bytes from i: eight bytes at a time while none has its high bit.
+qsizetype asciiRunEnd(const unsigned char* p, qsizetype i, qsizetype size) {
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
+    for (quint64 word; i + 8 <= size; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        if (word & HighBits) break;
+    }
+    while (i < size && p[i] < 0x80) ++i;
+    return i;
+}
+
 bool isValidUtf8(const QByteArray& text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
         if (p[i] < 0x80) {
-            ++i;
+            i = asciiRunEnd(p, i, size);
             continue;
         }
         const int n = utf8CharAt(p + i, size - i);
@@ -100,12 +170,14 @@ namespace {
 QByteArray fromWindows1252(const QByteArray& text) {
     QByteArray out;
     out.reserve(text.size() + text.size() / 8);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else
-            appendUtf8(out, windows1252Char(c));
+    const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype run = asciiRunEnd(p, i, size);
+        out.append(text.constData() + i, run - i);
+        if (run == size) break;
+        appendUtf8(out, windows1252Char(p[run]));
+        i = run + 1;
     }
     return out;
 }
@@ -133,28 +205,48 @@ QByteArray importTextAsUtf8(const QByteArray& raw) {
 }
 
 QByteArray crlfLineEnds(const QByteArray& text) {
-    if (!text.contains('\r') && !text.contains('\n')) return text;
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    LineBreaks breaks(begin, end);
+    // Up to the first line end that is not CR LF the text stays as it is; a text with none is
+    // returned itself.
+    const char* b = breaks.next(begin);
+    while (b != end && *b == '\r' && b + 1 < end && b[1] == '\n') b = breaks.next(b + 2);
+    if (b == end) return text;
     QByteArray out;
     out.reserve(text.size() + text.size() / 16 + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    out.append(begin, b - begin);
+    for (const char* p = b; p < end;) {
+        b = breaks.next(p);
+        out.append(p, b - p);
+        if (b == end) break;
+        out.append("\r\n", 2);
+        p = pastBreak(b, end);
     }
     return out;
 }
 
+namespace {
+// Where the next CR LF CR LF starts at or after `from`, or -1: found by its CR, whose every
+// occurrence memchr reaches in bulk.
+qsizetype indexOfTwoBreaks(const QByteArray& text, qsizetype from) {
+    const char* const data = text.constData();
+    const qsizetype size = text.size();
+    while (from + 4 <= size) {
+        const void* hit = std::memchr(data + from, '\r', size_t(size - 3 - from));
+        if (!hit) return -1;
+        const qsizetype at = static_cast<const char*>(hit) - data;
+        if (std::memcmp(data + at, "\r\n\r\n", 4) == 0) return at;
+        from = at + 1;
+    }
+    return -1;
+}
+}  // namespace
+
 QByteArray collapseBlankLines(const QByteArray& textIn) {
-    static const QByteArray twoBreaks = QByteArrayLiteral("\r\n\r\n");
     QByteArray text = textIn;
     for (int pass = 0; pass < 5; ++pass) {
-        qsizetype at = text.indexOf(twoBreaks);
+        qsizetype at = indexOfTwoBreaks(text, 0);
         if (at < 0) break;
         QByteArray out;
         out.reserve(text.size());
@@ -163,7 +255,7 @@ QByteArray collapseBlankLines(const QByteArray& textIn) {
             out.append(text.constData() + from, at - from);
             out += "\r\n";
             from = at + 4;  // the replacement is not scanned again within the pass
-            at = text.indexOf(twoBreaks, from);
+            at = indexOfTwoBreaks(text, from);
         }
         out.append(text.constData() + from, text.size() - from);
         text = std::move(out);
@@ -172,28 +264,42 @@ QByteArray collapseBlankLines(const QByteArray& textIn) {
 }
 
 namespace {
-// The text cut to `width`; `cuts` counts a text that did not fit.
-QByteArray fitted(const QByteArray& text, int width, qint64& cuts) {
-    const QByteArray trimmed = trimBlanks(text);
-    QByteArray kept = cutUtf8(trimmed, width);
-    if (kept.size() < trimmed.size()) ++cuts;
-    return kept;
+// The text [b, e) trimmed of blanks and cut to `width` (as trimBlanks and cutUtf8 do), copied
+// out of the text once; `cuts` counts a text that did not fit.
+QByteArray fitted(const char* b, const char* e, int width, qint64& cuts) {
+    while (b < e && *b == ' ') ++b;
+    while (e > b && e[-1] == ' ') --e;
+    const qsizetype trimmed = e - b;
+    const qsizetype kept = std::clamp<qsizetype>(utf8CutLength(b, int(trimmed), width), 0, trimmed);
+    if (kept < trimmed) ++cuts;
+    return QByteArray(b, kept);
 }
 
 ImportedNote noteOfLine(const char* line, qsizetype length, char separator, DelimitedNotes& out) {
-    const QByteArray whole = QByteArray::fromRawData(line, length);
-    const qsizetype sep = whole.indexOf(separator);
+    const char* const end = line + length;
+    const auto* sep = static_cast<const char*>(std::memchr(line, separator, size_t(length)));
     ImportedNote note;
-    if (sep < 0) {
-        note.Title = fitted(whole, TitleWidth, out.titlesCut);
+    if (!sep) {
+        note.Title = fitted(line, end, TitleWidth, out.titlesCut);
     } else {
-        note.Title = fitted(whole.left(sep), TitleWidth, out.titlesCut);
-        note.Body = fitted(whole.mid(sep + 1), BodyWidth, out.bodiesCut);
+        note.Title = fitted(line, sep, TitleWidth, out.titlesCut);
+        note.Body = fitted(sep + 1, end, BodyWidth, out.bodiesCut);
     }
-    // Detach from the text, which goes away.
-    note.Title = QByteArray(note.Title.constData(), note.Title.size());
-    note.Body = QByteArray(note.Body.constData(), note.Body.size());
     return note;
+}
+
+// Where the next CR LF starts at or after `from`, or -1.
+qsizetype indexOfLineEnd(const QByteArray& text, qsizetype from) {
+    const char* const data = text.constData();
+    const qsizetype size = text.size();
+    while (from + 2 <= size) {
+        const void* hit = std::memchr(data + from, '\r', size_t(size - 1 - from));
+        if (!hit) return -1;
+        const qsizetype at = static_cast<const char*>(hit) - data;
+        if (data[at + 1] == '\n') return at;
+        from = at + 1;
+    }
+    return -1;
 }
 
 bool onlyBlanks(const char* p, qsizetype n) {
@@ -209,7 +315,7 @@ DelimitedNotes parseDelimitedText(const QByteArray& raw, char separator) {
     const char* data = text.constData();
     qsizetype from = 0;
     for (;;) {
-        const qsizetype end = text.indexOf("\r\n", from);
+        const qsizetype end = indexOfLineEnd(text, from);
         const bool last = end < 0;
         const qsizetype length = (last ? text.size() : end) - from;
         // A last line without its line break counts when it holds more than blanks.

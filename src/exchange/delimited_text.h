@@ -20,6 +20,8 @@ constexpr int MaxImportedLines = MaxLastRecord - 1;
 // where it should on import), TAB, the body with every CR LF, lone CR and lone LF made two
 // blanks (one note stays one line), and CR LF.
 QByteArray delimitedLine(const QByteArray& title, const QByteArray& body);
+// The same line appended to `line` (an export fills one buffer with many).
+void appendDelimitedLine(QByteArray& line, const QByteArray& title, const QByteArray& body);
 
 // ---- Import ----
 

@@ -18,10 +18,10 @@ bool writeRows(OutputFile& out, const NoteRows& table, int count, QString* error
     const int rows = qMin(count, table.count());
     for (int r = 1; r <= rows; ++r) {
         const NoteRow& row = table.row(r);
-        buffer += delimitedLine(row.Title, row.Body);
+        appendDelimitedLine(buffer, row.Title, row.Body);
         if (buffer.size() >= Chunk) {
             if (!out.write(buffer)) return failed(out, error);
-            buffer.clear();
+            buffer.resize(0);  // keeps the capacity, unlike clear()
         }
     }
     if (!out.write(buffer) || !out.commit()) return failed(out, error);
