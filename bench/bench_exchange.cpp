@@ -129,6 +129,8 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
             writeBytes(copy, textBytes, true);
         }));
         QFile::remove(copy);
+        // A new file, as for the references (replacing one would add dropping the old one).
+        QFile::remove(text);
         exportRun.ms.push_back(timeMs([&] { ExportNoteFile(noteFile, notes + 1, text, nullptr); }));
         // The notes alone, without the text: what reading and sorting cost of the export.
         loadRun.ms.push_back(timeMs([&] {

@@ -59,14 +59,46 @@ const char* pastBreak(const char* b, const char* end) {
 
 // ---- Export -------------------------------------------------------------------------------
 
+namespace {
+// Copies n bytes from `from` to `to` with every CR and LF, and every TAB when `tabs`, made a
+// blank; returns how many CR and LF there were. One pass without branches, which the compiler
+// turns into vector code.
+qsizetype copyBlankingBreaks(const char* from, char* to, qsizetype n, bool tabs) {
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = from[i];
+        const bool lineBreak = (c == '\r') | (c == '\n');
+        breaks += lineBreak;
+        to[i] = (lineBreak | (tabs & (c == '\t'))) ? ' ' : c;
+    }
+    return breaks;
+}
+
+// Whether every CR and LF of the n bytes at p is part of a CR LF, given how many there are.
+bool onlyCrLfPairs(const char* p, qsizetype n, qsizetype breaks) {
+    qsizetype pairs = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i) pairs += (p[i] == '\r') & (p[i + 1] == '\n');
+    return 2 * pairs == breaks;
+}
+}  // namespace
+
 void appendDelimitedLine(QByteArray& line, const QByteArray& title, const QByteArray& body) {
-    // The title whole, then its TAB, CR and LF made blanks where it landed.
     const qsizetype at = line.size();
-    line.append(title);
-    for (char *c = line.data() + at, *e = c + title.size(); c != e; ++c)
-        if (*c == '\t' || *c == '\r' || *c == '\n') *c = ' ';
-    line.append('\t');
-    // The body in runs between its line breaks, each break two blanks.
+    const qsizetype bodyAt = at + title.size() + 1;
+    line.resize(bodyAt + body.size() + 2);
+    char* const out = line.data();
+    copyBlankingBreaks(title.constData(), out + at, title.size(), true);
+    out[bodyAt - 1] = '\t';
+    // A CR LF becomes two blanks, as each of its bytes does: a body whose line breaks are all
+    // CR LF (as the editor stores them) is copied with its breaks blanked, in one pass.
+    const qsizetype breaks = copyBlankingBreaks(body.constData(), out + bodyAt, body.size(), false);
+    if (breaks == 0 || onlyCrLfPairs(body.constData(), body.size(), breaks)) {
+        out[bodyAt + body.size()] = '\r';
+        out[bodyAt + body.size() + 1] = '\n';
+        return;
+    }
+    // A lone CR or LF grows into two blanks: the body in runs between its line breaks.
+    line.resize(bodyAt);
     const char* p = body.constData();
     const char* const end = p + body.size();
     while (p < end) {
@@ -147,17 +179,24 @@ constexpr char16_t Cp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(QByteArray& out, char16_t u) {
+// Bytes of the UTF-8 form of a character of the Basic Multilingual Plane.
+int utf8Length(char16_t u) {
+    return u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+}
+
+// Writes the UTF-8 form of u at `out`; returns where it ends.
+char* putUtf8(char* out, char16_t u) {
     if (u < 0x80) {
-        out += char(u);
+        *out++ = char(u);
     } else if (u < 0x800) {
-        out += char(0xC0 | (u >> 6));
-        out += char(0x80 | (u & 0x3F));
+        *out++ = char(0xC0 | (u >> 6));
+        *out++ = char(0x80 | (u & 0x3F));
     } else {
-        out += char(0xE0 | (u >> 12));
-        out += char(0x80 | ((u >> 6) & 0x3F));
-        out += char(0x80 | (u & 0x3F));
+        *out++ = char(0xE0 | (u >> 12));
+        *out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *out++ = char(0x80 | (u & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
@@ -168,15 +207,20 @@ char16_t windows1252Char(unsigned char c) {
 
 namespace {
 QByteArray fromWindows1252(const QByteArray& text) {
-    QByteArray out;
-    out.reserve(text.size() + text.size() / 8);
     const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
     const qsizetype size = text.size();
+    // The length first, so that the text is written into a buffer of its size.
+    qsizetype length = size;
+    for (qsizetype i = 0; i < size; ++i)
+        if (p[i] >= 0x80) length += utf8Length(windows1252Char(p[i])) - 1;
+    QByteArray out(length, Qt::Uninitialized);
+    char* o = out.data();
     for (qsizetype i = 0; i < size;) {
         const qsizetype run = asciiRunEnd(p, i, size);
-        out.append(text.constData() + i, run - i);
+        std::memcpy(o, text.constData() + i, size_t(run - i));
+        o += run - i;
         if (run == size) break;
-        appendUtf8(out, windows1252Char(p[run]));
+        o = putUtf8(o, windows1252Char(p[run]));
         i = run + 1;
     }
     return out;

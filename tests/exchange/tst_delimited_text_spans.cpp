@@ -99,6 +99,13 @@ QByteArray notesByteByByte(const QByteArray& raw, qint64* titlesCut, qint64* bod
     return out;
 }
 
+// Text that is not UTF-8 read as Windows-1252, a byte at a time.
+QByteArray windows1252ByteByByte(const QByteArray& text) {
+    QString out;
+    for (char c : text) out += QChar(windows1252Char(uchar(c)));
+    return out.toUtf8();
+}
+
 QByteArray describe(const DelimitedNotes& notes) {
     QByteArray out;
     for (const ImportedNote& x : notes.notes) out += "[" + x.Title + "|" + x.Body + "]";
@@ -248,6 +255,8 @@ class TestDelimitedTextSpans : public QObject {
             const QByteArray crlf = crlfLineEnds(text);
             QCOMPARE(crlf, crlfByteByByte(text));
             QCOMPARE(collapseBlankLines(crlf), collapseByteByByte(crlf));
+            const bool valid = QString::fromUtf8(text).toUtf8() == text;
+            QCOMPARE(importTextAsUtf8(text), valid ? text : windows1252ByteByByte(text));
 
             // Valid UTF-8 is taken as it is, so the notes can be stated byte by byte.
             const QByteArray utf8 = generatedText(rng, round % 50 == 0 ? 40000 : 600, true);
