@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -206,23 +207,44 @@ char16_t windows1252Char(unsigned char c) {
 }
 
 namespace {
+// The UTF-8 form of each Windows-1252 byte.
+struct Utf8Form {
+    char bytes[3];
+    unsigned char length;
+};
+
 QByteArray fromWindows1252(const QByteArray& text) {
+    static const std::array<Utf8Form, 256> forms = [] {
+        std::array<Utf8Form, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const char16_t u = windows1252Char(static_cast<unsigned char>(c));
+            putUtf8(t[size_t(c)].bytes, u);
+            t[size_t(c)].length = static_cast<unsigned char>(utf8Length(u));
+        }
+        return t;
+    }();
     const auto* p = reinterpret_cast<const unsigned char*>(text.constData());
     const qsizetype size = text.size();
-    // The length first, so that the text is written into a buffer of its size.
-    qsizetype length = size;
-    for (qsizetype i = 0; i < size; ++i)
-        if (p[i] >= 0x80) length += utf8Length(windows1252Char(p[i])) - 1;
-    QByteArray out(length, Qt::Uninitialized);
+    // A byte past 0x7F takes two bytes or three: the buffer is made for three each (and three
+    // bytes more, which every character may write whole), cut to the length at the end.
+    qsizetype high = 0;
+    for (qsizetype i = 0; i < size; ++i) high += p[i] >> 7;
+    QByteArray out(size + 2 * high + 3, Qt::Uninitialized);
     char* o = out.data();
+    constexpr quint64 HighBits = 0x8080808080808080ULL;
     for (qsizetype i = 0; i < size;) {
-        const qsizetype run = asciiRunEnd(p, i, size);
-        std::memcpy(o, text.constData() + i, size_t(run - i));
-        o += run - i;
-        if (run == size) break;
-        o = putUtf8(o, windows1252Char(p[run]));
-        i = run + 1;
+        quint64 word;
+        if (i + 8 <= size && (std::memcpy(&word, p + i, 8), (word & HighBits) == 0)) {
+            std::memcpy(o, &word, 8);  // eight ASCII bytes as they are
+            o += 8;
+            i += 8;
+            continue;
+        }
+        const Utf8Form& f = forms[p[i++]];
+        std::memcpy(o, f.bytes, 3);
+        o += f.length;
     }
+    out.resize(o - out.constData());
     return out;
 }
 
