@@ -46,10 +46,11 @@ figures() {
                                   printf "%.1f %.1f\n", v[1] / 1000, m / 1000 }'
 }
 
+# row NAME "MIN MEDIAN" ["REFMIN REFMEDIAN"]
 row() {
     name=$1
-    set -- $2 $3
-    awk -v n="$name" -v a="$1" -v b="$2" -v c="$3" -v d="$4" 'BEGIN {
+    set -- $2 ${3:-}
+    awk -v n="$name" -v a="$1" -v b="$2" -v c="${3:-}" -v d="${4:-}" 'BEGIN {
         if (c == "") { printf "  %-40s %8.1f %8.1f\n", n, a, b; exit }
         printf "  %-40s %8.1f %8.1f   %5.2fx  (goal <= 1.5x: %s)\n", n, a, b, b / d,
                (b / d <= 1.5) ? "met" : "MISSED" }'
