@@ -57,8 +57,9 @@ double elapsedMs(const std::function<void()>& f) {
 }
 
 // A note file of `count` notes: records first .. first + count - 1 of `from`, with a header
-// that counts them.
-void cutNotes(const QString& from, int first, int count, const QString& to) {
+// that counts them; with `title`, every note titled so (the notes then differ by body only).
+void cutNotes(const QString& from, int first, int count, const QString& to,
+              const QByteArray& title = {}) {
     QFile in(from), out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(QStringLiteral("could not cut %1 from %2").arg(to, from));
@@ -68,7 +69,17 @@ void cutNotes(const QString& from, int first, int count, const QString& to) {
     in.seek(qint64(first - 1) * RecordLength);
     for (int done = 0; done < count;) {
         const int n = std::min(256, count - done);
-        const QByteArray chunk = in.read(qint64(n) * RecordLength);
+        QByteArray chunk = in.read(qint64(n) * RecordLength);
+        if (!title.isEmpty() && chunk.size() == qint64(n) * RecordLength) {
+            QByteArray retitled;
+            for (int k = 0; k < n; ++k) {
+                NoteRecord note =
+                    unpackNoteRecord(chunk.mid(qint64(k) * RecordLength, RecordLength));
+                note.Title = title;
+                retitled += packNoteRecord(note);
+            }
+            chunk = retitled;
+        }
         if (chunk.size() != qint64(n) * RecordLength || out.write(chunk) != chunk.size())
             fail(QStringLiteral("could not cut %1 from %2").arg(to, from));
         done += n;
@@ -91,8 +102,8 @@ double writeAndSync(const QString& path, qint64 bytes) {
     const QByteArray block(8 << 20, 'k');
     QFile::remove(path);
     const double ms = elapsedMs([&] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                              0644);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) fail(QStringLiteral("could not write %1").arg(path));
         for (qint64 done = 0; done < bytes;) {
             const qint64 n = std::min<qint64>(block.size(), bytes - done);
@@ -128,16 +139,17 @@ void runCase(const Case& c, const QString& dir, int runs) {
                      .arg(r.added)
                      .arg(r.alreadyPresent)
                      .arg(r.error));
-        reference.push_back(writeAndSync(dir + QStringLiteral("/reference"),
-                                         QFileInfo(c.target).size()));
+        reference.push_back(
+            writeAndSync(dir + QStringLiteral("/reference"), QFileInfo(c.target).size()));
     }
     QFile::remove(work);
     removeNoteFolderOf(work);
     const Figures m = summary(merge), ref = summary(reference);
-    std::printf("%-44s min %9.1f ms  median %9.1f ms   | write+fsync %6.0f MB: min %7.1f ms  "
-                "median %7.1f ms   (merge/ref median %.2f)\n",
-                c.name, m.min, m.median, double(QFileInfo(c.target).size()) / 1e6, ref.min,
-                ref.median, m.median / ref.median);
+    std::printf(
+        "%-44s min %9.1f ms  median %9.1f ms   | write+fsync %6.0f MB: min %7.1f ms  "
+        "median %7.1f ms   (merge/ref median %.2f)\n",
+        c.name, m.min, m.median, double(QFileInfo(c.target).size()) / 1e6, ref.min, ref.median,
+        m.median / ref.median);
 }
 
 // The merge pane's way: `notes` notes of the source appended one by one, the whole target read
@@ -200,14 +212,20 @@ int main(int argc, char** argv) {
     cutNotes(file, 2, 1000, d + QStringLiteral("/held1000.kvx"));
     cutNotes(file, 2, 1000, d + QStringLiteral("/small.kvx"));
     cutNotes(file, 2 + LargeTarget, 100, d + QStringLiteral("/new100.kvx"));
+    cutNotes(file, 2, LargeTarget, d + QStringLiteral("/oneTitle.kvx"), "Note");
+    cutNotes(file, 2 + LargeTarget, 1000, d + QStringLiteral("/oneTitle1000.kvx"), "Note");
 
-    std::printf("Merge, %d runs each (min, median); reference: one write + fsync of a file of "
-                "the target's size\n",
-                runs);
+    std::printf(
+        "Merge, %d runs each (min, median); reference: one write + fsync of a file of "
+        "the target's size\n",
+        runs);
     runCase({"1,000 new notes into 31,766", d + "/large.kvx", d + "/new1000.kvx", 1000, 0}, d,
             runs);
-    runCase({"1,000 held notes into 31,766 (none added)", d + "/large.kvx", d + "/held1000.kvx",
-             0, 1000},
+    runCase({"1,000 held notes into 31,766 (none added)", d + "/large.kvx", d + "/held1000.kvx", 0,
+             1000},
+            d, runs);
+    runCase({"1,000 new into 31,766, all titled alike", d + "/oneTitle.kvx",
+             d + "/oneTitle1000.kvx", 1000, 0},
             d, runs);
     runCase({"100 new notes into 1,000", d + "/small.kvx", d + "/new100.kvx", 100, 0}, d, runs);
     runPane(d + "/large.kvx", d + "/new1000.kvx", d, std::max(3, runs));
