@@ -192,6 +192,83 @@ class TestFileMerge : public QObject {
         QCOMPARE(tree(p.targetFolder), mergedTree);
     }
 
+    // Which notes count as held (same title and body: letter case, category and folder do not
+    // make a note new; fill blanks around a text are not part of it), and that the added ones
+    // come in the source's order, repeats inside the source each added.
+    void whichNotesAreAdded_data() {
+        QTest::addColumn<Notes>("target");
+        QTest::addColumn<Notes>("source");
+        QTest::addColumn<QStringList>("after");  // "title|body|category" of records 2..
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("present");
+        QTest::addColumn<int>("empty");
+        const Notes ab{{"A", "a"}, {"B", "b"}};
+        QTest::newRow("source order kept")
+            << ab << Notes{{"C", "c"}, {"A", "a"}, {"D", "d", "Work"}, {"E", "e"}}
+            << QStringList{"A|a|", "B|b|", "C|c|", "D|d|Work", "E|e|"} << 3 << 1 << 0;
+        QTest::newRow("repeats in the source each added")
+            << ab << Notes{{"C", "c"}, {"C", "c"}, {"A", "a"}, {"A", "a"}}
+            << QStringList{"A|a|", "B|b|", "C|c|", "C|c|"} << 2 << 2 << 0;
+        QTest::newRow("only the category differs")
+            << Notes{{"A", "a", "Home"}} << Notes{{"A", "a", "Work"}, {"A", "a"}}
+            << QStringList{"A|a|Home"} << 0 << 2 << 0;
+        QTest::newRow("fill blanks around the texts") << ab << Notes{{"A ", "a  "}, {" B", " b"}}
+                                                      << QStringList{"A|a|", "B|b|"} << 0 << 2 << 0;
+        QTest::newRow("a line break or inner blank is text")
+            << ab << Notes{{"A", "a\r\n"}, {"B", "b b"}, {"A", "a\r\nx"}}
+            << QStringList{"A|a|", "B|b|", "A|a\r\n|", "B|b b|", "A|a\r\nx|"} << 3 << 0 << 0;
+        QTest::newRow("letter case is text")
+            << ab << Notes{{"a", "a"}, {"B", "B"}} << QStringList{"A|a|", "B|b|", "a|a|", "B|B|"}
+            << 2 << 0 << 0;
+        QTest::newRow("title and body swapped")
+            << ab << Notes{{"a", "A"}} << QStringList{"A|a|", "B|b|", "a|A|"} << 1 << 0 << 0;
+        QTest::newRow("many notes of one title")
+            << Notes{{"T", "1"}, {"T", "2"}, {"T", "3"}, {"", "4"}}
+            << Notes{{"T", "2"}, {"T", "4"}, {"", "4"}, {"", "1"}, {"T", ""}}
+            << QStringList{"T|1|", "T|2|", "T|3|", "|4|", "T|4|", "|1|", "T||"} << 3 << 2 << 0;
+        QTest::newRow("empty notes left out, blank ones too")
+            << ab << Notes{{"", ""}, {"  ", " "}, {"C", ""}} << QStringList{"A|a|", "B|b|", "C||"}
+            << 1 << 0 << 2;
+        QTest::newRow("into an empty target") << Notes{} << Notes{{"A", "a"}, {"A", "a"}}
+                                              << QStringList{"A|a|", "A|a|"} << 2 << 0 << 0;
+        // More notes than the merge reads at a time, held ones and repeats among them.
+        Notes many, manySource;
+        QStringList manyAfter;
+        for (int i = 0; i < 40; ++i) many << FixtureNote{"n" + QByteArray::number(i), "x"};
+        for (const FixtureNote& n : many) manyAfter << QString::fromUtf8(n.title) + "|x|";
+        for (int i = 0; i < 140; ++i) {
+            const QByteArray title = "n" + QByteArray::number(i % 70);
+            manySource << FixtureNote{title, "x"};
+            if (i % 70 >= 40) manyAfter << QString::fromUtf8(title) + "|x|";
+        }
+        QTest::newRow("across reading windows") << many << manySource << manyAfter << 60 << 80 << 0;
+    }
+    void whichNotesAreAdded() {
+        QFETCH(Notes, target);
+        QFETCH(Notes, source);
+        QFETCH(QStringList, after);
+        QFETCH(int, added);
+        QFETCH(int, present);
+        QFETCH(int, empty);
+        QTemporaryDir tmp;
+        const QString targetPath = writeNoteFile(tmp.filePath("Work.kvx"), target);
+        const QString sourcePath = writeNoteFile(tmp.filePath("Other.kvx"), source);
+        const FileMergeResult r = mergeNoteFiles(targetPath, sourcePath);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, added);
+        QCOMPARE(r.alreadyPresent, present);
+        QCOMPARE(r.emptySkipped, empty);
+        QCOMPARE(r.LastRecord, qint16(target.size() + added + 1));
+        QStringList got;
+        const QList<NoteRecord> notes = notesIn(targetPath);
+        for (int i = 0; i < notes.size(); ++i) {
+            QCOMPARE(notes[i].RecordNumber, qint16(i + 2));
+            got << QString::fromUtf8(notes[i].Title + '|' + notes[i].Body + '|' +
+                                     notes[i].Category);
+        }
+        QCOMPARE(got, after);
+    }
+
     // A note keeps its place in the merge when its folder can not be copied; it is told why.
     void folderThatCanNotBeCopied_data() {
         QTest::addColumn<QByteArray>("folder");
