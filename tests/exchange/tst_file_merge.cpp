@@ -424,6 +424,55 @@ class TestFileMerge : public QObject {
         QCOMPARE(QFileInfo(target).size(), size);
     }
 
+    // Near the record limit, held notes take no room and repeats inside the source each take
+    // one, as they are added.
+    void roomNearTheLimitCountsWhatIsAdded_data() {
+        QTest::addColumn<Notes>("source");
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("present");
+        const FixtureNote held{"A", "a"}, n0{"n0", "b"}, n1{"n1", "b"};
+        QTest::newRow("held ones take no room")
+            << Notes{held, n0, held, n1, held} << true << 2 << 3;
+        QTest::newRow("a repeat takes room") << Notes{n0, held, n0} << true << 2 << 1;
+        QTest::newRow("repeats past the room") << Notes{n0, n0, n0} << false << 3 << 0;
+        QTest::newRow("held ones only") << Notes{held, held} << true << 0 << 2;
+    }
+    void roomNearTheLimitCountsWhatIsAdded() {
+        QFETCH(Notes, source);
+        QFETCH(bool, merged);
+        QFETCH(int, added);
+        QFETCH(int, present);
+        QTemporaryDir tmp;
+        // Room for two more notes; "A" is held, the other counted notes are empty records.
+        const qint16 lastRecord = MaxLastRecord - 2;
+        const QString target = writeNoteFile(tmp.filePath("Work.kvx"), lastRecord, {{"A", "a"}});
+        QFile f(target);
+        QVERIFY(f.resize(qint64(lastRecord) * RecordLength));
+        f.close();
+        const QString sourcePath = writeNoteFile(tmp.filePath("Other.kvx"), source);
+        const QByteArray before = fileBytes(target);
+        const FileMergeResult r = mergeNoteFiles(target, sourcePath);
+        if (!merged) {
+            QCOMPARE(r.status, FileMergeStatus::TargetFull);
+            QVERIFY2(r.error.contains(QStringLiteral("%1 notes").arg(added)), qPrintable(r.error));
+            QCOMPARE(fileBytes(target), before);
+            return;
+        }
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, added);
+        QCOMPARE(r.alreadyPresent, present);
+        QCOMPARE(r.LastRecord, qint16(lastRecord + added));
+        QCOMPARE(noteRecordAt(target, 2).Title, QByteArray("A"));
+        QList<QByteArray> titles;
+        for (int n = lastRecord + 1; n <= r.LastRecord; ++n)
+            titles << noteRecordAt(target, n).Title;
+        QList<QByteArray> expected;
+        for (const FixtureNote& n : source)
+            if (n.title != "A") expected << n.title;
+        QCOMPARE(titles, expected);
+    }
+
     void refusalsChangeNothing_data() {
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<int>("status");
