@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -44,10 +45,20 @@ Figures summary(std::vector<double> ms) {
     return {ms.front(), ms[ms.size() / 2]};
 }
 
-double elapsedMs(const std::function<void()>& f) {
+double threadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Wall-clock milliseconds of `f`; with `cpu`, this thread's processor time too (on a busy
+// machine it still shows the work itself).
+double elapsedMs(const std::function<void()>& f, double* cpu = nullptr) {
     QElapsedTimer t;
+    const double cpu0 = threadCpuMs();
     t.start();
     f();
+    if (cpu) *cpu = threadCpuMs() - cpu0;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -126,12 +137,14 @@ struct Case {
 
 void runCase(const Case& c, const QString& dir, int runs) {
     const QString work = dir + QStringLiteral("/work.kvx");
-    std::vector<double> merge, reference;
+    std::vector<double> merge, cpu, reference;
     for (int i = 0; i < runs; ++i) {
         copyFile(c.target, work);
         removeNoteFolderOf(work);
         FileMergeResult r;
-        merge.push_back(elapsedMs([&] { r = mergeNoteFiles(work, c.source); }));
+        double processor = 0;
+        merge.push_back(elapsedMs([&] { r = mergeNoteFiles(work, c.source); }, &processor));
+        cpu.push_back(processor);
         if (!r.ok() || r.added != c.added || r.alreadyPresent != c.present)
             fail(QStringLiteral("%1: merged %2 (%3 added, %4 present): %5")
                      .arg(QLatin1String(c.name))
@@ -144,12 +157,12 @@ void runCase(const Case& c, const QString& dir, int runs) {
     }
     QFile::remove(work);
     removeNoteFolderOf(work);
-    const Figures m = summary(merge), ref = summary(reference);
+    const Figures m = summary(merge), p = summary(cpu), ref = summary(reference);
     std::printf(
-        "%-44s min %9.1f ms  median %9.1f ms   | write+fsync %6.0f MB: min %7.1f ms  "
-        "median %7.1f ms   (merge/ref median %.2f)\n",
-        c.name, m.min, m.median, double(QFileInfo(c.target).size()) / 1e6, ref.min, ref.median,
-        m.median / ref.median);
+        "%-44s min %7.1f ms  median %7.1f ms (cpu %6.1f) | write+fsync %4.0f MB: min "
+        "%7.1f ms  median %7.1f ms  (merge/ref median %.2f)\n",
+        c.name, m.min, m.median, p.median, double(QFileInfo(c.target).size()) / 1e6, ref.min,
+        ref.median, m.median / ref.median);
 }
 
 // The merge pane's way: `notes` notes of the source appended one by one, the whole target read
