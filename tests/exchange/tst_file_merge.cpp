@@ -114,6 +114,19 @@ struct Pair {
         writeFileBytes(dir + "/secret.txt", "outside");
     }
 };
+// The pair with 40 more notes in the target and a source of 100 notes across the merge's
+// reading windows: held ones, repeats, categories, and the note with the folder F1 among them.
+void widen(const Pair& p) {
+    Notes target{{"Same", "text", "Home"}, {"Edited", "old"}}, source;
+    for (int i = 0; i < 40; ++i) target << FixtureNote{"t" + QByteArray::number(i), "x"};
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray n = QByteArray::number(i % 60);
+        source << FixtureNote{"t" + n, "x", i % 7 == 0 ? "Cat " + n : QByteArray()};
+        if (i == 50) source << FixtureNote{"Trip", "to the sea", "Travel", "F1"};
+    }
+    writeNoteFile(p.target, target);
+    writeNoteFile(p.source, source);
+}
 }  // namespace
 
 class TestFileMerge : public QObject {
@@ -510,9 +523,16 @@ class TestFileMerge : public QObject {
     // A crash at any disk step of the merge (folders staged and moved in, journals, the commit
     // of notes and category list) leaves, once the file is next opened, the target and its
     // folder as they were or as merged: never a folder nobody names, never half the notes.
+    void aCrashAtAnyStepLeavesOldOrNewWithoutOrphanFolders_data() {
+        QTest::addColumn<bool>("many");
+        QTest::newRow("folders, links and categories") << false;
+        QTest::newRow("more notes than a reading window, held ones and repeats") << true;
+    }
     void aCrashAtAnyStepLeavesOldOrNewWithoutOrphanFolders() {
+        QFETCH(bool, many);
         QTemporaryDir doneDir;
         Pair done(doneDir.path());
+        if (many) widen(done);
         QVERIFY(mergeNoteFiles(done.target, done.source).ok());
         const QByteArray mergedNotes = fileBytes(done.target);
         const QStringList mergedTree = tree(done.targetFolder);
@@ -520,6 +540,7 @@ class TestFileMerge : public QObject {
         for (;; ++k) {
             QTemporaryDir tmp;
             Pair p(tmp.path());
+            if (many) widen(p);
             const QByteArray oldNotes = fileBytes(p.target);
             const QStringList oldTree = tree(p.targetFolder);
             if (!crashAt(k, [&] { mergeNoteFiles(p.target, p.source); })) break;
