@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "attachments/attachment_files.h"
@@ -44,23 +45,31 @@ bool present(const QString& path) {
     return fi.exists() || fi.isSymLink();
 }
 
-// The target's notes by title, to tell whether it holds a note (same title, same body).
+// The target's notes by title and body together, to tell in one look-up whether it holds a
+// note (same title, same body): keyed by title alone, a target whose notes share a few titles
+// ("Untitled", none) would have each source note compared with all of them.
 class HeldNotes {
   public:
     explicit HeldNotes(const NoteRows& rows) : rows_(rows) {
-        for (int r = 1; r <= rows.count(); ++r) byTitle_[rows.row(r).Title].push_back(r);
+        byText_.reserve(rows.count());
+        for (int r = 1; r <= rows.count(); ++r)
+            byText_.emplace(keyOf(rows.row(r).Title, rows.row(r).Body), r);
     }
     bool holds(const QByteArray& title, const QByteArray& body) const {
-        const auto it = byTitle_.constFind(title);
-        if (it == byTitle_.constEnd()) return false;
-        for (int r : *it)
-            if (rows_.row(r).Body == body) return true;
+        const auto [from, to] = byText_.equal_range(keyOf(title, body));
+        for (auto it = from; it != to; ++it) {
+            const NoteRow& row = rows_.row(it->second);
+            if (row.Title == title && row.Body == body) return true;
+        }
         return false;
     }
 
   private:
+    static size_t keyOf(const QByteArray& title, const QByteArray& body) {
+        return qHashMulti(0, title, body);
+    }
     const NoteRows& rows_;
-    QHash<QByteArray, std::vector<int>> byTitle_;
+    std::unordered_multimap<size_t, int> byText_;
 };
 
 // Fresh attachment folder names for the copies: the clock's name, then "-2", "-3", ... past

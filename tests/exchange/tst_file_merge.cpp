@@ -114,6 +114,19 @@ struct Pair {
         writeFileBytes(dir + "/secret.txt", "outside");
     }
 };
+// The pair with 40 more notes in the target and a source of 100 notes across the merge's
+// reading windows: held ones, repeats, categories, and the note with the folder F1 among them.
+void widen(const Pair& p) {
+    Notes target{{"Same", "text", "Home"}, {"Edited", "old"}}, source;
+    for (int i = 0; i < 40; ++i) target << FixtureNote{"t" + QByteArray::number(i), "x"};
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray n = QByteArray::number(i % 60);
+        source << FixtureNote{"t" + n, "x", i % 7 == 0 ? "Cat " + n : QByteArray()};
+        if (i == 50) source << FixtureNote{"Trip", "to the sea", "Travel", "F1"};
+    }
+    writeNoteFile(p.target, target);
+    writeNoteFile(p.source, source);
+}
 }  // namespace
 
 class TestFileMerge : public QObject {
@@ -190,6 +203,83 @@ class TestFileMerge : public QObject {
         QCOMPARE(again.alreadyPresent, 5);
         QCOMPARE(fileBytes(p.target), merged);
         QCOMPARE(tree(p.targetFolder), mergedTree);
+    }
+
+    // Which notes count as held (same title and body: letter case, category and folder do not
+    // make a note new; fill blanks around a text are not part of it), and that the added ones
+    // come in the source's order, repeats inside the source each added.
+    void whichNotesAreAdded_data() {
+        QTest::addColumn<Notes>("target");
+        QTest::addColumn<Notes>("source");
+        QTest::addColumn<QStringList>("after");  // "title|body|category" of records 2..
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("present");
+        QTest::addColumn<int>("empty");
+        const Notes ab{{"A", "a"}, {"B", "b"}};
+        QTest::newRow("source order kept")
+            << ab << Notes{{"C", "c"}, {"A", "a"}, {"D", "d", "Work"}, {"E", "e"}}
+            << QStringList{"A|a|", "B|b|", "C|c|", "D|d|Work", "E|e|"} << 3 << 1 << 0;
+        QTest::newRow("repeats in the source each added")
+            << ab << Notes{{"C", "c"}, {"C", "c"}, {"A", "a"}, {"A", "a"}}
+            << QStringList{"A|a|", "B|b|", "C|c|", "C|c|"} << 2 << 2 << 0;
+        QTest::newRow("only the category differs")
+            << Notes{{"A", "a", "Home"}} << Notes{{"A", "a", "Work"}, {"A", "a"}}
+            << QStringList{"A|a|Home"} << 0 << 2 << 0;
+        QTest::newRow("fill blanks around the texts") << ab << Notes{{"A ", "a  "}, {" B", " b"}}
+                                                      << QStringList{"A|a|", "B|b|"} << 0 << 2 << 0;
+        QTest::newRow("a line break or inner blank is text")
+            << ab << Notes{{"A", "a\r\n"}, {"B", "b b"}, {"A", "a\r\nx"}}
+            << QStringList{"A|a|", "B|b|", "A|a\r\n|", "B|b b|", "A|a\r\nx|"} << 3 << 0 << 0;
+        QTest::newRow("letter case is text")
+            << ab << Notes{{"a", "a"}, {"B", "B"}} << QStringList{"A|a|", "B|b|", "a|a|", "B|B|"}
+            << 2 << 0 << 0;
+        QTest::newRow("title and body swapped")
+            << ab << Notes{{"a", "A"}} << QStringList{"A|a|", "B|b|", "a|A|"} << 1 << 0 << 0;
+        QTest::newRow("many notes of one title")
+            << Notes{{"T", "1"}, {"T", "2"}, {"T", "3"}, {"", "4"}}
+            << Notes{{"T", "2"}, {"T", "4"}, {"", "4"}, {"", "1"}, {"T", ""}}
+            << QStringList{"T|1|", "T|2|", "T|3|", "|4|", "T|4|", "|1|", "T||"} << 3 << 2 << 0;
+        QTest::newRow("empty notes left out, blank ones too")
+            << ab << Notes{{"", ""}, {"  ", " "}, {"C", ""}} << QStringList{"A|a|", "B|b|", "C||"}
+            << 1 << 0 << 2;
+        QTest::newRow("into an empty target") << Notes{} << Notes{{"A", "a"}, {"A", "a"}}
+                                              << QStringList{"A|a|", "A|a|"} << 2 << 0 << 0;
+        // More notes than the merge reads at a time, held ones and repeats among them.
+        Notes many, manySource;
+        QStringList manyAfter;
+        for (int i = 0; i < 40; ++i) many << FixtureNote{"n" + QByteArray::number(i), "x"};
+        for (const FixtureNote& n : many) manyAfter << QString::fromUtf8(n.title) + "|x|";
+        for (int i = 0; i < 140; ++i) {
+            const QByteArray title = "n" + QByteArray::number(i % 70);
+            manySource << FixtureNote{title, "x"};
+            if (i % 70 >= 40) manyAfter << QString::fromUtf8(title) + "|x|";
+        }
+        QTest::newRow("across reading windows") << many << manySource << manyAfter << 60 << 80 << 0;
+    }
+    void whichNotesAreAdded() {
+        QFETCH(Notes, target);
+        QFETCH(Notes, source);
+        QFETCH(QStringList, after);
+        QFETCH(int, added);
+        QFETCH(int, present);
+        QFETCH(int, empty);
+        QTemporaryDir tmp;
+        const QString targetPath = writeNoteFile(tmp.filePath("Work.kvx"), target);
+        const QString sourcePath = writeNoteFile(tmp.filePath("Other.kvx"), source);
+        const FileMergeResult r = mergeNoteFiles(targetPath, sourcePath);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, added);
+        QCOMPARE(r.alreadyPresent, present);
+        QCOMPARE(r.emptySkipped, empty);
+        QCOMPARE(r.LastRecord, qint16(target.size() + added + 1));
+        QStringList got;
+        const QList<NoteRecord> notes = notesIn(targetPath);
+        for (int i = 0; i < notes.size(); ++i) {
+            QCOMPARE(notes[i].RecordNumber, qint16(i + 2));
+            got << QString::fromUtf8(notes[i].Title + '|' + notes[i].Body + '|' +
+                                     notes[i].Category);
+        }
+        QCOMPARE(got, after);
     }
 
     // A note keeps its place in the merge when its folder can not be copied; it is told why.
@@ -347,6 +437,55 @@ class TestFileMerge : public QObject {
         QCOMPARE(QFileInfo(target).size(), size);
     }
 
+    // Near the record limit, held notes take no room and repeats inside the source each take
+    // one, as they are added.
+    void roomNearTheLimitCountsWhatIsAdded_data() {
+        QTest::addColumn<Notes>("source");
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("present");
+        const FixtureNote held{"A", "a"}, n0{"n0", "b"}, n1{"n1", "b"};
+        QTest::newRow("held ones take no room")
+            << Notes{held, n0, held, n1, held} << true << 2 << 3;
+        QTest::newRow("a repeat takes room") << Notes{n0, held, n0} << true << 2 << 1;
+        QTest::newRow("repeats past the room") << Notes{n0, n0, n0} << false << 3 << 0;
+        QTest::newRow("held ones only") << Notes{held, held} << true << 0 << 2;
+    }
+    void roomNearTheLimitCountsWhatIsAdded() {
+        QFETCH(Notes, source);
+        QFETCH(bool, merged);
+        QFETCH(int, added);
+        QFETCH(int, present);
+        QTemporaryDir tmp;
+        // Room for two more notes; "A" is held, the other counted notes are empty records.
+        const qint16 lastRecord = MaxLastRecord - 2;
+        const QString target = writeNoteFile(tmp.filePath("Work.kvx"), lastRecord, {{"A", "a"}});
+        QFile f(target);
+        QVERIFY(f.resize(qint64(lastRecord) * RecordLength));
+        f.close();
+        const QString sourcePath = writeNoteFile(tmp.filePath("Other.kvx"), source);
+        const QByteArray before = fileBytes(target);
+        const FileMergeResult r = mergeNoteFiles(target, sourcePath);
+        if (!merged) {
+            QCOMPARE(r.status, FileMergeStatus::TargetFull);
+            QVERIFY2(r.error.contains(QStringLiteral("%1 notes").arg(added)), qPrintable(r.error));
+            QCOMPARE(fileBytes(target), before);
+            return;
+        }
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, added);
+        QCOMPARE(r.alreadyPresent, present);
+        QCOMPARE(r.LastRecord, qint16(lastRecord + added));
+        QCOMPARE(noteRecordAt(target, 2).Title, QByteArray("A"));
+        QList<QByteArray> titles;
+        for (int n = lastRecord + 1; n <= r.LastRecord; ++n)
+            titles << noteRecordAt(target, n).Title;
+        QList<QByteArray> expected;
+        for (const FixtureNote& n : source)
+            if (n.title != "A") expected << n.title;
+        QCOMPARE(titles, expected);
+    }
+
     void refusalsChangeNothing_data() {
         QTest::addColumn<QString>("setUp");
         QTest::addColumn<int>("status");
@@ -384,9 +523,16 @@ class TestFileMerge : public QObject {
     // A crash at any disk step of the merge (folders staged and moved in, journals, the commit
     // of notes and category list) leaves, once the file is next opened, the target and its
     // folder as they were or as merged: never a folder nobody names, never half the notes.
+    void aCrashAtAnyStepLeavesOldOrNewWithoutOrphanFolders_data() {
+        QTest::addColumn<bool>("many");
+        QTest::newRow("folders, links and categories") << false;
+        QTest::newRow("more notes than a reading window, held ones and repeats") << true;
+    }
     void aCrashAtAnyStepLeavesOldOrNewWithoutOrphanFolders() {
+        QFETCH(bool, many);
         QTemporaryDir doneDir;
         Pair done(doneDir.path());
+        if (many) widen(done);
         QVERIFY(mergeNoteFiles(done.target, done.source).ok());
         const QByteArray mergedNotes = fileBytes(done.target);
         const QStringList mergedTree = tree(done.targetFolder);
@@ -394,6 +540,7 @@ class TestFileMerge : public QObject {
         for (;; ++k) {
             QTemporaryDir tmp;
             Pair p(tmp.path());
+            if (many) widen(p);
             const QByteArray oldNotes = fileBytes(p.target);
             const QStringList oldTree = tree(p.targetFolder);
             if (!crashAt(k, [&] { mergeNoteFiles(p.target, p.source); })) break;
