@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_support.h"
 #include "exchange/delimited_text.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
@@ -54,34 +55,6 @@ double timeMs(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Reads the whole file once through a 1 MB buffer, as `cat` does.
-quint64 rawRead(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    std::vector<char> buf(1 << 20);
-    quint64 sink = 0;
-    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
-        sink += uchar(buf[size_t(n) - 1]);
-    ::close(fd);
-    return sink;
-}
-
-// Writes `bytes` bytes into a new file `path` through a 1 MB buffer, synced when asked.
-void writeBytes(const QString& path, qint64 bytes, bool sync) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    std::vector<char> buf(1 << 20, 'x');
-    for (qint64 at = 0; at < bytes;) {
-        const ssize_t n =
-            ::write(fd, buf.data(), size_t(std::min<qint64>(bytes - at, qint64(buf.size()))));
-        if (n <= 0) break;
-        at += n;
-    }
-    if (sync) ::fsync(fd);
-    ::close(fd);
-}
-
 // The first `notes` notes of the note file `from` as a note file of their own at `to`.
 bool cutNoteFile(const QString& from, const QString& to, int notes) {
     QFile in(from);
@@ -108,7 +81,7 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     const QString text = work + QStringLiteral("/export.txt");
     const QString copy = work + QStringLiteral("/copy");
     const qint64 noteBytes = qint64(notes + 1) * RecordLength;
-    rawRead(noteFile);  // page-cached for every run alike
+    bench::readWhole(noteFile);  // page-cached for every run alike
     QString error;
     if (!ExportNoteFile(noteFile, notes + 1, text, &error)) {
         std::fprintf(stderr, "kavrix-bench-exchange: export failed: %s\n", qPrintable(error));
@@ -120,13 +93,13 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     // Interleaved, so that a busy machine or disk weighs on the references and the rest alike.
     for (int i = 0; i < runs; ++i) {
         exportRef.ms.push_back(timeMs([&] {
-            sink += rawRead(noteFile);
-            writeBytes(copy, textBytes, false);
+            sink += bench::readWhole(noteFile);
+            bench::writeBytes(copy, textBytes, false);
         }));
         QFile::remove(copy);
         exportRefSync.ms.push_back(timeMs([&] {
-            sink += rawRead(noteFile);
-            writeBytes(copy, textBytes, true);
+            sink += bench::readWhole(noteFile);
+            bench::writeBytes(copy, textBytes, true);
         }));
         QFile::remove(copy);
         // A new file, as for the references (replacing one would add dropping the old one).
@@ -140,7 +113,7 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
             sink += quint64(table.count());
         }));
 
-        importRef.ms.push_back(timeMs([&] { writeBytes(copy, noteBytes, true); }));
+        importRef.ms.push_back(timeMs([&] { bench::writeBytes(copy, noteBytes, true); }));
         QFile::remove(copy);
         const QString name = QStringLiteral("imported%1").arg(i);
         ImportResult r;
@@ -199,15 +172,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!bench::isGeneratedNoteFile(path)) {
-        std::printf("kavrix-bench-exchange: writing %s\n", qPrintable(path));
-        std::fflush(stdout);
-        QString error;
-        if (!bench::generateNoteFile(path, &error)) {
-            std::fprintf(stderr, "kavrix-bench-exchange: %s\n", qPrintable(error));
-            return 2;
-        }
-    }
+    if (!bench::ensureNoteFile(path, "kavrix-bench-exchange")) return 2;
     const QString work = path + QStringLiteral(".exchange-work");
     QDir(work).removeRecursively();
     if (!QDir().mkpath(work)) {

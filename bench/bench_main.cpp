@@ -23,6 +23,7 @@
 
 #include "app/document/note_document.h"
 #include "app/panes/title_list_model.h"
+#include "bench_support.h"
 #include "note_generator.h"
 #include "sort_adversary.h"
 #include "store/note_file.h"
@@ -45,30 +46,12 @@ struct Time {
     }
 };
 
-double threadCpuMs() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
 Time timeOnce(const std::function<void()>& f) {
     QElapsedTimer t;
-    const double cpu0 = threadCpuMs();
+    const double cpu0 = bench::threadCpuMs();
     t.start();
     f();
-    return {double(t.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0};
-}
-
-// Reads the whole file once through a 1 MB buffer, as any program reading it must.
-quint64 rawRead(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    std::vector<char> buf(1 << 20);
-    quint64 sink = 0;
-    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;)
-        sink += uchar(buf[size_t(n) - 1]);
-    ::close(fd);
-    return sink;
+    return {double(t.nsecsElapsed()) / 1e6, bench::threadCpuMs() - cpu0};
 }
 
 double statusMb(const char* field) {
@@ -103,7 +86,7 @@ QString ratio(double value, double reference, const char* of, double goal) {
 }
 
 int measureLoad(const QString& path, double fileMb) {
-    rawRead(path);  // the file in the page cache for every measurement alike
+    bench::readWhole(path);  // the file in the page cache for every measurement alike
     quint64 sink = 0;
     NoteRows table;
     TitleListModel model([&table] { return table.count(); },
@@ -111,7 +94,7 @@ int measureLoad(const QString& path, double fileMb) {
     Time raw, first, reload, sort, list, total;
     // Interleaved, so that a busy machine weighs on the reference and the rest alike.
     for (int i = 0; i < Repeats; ++i) {
-        raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        raw.keepBest(timeOnce([&] { sink += bench::readWhole(path); }));
         // Opening a file: a table of its own.
         {
             NoteRows fresh;
@@ -162,24 +145,6 @@ int measureLoad(const QString& path, double fileMb) {
     return 0;
 }
 
-// Writes `bytes` bytes once into a new file beside `path` through a 1 MB buffer and syncs it:
-// the least a delete of the first note must do, since every record after it moves.
-void writeOnceAndSync(const QString& path, qint64 bytes) {
-    const QByteArray name = QFile::encodeName(path + QStringLiteral(".write-once"));
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    std::vector<char> buf(1 << 20, 'x');
-    for (qint64 at = 0; at < bytes;) {
-        const ssize_t n =
-            ::write(fd, buf.data(), size_t(std::min<qint64>(bytes - at, qint64(buf.size()))));
-        if (n <= 0) break;
-        at += n;
-    }
-    ::fsync(fd);
-    ::close(fd);
-    ::unlink(name.constData());
-}
-
 int measureDelete(const QString& path, double fileMb) {
     const QString copy = path + QStringLiteral(".delete-copy");
     QFile::remove(copy);
@@ -193,18 +158,22 @@ int measureDelete(const QString& path, double fileMb) {
         ::close(fd);
     }
     const qint64 bytes = QFile(copy).size();
-    rawRead(copy);
+    bench::readWhole(copy);
     quint64 sink = 0;
     constexpr int DeleteRepeats = 3;  // each one writes the whole file: a few are enough
     Time raw, once, del;
-    for (int i = 0; i < Repeats; ++i) raw.keepBest(timeOnce([&] { sink += rawRead(copy); }));
+    for (int i = 0; i < Repeats; ++i)
+        raw.keepBest(timeOnce([&] { sink += bench::readWhole(copy); }));
     resetPeakMemory();
     const double before = statusMb("VmHWM:");
     NoteFileResult r;
     // Interleaved, so that a busy disk weighs on the reference and the delete alike. Each
     // delete takes the first note of what is left.
     for (int i = 0; i < DeleteRepeats && r; ++i) {
-        once.keepBest(timeOnce([&] { writeOnceAndSync(copy, bytes); }));
+        // The least a delete of the first note must do: every record after it moves.
+        const QString written = copy + QStringLiteral(".write-once");
+        once.keepBest(timeOnce([&] { bench::writeBytes(written, bytes, true); }));
+        QFile::remove(written);
         del.keepBest(
             timeOnce([&] { r = deleteNoteRecord(copy, qint16(bench::BenchNotes + 1 - i), 2); }));
     }
@@ -242,7 +211,7 @@ int measureRename(const QString& path, double fileMb) {
     quint64 sink = 0;
     Time raw, pass, rename;
     for (int i = 0; i < Repeats; ++i) {
-        raw.keepBest(timeOnce([&] { sink += rawRead(path); }));
+        raw.keepBest(timeOnce([&] { sink += bench::readWhole(path); }));
         // The least any rename does: one pass over the table.
         pass.keepBest(timeOnce([&] {
             for (const NoteRow& r : doc.NoteTable().rows) sink += quint64(r.Category.size());
@@ -277,15 +246,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!bench::isGeneratedNoteFile(path)) {
-        std::printf("kavrix-bench: writing %s\n", qPrintable(path));
-        std::fflush(stdout);
-        QString error;
-        if (!bench::generateNoteFile(path, &error)) {
-            std::fprintf(stderr, "kavrix-bench: %s\n", qPrintable(error));
-            return 2;
-        }
-    }
+    if (!bench::ensureNoteFile(path, "kavrix-bench")) return 2;
     const double fileMb = double(QFile(path).size()) / (1024 * 1024);
     if (rename) return measureRename(path, fileMb);
     return del ? measureDelete(path, fileMb) : measureLoad(path, fileMb);

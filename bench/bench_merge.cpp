@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_support.h"
 #include "exchange/file_merge.h"
 #include "exchange/merge_source.h"
 #include "note_generator.h"
@@ -45,20 +46,14 @@ Figures summary(std::vector<double> ms) {
     return {ms.front(), ms[ms.size() / 2]};
 }
 
-double threadCpuMs() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
 // Wall-clock milliseconds of `f`; with `cpu`, this thread's processor time too (on a busy
 // machine it still shows the work itself).
 double elapsedMs(const std::function<void()>& f, double* cpu = nullptr) {
     QElapsedTimer t;
-    const double cpu0 = threadCpuMs();
+    const double cpu0 = bench::threadCpuMs();
     t.start();
     f();
-    if (cpu) *cpu = threadCpuMs() - cpu0;
+    if (cpu) *cpu = bench::threadCpuMs() - cpu0;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -110,20 +105,10 @@ void removeNoteFolderOf(const QString& notePath) {
 
 // The reference: `bytes` written to a new file in large writes, then synced.
 double writeAndSync(const QString& path, qint64 bytes) {
-    const QByteArray block(8 << 20, 'k');
     QFile::remove(path);
     const double ms = elapsedMs([&] {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) fail(QStringLiteral("could not write %1").arg(path));
-        for (qint64 done = 0; done < bytes;) {
-            const qint64 n = std::min<qint64>(block.size(), bytes - done);
-            if (::write(fd, block.constData(), size_t(n)) != n)
-                fail(QStringLiteral("could not write %1").arg(path));
-            done += n;
-        }
-        if (::fsync(fd) != 0) fail(QStringLiteral("could not sync %1").arg(path));
-        ::close(fd);
+        if (!bench::writeBytes(path, bytes, true))
+            fail(QStringLiteral("could not write %1").arg(path));
     });
     QFile::remove(path);
     return ms;
@@ -210,11 +195,7 @@ int main(int argc, char** argv) {
         else
             fail(QStringLiteral("usage: kavrix-bench-merge [--file FILE] [--runs N]"));
     }
-    if (!bench::isGeneratedNoteFile(file)) {
-        QString error;
-        std::printf("Writing %s ...\n", qPrintable(file));
-        if (!bench::generateNoteFile(file, &error)) fail(error);
-    }
+    if (!bench::ensureNoteFile(file, "kavrix-bench-merge")) return 2;
     QTemporaryDir dir(QFileInfo(file).absolutePath() + QStringLiteral("/merge-bench-XXXXXX"));
     if (!dir.isValid()) fail(QStringLiteral("no scratch folder beside %1").arg(file));
     const QString d = dir.path();

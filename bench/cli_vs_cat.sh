@@ -17,26 +17,7 @@ file=$2
 runs=${3:-9}
 key=${4:-zanzibar}
 
-# Milliseconds one run of the command takes, its output thrown away.
-once() {
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000))
-}
-
-# "min median" in milliseconds of RUNS runs.
-figures() {
-    samples=""
-    i=0
-    while [ "$i" -lt "$runs" ]; do
-        samples="$samples $(once "$@")"
-        i=$((i + 1))
-    done
-    echo "$samples" | tr ' ' '\n' | sed '/^$/d' | sort -n |
-        awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
-                                  printf "%.1f %.1f\n", v[1] / 1000, m / 1000 }'
-}
+. "$(dirname "$0")/timing_lib.sh"
 
 cat "$file" >/dev/null  # the file in the page cache for every command alike
 once "$cli" list "$file" >/dev/null

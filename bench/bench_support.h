@@ -1,0 +1,24 @@
+#pragma once
+// What the benchmarks share: the generated note file made on demand, this thread's processor
+// time, and the references every figure is set beside (reading a file whole, writing bytes).
+
+#include <QString>
+
+namespace kavrix::bench {
+
+// Makes sure `path` holds the generated note file, writing it first when not; `program`
+// names the benchmark in what it prints. False (said on stderr) when it could not be written.
+bool ensureNoteFile(const QString& path, const char* program);
+
+// This thread's processor time in milliseconds.
+double threadCpuMs();
+
+// Reads the whole file once through a 1 MB buffer, as `cat` does; a value of its bytes, so
+// the read can not be left out.
+quint64 readWhole(const QString& path);
+
+// Writes `bytes` bytes into a new file `path` through large writes, synced when asked; false
+// when the file could not be written.
+bool writeBytes(const QString& path, qint64 bytes, bool sync);
+
+}  // namespace kavrix::bench
