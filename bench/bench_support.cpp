@@ -1,11 +1,11 @@
 #include "bench_support.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 #include "note_generator.h"
@@ -40,8 +40,8 @@ quint64 readWhole(const QString& path) {
 }
 
 bool writeBytes(const QString& path, qint64 bytes, bool sync) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::vector<char> buf(1 << 20, 'x');
     bool ok = true;
