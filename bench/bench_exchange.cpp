@@ -36,46 +36,11 @@ using namespace kavrix;
 
 namespace {
 
-// Wall-clock milliseconds of several runs.
-struct Samples {
-    std::vector<double> ms;
-    double min() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const {
-        std::vector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        const size_t n = s.size();
-        return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
-    }
-};
+using bench::cutNoteFile;
+using bench::Samples;
+using bench::timeMs;
 
-double timeMs(const std::function<void()>& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-// The first `notes` notes of the note file `from` as a note file of their own at `to`.
-bool cutNoteFile(const QString& from, const QString& to, int notes) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = in.read(qint64(notes + 1) * RecordLength);
-    if (bytes.size() != qint64(notes + 1) * RecordLength) return false;
-    setRecordNumber(bytes, qint16(notes + 1));
-    QFile out(to);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           out.write(bytes) == bytes.size() && out.flush();
-}
-
-void row(const char* what, const Samples& s, const Samples* reference = nullptr, double goal = 0) {
-    std::printf("  %-44s %9.1f %9.1f", what, s.min(), s.median());
-    if (reference) {
-        const double r = s.median() / reference->median();
-        std::printf("   %5.2fx", r);
-        if (goal > 0) std::printf("  (goal <= %.1fx: %s)", goal, r <= goal ? "met" : "MISSED");
-    }
-    std::printf("\n");
-}
+using bench::row;
 
 int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     const QString text = work + QStringLiteral("/export.txt");

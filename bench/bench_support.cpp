@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "note_generator.h"
+#include "store/note_record.h"
 
 namespace kavrix::bench {
 
@@ -53,6 +55,45 @@ bool writeBytes(const QString& path, qint64 bytes, bool sync) {
     }
     if (ok && sync) ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
+}
+
+double Samples::min() const {
+    return *std::min_element(ms.begin(), ms.end());
+}
+
+double Samples::median() const {
+    std::vector<double> s = ms;
+    std::sort(s.begin(), s.end());
+    const size_t n = s.size();
+    return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+}
+
+double timeMs(const std::function<void()>& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void row(const char* what, const Samples& s, const Samples* reference, double goal) {
+    std::printf("  %-44s %9.1f %9.1f", what, s.min(), s.median());
+    if (reference) {
+        const double r = s.median() / reference->median();
+        std::printf("   %5.2fx", r);
+        if (goal > 0) std::printf("  (goal <= %.1fx: %s)", goal, r <= goal ? "met" : "MISSED");
+    }
+    std::printf("\n");
+}
+
+bool cutNoteFile(const QString& from, const QString& to, int notes) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = in.read(qint64(notes + 1) * RecordLength);
+    if (bytes.size() != qint64(notes + 1) * RecordLength) return false;
+    setRecordNumber(bytes, qint16(notes + 1));
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(bytes) == bytes.size() && out.flush();
 }
 
 }  // namespace kavrix::bench

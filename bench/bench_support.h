@@ -3,6 +3,8 @@
 // time, and the references every figure is set beside (reading a file whole, writing bytes).
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace kavrix::bench {
 
@@ -20,5 +22,22 @@ quint64 readWhole(const QString& path);
 // Writes `bytes` bytes into a new file `path` through large writes, synced when asked; false
 // when the file could not be written.
 bool writeBytes(const QString& path, qint64 bytes, bool sync);
+
+// Wall-clock milliseconds of several runs.
+struct Samples {
+    std::vector<double> ms;
+    double min() const;
+    double median() const;
+};
+
+// The wall-clock milliseconds `f` takes.
+double timeMs(const std::function<void()>& f);
+
+// One line of figures: min and median of `s`, and the ratio of its median to the reference's,
+// set against `goal` when one is given.
+void row(const char* what, const Samples& s, const Samples* reference = nullptr, double goal = 0);
+
+// The first `notes` notes of the note file `from` as a note file of their own at `to`.
+bool cutNoteFile(const QString& from, const QString& to, int notes);
 
 }  // namespace kavrix::bench

@@ -81,8 +81,24 @@ class TextPacker {
     Cursor lanes_[Lanes];
 };
 
+// Fields of their own, for a row read by itself: the same texts the packer gives.
+struct OwnTexts {
+    QByteArray field(const char* data, int width, unsigned char shift, int = 0) {
+        int b, e;
+        fillBoundsOf(data, width, &b, &e);
+        if (e == b) return QByteArray();
+        QByteArray out(e - b, Qt::Uninitialized);
+        if (shift)
+            shiftBytes(data + b, out.data(), e - b, shift);
+        else
+            std::memcpy(out.data(), data + b, size_t(e - b));
+        return out;
+    }
+};
+
 // Fills row r from a raw record.
-void fillRow(NoteRow& r, const char* p, TextPacker& texts) {
+template <typename Texts>
+void fillRow(NoteRow& r, const char* p, Texts& texts) {
     constexpr unsigned char Decode = (256 - CodecShift) & 0xFF;
     r.Title = texts.field(p + noteoff::Title, TitleWidth, Decode);
     r.Body = texts.field(p + noteoff::Body, BodyWidth, Decode, TextPacker::Bodies);
@@ -95,13 +111,14 @@ void fillRow(NoteRow& r, const char* p, TextPacker& texts) {
 namespace {
 // What the sort moves instead of whole rows: the title's first sixteen bytes as two
 // big-endian numbers (zero-padded), which order most pairs at once, the place of the whole
-// title in one block of all titles (close together, so ties are settled in the cache), and
-// the row.
+// title in one block of all titles (close together, so ties are settled in the cache), the
+// record number (which orders equal titles) and the row.
 struct SortKey {
     quint64 hi, lo;
     quint32 offset;
     quint32 size;
     int row;
+    qint16 record;
 };
 
 quint64 bigEndian(const char* p, qsizetype n) {
@@ -126,19 +143,22 @@ class TitleKeys {
             const qsizetype n = t.size();
             keys_.push_back({bigEndian(t.constData(), n),
                              n > 8 ? bigEndian(t.constData() + 8, n - 8) : 0,
-                             quint32(titles_.size()), quint32(n), r});
+                             quint32(titles_.size()), quint32(n), r, table.row(r).Record});
             titles_.append(t);
         }
     }
     std::vector<SortKey>& keys() { return keys_; }
 
-    // Byte order of the titles; the prefixes decide whenever they differ.
+    // Byte order of the titles, equal titles by record number; the prefixes decide whenever
+    // they differ.
     bool less(const SortKey& a, const SortKey& b) const {
         if (a.hi != b.hi) return a.hi < b.hi;
         if (a.lo != b.lo) return a.lo < b.lo;
         const int c = std::memcmp(titles_.constData() + a.offset, titles_.constData() + b.offset,
                                   qMin(a.size, b.size));
-        return c != 0 ? c < 0 : a.size < b.size;
+        if (c != 0) return c < 0;
+        if (a.size != b.size) return a.size < b.size;
+        return a.record < b.record;
     }
 
   private:
@@ -149,8 +169,8 @@ class TitleKeys {
 void sortKeys(const TitleKeys& t, std::vector<SortKey>& keys, int low, int high, int depth) {
     while (low < high) {
         // Titles made to defeat the middle pivot would take quadratic time: past a depth no
-        // fair input reaches, the rest of the range is sorted another way. Only the order of
-        // equal titles, which nothing relies on, can differ.
+        // fair input reaches, the rest of the range is sorted another way (to the same order:
+        // no two keys are equal).
         if (depth-- == 0) {
             std::sort(keys.begin() + low, keys.begin() + high + 1,
                       [&t](const SortKey& a, const SortKey& b) { return t.less(a, b); });
@@ -260,6 +280,99 @@ bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QStrin
             r.Title = texts.field(buf.constData() + qint64(k) * TitleWidth, TitleWidth, Decode);
         }
     }
+    return true;
+}
+
+bool listsBefore(const NoteRow& a, const NoteRow& b) {
+    const qsizetype n = qMin(a.Title.size(), b.Title.size());
+    const int c = n ? std::memcmp(a.Title.constData(), b.Title.constData(), size_t(n)) : 0;
+    if (c != 0) return c < 0;
+    if (a.Title.size() != b.Title.size()) return a.Title.size() < b.Title.size();
+    return a.Record < b.Record;
+}
+
+int insertSortedRow(NoteRows& table, NoteRow row) {
+    auto& rows = table.rows;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row, listsBefore);
+    return int(rows.insert(at, std::move(row)) - rows.begin()) + 1;
+}
+
+int resortRow(NoteRows& table, int row) {
+    if (!table.hasRow(row)) return row;
+    auto& rows = table.rows;
+    const auto it = rows.begin() + (row - 1);
+    // The others are in order: the row moves past those it now lists after or before, and
+    // only the rows between its old and new place shift by one.
+    const auto after = std::upper_bound(it + 1, rows.end(), *it, listsBefore);
+    if (after != it + 1) {
+        std::rotate(it, it + 1, after);
+        return int(after - rows.begin());
+    }
+    const auto before = std::lower_bound(rows.begin(), it, *it, listsBefore);
+    std::rotate(before, it, it + 1);
+    return int(before - rows.begin()) + 1;
+}
+
+bool orderRowsByRecord(NoteRows& table) {
+    const int n = table.count();
+    std::vector<NoteRow> ordered(static_cast<size_t>(n));
+    std::vector<bool> placed(size_t(n), false);
+    for (NoteRow& r : table.rows) {
+        const int at = r.Record - 2;
+        if (at < 0 || at >= n || placed[size_t(at)]) return false;
+        placed[size_t(at)] = true;
+        ordered[size_t(at)] = std::move(r);
+    }
+    table.rows.swap(ordered);
+    return true;
+}
+
+std::vector<qint16> recordsInRowOrder(const NoteRows& table) {
+    std::vector<qint16> records;
+    records.reserve(table.rows.size());
+    for (const NoteRow& r : table.rows) records.push_back(r.Record);
+    return records;
+}
+
+bool restoreRowOrder(NoteRows& table, const std::vector<qint16>& order) {
+    // Rows in record order: record r is row r - 1, so each row is found without a search.
+    const int n = table.count();
+    std::vector<bool> taken(size_t(n), false);
+    std::vector<NoteRow> ordered;
+    ordered.reserve(size_t(n));
+    for (qint16 record : order) {
+        const int at = record - 2;
+        if (at < 0 || at >= n || taken[size_t(at)] || table.rows[size_t(at)].Record != record)
+            return false;
+        taken[size_t(at)] = true;
+    }
+    for (qint16 record : order) ordered.push_back(std::move(table.rows[size_t(record - 2)]));
+    // The rows the order did not name (added since it was taken) go to their places.
+    std::vector<NoteRow> rest;
+    for (int at = 0; at < n; ++at)
+        if (!taken[size_t(at)]) rest.push_back(std::move(table.rows[size_t(at)]));
+    table.rows.swap(ordered);
+    for (NoteRow& r : rest) insertSortedRow(table, std::move(r));
+    return true;
+}
+
+bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error) {
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    row = NoteRow();
+    row.Record = record;
+    // A record wholly beyond the end reads as an empty note, as in readNoteRows.
+    if (qint64(record - 1) * RecordLength >= f.fileSize()) return true;
+    QByteArray buf;
+    if (!f.readWindow(record, 1, buf)) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    OwnTexts texts;
+    fillRow(row, buf.constData(), texts);
     return true;
 }
 

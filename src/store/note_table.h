@@ -49,9 +49,28 @@ struct FilterRows {
 
 // Sorts rows low..high (1-based) by title, by byte value (so "Banana" < "apple"), in place:
 // a quicksort with Hoare partitioning whose pivot is the middle row, halves rounded to even.
-// Rows outside the table are left out; a range that degenerates (titles made to defeat the
-// pivot) is finished by another sort, which may order equal titles differently.
+// Equal titles are ordered by record number, so every sort of the same notes lists them
+// alike (a reload and a table kept up to date row by row show the same list). Rows outside
+// the table are left out; a range that degenerates (titles made to defeat the pivot) is
+// finished by another sort.
 void SortNoteTable(NoteRows& table, int low, int high);
+
+// The order SortNoteTable gives: whether row a is listed before row b.
+bool listsBefore(const NoteRow& a, const NoteRow& b);
+// Puts `row` into a sorted table at its place; returns its row number.
+int insertSortedRow(NoteRows& table, NoteRow row);
+// Moves row `row` (its title changed) to its place in a table sorted apart from it; returns
+// its row number now. Only the rows between its old and its new place move.
+int resortRow(NoteRows& table, int row);
+// Puts the rows of a table that holds records 2..count + 1 in record order (row r is record
+// r + 1). False, with the table as it was, when it holds other records.
+bool orderRowsByRecord(NoteRows& table);
+// The record numbers of the table's rows in their order.
+std::vector<qint16> recordsInRowOrder(const NoteRows& table);
+// Lists the rows of a table in record order (see orderRowsByRecord) again in `order`, taken
+// by recordsInRowOrder while the table was sorted; rows it does not name go to their sorted
+// places. False, with the table as it was, when `order` does not fit the table.
+bool restoreRowOrder(NoteRows& table, const std::vector<qint16>& order);
 
 // Reads the notes at records 2..lastRecord of the note file into `table` (row i is record
 // i + 1; lastRecord is taken as at most 32767). Records beyond the end of the file read as
@@ -59,6 +78,10 @@ void SortNoteTable(NoteRows& table, int low, int high);
 // RecordFile). A reload reuses the text blocks `table` held. Returns false, with a
 // reason in `error` and `table` empty, when the file can not be read.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
+
+// Reads note record `record` into `row` as readNoteRows reads it (a record beyond the end of the
+// file reads as an empty note): for a table kept up to date after one record was written.
+bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error);
 
 // The same rows with their record numbers and titles only (the other fields empty), for a
 // list that shows nothing else: each record's title is read by itself, so the rest of the

@@ -57,7 +57,7 @@ bool NoteMerge::AppendSourceNote() {
         emit failed(tr("The note could not be added to %1.").arg(doc_->CurrentFilePath()), r.error);
         return false;
     }
-    doc_->notesWritten(r.LastRecord);
+    doc_->notesAppended(r.LastRecord);
     if (!r.folderProblem.isEmpty()) emit notice(r.folderProblem);
     return true;
 }

@@ -303,6 +303,8 @@ void NoteDocument::renameTo(const QString& path, const QString& fileName) {
 
 bool NoteDocument::LoadNotes() {
     NoteDirty_ = 0;
+    sortedOrder_.clear();
+    recordOrder_ = false;
     QString error;
     if (!readNoteRows(names_.CurrentFilePath, LastRecord_, NoteTable_, &error)) {
         NoteTable_.rows.clear();
@@ -311,20 +313,14 @@ bool NoteDocument::LoadNotes() {
     }
     if (AddingNote_) {
         // The new blank note stays last, unsorted, until it is saved.
+        recordOrder_ = true;
         emit notesReset(NoteTable_.count());
+        refilter();
         return true;
     }
     SortNoteTable(NoteTable_, 1, NoteTable_.count());
-    emit notesReset(NoteTable_.count());
-    CurrentRow_ = 1;
-    if (!NoteTable_.hasRow(1)) {
-        emit recordsCounted(0);
-        showNoNote();
-        return false;
-    }
-    ShowNoteRow(1);
-    emit recordsCounted(LastRecord_ - 1);
-    return true;
+    listTable(true);
+    return NoteTable_.hasRow(1);
 }
 
 void NoteDocument::ShowNoteRow(int row) {
@@ -406,7 +402,8 @@ bool NoteDocument::AddNote() {
     LastRecord_ = record;
     CurrentRecord_ = record;
     AddingNote_ = true;
-    LoadNotes();
+    // Listed in record order with the new note last, as reading the file would list it.
+    if (!listForAdding(record)) LoadNotes();
     CurrentRow_ = qint16(LastRecord_ - 1);
     NoteDirty_ = 0;
     emit blankNoteStarted(CurrentRow_ - 1);
@@ -442,15 +439,16 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
     if (apart) return saveDetached(title, body, titleEdited, bodyEdited);
     if (!written) return false;
     diskCount_ = LastRecord_;
-    if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
-        NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
     NoteDirty_ = 0;
-    if (titleEdited) {
-        // A new title changes the order: the list is read and sorted again.
-        const bool filtered = filteredListShown_;
-        LoadNotes();
-        if (filtered) ApplyCategoryFilter(FilterCategory_);
+    // A new title changes the order: the list is sorted again and shows its first note.
+    const bool filtered = filteredListShown_;
+    if (!takeSavedNote(titleEdited)) {
+        if (titleEdited)
+            LoadNotes();
+        else if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
+            NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
     }
+    if (titleEdited && filtered) ApplyCategoryFilter(FilterCategory_);
     emit noteSaved();
     if (reloaded) emit statusText(reloadedText());
     return true;
@@ -549,6 +547,23 @@ bool NoteDocument::notesWritten(qint16 lastRecord) {
     adoptOwnWrite();
     NoteDirty_ = 0;
     AddingNote_ = false;
+    return LoadNotes();
+}
+
+bool NoteDocument::notesAppended(qint16 lastRecord) {
+    const bool adding = AddingNote_;
+    diskCount_ = lastRecord;
+    addedRecord_ = 0;
+    NoteDirty_ = 0;
+    AddingNote_ = false;
+    adoptOwnWrite();
+    // Taken in by themselves when the file is the document's picture plus those notes;
+    // anything else (another writer there too) reads the file.
+    if (!adding && diskState() == DiskState::Same && takeAppendedNotes(lastRecord)) {
+        listTable(true);
+        return true;
+    }
+    LastRecord_ = lastRecord;
     return LoadNotes();
 }
 

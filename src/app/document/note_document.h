@@ -195,6 +195,9 @@ class NoteDocument : public QObject {
     // again and its first note shown. Edits not saved before are dropped; false when the file
     // could not be read or holds no note.
     bool notesWritten(qint16 lastRecord);
+    // The same after notes were only appended after the last record (the records before them
+    // as they were): a few are taken in without reading the file again.
+    bool notesAppended(qint16 lastRecord);
 
     // ---- The file changed outside ----
     // Another machine's sync engine, a restored backup or another program may change or replace
@@ -254,6 +257,31 @@ class NoteDocument : public QObject {
     // A note was appended at the record after LastRecord (its write landed): the count follows,
     // and the full list, sorted again, is shown with that note.
     void showAppendedNote();
+
+    // ---- NoteTable kept in step with the document's own writes (note_document_rows.cpp) ----
+    // After a write of one record the table is updated from that record as stored, never by
+    // reading the file again: the list then shows exactly what a reload would, at the cost of
+    // the one record.
+    // Whether the table holds exactly the file's notes, records 2..LastRecord.
+    bool tableMirrorsFile() const { return NoteTable_.count() == LastRecord_ - 1; }
+    // Record `record` as the file holds it now, in `row`; false (said nowhere) when it could
+    // not be read, and the caller reads the whole file instead.
+    bool readWrittenRow(qint16 record, NoteRow& row) const;
+    // The list shows the table as it is: the views follow, and (with `showFirst`) its first
+    // note is shown, as after a reload.
+    void listTable(bool showFirst);
+    // Sorts the table by title (after it was listed in record order for a note being added).
+    void sortTable();
+    // The table listed in record order with the note being added last, as a reload while
+    // adding lists it; false when the table does not mirror the file.
+    bool listForAdding(qint16 record);
+    // Takes in the record the shown note was saved to; false when the file must be read.
+    bool takeSavedNote(bool titleEdited);
+    // Takes in notes appended after the last record; false when the file must be read.
+    bool takeAppendedNotes(qint16 lastRecord);
+    // The table is in record order (a note is being added); the sorted order from before.
+    bool recordOrder_ = false;
+    std::vector<qint16> sortedOrder_;
     // How often a write is tried again after the file changed between the check and the write.
     static constexpr int MaxWriteAttempts = 3;
     // Whether the note file is still what the document last read or wrote.

@@ -82,6 +82,15 @@ bool NoteDocument::DeleteNote() {
             return stillThere;
         });
     if (!written) return false;
+    // The records after the deleted one moved down by one: the table follows without reading
+    // the file again, when it was a faithful picture of it.
+    const bool inStep = tableMirrorsFile() && currentNote() && !AddingNote_ && !recordOrder_;
+    const qint16 deleted = CurrentRecord_;
+    if (inStep) {
+        NoteTable_.rows.erase(NoteTable_.rows.begin() + (CurrentRow_ - 1));
+        for (NoteRow& r : NoteTable_.rows)
+            if (r.Record > deleted) --r.Record;
+    }
     CurrentRecord_ = 0;
     LastRecord_ = qint16(LastRecord_ - 1);
     diskCount_ = LastRecord_;
@@ -89,7 +98,10 @@ bool NoteDocument::DeleteNote() {
     deletedRecords_.append(kept);
     emit undoDeleteAvailable(true);
     const bool filtered = filteredListShown_;
-    LoadNotes();
+    if (inStep)
+        listTable(true);
+    else
+        LoadNotes();
     if (filtered) ApplyCategoryFilter(FilterCategory_);
     emit statusText(tr("Note deleted. Edit > Undo Delete brings it back."));
     return true;
@@ -152,7 +164,7 @@ bool NoteDocument::dropNewNote() {
     LastRecord_ = before;
     addedRecord_ = 0;
     AddingNote_ = false;
-    SortNoteTable(NoteTable_, 1, NoteTable_.count());
+    sortTable();
     if (wasShown) {
         CurrentRecord_ = 0;
         CurrentRow_ = 0;
@@ -162,6 +174,8 @@ bool NoteDocument::dropNewNote() {
             if (NoteTable_.row(r).Record == CurrentRecord_) CurrentRow_ = qint16(r);
     }
     emit notesReset(NoteTable_.count());
+    // A filtered list names rows of the table, which moved.
+    refilter();
     emit recordsCounted(qMax(0, LastRecord_ - 1));
     return true;
 }

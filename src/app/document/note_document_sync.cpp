@@ -159,6 +159,8 @@ bool NoteDocument::readAgain(bool* kept) {
     seen_ = id;
     storedPassword_ = header.Title;
     AddingNote_ = false;
+    recordOrder_ = false;
+    sortedOrder_.clear();
     SortNoteTable(NoteTable_, 1, NoteTable_.count());
     emit notesReset(NoteTable_.count());
     refilter();
@@ -255,10 +257,16 @@ bool NoteDocument::checkOutside() {
 
 void NoteDocument::showAppendedNote() {
     const qint16 record = qint16(LastRecord_ + 1);
-    LastRecord_ = record;
-    diskCount_ = record;
     setListMode(false);
     AddingNote_ = false;
+    diskCount_ = record;
+    if (takeAppendedNotes(record)) {
+        listTable(false);
+        for (int row = 1; row <= NoteTable_.count(); ++row)
+            if (NoteTable_.row(row).Record == record) return ShowNoteRow(row);
+        return;
+    }
+    LastRecord_ = record;
     LoadNotes();
     for (int row = 1; row <= NoteTable_.count(); ++row) {
         if (NoteTable_.row(row).Record == record) {
