@@ -67,6 +67,10 @@ void copyFile(const QString& from, const QString& to) {
 int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     const QString path = work + QStringLiteral("/changes.kvx");
     copyFile(noteFile, path);
+    // The reference writes into a copy of its own: the document would take a write into its
+    // file for a change made outside, and read the file again.
+    const QString referenceFile = work + QStringLiteral("/reference.kvx");
+    copyFile(noteFile, referenceFile);
     QDir().mkpath(work + QStringLiteral("/changes Library"));
     NoteDocument doc;
     if (doc.OpenNoteFile(path, QStringLiteral("changes.kvx")) != NoteDocument::OpenResult::Loaded)
@@ -74,7 +78,7 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     Samples reference, title, body, add, saveAdded, undo, appended;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so that a busy disk weighs on the reference and the changes alike.
-        reference.ms.push_back(writeOneRecord(path, qint16(2 + i)));
+        reference.ms.push_back(writeOneRecord(referenceFile, qint16(2 + i)));
         // A note in the middle of the list gets a new title, which moves it in the list.
         doc.pickFullListEntry(doc.NoteTable().count() / 2);
         doc.setNoteDirty();
