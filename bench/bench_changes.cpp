@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "bench_support.h"
 #include "note_generator.h"
@@ -75,6 +76,10 @@ int measure(const QString& noteFile, int notes, const QString& work, int runs) {
     NoteDocument doc;
     if (doc.OpenNoteFile(path, QStringLiteral("changes.kvx")) != NoteDocument::OpenResult::Loaded)
         fail(QStringLiteral("could not open %1").arg(path));
+    // The category trees follow the list as in the window (notes whose category the list
+    // does not name are marked).
+    CategoryCommands categories(&doc);
+    categories.LoadCategoryTree();
     Samples reference, title, body, add, saveAdded, undo, appended;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so that a busy disk weighs on the reference and the changes alike.
