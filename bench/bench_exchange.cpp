@@ -55,18 +55,6 @@ double timeMs(const std::function<void()>& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The first `notes` notes of the note file `from` as a note file of their own at `to`.
-bool cutNoteFile(const QString& from, const QString& to, int notes) {
-    QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = in.read(qint64(notes + 1) * RecordLength);
-    if (bytes.size() != qint64(notes + 1) * RecordLength) return false;
-    setRecordNumber(bytes, qint16(notes + 1));
-    QFile out(to);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           out.write(bytes) == bytes.size() && out.flush();
-}
-
 void row(const char* what, const Samples& s, const Samples* reference = nullptr, double goal = 0) {
     std::printf("  %-44s %9.1f %9.1f", what, s.min(), s.median());
     if (reference) {
@@ -181,7 +169,7 @@ int main(int argc, char** argv) {
     }
     const QString small = work + QStringLiteral("/small.kvx");
     int status = 1;
-    if (cutNoteFile(path, small, 1000)) {
+    if (bench::cutNoteFile(path, small, 1000)) {
         status = measure(small, 1000, work, runs);
         if (status == 0) status = measure(path, bench::BenchNotes, work, runs);
     } else {

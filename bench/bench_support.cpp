@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "note_generator.h"
+#include "store/note_record.h"
 
 namespace kavrix::bench {
 
@@ -53,6 +54,17 @@ bool writeBytes(const QString& path, qint64 bytes, bool sync) {
     }
     if (ok && sync) ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
+}
+
+bool cutNoteFile(const QString& from, const QString& to, int notes) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = in.read(qint64(notes + 1) * RecordLength);
+    if (bytes.size() != qint64(notes + 1) * RecordLength) return false;
+    setRecordNumber(bytes, qint16(notes + 1));
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(bytes) == bytes.size() && out.flush();
 }
 
 }  // namespace kavrix::bench

@@ -21,4 +21,7 @@ quint64 readWhole(const QString& path);
 // when the file could not be written.
 bool writeBytes(const QString& path, qint64 bytes, bool sync);
 
+// The first `notes` notes of the note file `from` as a note file of their own at `to`.
+bool cutNoteFile(const QString& from, const QString& to, int notes);
+
 }  // namespace kavrix::bench
