@@ -158,7 +158,8 @@ int measureOne(const QString& noteFile, int notes, const QString& work, Category
         if (what == CategoryWrite::RenameAll) {
             measured.ms.push_back(timeMs(
                 [&] {
-                    const CategoryChange c = changeCategory(list, 2, current, &name, noteFile, last);
+                    const CategoryChange c =
+                        changeCategory(list, 2, current, &name, noteFile, last);
                     if (!c.Done) std::fprintf(stderr, "kavrix-bench: %s\n", qPrintable(c.error));
                     return c.Done && c.Notes.size() == notes;
                 },
@@ -187,7 +188,7 @@ int measureOne(const QString& noteFile, int notes, const QString& work, Category
     std::printf("  %-44s %9s %9s\n", "", "min", "median");
     if (what == CategoryWrite::AssignOne) {
         row("one record written in place + sync (reference)", reference);
-        row("assignNoteCategories, one note", measured, &reference, 1.5);
+        row("assignNoteCategories, one note", measured, &reference);
     } else {
         row("one write + sync of the file (reference)", reference);
         row(what == CategoryWrite::AssignAll ? "assignNoteCategories, every note"
