@@ -428,6 +428,14 @@ BatchImage RecordBatch::imageOf(int fd, qint64 originalSize) {
 bool RecordBatch::newBytes(int fd, qint64 start, qint64 end, QByteArray& out) {
     const qint64 len = file_.recordLength();
     out.resize(end - start);
+    // Bytes a patch covers whole need nothing from the file.
+    if (auto p = patches_.upper_bound(start);
+        !shifts() && p != patches_.begin() &&
+        std::prev(p)->first + std::prev(p)->second.size() >= end) {
+        --p;
+        std::memcpy(out.data(), p->second.constData() + (start - p->first), size_t(end - start));
+        return true;
+    }
     // The file as the shift leaves it: the records of the shift come from one record further
     // on; nothing past the old end.
     const qint64 shiftBegin = shifts() ? qint64(shiftFirst_ - 1) * len : 0;
