@@ -2,11 +2,12 @@
 // reference measured in the same run (reading the file once), and the peak resident memory
 // beside the file's size.
 //
-//   kavrix-bench [--file FILE] [--delete | --rename]
+//   kavrix-bench [--file FILE] [--delete | --rename | --assign-all | --assign-one | --rename-all]
 //
 // The file is generated when it is missing. With --delete it measures instead deleting the
 // first note of a copy of the file; with --rename, the open window taking in the rename of a
-// category that holds every note.
+// category that holds every note. --assign-all, --assign-one and --rename-all measure the
+// category writes of the note file itself (bench_categories.h).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 
 #include "app/document/note_document.h"
 #include "app/panes/title_list_model.h"
+#include "bench_categories.h"
 #include "bench_support.h"
 #include "note_generator.h"
 #include "sort_adversary.h"
@@ -233,6 +235,7 @@ int main(int argc, char** argv) {
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
     QCoreApplication app(argc, argv);
     bool del = false, rename = false;
+    int categoryWrite = -1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--file" && i + 1 < argc) {
@@ -241,12 +244,22 @@ int main(int argc, char** argv) {
             del = true;
         } else if (a == "--rename") {
             rename = true;
+        } else if (a == "--assign-all") {
+            categoryWrite = int(bench::CategoryWrite::AssignAll);
+        } else if (a == "--assign-one") {
+            categoryWrite = int(bench::CategoryWrite::AssignOne);
+        } else if (a == "--rename-all") {
+            categoryWrite = int(bench::CategoryWrite::RenameAll);
         } else {
-            std::fprintf(stderr, "Usage: kavrix-bench [--file FILE] [--delete | --rename]\n");
+            std::fprintf(stderr,
+                         "Usage: kavrix-bench [--file FILE] [--delete | --rename | --assign-all | "
+                         "--assign-one | --rename-all]\n");
             return 1;
         }
     }
     if (!bench::ensureNoteFile(path, "kavrix-bench")) return 2;
+    if (categoryWrite >= 0)
+        return bench::measureCategoryWrite(path, bench::CategoryWrite(categoryWrite));
     const double fileMb = double(QFile(path).size()) / (1024 * 1024);
     if (rename) return measureRename(path, fileMb);
     return del ? measureDelete(path, fileMb) : measureLoad(path, fileMb);

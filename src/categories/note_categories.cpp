@@ -13,6 +13,9 @@ namespace kavrix {
 
 namespace {
 
+// Records whose fields are read at a time.
+constexpr int FieldChunk = 4096;
+
 QByteArray fullRecord(const QByteArray& raw) {
     if (raw.size() >= RecordLength) return raw;
     QByteArray r = raw;
@@ -64,28 +67,45 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f.errorString());
     const int last = lastNoteRecord(f, lastRecord);
-    // Each record read once: as stored, and as it will be written.
-    std::map<int, std::pair<QByteArray, QByteArray>> records;
+    // Of each note queued, only the title and the Category field are read (once), and only
+    // the field is written.
+    struct Note {
+        QByteArray title;
+        QByteArray stored;  // the Category field as stored
+        QByteArray field;   // and as it will be written
+    };
+    std::map<int, Note> notes;
+    for (const CategoryAssignment& a : assignments)
+        if (a.Record >= 2 && a.Record <= last) notes.try_emplace(a.Record);
+    QByteArray titles, categories;
+    for (auto it = notes.begin(); it != notes.end();) {
+        // A run of consecutive records, read field by field.
+        const int first = it->first;
+        int count = 0;
+        auto stop = it;
+        for (; stop != notes.end() && stop->first == first + count && count < FieldChunk; ++stop)
+            ++count;
+        if (!f.readFieldOfEach(first, count, noteoff::Title, TitleWidth, titles) ||
+            !f.readFieldOfEach(first, count, noteoff::Category, CategoryWidth, categories))
+            return failed(f.errorString());
+        for (int k = 0; it != stop; ++it, ++k) {
+            it->second.title =
+                trimBlanks(readTextField(titles.constData() + k * TitleWidth, TitleWidth));
+            it->second.stored = categories.mid(k * CategoryWidth, CategoryWidth);
+            it->second.field = it->second.stored;
+        }
+    }
     for (const CategoryAssignment& a : assignments) {
         if (a.Record < 2 || a.Record > last) continue;
-        auto it = records.find(a.Record);
-        if (it == records.end()) {
-            QByteArray raw;
-            if (!f.readRecord(a.Record, raw)) return failed(f.errorString());
-            raw = fullRecord(raw);
-            it = records.emplace(a.Record, std::make_pair(raw, raw)).first;
-        }
-        QByteArray& rec = it->second.second;
-        const QByteArray title =
-            trimBlanks(readTextField(rec.constData() + noteoff::Title, TitleWidth));
-        if (title != trimBlanks(a.Title)) continue;
-        setCategoryField(rec, a.Category);
+        Note& note = notes[a.Record];
+        if (note.title != trimBlanks(a.Title)) continue;
+        writeTextField(note.field.data(), CategoryWidth, a.Category);
     }
     RecordBatch batch(f);
     QList<qint16> done;
-    for (const auto& [n, rec] : records) {
-        if (rec.first == rec.second) continue;
-        batch.write(n, rec.second);
+    for (const auto& [n, note] : notes) {
+        if (note.field == note.stored) continue;
+        batch.patch(n, noteoff::Category, note.field);
         done << qint16(n);
     }
     if (!batch.commit()) return failed(f, batch.errorString());
@@ -101,17 +121,23 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
     const QByteArray from = trimBlanks(oldName);
     const QByteArray to = cutUtf8(trimBlanks(newName), CategoryWidth);
     if (from == to || lastRecord < 2) return true;
+    QByteArray field(CategoryWidth, '\0');
+    writeTextField(field.data(), CategoryWidth, to);
+    // Only the Category field of each note is read, and only that field written.
     const int last = lastNoteRecord(f, lastRecord);
-    for (int n = 2; n <= last; ++n) {
-        QByteArray raw;
-        if (!f.readRecord(n, raw)) {
+    QByteArray fields;
+    for (int n = 2; n <= last; n += FieldChunk) {
+        const int count = qMin(FieldChunk, last - n + 1);
+        if (!f.readFieldOfEach(n, count, noteoff::Category, CategoryWidth, fields)) {
             if (error) *error = f.errorString();
             return false;
         }
-        if (categoryOf(raw) != from) continue;
-        setCategoryField(raw, to);
-        batch.write(n, raw);
-        if (changed) *changed << qint16(n);
+        for (int k = 0; k < count; ++k) {
+            const char* stored = fields.constData() + k * CategoryWidth;
+            if (trimBlanks(readTextField(stored, CategoryWidth)) != from) continue;
+            batch.patch(n + k, noteoff::Category, field);
+            if (changed) *changed << qint16(n + k);
+        }
     }
     return true;
 }

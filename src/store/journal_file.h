@@ -8,11 +8,11 @@
 
 namespace kavrix::detail {
 
-// A run of records whose original bytes the journal keeps.
+// A byte range of the file whose original bytes the journal keeps.
 struct JournalRun {
-    quint32 first = 0;
-    quint32 count = 0;
-    qint64 dataOffset = 0;  // where its record bytes start in the journal
+    qint64 start = 0;       // its first byte in the file
+    qint64 bytes = 0;       // its length
+    qint64 dataOffset = 0;  // where its bytes start in the journal
 };
 
 // A byte range of the file the batch writes, with the checksums of its pieces as the batch

@@ -16,16 +16,17 @@
 
 namespace kavrix::detail {
 
-// Whole-record ranges [first, last] (numbered from 1).
-using RecordRuns = std::vector<std::pair<qint64, qint64>>;
+// Byte ranges [start, end) of a file.
+using ByteRanges = std::vector<std::pair<qint64, qint64>>;
 
 // What a batch makes of its file, for the journal to record what recovery may expect to find.
 struct BatchImage {
-    RecordRuns kept;     // the records whose bytes the journal keeps (those the file has)
-    RecordRuns written;  // every record the batch writes, also past the end of the file
+    // Every byte range the batch writes, also past the end of the file: whole records, or
+    // only the fields it changes. The journal keeps what the file has of them.
+    ByteRanges written;
     qint64 newSize = 0;  // the file's size once the batch is applied
-    // Records first .. first + count - 1 as the batch leaves them (zeros past the end).
-    std::function<bool(qint64 first, int count, QByteArray& out)> newRecords;
+    // Bytes [start, end) as the batch leaves them (zeros past the end).
+    std::function<bool(qint64 start, qint64 end, QByteArray& out)> newBytes;
 };
 
 // The journal of a file in a group names the group by its random token, which both carry.
@@ -72,10 +73,10 @@ class JournalWriter {
     JournalWriter& operator=(const JournalWriter&) = delete;
     const QString& path() const { return path_; }
 
-    // Copies the records `image.kept` of the open file `fd` (records of `recordLength`, the file
-    // `originalSize` bytes long) into a new journal, with what the batch will leave in the file,
-    // synced, its header written last; `group` when the journal is part of one. The caller holds
-    // the file's exclusive lock. On failure no journal is left.
+    // Copies what the open file `fd` (records of `recordLength`, the file `originalSize` bytes
+    // long) holds of the ranges `image.written` into a new journal, with what the batch will
+    // leave in the file, synced, its header written last; `group` when the journal is part of
+    // one. The caller holds the file's exclusive lock. On failure no journal is left.
     bool write(int fd, int recordLength, qint64 originalSize, const BatchImage& image,
                QString* error, const GroupRef& group = {});
     // After a failed apply: puts the kept records back at once, and removes the journal unless

@@ -28,6 +28,8 @@ constexpr int ChunkRecords = 32;  // records per read or write while shifting
 // Bytes per read and write while copying the file: large enough that the calls cost nothing
 // beside the copying, small enough to stay in the processor's cache.
 constexpr qint64 CopyChunkBytes = 1 << 20;
+// Patches closer together than this are written as one range with the bytes between them.
+constexpr qint64 PatchGapBytes = 64 << 10;
 
 // An unnamed file in the record file's folder (where there is room for the file itself).
 int openScratch(const QString& path) {
@@ -85,13 +87,20 @@ QByteArray RecordBatch::read(int n) {
         pendingRecord(it->second, rec);
         return rec;
     }
-    if (shifts() && n >= shiftFirst_ && n <= shiftLast_) return file_.read(n + 1);
-    return file_.read(n);
+    QByteArray rec =
+        shifts() && n >= shiftFirst_ && n <= shiftLast_ ? file_.read(n + 1) : file_.read(n);
+    if (!patches_.empty() && n >= 1 && rec.size() == file_.recordLength())
+        overlay(rec.data(), rec.size(), qint64(n - 1) * rec.size());
+    return rec;
 }
 
 void RecordBatch::write(int n, const QByteArray& record) {
-    QByteArray rec = record.left(file_.recordLength());
-    if (rec.size() < file_.recordLength()) rec.append(file_.recordLength() - rec.size(), '\0');
+    const int len = file_.recordLength();
+    QByteArray rec = record.left(len);
+    if (rec.size() < len) rec.append(len - rec.size(), '\0');
+    // The whole record replaces what was patched in it.
+    const qint64 from = qint64(n - 1) * len;
+    patches_.erase(patches_.lower_bound(from), patches_.lower_bound(from + len));
     Pending& p = pending_[n];
     if (p.spilledAt >= 0 || (p.record.isEmpty() && inMemory_ + rec.size() > SpillBytes)) {
         spill(p, rec);  // a failure stays in error_ and fails the commit
@@ -99,6 +108,40 @@ void RecordBatch::write(int n, const QByteArray& record) {
     }
     inMemory_ += rec.size() - p.record.size();
     p.record = rec;
+}
+
+void RecordBatch::patch(int n, int offset, const QByteArray& bytes) {
+    const int len = file_.recordLength();
+    if (offset < 0 || offset >= len || bytes.isEmpty()) return;
+    const QByteArray part = bytes.left(len - offset);
+    const qint64 from = qint64(n - 1) * len;
+    if (n < 1 || pending_.count(n) || from + len > file_.fileSize()) {
+        QByteArray rec = n >= 1 ? read(n) : QByteArray();
+        rec.resize(len, '\0');
+        rec.replace(offset, part.size(), part);
+        write(n, rec);
+        return;
+    }
+    // Patches of the record that it overlaps or touches become one with it, so that every byte
+    // of a sector it shares with them goes out in one write.
+    qint64 start = from + offset, end = start + part.size();
+    auto first = patches_.lower_bound(start);
+    if (first != patches_.begin()) {
+        auto prev = std::prev(first);
+        if (prev->first >= from && prev->first + prev->second.size() >= start) first = prev;
+    }
+    auto last = first;
+    for (; last != patches_.end() && last->first <= end && last->first < from + len; ++last) {
+        start = std::min(start, last->first);
+        end = std::max(end, last->first + last->second.size());
+    }
+    QByteArray merged(end - start, '\0');
+    for (auto it = first; it != last; ++it)
+        std::memcpy(merged.data() + (it->first - start), it->second.constData(),
+                    size_t(it->second.size()));
+    std::memcpy(merged.data() + (from + offset - start), part.constData(), size_t(part.size()));
+    patches_.erase(first, last);
+    patches_.emplace(start, merged);
 }
 
 void RecordBatch::shiftDown(int first, int last) {
@@ -118,12 +161,8 @@ bool RecordBatch::apply() {
         const int count = std::min(ChunkRecords, shiftLast_ - n + 1);
         if (!readRecords(fd, len, n + 1, count, buf))
             return file_.fail(QStringLiteral("Could not read record %1 of").arg(n + 1));
-        for (auto it = pending_.lower_bound(n); it != pending_.end() && it->first < n + count;
-             ++it) {
-            if (!pendingRecord(it->second, rec))
-                return file_.fail(QStringLiteral("Could not write record %1 of").arg(it->first));
-            std::memcpy(buf.data() + qint64(it->first - n) * len, rec.constData(), size_t(len));
-        }
+        if (!overlay(buf.data(), buf.size(), qint64(n - 1) * len))
+            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
         if (!stepWrite(fd, buf.constData(), buf.size(), qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
@@ -132,11 +171,50 @@ bool RecordBatch::apply() {
         if (!pendingRecord(p, rec) || !stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
             return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
     }
+    if (!writePatches(fd)) return false;
     step();
     if (!syncData(fd)) return file_.fail(QStringLiteral("Could not save"));
     if (!stillLinked(fd)) {
         file_.error_ = QStringLiteral("Could not save %1: the file was removed").arg(file_.path_);
         return false;
+    }
+    return true;
+}
+
+bool RecordBatch::writePatches(int fd) {
+    const qint64 len = file_.recordLength();
+    const qint64 shiftBegin = qint64(shiftFirst_ - 1) * len, shiftEnd = qint64(shiftLast_) * len;
+    QByteArray buf;
+    for (auto it = patches_.begin(); it != patches_.end();) {
+        if (shifts() && it->first >= shiftBegin && it->first < shiftEnd) {
+            ++it;  // written with the shift
+            continue;
+        }
+        // Patches close together go out with the bytes between them, as the file now has them
+        // (the shift and the records written before included): a few large writes instead of
+        // many small ones, which the sync would send to the disk one by one.
+        auto stop = std::next(it);
+        qint64 end = it->first + it->second.size();
+        for (; stop != patches_.end() && stop->first - end < PatchGapBytes; ++stop)
+            end = stop->first + stop->second.size();
+        if (stop == std::next(it)) {
+            if (!stepWrite(fd, it->second.constData(), it->second.size(), it->first))
+                return file_.fail(
+                    QStringLiteral("Could not write record %1 of").arg(it->first / len + 1));
+            it = stop;
+            continue;
+        }
+        // Cut at multiples of the chunk, so that each piece the journal checks (within one
+        // sector) goes out in one write.
+        for (qint64 a = it->first; a < end;) {
+            const qint64 b = std::min(end, (a / CopyChunkBytes + 1) * CopyChunkBytes);
+            buf.resize(b - a);
+            if (!preadAll(fd, buf.data(), buf.size(), a) || !overlay(buf.data(), buf.size(), a) ||
+                !stepWrite(fd, buf.constData(), buf.size(), a))
+                return file_.fail(QStringLiteral("Could not write record %1 of").arg(a / len + 1));
+            a = b;
+        }
+        it = stop;
     }
     return true;
 }
@@ -224,13 +302,10 @@ bool RecordBatch::copyIsCheaper(qint64 originalSize) const {
     if (!shifts()) return false;
     // The journal writes the moved records twice, with a sync each time; the copy writes the
     // whole file once.
-    qint64 kept = 0;
-    for (const auto& [a, b] : runsToKeep(originalSize)) kept += b - a + 1;
-    return 2 * kept * file_.recordLength() >= std::max(originalSize, qint64(1));
+    return 2 * bytesToKeep(originalSize) >= std::max(originalSize, qint64(1));
 }
 
 bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
-    const qint64 len = file_.recordLength();
     const QString copyPath = replacementPathFor(file_.path());
     const QByteArray copyName = QFile::encodeName(copyPath);
     struct stat st {};
@@ -266,43 +341,12 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     if (::fchmod(out.get(), st.st_mode & 07777) != 0)
         return failCopy(QStringLiteral("Could not set the mode of %1"));
 
-    // Where the byte at offset `at` of the new file comes from in the old one: the records of
-    // the shift come from one record further on.
-    const qint64 shiftBegin = qint64(shiftFirst_ - 1) * len;
-    const qint64 shiftEnd = qint64(shiftLast_) * len;
-    QByteArray buf(CopyChunkBytes, Qt::Uninitialized);
-    QByteArray rec;
-    auto pending = pending_.begin();
+    QByteArray buf;
     for (qint64 at = 0; at < newSize;) {
         const qint64 n = std::min(CopyChunkBytes, newSize - at);
-        // Split where the source jumps, so that each piece is one read.
-        for (qint64 done = 0; done < n;) {
-            const qint64 pos = at + done;
-            const bool shifted = pos >= shiftBegin && pos < shiftEnd;
-            const qint64 pieceEnd = std::min(at + n, shifted            ? shiftEnd
-                                                     : pos < shiftBegin ? shiftBegin
-                                                                        : newSize);
-            const qint64 want = pieceEnd - pos;
-            const qint64 got = readAt(fd, buf.data() + done, want, shifted ? pos + len : pos);
-            if (got < 0) {
-                error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
-                ::unlink(copyName.constData());
-                return false;
-            }
-            std::memset(buf.data() + done + got, 0, size_t(want - got));  // past the old end
-            done += want;
-        }
-        // The explicit writes that fall in this piece.
-        for (; pending != pending_.end() && qint64(pending->first - 1) * len < at + n; ++pending) {
-            const qint64 from = qint64(pending->first - 1) * len;
-            if (from + len <= at) continue;
-            if (!pendingRecord(pending->second, rec)) {
-                ::unlink(copyName.constData());
-                return false;
-            }
-            const qint64 b = std::max(from, at), e = std::min(from + len, at + n);
-            std::memcpy(buf.data() + (b - at), rec.constData() + (b - from), size_t(e - b));
-            if (from + len > at + n) break;  // the rest of it goes in the next piece
+        if (!newBytes(fd, at, at + n, buf)) {
+            ::unlink(copyName.constData());
+            return false;
         }
         if (!stepWrite(out.get(), buf.constData(), n, at))
             return failCopy(QStringLiteral("Could not write %1"));
@@ -334,36 +378,30 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     return true;
 }
 
-namespace {
-// The ranges merged where they touch or overlap, each cut at `limit` (ranges wholly past it
-// dropped).
-RecordRuns mergedRuns(RecordRuns ranges, qint64 limit) {
+RecordBatch::Ranges RecordBatch::rangesWritten() const {
+    const qint64 len = file_.recordLength();
+    Ranges ranges;
+    if (shifts()) ranges.emplace_back(qint64(shiftFirst_ - 1) * len, qint64(shiftLast_) * len);
+    for (const auto& entry : pending_)
+        ranges.emplace_back(qint64(entry.first - 1) * len, qint64(entry.first) * len);
+    for (const auto& [at, bytes] : patches_) ranges.emplace_back(at, at + bytes.size());
     std::sort(ranges.begin(), ranges.end());
-    RecordRuns runs;
-    for (auto [a, b] : ranges) {
-        b = std::min(b, limit);
-        if (a > b) continue;
-        if (!runs.empty() && a <= runs.back().second + 1)
-            runs.back().second = std::max(runs.back().second, b);
+    Ranges merged;
+    for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, r.second);
         else
-            runs.emplace_back(a, b);
+            merged.push_back(r);
     }
-    return runs;
-}
-}  // namespace
-
-RecordRuns RecordBatch::runsWritten() const {
-    RecordRuns ranges;  // first, last
-    if (shifts()) ranges.emplace_back(shiftFirst_, shiftLast_);
-    for (const auto& entry : pending_) ranges.emplace_back(entry.first, entry.first);
-    return mergedRuns(std::move(ranges), std::numeric_limits<qint64>::max());
+    return merged;
 }
 
-RecordRuns RecordBatch::runsToKeep(qint64 originalSize) const {
-    // The records to keep: those written that the file already has. Records past its end need
-    // no copy; cutting the file back to its length undoes them.
-    const int len = file_.recordLength();
-    return mergedRuns(runsWritten(), (originalSize + len - 1) / len);
+qint64 RecordBatch::bytesToKeep(qint64 originalSize) const {
+    // Bytes past the end of the file need no copy: cutting the file back undoes them.
+    qint64 kept = 0;
+    for (const auto& [a, b] : rangesWritten())
+        kept += std::max<qint64>(0, std::min(b, originalSize) - a);
+    return kept;
 }
 
 qint64 RecordBatch::sizeAfter(qint64 originalSize) const {
@@ -372,50 +410,74 @@ qint64 RecordBatch::sizeAfter(qint64 originalSize) const {
     qint64 size = originalSize;
     if (shifts()) size = std::max(size, qint64(shiftLast_) * len);
     if (!pending_.empty()) size = std::max(size, qint64(pending_.rbegin()->first) * len);
+    if (!patches_.empty())
+        size = std::max(size, patches_.rbegin()->first + patches_.rbegin()->second.size());
     return size;
 }
 
 BatchImage RecordBatch::imageOf(int fd, qint64 originalSize) {
     BatchImage image;
-    image.kept = runsToKeep(originalSize);
-    image.written = runsWritten();
+    image.written = rangesWritten();
     image.newSize = sizeAfter(originalSize);
-    image.newRecords = [this, fd](qint64 first, int count, QByteArray& out) {
-        return newRecords(fd, first, count, out);
+    image.newBytes = [this, fd](qint64 start, qint64 end, QByteArray& out) {
+        return newBytes(fd, start, end, out);
     };
     return image;
 }
 
-bool RecordBatch::newRecords(int fd, qint64 first, int count, QByteArray& out) {
-    const int len = file_.recordLength();
-    const qint64 end = first + count;
-    out.resize(qint64(count) * len);
-    QByteArray buf, rec;
-    auto pending = pending_.lower_bound(int(first));
-    for (qint64 n = first; n < end;) {
-        // An explicit write: its record as written (it comes after the shift).
-        if (pending != pending_.end() && pending->first == n) {
-            if (!pendingRecord(pending->second, rec)) return false;
-            std::memcpy(out.data() + (n - first) * len, rec.constData(), size_t(len));
-            ++pending;
-            ++n;
-            continue;
-        }
-        // Else the file's records up to the next explicit write, those of the shift taken
-        // from one record further on.
-        qint64 stop = pending != pending_.end() ? std::min<qint64>(end, pending->first) : end;
-        const bool shifted = shifts() && n >= shiftFirst_ && n <= shiftLast_;
-        if (shifted) stop = std::min<qint64>(stop, shiftLast_ + 1);
-        if (shifts() && n < shiftFirst_) stop = std::min<qint64>(stop, shiftFirst_);
-        if (!readRecords(fd, len, int(shifted ? n + 1 : n), int(stop - n), buf)) return false;
-        std::memcpy(out.data() + (n - first) * len, buf.constData(), size_t(buf.size()));
-        n = stop;
+bool RecordBatch::newBytes(int fd, qint64 start, qint64 end, QByteArray& out) {
+    const qint64 len = file_.recordLength();
+    out.resize(end - start);
+    // Bytes a patch covers whole need nothing from the file.
+    if (auto p = patches_.upper_bound(start);
+        !shifts() && p != patches_.begin() &&
+        std::prev(p)->first + std::prev(p)->second.size() >= end) {
+        --p;
+        std::memcpy(out.data(), p->second.constData() + (start - p->first), size_t(end - start));
+        return true;
     }
+    // The file as the shift leaves it: the records of the shift come from one record further
+    // on; nothing past the old end.
+    const qint64 shiftBegin = shifts() ? qint64(shiftFirst_ - 1) * len : 0;
+    const qint64 shiftEnd = shifts() ? qint64(shiftLast_) * len : 0;
+    for (qint64 pos = start; pos < end;) {
+        const bool shifted = pos >= shiftBegin && pos < shiftEnd;
+        const qint64 stop = std::min(end, shifted ? shiftEnd : pos < shiftBegin ? shiftBegin : end);
+        char* to = out.data() + (pos - start);
+        const qint64 got = readAt(fd, to, stop - pos, shifted ? pos + len : pos);
+        if (got < 0) {
+            error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
+            return false;
+        }
+        std::memset(to + got, 0, size_t(stop - pos - got));
+        pos = stop;
+    }
+    // Then the explicit writes and the patches.
+    return overlay(out.data(), out.size(), start);
+}
+
+bool RecordBatch::overlay(char* data, qint64 size, qint64 at) {
+    const qint64 len = file_.recordLength();
+    const qint64 end = at + size;
+    auto copy = [&](qint64 from, const char* src, qint64 n) {
+        const qint64 b = std::max(from, at), e = std::min(from + n, end);
+        if (b < e) std::memcpy(data + (b - at), src + (b - from), size_t(e - b));
+    };
+    QByteArray rec;
+    for (auto it = pending_.lower_bound(int(at / len) + 1);
+         it != pending_.end() && qint64(it->first - 1) * len < end; ++it) {
+        if (!pendingRecord(it->second, rec)) return false;
+        copy(qint64(it->first - 1) * len, rec.constData(), len);
+    }
+    // A patch lies within one record: one that starts a record length before `at` may reach it.
+    for (auto it = patches_.lower_bound(at - len); it != patches_.end() && it->first < end; ++it)
+        copy(it->first, it->second.constData(), it->second.size());
     return true;
 }
 
 void RecordBatch::clear() {
     pending_.clear();
+    patches_.clear();
     inMemory_ = 0;
     scratchSize_ = 0;
     shiftFirst_ = 0;

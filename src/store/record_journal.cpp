@@ -28,17 +28,21 @@ namespace {
 //
 // Header (128 bytes): magic "KVXJRNL2", record length (u32), run count (u32), the file's size
 // before the batch (u64) and after it (u64), the file's device (u64) and inode (u64), the number
-// of check ranges (u32), four zero bytes, bytes after the header (u64), checksum of those bytes
+// of check ranges (u32), flags (u32), bytes after the header (u64), checksum of those bytes
 // (u64), the group token (16 bytes, zeros when the batch is alone), 32 zero bytes, checksum of
 // the first 120 header bytes (u64).
 //
 // After the header: the file's canonical path (its length (u32), then its bytes); the runs,
-// each a first record number (u32), a record count (u32) and the original bytes of those
-// records; then the check ranges: every byte the batch writes and every byte it adds to the
-// file, as ranges (first byte (u64), end (u64)) in order, each followed by the checksum (u64)
-// of each of its pieces as the batch leaves it (pieces: cut at every 512-byte boundary of the
-// file, at every record boundary and at its size before the batch). All integers
-// little-endian.
+// each the original bytes of a range of the file; then the check ranges: every byte the batch
+// writes and every byte it adds to the file, as ranges (first byte (u64), end (u64)) in order, each
+// followed by the checksum (u64) of each of its pieces as the batch leaves it (pieces: cut at every
+// 512-byte boundary of the file, at every record boundary and at its size before the batch). All
+// integers little-endian.
+//
+// With the flag ByteRuns (every journal written now) a run is its first byte (u64), its length
+// (u64) and those bytes, all within the file's size before the batch: a batch that changes
+// one field of each record keeps just those fields. Without it (journals written before) a run
+// is a first record number (u32), a record count (u32) and the bytes of those records.
 //
 // Recovery applies a journal only to the file it was written for, as the interrupted batch or
 // an interrupted undo left it: the same inode, a size between the two sizes, and every piece
@@ -62,10 +66,12 @@ constexpr quint32 MaxJournalRecordLength = 1 << 20;
 constexpr quint32 MaxPathBytes = 4096;
 constexpr qint64 MaxFileSize = qint64(1) << 50;
 constexpr int TokenSize = 16;
+constexpr quint32 ByteRuns = 1;  // flag: runs are byte ranges, not records
 
 struct HeaderFields {
     quint32 runCount = 0;
     quint32 checkCount = 0;
+    quint32 flags = 0;
     qint64 dataBytes = 0;
     quint64 dataChecksum = 0;
 };
@@ -81,6 +87,7 @@ QByteArray packHeader(const ParsedJournal& j, const HeaderFields& f) {
     putU64(p + 32, j.device);
     putU64(p + 40, j.inode);
     putU32(p + 48, f.checkCount);
+    putU32(p + 52, f.flags);
     putU64(p + 56, quint64(f.dataBytes));
     putU64(p + 64, f.dataChecksum);
     if (j.token.size() == TokenSize) std::memcpy(p + 72, j.token.constData(), TokenSize);
@@ -103,12 +110,14 @@ bool unpackHeader(const QByteArray& b, ParsedJournal& j, HeaderFields& f) {
     j.device = getU64(p + 32);
     j.inode = getU64(p + 40);
     f.checkCount = getU32(p + 48);
+    f.flags = getU32(p + 52);
     f.dataBytes = qint64(getU64(p + 56));
     f.dataChecksum = getU64(p + 64);
     j.token = QByteArray(p + 72, TokenSize);
     if (j.token.count('\0') == TokenSize) j.token.clear();
     return j.recordLength >= 1 && j.recordLength <= MaxJournalRecordLength && j.originalSize >= 0 &&
-           j.originalSize <= j.newSize && j.newSize <= MaxFileSize && f.dataBytes >= 0;
+           j.originalSize <= j.newSize && j.newSize <= MaxFileSize && f.dataBytes >= 0 &&
+           (f.flags & ~ByteRuns) == 0;
 }
 
 // Calls f(a, b) for each piece [a, b) of [start, end), in order; stops at the first false.
@@ -135,22 +144,33 @@ bool forEachWindow(qint64 start, qint64 end, F&& f) {
     return true;
 }
 
-// The byte ranges a batch writes or adds, merged, in order.
-std::vector<std::pair<qint64, qint64>> checkRanges(int recordLength, qint64 originalSize,
-                                                   const BatchImage& image) {
-    std::vector<std::pair<qint64, qint64>> ranges;
-    for (const auto& [a, b] : image.written)
-        ranges.emplace_back((a - 1) * recordLength, b * recordLength);
-    if (image.newSize > originalSize) ranges.emplace_back(originalSize, image.newSize);
+// Byte ranges merged where they touch or overlap, in order (empty ones dropped).
+ByteRanges merged(ByteRanges ranges) {
     std::sort(ranges.begin(), ranges.end());
-    std::vector<std::pair<qint64, qint64>> merged;
+    ByteRanges out;
     for (const auto& r : ranges) {
-        if (!merged.empty() && r.first <= merged.back().second)
-            merged.back().second = std::max(merged.back().second, r.second);
+        if (r.first >= r.second) continue;
+        if (!out.empty() && r.first <= out.back().second)
+            out.back().second = std::max(out.back().second, r.second);
         else
-            merged.push_back(r);
+            out.push_back(r);
     }
-    return merged;
+    return out;
+}
+
+// The byte ranges a batch writes or adds, merged, in order.
+ByteRanges checkRanges(qint64 originalSize, const BatchImage& image) {
+    ByteRanges ranges = image.written;
+    if (image.newSize > originalSize) ranges.emplace_back(originalSize, image.newSize);
+    return merged(std::move(ranges));
+}
+
+// What the journal keeps: the bytes the file has of the ranges the batch writes. Each lies in
+// one check range, and is all of that range the file had.
+ByteRanges keptRanges(qint64 originalSize, const BatchImage& image) {
+    ByteRanges kept = merged(image.written);
+    for (auto& r : kept) r.second = std::min(r.second, originalSize);
+    return merged(std::move(kept));
 }
 
 }  // namespace
@@ -202,15 +222,24 @@ JournalState inspectJournal(int jfd, ParsedJournal& j) {
     j.filePath.resize(pathBytes);
     if (!take(pathBytes, j.filePath.data())) return state;
 
-    const qint64 chunk = qint64(j.recordLength) * ChunkRecords;
+    const bool byteRuns = f.flags & ByteRuns;
     for (quint32 r = 0; r < f.runCount; ++r) {
-        if (!take(8, word)) return state;
-        JournalRun run{getU32(word), getU32(word + 4), pos};
-        const qint64 bytes = qint64(run.count) * j.recordLength;
-        if (run.first < 1 || run.count < 1 || run.dataOffset + bytes > end)
-            return JournalState::Incomplete;
-        for (qint64 done = 0; done < bytes; done += chunk) {
-            buf.resize(std::min(chunk, bytes - done));
+        JournalRun run;
+        if (byteRuns) {
+            if (!take(16, word)) return state;
+            run = {qint64(getU64(word)), qint64(getU64(word + 8)), pos};
+            if (run.start < 0 || run.bytes < 1 || run.start > j.originalSize ||
+                run.bytes > j.originalSize - run.start)
+                return JournalState::Incomplete;
+        } else {
+            if (!take(8, word)) return state;
+            const quint32 first = getU32(word), count = getU32(word + 4);
+            if (first < 1 || count < 1) return JournalState::Incomplete;
+            run = {qint64(first - 1) * j.recordLength, qint64(count) * j.recordLength, pos};
+        }
+        if (run.bytes > end - run.dataOffset) return JournalState::Incomplete;
+        for (qint64 done = 0; done < run.bytes; done += WindowBytes) {
+            buf.resize(std::min(WindowBytes, run.bytes - done));
             if (!take(buf.size(), buf.data())) return state;
         }
         j.runs.push_back(run);
@@ -250,9 +279,8 @@ bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
         return after != j.checks.begin() && b <= std::prev(after)->end;
     };
     for (const JournalRun& run : j.runs) {
-        const qint64 start = qint64(run.first - 1) * j.recordLength;
-        const qint64 end = std::min(start + qint64(run.count) * j.recordLength, j.originalSize);
-        if (!checked(start, end))
+        const qint64 end = std::min(run.start + run.bytes, j.originalSize);
+        if (!checked(run.start, end))
             return differs(QStringLiteral("the journal keeps bytes it does not check"));
     }
     if (!checked(j.originalSize, j.newSize))
@@ -293,12 +321,12 @@ bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
                     // The bytes before the batch, from the run that holds this window.
                     const qint64 last = std::min(stop, j.originalSize);
                     auto run = std::find_if(j.runs.begin(), j.runs.end(), [&](const JournalRun& r) {
-                        return (r.first - 1) * len <= pos && last <= (r.first - 1 + r.count) * len;
+                        return r.start <= pos && last <= r.start + r.bytes;
                     });
                     if (run == j.runs.end()) return false;
                     before.resize(last - pos);
                     if (!preadAll(jfd, before.data(), before.size(),
-                                  run->dataOffset + pos - (run->first - 1) * len))
+                                  run->dataOffset + pos - run->start))
                         return false;
                     beforeRead = true;
                 }
@@ -325,8 +353,8 @@ bool rollBackJournal(int fd, int jfd, const QString& jpath, const ParsedJournal&
     const qint64 chunk = qint64(j.recordLength) * ChunkRecords;
     QByteArray buf;
     for (const JournalRun& run : j.runs) {
-        const qint64 start = qint64(run.first - 1) * j.recordLength;
-        const qint64 bytes = qint64(run.count) * j.recordLength;
+        const qint64 start = run.start;
+        const qint64 bytes = run.bytes;
         for (qint64 done = 0; done < bytes && start + done < limit; done += chunk) {
             const qint64 n = std::min({chunk, bytes - done, limit - start - done});
             buf.resize(n);
@@ -417,35 +445,33 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
         return failed(QStringLiteral("Could not write the journal %1"), error);
 
     QByteArray buf;
-    for (const auto& [first, last] : image.kept) {
-        putU32(word, quint32(first));
-        putU32(word + 4, quint32(last - first + 1));
-        if (!put(word, 8)) return failed(QStringLiteral("Could not write the journal %1"), error);
-        for (qint64 n = first; n <= last; n += ChunkRecords) {
-            const int count = int(std::min<qint64>(ChunkRecords, last - n + 1));
-            if (!readRecords(fd, recordLength, int(n), count, buf))
+    const ByteRanges kept = keptRanges(originalSize, image);
+    for (const auto& [start, end] : kept) {
+        putU64(word, quint64(start));
+        putU64(word + 8, quint64(end - start));
+        if (!put(word, 16)) return failed(QStringLiteral("Could not write the journal %1"), error);
+        for (qint64 at = start; at < end; at += WindowBytes) {
+            buf.resize(std::min(WindowBytes, end - at));
+            if (!preadAll(fd, buf.data(), buf.size(), at))
                 return failed(QStringLiteral("Could not read the records to keep in %1"), error);
             if (!put(buf.constData(), buf.size()))
                 return failed(QStringLiteral("Could not write the journal %1"), error);
         }
     }
-    const auto ranges = checkRanges(recordLength, originalSize, image);
+    const ByteRanges ranges = checkRanges(originalSize, image);
     for (const auto& [start, end] : ranges) {
         putU64(word, quint64(start));
         putU64(word + 8, quint64(end));
         if (!put(word, 16)) return failed(QStringLiteral("Could not write the journal %1"), error);
         bool readFailed = false;
         const bool written = forEachWindow(start, end, [&](qint64 at, qint64 stop) {
-            const qint64 first = at / recordLength + 1;
-            const qint64 count = (stop - 1) / recordLength + 2 - first;
-            if (!image.newRecords(first, int(count), buf)) {
+            if (!image.newBytes(at, stop, buf)) {
                 readFailed = true;
                 return false;
             }
-            const qint64 base = (first - 1) * recordLength;
             return forEachPiece(at, stop, originalSize, recordLength, [&](qint64 a, qint64 b) {
                 Checksum piece;
-                piece.add(buf.constData() + (a - base), b - a);
+                piece.add(buf.constData() + (a - at), b - a);
                 putU64(word, piece.value());
                 return put(word, 8);
             });
@@ -465,7 +491,8 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
     j.inode = quint64(st.st_ino);
     j.token = group.token;
     HeaderFields f;
-    f.runCount = quint32(image.kept.size());
+    f.runCount = quint32(kept.size());
+    f.flags = ByteRuns;
     f.checkCount = quint32(ranges.size());
     f.dataBytes = pos - HeaderSize;
     f.dataChecksum = sum.value();

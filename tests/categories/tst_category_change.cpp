@@ -13,8 +13,10 @@
 #include "categories/note_categories.h"
 #include "crash_at.h"
 #include "note_fixtures.h"
+#include "store/codec.h"
 #include "store/file_identity.h"
 #include "store/note_file.h"
+#include "store/note_record.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"
 #include "test_files.h"
@@ -104,6 +106,14 @@ class TestCategoryChange : public QObject {
         QCOMPARE(c.Notes, (QList<qint16>{2, 5}));
         QCOMPARE(readCategoryNames(list_, nullptr), list);
         QCOMPARE(categoriesOfNotes(), categories);
+        // Byte for byte what rewriting each whole record of the category would leave.
+        QByteArray expected = before_.notes;
+        for (qint16 n : c.Notes) {
+            QByteArray rec = expected.mid(qint64(n - 1) * RecordLength, RecordLength);
+            setCategoryField(rec, newName.toUtf8());
+            expected.replace(qint64(n - 1) * RecordLength, RecordLength, rec);
+        }
+        QCOMPARE(fileBytes(notes_), expected);
     }
 
     // The list changed since the manager showed it: nothing is written.
@@ -177,6 +187,80 @@ class TestCategoryChange : public QObject {
             (settled == before_ ? olds : news)++;
         }
         qInfo("%d steps: both old %d times, both new %d times", k - 1, olds, news);
+        QVERIFY(olds > 0 && news > 0);
+    }
+
+    // Assigning writes only the Category field: the file ends byte for byte as rewriting each
+    // whole record with setCategoryField left it. Entries: "RECORD TITLE CATEGORY" ("-" for
+    // an empty category); `written` the records that change.
+    void assignWritesWhatWholeRecordsWould_data() {
+        QTest::addColumn<QStringList>("queue");
+        QTest::addColumn<QList<qint16>>("written");
+        QTest::newRow("one note") << QStringList{"4 n3 Home"} << QList<qint16>{4};
+        QTest::newRow("every note")
+            << QStringList{"2 n1 Job", "3 n2 Job", "4 n3 Job", "5 n4 Job", "6 n5 Job"}
+            << QList<qint16>{2, 3, 4, 5, 6};
+        QTest::newRow("a later assignment to the same note wins")
+            << QStringList{"3 n2 Job", "5 n4 Travel", "3 n2 Travel"} << QList<qint16>{3, 5};
+        QTest::newRow("back to what it was: nothing written")
+            << QStringList{"2 n1 Job", "2 n1 Work"} << QList<qint16>{};
+        QTest::newRow("cleared") << QStringList{"2 n1 -", "6 n5 -"} << QList<qint16>{2};
+        QTest::newRow("a note that no longer holds its title is skipped")
+            << QStringList{"2 moved Job", "3 n2 Job"} << QList<qint16>{3};
+        QTest::newRow("records that are not notes of the file are skipped")
+            << QStringList{"0 x Job", "1 x Job", "7 x Job", "99 x Job", "6 n5 Job"}
+            << QList<qint16>{6};
+        QTest::newRow("cut at 60 bytes")
+            << QStringList{"5 n4 " + QString(70, QChar(0xe9))} << QList<qint16>{5};
+    }
+    void assignWritesWhatWholeRecordsWould() {
+        QFETCH(QStringList, queue);
+        QFETCH(QList<qint16>, written);
+        writeFixture();
+        QList<CategoryAssignment> assignments;
+        QByteArray expected = before_.notes;
+        for (const QString& entry : queue) {
+            const QStringList w = entry.split(' ');
+            CategoryAssignment a{qint16(w[0].toInt()), w[1].toUtf8(),
+                                 w[2] == "-" ? QByteArray() : w[2].toUtf8()};
+            assignments << a;
+            if (a.Record < 2 || a.Record > LastRecord) continue;
+            QByteArray rec = expected.mid(qint64(a.Record - 1) * RecordLength, RecordLength);
+            if (trimBlanks(readTextField(rec.constData() + noteoff::Title, TitleWidth)) != a.Title)
+                continue;
+            setCategoryField(rec, a.Category);
+            expected.replace(qint64(a.Record - 1) * RecordLength, RecordLength, rec);
+        }
+        QList<qint16> done{-1};
+        FileIdentity guard = identityOf(notes_);
+        const NoteFileResult r =
+            assignNoteCategories(notes_, LastRecord, assignments, &done, &guard);
+        QVERIFY2(r, qPrintable(r.error));
+        QCOMPARE(done, written);
+        QCOMPARE(fileBytes(notes_), expected);
+        QCOMPARE(guard, identityOf(notes_));
+    }
+
+    // A crash at any step of assigning every note leaves the note file old or new.
+    void aCrashAtAnyStepOfAnAssignLeavesOldOrNew() {
+        writeFixture();
+        const QList<CategoryAssignment> all{{2, "n1", "Job"},
+                                            {3, "n2", "Job"},
+                                            {4, "n3", "Job"},
+                                            {5, "n4", "Job"},
+                                            {6, "n5", "Job"}};
+        QVERIFY(assignNoteCategories(notes_, LastRecord, all));
+        const QByteArray after = fileBytes(notes_);
+        int olds = 0, news = 0, k = 1;
+        for (;; ++k) {
+            restore();
+            if (!crashAt(k, [&] { assignNoteCategories(notes_, LastRecord, all); })) break;
+            const QByteArray settled = reopened().notes;
+            QVERIFY2(settled == before_.notes || settled == after,
+                     qPrintable(QStringLiteral("a crash at step %1 left a mixture").arg(k)));
+            (settled == before_.notes ? olds : news)++;
+        }
+        qInfo("%d steps: old %d times, new %d times", k - 1, olds, news);
         QVERIFY(olds > 0 && news > 0);
     }
 

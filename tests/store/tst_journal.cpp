@@ -251,6 +251,125 @@ class TestJournal : public QObject {
         });
     }
 
+    // Patches write a few bytes of a record: the journal keeps only those, and the rest of the
+    // record stays as the file has it. Ops: "p N OFFSET TEXT" patches record N, "w N C" writes
+    // record N whole as the letter C. The expected file follows the same ops on the bytes.
+    void crashDuringPatches_data() {
+        QTest::addColumn<int>("len");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("cutLast");  // bytes cut off the last record before the batch
+        QTest::addColumn<QStringList>("ops");
+        QTest::newRow("one field in every record, sharing sectors")
+            << 35 << 30 << 0
+            << QStringList{"p 1 5 aaaa", "p 7 5 bbbb", "p 14 10 cccccccccccccccccccc",
+                           "p 15 0 dddddddddddddddddddddddddddddddddd", "p 30 30 eeeee"};
+        QTest::newRow("far apart, each written alone")
+            << 70000 << 5 << 0 << QStringList{"p 1 100 far", "p 3 69990 at the end", "p 5 0 x"};
+        QTest::newRow("touching in one record")
+            << 35 << 6 << 0 << QStringList{"p 2 3 abc", "p 2 6 def", "p 2 0 xyz", "p 3 0 next"};
+        QTest::newRow("overlapping: the later wins")
+            << 35 << 6 << 0 << QStringList{"p 2 3 abcdef", "p 2 5 XY", "p 2 1 12345"};
+        QTest::newRow("patched, then written whole")
+            << 35 << 6 << 0 << QStringList{"p 2 3 abc", "w 2 Q"};
+        QTest::newRow("written whole, then patched")
+            << 35 << 6 << 0 << QStringList{"w 2 Q", "p 2 3 abc"};
+        QTest::newRow("a record past the end")
+            << 35 << 10 << 0 << QStringList{"p 3 1 in", "p 12 3 past"};
+        QTest::newRow("the last record not whole")
+            << 35 << 10 << 20 << QStringList{"p 4 1 in", "p 10 3 partial"};
+        QTest::newRow("with notes' record length")
+            << RecordLength << 6 << 0
+            << QStringList{"p 2 12062 Work", "p 3 12062 Home", "p 6 12062 Travel"};
+    }
+    void crashDuringPatches() {
+        QFETCH(int, len);
+        QFETCH(int, records);
+        QFETCH(int, cutLast);
+        QFETCH(QStringList, ops);
+        const QString path = dir_.filePath("patched.log");
+        QByteArray before = patternedFile(records, len, 11);
+        before.chop(cutLast);
+        QByteArray after = before;
+        for (const QString& op : ops) {
+            const QStringList w = op.split(' ');
+            const int n = w[1].toInt();
+            const qint64 from = qint64(n - 1) * len;
+            if (after.size() < from + len) after.resize(from + len, '\0');
+            if (w[0] == "w")
+                after.replace(from, len, QByteArray(len, w[2][0].toLatin1()));
+            else
+                after.replace(from + w[2].toInt(), op.section(' ', 3).size(),
+                              op.section(' ', 3).toLatin1());
+        }
+        crashEverywhere(path, len, before, after, [&] {
+            RecordFile f(path, len);
+            QVERIFY(f.open());
+            RecordBatch batch(f);
+            for (const QString& op : ops) {
+                const QStringList w = op.split(' ');
+                if (w[0] == "w")
+                    batch.write(w[1].toInt(), QByteArray(len, w[2][0].toLatin1()));
+                else
+                    batch.patch(w[1].toInt(), w[2].toInt(), op.section(' ', 3).toLatin1());
+            }
+            // Reads see the pending patches.
+            for (int n = 1; n <= (after.size() + len - 1) / len; ++n)
+                QCOMPARE(batch.read(n), recordOf(after, n, len).leftJustified(len, '\0'));
+            QVERIFY(batch.commit());
+        });
+    }
+
+    // A journal written before patches existed (its runs whole records) still undoes an
+    // interrupted batch, and still leaves a file that was not yet touched as it is.
+    void journalOfWholeRecordsStillRecovers_data() {
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("the file already changed") << true;
+        QTest::newRow("the file not yet touched") << false;
+    }
+    void journalOfWholeRecordsStillRecovers() {
+        QFETCH(bool, fileChanged);
+        using namespace kavrix::detail;
+        const int len = 35;
+        const QString path = dir_.filePath("earlier-runs.log");
+        const QByteArray before = patternedFile(6, len, 12);
+        QByteArray after = before;
+        after.replace(len, len, QByteArray(len, 'N'));  // record 2
+        QVERIFY(writeFileBytes(path, fileChanged ? after : before));
+        // Header, the path (rewritten by bindJournal), one run of record 2 with its bytes, one
+        // check range [35, 70) in one piece.
+        QByteArray body;
+        char w[16];
+        putU32(w, 1);
+        body.append(w, 4).append('x');
+        putU32(w, 2);
+        putU32(w + 4, 1);
+        body.append(w, 8).append(before.mid(len, len));
+        putU64(w, quint64(len));
+        putU64(w + 8, quint64(2 * len));
+        body.append(w, 16);
+        Checksum piece;
+        piece.add(after.constData() + len, len);
+        putU64(w, piece.value());
+        body.append(w, 8);
+        QByteArray head(128, '\0');
+        std::memcpy(head.data(), "KVXJRNL2", 8);
+        putU32(head.data() + 8, quint32(len));
+        putU32(head.data() + 12, 1);
+        putU64(head.data() + 16, quint64(before.size()));
+        putU64(head.data() + 24, quint64(before.size()));
+        putU32(head.data() + 48, 1);
+        putU64(head.data() + 56, quint64(body.size()));
+        QVERIFY(QDir().mkpath(journalFolder()));
+        QVERIFY(writeFileBytes(journalPathFor(path), testing::bindJournal(head + body, path)));
+        QVERIFY(unfinishedChangePending(path));
+        RecordFile f(path, len);
+        QVERIFY(f.open());
+        f.close();
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+        QCOMPARE(setAsideJournals(), QStringList());
+    }
+
     // A crash while undoing a crash: the next open still finishes the job.
     void crashDuringRecovery() {
         const QString path = dir_.filePath("twice.kvx");
