@@ -23,48 +23,11 @@ namespace kavrix::bench {
 
 namespace {
 
-// Wall-clock milliseconds of several runs.
-struct Samples {
-    std::vector<double> ms;
-    double min() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const {
-        std::vector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        const size_t n = s.size();
-        return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
-    }
-};
-
 double timeMs(const std::function<bool()>& f, bool* ok) {
     QElapsedTimer t;
     t.start();
     *ok = f() && *ok;
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-double statusMb(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(strlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
-
-// Starts the peak resident memory afresh from the current figure.
-void resetPeakMemory() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
-void row(const char* what, const Samples& s, const Samples* reference = nullptr, double goal = 0) {
-    std::printf("  %-44s %9.1f %9.1f", what, s.min(), s.median());
-    if (reference) {
-        const double r = s.median() / reference->median();
-        std::printf("   %5.2fx", r);
-        if (goal > 0) std::printf("  (goal <= %.1fx: %s)", goal, r <= goal ? "met" : "MISSED");
-    }
-    std::printf("\n");
 }
 
 bool syncFile(const QString& path) {

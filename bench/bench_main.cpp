@@ -56,20 +56,8 @@ Time timeOnce(const std::function<void()>& f) {
     return {double(t.nsecsElapsed()) / 1e6, bench::threadCpuMs() - cpu0};
 }
 
-double statusMb(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(strlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
-
-// Starts the peak resident memory afresh from the current figure.
-void resetPeakMemory() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
+using bench::resetPeakMemory;
+using bench::statusMb;
 
 void header() {
     std::printf("  %-36s %10s %10s   %s\n", "", "wall ms", "cpu ms", "cpu time against");

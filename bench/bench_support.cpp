@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -83,6 +84,20 @@ void row(const char* what, const Samples& s, const Samples* reference, double go
         if (goal > 0) std::printf("  (goal <= %.1fx: %s)", goal, r <= goal ? "met" : "MISSED");
     }
     std::printf("\n");
+}
+
+double statusMb(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+void resetPeakMemory() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 bool cutNoteFile(const QString& from, const QString& to, int notes) {

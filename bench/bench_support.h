@@ -37,6 +37,11 @@ double timeMs(const std::function<void()>& f);
 // set against `goal` when one is given.
 void row(const char* what, const Samples& s, const Samples* reference = nullptr, double goal = 0);
 
+// A figure of /proc/self/status (such as "VmHWM:") in MB.
+double statusMb(const char* field);
+// Starts the peak resident memory afresh from the current figure.
+void resetPeakMemory();
+
 // The first `notes` notes of the note file `from` as a note file of their own at `to`.
 bool cutNoteFile(const QString& from, const QString& to, int notes);
 
