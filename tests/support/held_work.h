@@ -28,8 +28,8 @@ class HeldWork {
     bool hadCancel = false;
     bool windowModal = false;
     bool visible = false;
-    bool cursorShown = false;   // an override cursor (the wait's sign) was in force
-    bool workWasHeld = false;   // the work had not gone past its start when the dialog showed
+    bool cursorShown = false;  // an override cursor (the wait's sign) was in force
+    bool workWasHeld = false;  // the work had not gone past its start when the dialog showed
 
     HeldWork() {
         LongWork::TestHooks hooks;
@@ -38,8 +38,7 @@ class HeldWork {
             const int me = ++started_;
             // Bounded, so that a broken test ends instead of hanging (the hold is released
             // long before this in every passing run).
-            for (int i = 0; i < 60000 && released_ < me && !c.cancelled(); ++i)
-                QThread::msleep(1);
+            for (int i = 0; i < 60000 && released_ < me && !c.cancelled(); ++i) QThread::msleep(1);
             ++passed_;
         };
         hooks.dialogShown = [this](QProgressDialog* d) {
