@@ -122,9 +122,8 @@ class TestStoppedWork : public QObject {
         QCOMPARE(entries(dir.path()), there);
 
         WorkControl control;
-        QVERIFY(copyNoteFileWithFolder(file, dir.filePath("Work Library"),
-                                       dir.filePath("Copy.kvx"), dir.filePath("Copy Library"),
-                                       &control));
+        QVERIFY(copyNoteFileWithFolder(file, dir.filePath("Work Library"), dir.filePath("Copy.kvx"),
+                                       dir.filePath("Copy Library"), &control));
         QCOMPARE(control.total(), QFileInfo(file).size());
         QCOMPARE(control.done(), control.total());
         QCOMPARE(fileBytes(dir.filePath("Copy.kvx")), fileBytes(file));
