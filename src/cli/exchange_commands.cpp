@@ -83,6 +83,7 @@ int importNotes(const QString& textPath, const QString& newFile, QByteArray& out
                             .arg(dir + noteFolderNameFor(fileName)));
             return ExitExists;
         case ImportResult::Failed:
+        case ImportResult::Cancelled:  // never here: nothing asks it to stop
             err += message(QStringLiteral("%1 could not be made: %2").arg(dir + fileName, r.error));
             return ExitNotWritten;
     }

@@ -2,6 +2,7 @@
 
 #include "delimited_text.h"
 #include "output_file.h"
+#include "store/work_control.h"
 
 namespace kavrix {
 
@@ -11,7 +12,13 @@ bool failed(const OutputFile& out, QString* error) {
     return false;
 }
 
-bool writeRows(OutputFile& out, const NoteRows& table, int count, QString* error) {
+bool stopped(QString* error) {
+    if (error) *error = QStringLiteral("The export was stopped.");
+    return false;
+}
+
+bool writeRows(OutputFile& out, const NoteRows& table, int count, QString* error,
+               WorkControl* control = nullptr) {
     QByteArray buffer;
     constexpr qsizetype Chunk = 1 << 20;
     buffer.reserve(Chunk + 2 * RecordLength);
@@ -20,20 +27,23 @@ bool writeRows(OutputFile& out, const NoteRows& table, int count, QString* error
         const NoteRow& row = table.row(r);
         appendDelimitedLine(buffer, row.Title, row.Body);
         if (buffer.size() >= Chunk) {
+            if (control && !control->progress(r, rows)) return stopped(error);
             if (!out.write(buffer)) return failed(out, error);
             buffer.resize(0);  // keeps the capacity, unlike clear()
         }
     }
+    // The last moment a stop leaves nothing: the output is committed next.
+    if (stopRequested(control)) return stopped(error);
     if (!out.write(buffer) || !out.commit()) return failed(out, error);
     return true;
 }
 }  // namespace
 
 bool ExportTabDelimited(const QString& target, const NoteRows& table, int count, QString* error,
-                        const QString& noteFile) {
+                        const QString& noteFile, WorkControl* control) {
     OutputFile out(target, noteFile);
     if (!out.open()) return failed(out, error);
-    return writeRows(out, table, count, error);
+    return writeRows(out, table, count, error, control);
 }
 
 bool ExportNoteFile(const QString& path, int lastRecord, const QString& target, QString* error) {

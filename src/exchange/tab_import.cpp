@@ -17,6 +17,7 @@
 #include "store/durable_copy.h"
 #include "store/note_folder.h"
 #include "store/record_file.h"
+#include "store/work_control.h"
 
 namespace kavrix {
 
@@ -74,7 +75,8 @@ bool nameTaken(const QString& path) {
 }
 }  // namespace
 
-ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes) {
+ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes,
+                                WorkControl* control) {
     if (notes.noData()) return failure(ImportResult::NoData);
     RecordFile f(path, RecordLength);
     QByteArray header;
@@ -86,6 +88,8 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
     setRecordNumber(header, last);
     batch.write(1, header);
     for (int r = 2; r <= last; ++r) {
+        if (control && r % 1024 == 0 && !control->progress(r, last))
+            return failure(ImportResult::Cancelled);
         const ImportedNote& note = notes.notes[size_t(r - 2)];
         if (r > oldLast) {
             batch.write(r, freshNote(r, note));
@@ -97,6 +101,8 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
         setBodyField(raw, note.Body);
         batch.write(r, raw);
     }
+    // The last moment a stop leaves the file as it was: the batch commits next.
+    if (stopRequested(control)) return failure(ImportResult::Cancelled);
     if (!batch.commit()) return failure(ImportResult::Failed, batch.errorString());
     ImportResult done;
     done.status = ImportResult::Imported;
@@ -130,7 +136,7 @@ struct ScopedFd {
 // Writes the header and the notes as a new note file at `path` and syncs it. Made with 0644
 // less the umask, as every new note file. `shown` is the name the messages give it.
 bool writeNewNoteFile(const QString& path, const QString& shown, const DelimitedNotes& notes,
-                      QString* error) {
+                      QString* error, WorkControl* control) {
     ScopedFd f;
     f.fd = ::open(QFile::encodeName(path).constData(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -161,6 +167,7 @@ bool writeNewNoteFile(const QString& path, const QString& shown, const Delimited
     for (int r = 2; r <= last; ++r) {
         appendFreshNote(buffer, r, notes.notes[size_t(r - 2)]);
         if (buffer.size() >= Chunk) {
+            if (control && !control->progress(r, last)) return false;
             if (!writeAll(buffer)) return false;
             buffer.resize(0);  // keeps the capacity, unlike clear()
         }
@@ -213,7 +220,7 @@ int finishUnfinishedImports(const QString& dirIn) {
 }
 
 ImportResult createImportedNoteFile(const QString& dirIn, const QString& libraryName,
-                                    const DelimitedNotes& notes) {
+                                    const DelimitedNotes& notes, WorkControl* control) {
     if (notes.noData()) return failure(ImportResult::NoData);
     QString dir = dirIn;
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
@@ -263,9 +270,18 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
     if (!appendCategory(scratchFolder + QStringLiteral("/category.log"), QByteArray(AllRecordsName),
                         count, &error))
         return fail(error);
-    if (!writeNewNoteFile(scratchFile, file, notes, &error)) return fail(error);
+    if (!writeNewNoteFile(scratchFile, file, notes, &error, control)) {
+        if (!stopRequested(control)) return fail(error);
+        QDir(scratch).removeRecursively();
+        return failure(ImportResult::Cancelled);
+    }
     if (!syncFolder(scratchFolder) || !syncFolder(scratch))
         return fail(reason(QStringLiteral("Could not write"), folder));
+    // The last moment a stop leaves nothing: the note file takes its name next.
+    if (stopRequested(control)) {
+        QDir(scratch).removeRecursively();
+        return failure(ImportResult::Cancelled);
+    }
 
     // link() never replaces: a note file made meanwhile under the name is kept.
     if (::link(QFile::encodeName(scratchFile).constData(), QFile::encodeName(file).constData()) !=

@@ -8,6 +8,8 @@
 
 namespace kavrix {
 
+class WorkControl;
+
 struct ImportResult {
     enum Status {
         Imported,
@@ -15,6 +17,7 @@ struct ImportResult {
         FileExists,    // the new note file's name is taken; nothing was written
         FolderExists,  // its note folder's name is taken; nothing was written
         Failed,        // see error; nothing was written
+        Cancelled,     // the caller's control asked it to stop; nothing was written
     };
     Status status = Failed;
     QString error;
@@ -27,17 +30,20 @@ struct ImportResult {
 // record the file held before keeps its other fields (category, attachment folder); a record
 // beyond the old last note is written whole, with no category and no attachment folder, so it
 // never inherits another note's. One journalled batch: after a crash the file is as before or
-// holds the whole import.
-ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes);
+// holds the whole import. `control` is told the notes staged (of all); a stop it asks for
+// before the commit leaves the file as it was (Cancelled).
+ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes,
+                                WorkControl* control = nullptr);
 
 // Makes the note file `libraryName`.kvx in `dir` (ending with '/', made when missing) holding
 // the notes, with its note folder and its category list holding "All Records". Refuses a name
 // whose note file or note folder exists. The note file (0644 less the umask, as every new note
 // file) and its folder are made whole in a scratch folder beside them; the note file taking
 // its name commits the import, and its folder follows. On failure nothing is left. Leftovers
-// of an import cut short in `dir` are cleared first (finishUnfinishedImports).
+// of an import cut short in `dir` are cleared first (finishUnfinishedImports). `control` is told
+// the notes written (of all); a stop it asks for before the commit leaves nothing (Cancelled).
 ImportResult createImportedNoteFile(const QString& dir, const QString& libraryName,
-                                    const DelimitedNotes& notes);
+                                    const DelimitedNotes& notes, WorkControl* control = nullptr);
 
 // Clears what imports cut short (a killed process, a power cut) left in the folder `dir`: the
 // scratch folder of one that had not committed is removed; one that had (its note file has

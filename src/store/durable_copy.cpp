@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "work_control.h"
+
 namespace kavrix {
 
 namespace {
@@ -27,7 +29,7 @@ QString reason(const QString& what, const QString& path) {
 }
 }  // namespace
 
-bool copyFileSynced(const QString& from, const QString& to, QString* error) {
+bool copyFileSynced(const QString& from, const QString& to, QString* error, WorkControl* control) {
     if (copyFaults > 0 && copiesBeforeFaults-- <= 0) {
         --copyFaults;
         errno = ENOSPC;
@@ -58,7 +60,12 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error) {
         return false;
     };
     char buffer[1 << 16];
+    qint64 copied = 0;
     for (;;) {
+        if (control && !control->progress(copied, st.st_size)) {
+            errno = ECANCELED;
+            return fail(QStringLiteral("Stopped writing"));
+        }
         const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -73,6 +80,7 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error) {
             if (w <= 0) return fail(QStringLiteral("Could not write"));
             done += w;
         }
+        copied += n;
     }
     if (::fsync(out.fd) != 0) return fail(QStringLiteral("Could not write"));
     return true;

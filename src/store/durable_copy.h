@@ -6,10 +6,14 @@
 
 namespace kavrix {
 
+class WorkControl;
+
 // Copies the regular file `from` to a new file `to` (which must not exist) and syncs it.
 // Symbolic links are not followed at either end. False, with a reason, on any failure (a
-// partial `to` is removed).
-bool copyFileSynced(const QString& from, const QString& to, QString* error);
+// partial `to` is removed). With `control`, the bytes copied are told to it (of the file's
+// size), and a stop it asks for ends the copy as a failure (errno ECANCELED).
+bool copyFileSynced(const QString& from, const QString& to, QString* error,
+                    WorkControl* control = nullptr);
 // Syncs a folder, so the names made or renamed in it are on the disk.
 bool syncFolder(const QString& path);
 

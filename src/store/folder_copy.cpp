@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "durable_copy.h"
+#include "work_control.h"
 
 namespace kavrix {
 
@@ -16,7 +17,8 @@ FolderCopyResult failure(FolderCopyResult::Failure kind, const QString& path,
 }
 }  // namespace
 
-FolderCopyResult copyFolderTree(const QString& from, const QString& to) {
+FolderCopyResult copyFolderTree(const QString& from, const QString& to,
+                                const WorkControl* control) {
     using F = FolderCopyResult::Failure;
     if (!QDir().mkpath(to)) return failure(F::MakeFolder, to);
     QStringList folders{to};
@@ -28,6 +30,7 @@ FolderCopyResult copyFolderTree(const QString& from, const QString& to) {
             const QString path = it.next();
             const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
             if (it.fileInfo().isSymLink()) continue;  // only real files and folders are copied
+            if (stopRequested(control)) return failure(F::Cancelled, target);
             if (it.fileInfo().isDir()) {
                 if (!QDir().mkpath(target)) return failure(F::MakeFolder, target);
                 folders << target;
@@ -45,7 +48,8 @@ FolderCopyResult copyFolderTree(const QString& from, const QString& to) {
 }
 
 FolderCopyResult copyNoteFileWithFolder(const QString& fromFile, const QString& fromFolder,
-                                        const QString& toFile, const QString& toFolder) {
+                                        const QString& toFile, const QString& toFolder,
+                                        WorkControl* control) {
     using F = FolderCopyResult::Failure;
     const QString partialFile = toFile + QStringLiteral(".partial");
     const QString folder = QDir::cleanPath(toFolder);
@@ -56,13 +60,19 @@ FolderCopyResult copyNoteFileWithFolder(const QString& fromFile, const QString& 
     };
     cleanup();
     QString reason;
-    if (!copyFileSynced(fromFile, partialFile, &reason)) {
+    if (!copyFileSynced(fromFile, partialFile, &reason, control)) {
         cleanup();
+        if (stopRequested(control)) return failure(F::Cancelled, toFile);
         return failure(F::CopyFile, partialFile, reason);
     }
-    if (FolderCopyResult r = copyFolderTree(fromFolder, stagingFolder); !r) {
+    if (FolderCopyResult r = copyFolderTree(fromFolder, stagingFolder, control); !r) {
         cleanup();
         return r;
+    }
+    // The last moment a stop leaves nothing behind: the folder is placed next.
+    if (stopRequested(control)) {
+        cleanup();
+        return failure(F::Cancelled, toFile);
     }
     if (QFileInfo::exists(folder) || !QDir().rename(stagingFolder, folder)) {
         cleanup();

@@ -16,6 +16,7 @@
 #include "attachments/attachment_folder.h"
 #include "categories/ui/category_pane.h"
 #include "exchange_fixture.h"
+#include "held_work.h"
 #include "test_files.h"
 #include "window_fixture.h"
 #include "window_lists.h"
@@ -144,6 +145,56 @@ class TestConflictMerge : public QObject {
         QVERIFY(!QFileInfo::exists(s.copy));
         QCOMPARE(fileBytes(f.env.dataHome() + "/Trash/files/" + CopyName), copyBytes);
         QVERIFY(!mergeItem(f.w)->isEnabled());
+    }
+
+    // The merge runs away from the window's thread with a dialog that may stop it; stopped,
+    // the file stays byte for byte as it was and the copy where it is.
+    void aStoppedMergeChangesNothing() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        const QByteArray before = fileBytes(f.path);
+        const int told = f.prompt.messages.size();
+        HeldWork held;
+        held.whenShown = &HeldWork::pressCancel;
+        mergeItem(f.w)->trigger();
+        QCOMPARE(held.dialogsShown, 1);
+        QVERIFY(held.windowModal);
+        QCOMPARE(held.label, QString("Merging the conflict copy %1 into Work.kvx…").arg(CopyName));
+        QCOMPARE(fileBytes(f.path), before);
+        QCOMPARE(listed(f.w), (QStringList{"a", "b"}));
+        QVERIFY(QFileInfo::exists(s.copy));
+        QCOMPARE(f.prompt.messages.size(), told);
+        QCOMPARE(f.w.panelText("Notes"),
+                 QString("The merge of the conflict copy %1 was stopped; nothing was changed.")
+                     .arg(CopyName));
+        QVERIFY(mergeItem(f.w)->isEnabled());
+    }
+
+    // Let go, the merge does what it always did, and the wait cursor stays until the notes
+    // and the trees are shown again.
+    void aHeldMergeKeepsTheWaitUntilTheNotesAreShown() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        reopen(f);
+        QTRY_VERIFY(mergeItem(f.w)->isEnabled());
+        QList<int> shapes;
+        const auto c = connect(&f.w.document(), &NoteDocument::notesReset, [&shapes] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            shapes << (cursor ? int(cursor->shape()) : 0);
+        });
+        HeldWork held;
+        f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::No};
+        mergeItem(f.w)->trigger();
+        disconnect(c);
+        QCOMPARE(held.dialogsShown, 1);
+        QVERIFY(held.hadCancel);
+        QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c"}));
+        QVERIFY(categoryNodes(f.w).contains("Travel"));
+        QVERIFY(!shapes.isEmpty());
+        for (int shape : std::as_const(shapes)) QCOMPARE(shape, int(Qt::WaitCursor));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void severalCopiesTheUserPicksOne() {

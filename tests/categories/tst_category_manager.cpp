@@ -14,6 +14,7 @@
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "category_fixture.h"
+#include "held_work.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -436,6 +437,63 @@ class TestCategoryManager : public QObject {
         QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Travel"));
         QCOMPARE(child<QLabel>(m, "Label3")->text(), QString("Travel"));
         QCOMPARE(m->selectedCategoryIndex(), qint16(4));
+    }
+
+    // A save, a rename and a delete rewrite the notes away from the window's thread: a dialog
+    // modal to the manager tells it and offers no Cancel (a commit is not stopped halfway);
+    // Escape does not close it; the notes and the list end as they always did.
+    void rewritesOfTheNotesShowTheirDialog_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("categories");  // of records 2..5 afterwards
+        QTest::newRow("save") << "save"
+                              << "Saving the categories of the notes in %1…"
+                              << QStringList{"Work", "Work", "Travel", "Work"};
+        QTest::newRow("rename") << "rename"
+                                << "Renaming the category Work in %1…"
+                                << QStringList{"Job", "Job", "Homework", "Job"};
+        QTest::newRow("delete") << "delete"
+                                << "Deleting the category Work in %1…"
+                                << QStringList{"", "", "Homework", ""};
+    }
+    void rewritesOfTheNotesShowTheirDialog() {
+        QFETCH(QString, action);
+        QFETCH(QString, label);
+        QFETCH(QStringList, categories);
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager(f.w);
+        HeldWork held;
+        QWidget* parent = nullptr;
+        bool stillShown = false;
+        held.whenShown = [&](QProgressDialog* d) {
+            parent = d->parentWidget();
+            QTest::keyClick(d, Qt::Key_Escape);
+            stillShown = d->isVisible();
+        };
+        if (action == "save") {
+            queue(m, "Delta", "Travel");
+            QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
+        } else if (action == "rename") {
+            Rename* r = openRename(m, "Work");
+            QVERIFY(r);
+            child<QLineEdit>(r, "Text1")->setText("Job");
+            QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Work"));
+            QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
+        }
+        QCOMPARE(held.dialogsShown, 1);
+        QCOMPARE(held.label, label.arg(f.path));
+        QVERIFY(!held.hadCancel);
+        QVERIFY(held.windowModal);
+        QCOMPARE(parent, static_cast<QWidget*>(m));
+        QVERIFY(stillShown);
+        QCOMPARE(f.prompt.messages.size(), 0);
+        QStringList now;
+        for (int r = 2; r <= 5; ++r) now << QString::fromUtf8(f.categoryOf(r));
+        QCOMPARE(now, categories);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void queuingTheSameNoteTwice() {

@@ -6,6 +6,7 @@
 
 #include "app/commands/file_commands.h"
 #include "app/desktop/icons.h"
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
 #include "app/document/category_commands.h"
@@ -22,6 +23,16 @@ CategoryWindows::CategoryWindows(NoteDocument& doc, CategoryCommands& categories
       host_(host),
       notes_(notes),
       owner_(owner) {
+    // The rewrites of the notes (a save of the manager's queue, a rename, a delete) run away
+    // from the window's thread, with a progress dialog when they take long.
+    categories_.setWorkRunner([self = QPointer<CategoryWindows>(this)](
+                                  const QString& what, const std::function<void()>& work) {
+        if (!self) {
+            work();
+            return;
+        }
+        LongWork(self->messageOwner(), what).run([&work](WorkControl&) { work(); });
+    });
     // Another file opened: the manager lists its notes.
     connect(&doc_, &NoteDocument::fileOpened, this, [this] {
         if (manager_) manager_->setNotes(doc_.NoteTable());

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "app/commands/file_commands.h"
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/password_gate.h"
 #include "app/document/category_commands.h"
@@ -149,12 +150,27 @@ void ConflictMerge::mergeCopy(const QString& copy) {
     options.expectedTarget = doc.seenIdentity();
     // The password was answered before the merge was started.
     options.passwordGranted = [](const QByteArray&) { return true; };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FileMergeResult r = mergeNoteFiles(target, copy, options);
-    QApplication::restoreOverrideCursor();
+    // Stopped before its commit, the merge changes nothing.
+    LongWork work(
+        host_.dialogOwner(),
+        tr("Merging the conflict copy %1 into %2…").arg(nameOf(copy), doc.CurrentFileName()));
+    work.allowCancel();
+    const FileMergeResult r = work.run([&](WorkControl& c) {
+        FileMergeOptions told = options;
+        told.progress = [&c](qint64 done, qint64 total) { return c.progress(done, total); };
+        return mergeNoteFiles(target, copy, told);
+    });
+    if (r.status == FileMergeStatus::Cancelled) {
+        emit statusText(tr("The merge of the conflict copy %1 was stopped; nothing was changed.")
+                            .arg(nameOf(copy)));
+        return;
+    }
     if (r.status == FileMergeStatus::ChangedOutside) {
         // Changed under the merge: nothing was written; the window shows the file as it is.
-        doc.checkOutside();
+        {
+            WaitCursor wait;
+            doc.checkOutside();
+        }
         prompt().message(host_.dialogOwner(),
                          tr("%1 was changed outside Kavrix while the conflict copy %2 was being "
                             "merged, so nothing was merged. The file was read again: please "
@@ -171,11 +187,15 @@ void ConflictMerge::mergeCopy(const QString& copy) {
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
-    if (r.added > 0) {
-        doc.notesWritten(r.LastRecord);
-        if (doc.filteredListShown()) doc.ApplyCategoryFilter(doc.FilterCategory());
+    {
+        // The notes and the trees are shown again before the wait ends.
+        WaitCursor wait;
+        if (r.added > 0) {
+            doc.notesWritten(r.LastRecord);
+            if (doc.filteredListShown()) doc.ApplyCategoryFilter(doc.FilterCategory());
+        }
+        if (r.categoriesAdded > 0) categories_.LoadCategoryTree();
     }
-    if (r.categoriesAdded > 0) categories_.LoadCategoryTree();
     emit statusText(tr("Conflict copy merged. Notes added: %1; already present: %2.")
                         .arg(r.added)
                         .arg(r.alreadyPresent));

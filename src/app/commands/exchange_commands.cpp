@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "app/commands/file_commands.h"
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/libname_dialog.h"
 #include "app/document/category_commands.h"
@@ -30,10 +31,11 @@ const char* const ImportFilter =
     QT_TRANSLATE_NOOP("kavrix::FileCommands",
                       "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+ImportResult stoppedImport() {
+    ImportResult r;
+    r.status = ImportResult::Cancelled;
+    return r;
+}
 
 void noDataFound(QWidget* owner) {
     prompt().message(owner, QCoreApplication::translate("kavrix::FileCommands", "No data found."),
@@ -125,13 +127,19 @@ void FileCommands::ExportTabFile() {
             owner(), tr("%1 already exists.\nDo you want to replace it?").arg(existing.fileName()),
             tr("Confirm Save As"), PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
         return;
+    // The work writes from its own copy of the rows (their texts are shared, not copied).
+    const NoteRows rows = doc_->NoteTable();
+    const int count = doc_->LastRecord() - 1;
+    LongWork work(owner(), tr("Exporting the notes to %1…").arg(QDir::toNativeSeparators(target)));
+    // Stopped, an export to a file leaves nothing (a file it replaces as it was); what went
+    // through to a pipe or a device could not be taken back.
+    work.allowCancel(target != QLatin1String("-") &&
+                     (!existing.exists() || (existing.isFile() && !existing.isSymLink())));
     QString error;
-    bool written;
-    {
-        WaitCursor wait;
-        written =
-            ExportTabDelimited(target, doc_->NoteTable(), doc_->LastRecord() - 1, &error, noteFile);
-    }
+    const bool written = work.run([&](WorkControl& c) {
+        return ExportTabDelimited(target, rows, count, &error, noteFile, &c);
+    });
+    if (!written && work.cancelRequested()) return;  // stopped: nothing was exported
     // The file and the system's reason: a full disk or a missing folder is no file "in use".
     if (!written)
         prompt().message(owner(),
@@ -151,30 +159,50 @@ void FileCommands::ImportTabFileCommand() {
 void FileCommands::ImportTabFile(const QString& libraryName) {
     const QString chosen = prompt().openFileName(owner(), tr("Open"), QString(), tr(ImportFilter));
     if (chosen.isEmpty()) return;
-    QFile text(chosen);
     const QFileInfo chosenInfo(chosen);
-    if (!chosenInfo.isFile() || !text.open(QIODevice::ReadOnly)) {
+    const bool regular = chosenInfo.isFile();
+    const QString folder = userFilesFolder() + QLatin1Char('/');
+    // The text is read and parsed before anything is made: a text without notes leaves
+    // everything as it was. Stopped before the new file takes its name, nothing is made.
+    struct Outcome {
+        bool read = false;
+        QString unreadable;  // why the text could not be read
+        DelimitedNotes notes;
+        ImportResult made;
+    };
+    LongWork work(owner(), tr("Importing %1…").arg(QDir::toNativeSeparators(chosen)));
+    work.allowCancel();
+    const Outcome outcome = work.run([&](WorkControl& c) {
+        Outcome o;
+        QFile text(chosen);
+        if (!regular || !text.open(QIODevice::ReadOnly)) {
+            o.unreadable = text.errorString();
+            return o;
+        }
+        o.read = true;
+        o.notes = parseDelimitedText(importFileText(text.readAll()));
+        if (o.notes.noData()) return o;
+        o.made = c.cancelled() ? stoppedImport()
+                               : createImportedNoteFile(folder, libraryName, o.notes, &c);
+        return o;
+    });
+    if (!outcome.read) {
         const QString why = chosenInfo.isDir()     ? tr("it is a folder")
                             : !chosenInfo.exists() ? tr("it does not exist")
-                            : !chosenInfo.isFile() ? tr("it is not a regular file")
-                                                   : text.errorString();
+                            : !regular             ? tr("it is not a regular file")
+                                                   : outcome.unreadable;
         prompt().message(
             owner(),
             tr("The file %1 could not be read: %2.").arg(QDir::toNativeSeparators(chosen), why),
             tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
-    // The text is read before anything is made: a text without notes leaves everything as it was.
-    const DelimitedNotes notes = parseDelimitedText(importFileText(text.readAll()));
+    const DelimitedNotes& notes = outcome.notes;
     if (notes.noData()) {
         noDataFound(owner());
         return;
     }
-    ImportResult made;
-    {
-        WaitCursor wait;
-        made = createImportedNoteFile(userFilesFolder() + QLatin1Char('/'), libraryName, notes);
-    }
+    const ImportResult& made = outcome.made;
     const QString fileName = libraryName + QStringLiteral(".kvx");
     const QString madeFile = userFilesFolder() + QLatin1Char('/') + fileName;
     switch (made.status) {
@@ -206,8 +234,11 @@ void FileCommands::ImportTabFile(const QString& libraryName) {
         case ImportResult::NoData:
             noDataFound(owner());
             return;
+        case ImportResult::Cancelled:  // stopped: nothing was made
+            return;
     }
     tellWhatWasLeftOut(owner(), notes);
+    WaitCursor wait;
     host_.closeMergePane();
     doc_->OpenNoteFile(madeFile, fileName);
 }
@@ -229,17 +260,29 @@ void FileCommands::ImportPastedText() {
         return;
     if (!host_.resolveUnsavedEdits(tr("before the copied text replaces the note"))) return;
     if (!doc_->mayChange()) return;
-    const DelimitedNotes notes =
-        parseDelimitedText(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8());
+    const QByteArray copied = QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8();
+    const QString path = doc_->CurrentFilePath();
+    // Stopped before the one commit, the file stays as it was.
+    struct Outcome {
+        DelimitedNotes notes;
+        ImportResult written;
+    };
+    LongWork work(owner(), tr("Importing the copied text into %1…").arg(doc_->CurrentFileName()));
+    work.allowCancel();
+    const Outcome outcome = work.run([&](WorkControl& c) {
+        Outcome o;
+        o.notes = parseDelimitedText(copied);
+        if (o.notes.noData()) return o;
+        o.written = c.cancelled() ? stoppedImport() : writeImportedNotes(path, o.notes, &c);
+        return o;
+    });
+    const DelimitedNotes& notes = outcome.notes;
     if (notes.noData()) {
         noDataFound(owner());
         return;
     }
-    ImportResult written;
-    {
-        WaitCursor wait;
-        written = writeImportedNotes(doc_->CurrentFilePath(), notes);
-    }
+    const ImportResult& written = outcome.written;
+    if (written.status == ImportResult::Cancelled) return;  // stopped: nothing was written
     if (!written.ok()) {
         prompt().message(owner(),
                          tr("The copied text could not be written to %1.\n\n%2")
@@ -248,6 +291,7 @@ void FileCommands::ImportPastedText() {
         return;
     }
     tellWhatWasLeftOut(owner(), notes);
+    WaitCursor wait;
     owner()->window()->setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName());
     doc_->showFullList(true);
     doc_->notesWritten(written.LastRecord);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/libname_dialog.h"
 #include "app/dialogs/password_gate.h"
@@ -27,14 +28,17 @@ QString fileNameOf(const QString& path) {
 }
 
 // Copies the note file and its note folder to their new names; nothing is left behind on
-// failure. False with the reason in `error`.
+// failure or when `control` stopped it. False with the reason in `error` (none when stopped).
 bool copyNoteFile(const QString& fromFile, const QString& fromFolder, const QString& toFile,
-                  const QString& toFolder, QString* error) {
+                  const QString& toFolder, QString* error, WorkControl* control) {
     using F = FolderCopyResult::Failure;
-    const FolderCopyResult r = copyNoteFileWithFolder(fromFile, fromFolder, toFile, toFolder);
+    const FolderCopyResult r =
+        copyNoteFileWithFolder(fromFile, fromFolder, toFile, toFolder, control);
     switch (r.failure) {
         case F::None:
             return true;
+        case F::Cancelled:
+            break;
         case F::MakeFolder:
             *error = QCoreApplication::translate("kavrix::FileCommands",
                                                  "The folder %1 could not be made.")
@@ -91,7 +95,10 @@ void FileCommands::CreateTempFile() {
 
 std::optional<bool> FileCommands::askReadOnly(const QString& path) {
     if (!QFileInfo(path).isFile()) return false;  // a missing file fails as it always did
-    const QString why = doc_->lockForOpening(path);
+    const QString why = [&] {
+        WaitCursor wait;
+        return doc_->lockForOpening(path);
+    }();
     if (why.isEmpty()) return false;
     if (prompt().message(owner(), tr("%1\n\nDo you want to open it read-only?").arg(why),
                          tr("File In Use"), PromptButtons::YesNo,
@@ -155,7 +162,10 @@ std::optional<QString> FileCommands::vetNamedFile(QString& path, QString& fileNa
             fileName = fileNameOf(target);
         }
     }
-    const NoteFileDiagnosis d = diagnoseNoteFile(path);
+    const NoteFileDiagnosis d = [&] {
+        WaitCursor wait;
+        return diagnoseNoteFile(path);
+    }();
     switch (d.health) {
         case NoteFileDiagnosis::Health::Sound:
         case NoteFileDiagnosis::Health::Missing:  // made as a new file, as always
@@ -189,11 +199,15 @@ void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFi
         host_.showPanes();
         return;
     }
-    switch (doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString())) {
+    const auto opened = [&] {
+        WaitCursor wait;
+        return doc_->OpenNoteFile(path, fileName, *readOnly, damage ? *damage : QString());
+    }();
+    switch (opened) {
         case NoteDocument::OpenResult::Gated:
             if (askPassword()) return;
             // A header that can hold no password opens as it is.
-            if (doc_->finishOpening()) {
+            if (WaitCursor wait; doc_->finishOpening()) {
                 host_.showPanes();
                 return;
             }
@@ -240,9 +254,15 @@ void FileCommands::OpenFileCommand() {
     const std::optional<bool> readOnly =
         damage->isEmpty() ? askReadOnly(chosen) : std::optional(true);
     if (!readOnly) return;
-    const auto opened = doc_->OpenNoteFile(chosen, chosenName, *readOnly, *damage);
+    const auto opened = [&] {
+        WaitCursor wait;
+        return doc_->OpenNoteFile(chosen, chosenName, *readOnly, *damage);
+    }();
     if (opened == NoteDocument::OpenResult::Gated && askPassword()) return;
-    if (opened == NoteDocument::OpenResult::Gated) doc_->finishOpening();
+    if (opened == NoteDocument::OpenResult::Gated) {
+        WaitCursor wait;
+        doc_->finishOpening();
+    }
     if (opened == NoteDocument::OpenResult::Failed) {
         prompt().message(owner(), tr("The file %1 could not be read.").arg(chosen), tr("Error"),
                          PromptButtons::Ok, PromptIcon::Warning);
@@ -278,12 +298,18 @@ void FileCommands::SaveFileAsCommand() {
                          tr("Duplicate File"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A large file takes seconds to copy and sync: the window paints meanwhile, and a stop
+    // leaves nothing of the copy.
+    const QString toFolder = next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName);
     QString error;
-    const bool copied =
-        copyNoteFile(oldFile, oldFolder, next.CurrentFilePath,
-                     next.CurrentFileDir + noteFolderNameFor(next.CurrentFileName), &error);
-    QApplication::restoreOverrideCursor();
+    LongWork work(
+        owner(),
+        tr("Saving %1 as %2…").arg(names.CurrentFileName, QDir::toNativeSeparators(chosen)));
+    work.allowCancel();
+    const bool copied = work.run([&](WorkControl& c) {
+        return copyNoteFile(oldFile, oldFolder, next.CurrentFilePath, toFolder, &error, &c);
+    });
+    if (!copied && work.cancelRequested()) return;  // stopped: nothing of the copy is left
     if (!copied) {
         prompt().message(owner(),
                          tr("The file could not be saved as %1. %2 Kavrix goes on with %3.")
@@ -291,6 +317,7 @@ void FileCommands::SaveFileAsCommand() {
                          tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
         return;
     }
+    WaitCursor wait;
     doc_->renameTo(next.CurrentFilePath, next.CurrentFileName);
 }
 

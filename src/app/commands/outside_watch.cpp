@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
@@ -22,7 +23,13 @@ OutsideWatch::OutsideWatch(NoteDocument& doc, CategoryCommands& categories,
     outsideRetry_ = new QTimer(this);
     outsideRetry_->setSingleShot(true);
     outsideRetry_->setInterval(OutsideChanges::SettleMs);
-    connect(outsideRetry_, &QTimer::timeout, this, &OutsideWatch::noteFileChangedOutside);
+    connect(outsideRetry_, &QTimer::timeout, this, [this] {
+        if (categoriesLater_ && !LongWork::running()) {
+            categoriesLater_ = false;
+            categories_.reloadFromOutside();
+        }
+        noteFileChangedOutside();
+    });
 
     NoteDocument* d = &doc_;
     connect(d, &NoteDocument::fileOpened, this, [this] {
@@ -44,6 +51,12 @@ OutsideWatch::OutsideWatch(NoteDocument& doc, CategoryCommands& categories,
                         noteFileChangedOutside();
                         break;
                     case OutsideChanges::Kind::Categories:
+                        // Work on the files is running: the list is read once it is done.
+                        if (LongWork::running()) {
+                            categoriesLater_ = true;
+                            outsideRetry_->start();
+                            break;
+                        }
                         categories_.reloadFromOutside();
                         break;
                     case OutsideChanges::Kind::Links:
@@ -67,8 +80,9 @@ void OutsideWatch::tellUnappliedJournals() {
 }
 
 void OutsideWatch::noteFileChangedOutside() {
-    // A dialog may be in the middle of a command on the notes: the reading waits for it.
-    if (QApplication::activeModalWidget()) {
+    // A dialog may be in the middle of a command on the notes, or work on the files running:
+    // the reading waits for it.
+    if (QApplication::activeModalWidget() || LongWork::running()) {
         outsideRetry_->start();
         return;
     }

@@ -39,6 +39,7 @@ class OutsideWatch : public QObject {
     QWidget* owner_;
     OutsideChanges* outside_;
     QTimer* outsideRetry_;
+    bool categoriesLater_ = false;  // the category list changed while work ran
 };
 
 }  // namespace kavrix

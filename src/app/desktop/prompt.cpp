@@ -1,9 +1,10 @@
 #include "prompt.h"
 
-#include <QCoreApplication>
-
+#include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QFileDialog>
+#include <QList>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,10 +13,31 @@ namespace kavrix {
 
 namespace {
 
+// A question asked in the middle of a wait shows the ordinary pointer; the wait's cursor comes
+// back after the answer.
+class CursorsSetAside {
+  public:
+    CursorsSetAside() {
+        while (const QCursor* c = QApplication::overrideCursor()) {
+            shapes_.prepend(c->shape());
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~CursorsSetAside() {
+        for (Qt::CursorShape shape : std::as_const(shapes_)) QApplication::setOverrideCursor(shape);
+    }
+    CursorsSetAside(const CursorsSetAside&) = delete;
+    CursorsSetAside& operator=(const CursorsSetAside&) = delete;
+
+  private:
+    QList<Qt::CursorShape> shapes_;
+};
+
 class QtPrompt final : public Prompt {
   public:
     PromptAnswer message(QWidget* parent, const QString& text, const QString& title,
                          PromptButtons buttons, PromptIcon icon) override {
+        const CursorsSetAside asking;
         QMessageBox box(parent);
         box.setWindowTitle(title);
         box.setText(text);
@@ -63,23 +85,27 @@ class QtPrompt final : public Prompt {
 
     QString openFileName(QWidget* parent, const QString& title, const QString& dir,
                          const QString& filter) override {
+        const CursorsSetAside asking;
         return QFileDialog::getOpenFileName(parent, title, dir, qtFilterFrom(filter));
     }
 
     QString saveFileName(QWidget* parent, const QString& title, const QString& dir,
                          const QString& filter) override {
+        const CursorsSetAside asking;
         // The caller decides what an existing file means, so no overwrite question here.
         return QFileDialog::getSaveFileName(parent, title, dir, qtFilterFrom(filter), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
 
     QColor color(QWidget* parent, const QColor& initial, bool* accepted) override {
+        const CursorsSetAside asking;
         QColor c = QColorDialog::getColor(initial, parent);
         if (accepted) *accepted = c.isValid();
         return c;
     }
 
     bool print(QWidget* parent, QPrinter* printer) override {
+        const CursorsSetAside asking;
         QPrintDialog dlg(printer, parent);
         return dlg.exec() == QDialog::Accepted;
     }

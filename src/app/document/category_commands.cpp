@@ -39,6 +39,13 @@ CategoryCommands::CategoryCommands(NoteDocument* doc, QObject* parent)
     });
 }
 
+void CategoryCommands::runWork(const QString& what, const std::function<void()>& work) {
+    if (runWork_)
+        runWork_(what, work);
+    else
+        work();
+}
+
 CategoryCommands::ListNow CategoryCommands::readListNow() const {
     ListNow now;
     const CategoryList list = readCategoryList(doc_->CategoryFilePath(), &now.seen);
@@ -191,9 +198,15 @@ bool CategoryCommands::changeCategory(int index, const QString& oldName, const Q
         // Bound to the notes as the document last saw them, too.
         FileIdentity noteGuard = doc_->seenIdentity();
         // The list and the notes of the category change in one commit.
-        change =
-            kavrix::changeCategory(path, index, oldName.toUtf8(), newName ? &to : nullptr,
-                                   doc_->CurrentFilePath(), doc_->LastRecord(), &guard, &noteGuard);
+        const QByteArray from = oldName.toUtf8();
+        const QString notePath = doc_->CurrentFilePath();
+        const qint16 last = doc_->LastRecord();
+        runWork(newName ? tr("Renaming the category %1 in %2…").arg(oldName, notePath)
+                        : tr("Deleting the category %1 in %2…").arg(oldName, notePath),
+                [&, index] {
+                    change = kavrix::changeCategory(path, index, from, newName ? &to : nullptr,
+                                                    notePath, last, &guard, &noteGuard);
+                });
         if (change.NotesChangedOutside) {
             // The notes changed outside: the document reads them again; nothing was written.
             doc_->checkOutside();
@@ -232,9 +245,12 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     for (CategoryAssignment& a : queue) a.Category = a.Category.trimmed();
     QList<qint16> written;
     FileIdentity noteGuard = doc_->seenIdentity();
-    if (auto r = assignNoteCategories(doc_->CurrentFilePath(), doc_->LastRecord(), queue, &written,
-                                      &noteGuard);
-        !r) {
+    const QString notePath = doc_->CurrentFilePath();
+    const qint16 last = doc_->LastRecord();
+    NoteFileResult r;
+    runWork(tr("Saving the categories of the notes in %1…").arg(notePath),
+            [&] { r = assignNoteCategories(notePath, last, queue, &written, &noteGuard); });
+    if (!r) {
         if (r.changedOutside) doc_->checkOutside();
         // Nothing was written; the queue stays so the user can try again.
         emit failed(tr("The categories could not be saved to %1.").arg(doc_->CurrentFilePath()),

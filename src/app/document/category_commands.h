@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 #include "categories/note_categories.h"
 #include "store/file_identity.h"
@@ -24,6 +25,12 @@ class CategoryCommands : public QObject {
     Q_OBJECT
   public:
     explicit CategoryCommands(NoteDocument* doc, QObject* parent = nullptr);
+
+    // Runs a rewrite of the notes, told to the user as `what`; `work` reads and writes files
+    // only, by the values it was given. Without a runner it runs at once; the window gives one
+    // that keeps painting meanwhile.
+    using WorkRunner = std::function<void(const QString& what, const std::function<void()>& work)>;
+    void setWorkRunner(WorkRunner run) { runWork_ = std::move(run); }
 
     qint16 CategoryCount() const { return CategoryCount_; }
     // The names the trees show: the list as stored, or "All Records" alone when the list is
@@ -86,7 +93,9 @@ class CategoryCommands : public QObject {
     void showTrees(const QStringList& names, bool keepSelection);
     void listNotWritten(const QString& error);
     void categoryGone(const QString& name);
+    void runWork(const QString& what, const std::function<void()>& work);
     NoteDocument* doc_;
+    WorkRunner runWork_;
     qint16 CategoryCount_ = 0;
     // The list as the trees were built from it or as the last write here left it.
     QString listPath_;
