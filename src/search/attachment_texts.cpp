@@ -280,10 +280,9 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     const auto met = folders_.constFind(row.AttachFolder);
     if (met != folders_.cend()) return *met ? &(*met)->texts : nullptr;
     std::shared_ptr<const CachedFolder>& slot = folders_[row.AttachFolder];
-    // The same rule as everywhere a note's folder is opened: a name that is not a plain
-    // folder name is no folder.
-    const QString folder = attachmentFolderPath(noteFolder_, row.HasAttachFolder, row.AttachFolder);
-    if (folder.isEmpty()) return nullptr;
+    // The same rule as everywhere a note's folder is opened (attachmentFolderPath): a name
+    // that is not a plain folder name is no folder.
+    if (noteFolder_.isEmpty() || !isSafeAttachFolderName(row.AttachFolder)) return nullptr;
     // The folders are opened by name in the note folder, which is opened once.
     if (noteFolderFd_ == -2) {
         noteFolderFd_ =
@@ -301,6 +300,7 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     // may miss only when the folder had changed within the settle time before it.
     const qint64 settledBefore = wallClockNs() - keptFolders().settleNs.load();
     auto read = std::make_shared<CachedFolder>();
+    const QString folder = attachmentFolderPath(noteFolder_, row.HasAttachFolder, row.AttachFolder);
     if (!readFolder(noteFolderFd_, row.AttachFolder, folder, *read, journal_)) {
         kept_->drop(row.AttachFolder);
         return nullptr;
