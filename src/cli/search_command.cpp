@@ -1,6 +1,7 @@
 #include "search_command.h"
 
 #include <QFileInfo>
+#include <thread>
 
 #include "commands.h"
 #include "note_file_check.h"
@@ -34,8 +35,9 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     // Read-only: a link list's unfinished change is left for the program to undo.
-    AttachmentFolderTexts attachments(noteFolderOf(path), LinkJournal::Ignore);
+    const QString noteFolder = noteFolderOf(path);
     if (session.format != OutputFormat::Text) {
+        AttachmentFolderTexts attachments(noteFolder, LinkJournal::Ignore);
         // The formats carry each note's category and folder: whole rows are read.
         NoteRows rows;
         QString error;
@@ -53,7 +55,14 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     NoteRows table;  // record numbers and titles
     std::vector<bool> holds;
     QString error;
-    if (!searchNoteFile(path, file.lastRecord, matcher, &attachments, table, holds, &error)) {
+    // The file is read and searched on every processor (two at least: reading the
+    // attachment folders waits on the file system more than on the processor).
+    const int threads = int(qBound(2u, std::thread::hardware_concurrency(), 8u));
+    const auto folderTexts = [&noteFolder]() -> std::unique_ptr<AttachmentTextSource> {
+        return std::make_unique<AttachmentFolderTexts>(noteFolder, LinkJournal::Ignore);
+    };
+    if (!searchNoteFile(path, file.lastRecord, matcher, folderTexts, threads, table, holds,
+                        &error)) {
         err += message(error);
         return ExitUnreadable;
     }

@@ -6,6 +6,8 @@
 // of each of its links, each after a blank. A key matches across these joins.
 
 #include <QByteArray>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "store/note_table.h"
@@ -46,5 +48,15 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
 bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
                     AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
                     QString* error);
+
+// Makes the attachment text source of one thread of a search (null: no attachment texts).
+using AttachmentSourceMaker = std::function<std::unique_ptr<AttachmentTextSource>()>;
+
+// The same search with the file's records shared among up to `threads` threads (the caller's
+// among them; one for every 128 notes at most), each with its own source from `makeSource`.
+// The results are those of the search on one thread.
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    const AttachmentSourceMaker& makeSource, int threads, NoteRows& titles,
+                    std::vector<bool>& holds, QString* error);
 
 }  // namespace kavrix

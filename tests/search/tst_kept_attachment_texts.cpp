@@ -56,7 +56,8 @@ struct NoteFolder {
 
 QList<int> search(const NoteRows& table, const QByteArray& key, AttachmentFolderTexts& texts) {
     QList<int> rows;
-    for (const FilterRow& f : searchNoteTable(table, table.count(), SearchMatcher(key), &texts).rows)
+    for (const FilterRow& f :
+         searchNoteTable(table, table.count(), SearchMatcher(key), &texts).rows)
         rows << f.NoteRow;
     return rows;
 }
@@ -99,59 +100,53 @@ class TestKeptAttachmentTexts : public QObject {
         const auto rename = [](const NoteFolder& f, const QString& from, const QString& to) {
             QVERIFY(QDir().rename(f.path(from), f.path(to)));
         };
-        QTest::newRow("nothing changed") << Change([](const NoteFolder&) {}) << QByteArray("alpha")
-                                         << QList<int>{1} << 0;
+        QTest::newRow("nothing changed")
+            << Change([](const NoteFolder&) {}) << QByteArray("alpha") << QList<int>{1} << 0;
         QTest::newRow("file attached")
             << Change([](const NoteFolder& f) { makeFolderWithFiles(f.path("A"), {"new.pdf"}); })
             << QByteArray("new.pdf") << QList<int>{1} << 1;
         QTest::newRow("file removed") << Change([](const NoteFolder& f) {
             QVERIFY(QFile::remove(f.path("A/alpha-file.txt")));
-        }) << QByteArray("alpha")
-                                      << QList<int>{} << 1;
+        }) << QByteArray("alpha") << QList<int>{}
+                                      << 1;
         QTest::newRow("file renamed") << Change([](const NoteFolder& f) {
             QVERIFY(QFile::rename(f.path("B/beta-file.txt"), f.path("B/gamma.txt")));
-        }) << QByteArray("gamma")
-                                      << QList<int>{2} << 1;
-        QTest::newRow("folder added") << Change([](const NoteFolder& f) {
-            makeFolderWithFiles(f.path("C"), {"c-file.txt"});
-        }) << QByteArray("c-file")
-                                      << QList<int>{3} << 1;
-        QTest::newRow("folder removed") << Change([](const NoteFolder& f) {
-            QVERIFY(QDir(f.path("B")).removeRecursively());
-        }) << QByteArray("beta")
-                                        << QList<int>{} << 0;
-        QTest::newRow("folder renamed away") << Change([rename](const NoteFolder& f) {
-            rename(f, "A", "A-old");
-        }) << QByteArray("alpha")
-                                             << QList<int>{} << 0;
-        QTest::newRow("folder renamed into place") << Change([rename](const NoteFolder& f) {
-            rename(f, "Spare", "C");
-        }) << QByteArray("spare")
-                                                   << QList<int>{3} << 1;
+        }) << QByteArray("gamma") << QList<int>{2}
+                                      << 1;
+        QTest::newRow("folder added")
+            << Change([](const NoteFolder& f) { makeFolderWithFiles(f.path("C"), {"c-file.txt"}); })
+            << QByteArray("c-file") << QList<int>{3} << 1;
+        QTest::newRow("folder removed")
+            << Change([](const NoteFolder& f) { QVERIFY(QDir(f.path("B")).removeRecursively()); })
+            << QByteArray("beta") << QList<int>{} << 0;
+        QTest::newRow("folder renamed away")
+            << Change([rename](const NoteFolder& f) { rename(f, "A", "A-old"); })
+            << QByteArray("alpha") << QList<int>{} << 0;
+        QTest::newRow("folder renamed into place")
+            << Change([rename](const NoteFolder& f) { rename(f, "Spare", "C"); })
+            << QByteArray("spare") << QList<int>{3} << 1;
         QTest::newRow("folders swapped") << Change([rename](const NoteFolder& f) {
             rename(f, "A", "T");
             rename(f, "B", "A");
             rename(f, "T", "B");
-        }) << QByteArray("beta")
-                                         << QList<int>{1} << 2;
+        }) << QByteArray("beta") << QList<int>{1}
+                                         << 2;
         QTest::newRow("link added") << Change([](const NoteFolder& f) {
             QVERIFY(appendLink(f.path("A/Links.log"), EmailLinkKind, "new@link.example") > 0);
-        }) << QByteArray("new@link")
-                                    << QList<int>{1} << 1;
+        }) << QByteArray("new@link") << QList<int>{1}
+                                    << 1;
         // The list rewritten in place at the same size: only its times tell.
         QTest::newRow("link changed in place") << Change([](const NoteFolder& f) {
             writeLinkList(f.path("A"), {{1, "https://link-two.example"}});
-        }) << QByteArray("link-two")
-                                               << QList<int>{1} << 1;
-        QTest::newRow("link list removed") << Change([](const NoteFolder& f) {
-            QVERIFY(QFile::remove(f.path("A/Links.log")));
-        }) << QByteArray("link-one")
-                                           << QList<int>{} << 1;
+        }) << QByteArray("link-two") << QList<int>{1}
+                                               << 1;
+        QTest::newRow("link list removed")
+            << Change([](const NoteFolder& f) { QVERIFY(QFile::remove(f.path("A/Links.log"))); })
+            << QByteArray("link-one") << QList<int>{} << 1;
         QTest::newRow("folder replaced by a symbolic link") << Change([](const NoteFolder& f) {
             QVERIFY(QDir(f.path("B")).removeRecursively());
             QVERIFY(QFile::link(f.path("Spare"), f.path("B")));
-        }) << QByteArray("spare")
-                                                            << QList<int>{} << 0;
+        }) << QByteArray("spare") << QList<int>{} << 0;
     }
     void changeShowsInTheNextSearch() {
         QFETCH(std::function<void(const NoteFolder&)>, change);
