@@ -2,7 +2,7 @@
 // common word, each beside `grep -ci` over the same search texts exported to a plain file in
 // the same run (one line per note, line breaks as blanks), as a ratio.
 //
-//   kavrix-bench-search [--file FILE] [--runs N] [--key KEY]
+//   kavrix-bench-search [--file FILE] [--runs N] [--key KEY | --prepare]
 //
 // The note file and its attachment folders are made when missing. Each search is timed as the
 // program runs it: a fresh reader of the attachment folders (each folder checked against the
@@ -11,7 +11,8 @@
 // first search of a window does (every folder listed). The best of N runs is shown for both
 // sides; the first search of the run is shown on its own. As in the program, the folding
 // tables are built at start-up off the main thread; the time that takes is shown too.
-// With --key, only the search for KEY is run, N times (for a profiler).
+// With --key, only the search for KEY is run, N times (for a profiler); with --prepare, only
+// the file and its folders are made (for the whole-process benchmark of kavrix-cli search).
 
 #include <sys/resource.h>
 #include <QCoreApplication>
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
     int runs = 7;
     QByteArray onlyKey;
+    bool prepareOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--file") && i + 1 < args.size()) {
@@ -179,9 +181,12 @@ int main(int argc, char** argv) {
             runs = qMax(1, args[++i].toInt());
         } else if (args[i] == QLatin1String("--key") && i + 1 < args.size()) {
             onlyKey = args[++i].toUtf8();
+        } else if (args[i] == QLatin1String("--prepare")) {
+            prepareOnly = true;
         } else {
-            std::fprintf(stderr,
-                         "usage: kavrix-bench-search [--file FILE] [--runs N] [--key KEY]\n");
+            std::fprintf(
+                stderr,
+                "usage: kavrix-bench-search [--file FILE] [--runs N] [--key KEY | --prepare]\n");
             return 1;
         }
     }
@@ -202,6 +207,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavrix-bench-search: %s\n", qPrintable(error));
         return 2;
     }
+    if (prepareOnly) return 0;
     NoteRows table;
     if (!readNoteRows(path, bench::BenchNotes + 1, table, &error)) {
         std::fprintf(stderr, "kavrix-bench-search: %s\n", qPrintable(error));
