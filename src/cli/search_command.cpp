@@ -66,14 +66,10 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(error);
         return ExitUnreadable;
     }
-    SortNoteTable(table, 1, table.count());
-    int found = 0;
-    for (const NoteRow& r : table.rows)
-        if (holds[size_t(r.Record)]) {
-            out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
-            ++found;
-        }
-    return found > 0 ? ExitOk : ExitNotFound;
+    const NoteRows found = foundInTitleOrder(table, holds);
+    for (const NoteRow& r : found.rows)
+        out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
+    return found.count() > 0 ? ExitOk : ExitNotFound;
 }
 
 }  // namespace kavrix::cli

@@ -1,5 +1,6 @@
 #include "note_search.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <mutex>
@@ -301,6 +302,33 @@ bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& ma
         sources.push_back(owned.back().get());
     }
     return searchFileOn(path, lastRecord, matcher, sources, titles, holds, error);
+}
+
+NoteRows foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds) {
+    NoteRows found;
+    const auto take = [&](const NoteRow& r) {
+        if (r.Record >= 0 && size_t(r.Record) < holds.size() && holds[size_t(r.Record)]) {
+            NoteRow& f = found.rows.emplace_back();
+            f.Record = r.Record;
+            f.Title = r.Title;
+        }
+    };
+    for (const NoteRow& r : titles.rows) take(r);
+    // Many notes found: most likely some share a title, and sorting them would be wasted.
+    if (found.count() <= titles.count() / 4) {
+        // QByteArray orders as the title sort does: bytes unsigned, a prefix first.
+        const auto byTitle = [](const NoteRow& a, const NoteRow& b) { return a.Title < b.Title; };
+        std::sort(found.rows.begin(), found.rows.end(), byTitle);
+        const auto sameTitle = [](const NoteRow& a, const NoteRow& b) {
+            return a.Title == b.Title;
+        };
+        if (std::adjacent_find(found.rows.begin(), found.rows.end(), sameTitle) == found.rows.end())
+            return found;
+    }
+    found.rows.clear();
+    SortNoteTable(titles, 1, titles.count());
+    for (const NoteRow& r : titles.rows) take(r);
+    return found;
 }
 
 }  // namespace kavrix

@@ -206,6 +206,42 @@ class TestNoteSearch : public QObject {
         if (key != "zanzibar") QVERIFY(std::count(holdsOne.begin(), holdsOne.end(), true) > 1);
     }
 
+    // The notes found listed as the sorted table lists them, whether they are few or many, all
+    // with different titles (byte order: a prefix first, capitals before small letters, bytes
+    // beyond ASCII last) or some sharing one (the quicksort's order of equal titles).
+    void foundInTitleOrder_data() {
+        QTest::addColumn<int>("distinctTitles");
+        QTest::addColumn<int>("foundOneIn");
+        QTest::newRow("few, all titles different") << 400 << 10;
+        QTest::newRow("few, titles shared") << 12 << 10;
+        QTest::newRow("many, titles shared") << 12 << 2;
+        QTest::newRow("many, all titles different") << 400 << 1;
+    }
+    void foundInTitleOrder() {
+        QFETCH(int, distinctTitles);
+        QFETCH(int, foundOneIn);
+        const QList<QByteArray> stems{"ab", "abc", "Abc", "a", "\xC3\x89clair", "pear", "b"};
+        NoteRows titles;
+        std::vector<bool> holds(size_t(MaxLastRecord) + 2, false);
+        // Titles in a scrambled order, each number once while there are enough of them.
+        for (int i = 0; i < 400; ++i) {
+            const int n = (i * 37) % 400 % distinctTitles;
+            NoteRow& r = titles.rows.emplace_back();
+            r.Record = qint16(i + 2);
+            r.Title = stems[n % stems.size()] +
+                      (n < int(stems.size()) ? QByteArray() : QByteArray::number(n));
+            holds[size_t(r.Record)] = (i * 7) % foundOneIn == 0;
+        }
+        NoteRows sorted = titles;
+        SortNoteTable(sorted, 1, sorted.count());
+        QList<QPair<qint16, QByteArray>> expected, listed;
+        for (const NoteRow& r : sorted.rows)
+            if (holds[size_t(r.Record)]) expected.append({r.Record, r.Title});
+        for (const NoteRow& r : kavrix::foundInTitleOrder(titles, holds).rows)
+            listed.append({r.Record, r.Title});
+        QCOMPARE(listed, expected);
+    }
+
     // One note, record 23: title "Tomato harvest", body "Pick them\r\nred", category
     // "Garden work", files "seed-list.pdf" and "Plot.JPG", links "https://veg.example/beans"
     // and "anna@farm.example".
