@@ -72,7 +72,7 @@ struct Stamp {
 };
 
 // One folder as read, with what it and its link list were then.
-struct CachedFolder {
+struct KeptFolder {
     Stamp folder;
     Stamp links;            // the list read (none when the folder has none)
     bool keepable = false;  // the stamps tell every later change (no journal was met)
@@ -80,16 +80,16 @@ struct CachedFolder {
 };
 
 // The folders kept for one note folder, by name.
-struct NoteFolderCache {
+struct KeptNoteFolder {
     // More names than any note file can give: past it, the names of folders long gone are
     // let go.
     static constexpr qsizetype MaxFolders = 2 * 32768;
 
-    std::shared_ptr<const CachedFolder> find(const QByteArray& name) {
+    std::shared_ptr<const KeptFolder> find(const QByteArray& name) {
         const std::lock_guard<std::mutex> hold(lock);
         return folders.value(name);
     }
-    void keep(const QByteArray& name, std::shared_ptr<const CachedFolder> folder) {
+    void keep(const QByteArray& name, std::shared_ptr<const KeptFolder> folder) {
         const std::lock_guard<std::mutex> hold(lock);
         if (folders.size() >= MaxFolders) folders.clear();
         folders.insert(name, std::move(folder));
@@ -100,22 +100,22 @@ struct NoteFolderCache {
     }
 
     std::mutex lock;
-    QHash<QByteArray, std::shared_ptr<const CachedFolder>> folders;
+    QHash<QByteArray, std::shared_ptr<const KeptFolder>> folders;
 };
 
 }  // namespace detail
 
 namespace {
 
-using detail::CachedFolder;
-using detail::NoteFolderCache;
+using detail::KeptFolder;
+using detail::KeptNoteFolder;
 using detail::Stamp;
 
 // The kept folders of the process, by note folder; the note folders searched last are kept.
-struct KeptFolders {
+struct KeptRegistry {
     static constexpr size_t MaxNoteFolders = 8;
 
-    std::shared_ptr<NoteFolderCache> of(const QString& noteFolder) {
+    std::shared_ptr<KeptNoteFolder> of(const QString& noteFolder) {
         const std::lock_guard<std::mutex> hold(lock);
         for (auto it = byNoteFolder.begin(); it != byNoteFolder.end(); ++it) {
             if (it->first != noteFolder) continue;
@@ -124,20 +124,20 @@ struct KeptFolders {
             return byNoteFolder.back().second;
         }
         if (byNoteFolder.size() >= MaxNoteFolders) byNoteFolder.erase(byNoteFolder.begin());
-        byNoteFolder.emplace_back(noteFolder, std::make_shared<NoteFolderCache>());
+        byNoteFolder.emplace_back(noteFolder, std::make_shared<KeptNoteFolder>());
         return byNoteFolder.back().second;
     }
 
     std::mutex lock;
-    std::vector<std::pair<QString, std::shared_ptr<NoteFolderCache>>> byNoteFolder;
+    std::vector<std::pair<QString, std::shared_ptr<KeptNoteFolder>>> byNoteFolder;
     // A file system's times may move in steps of up to two seconds (and its clock may lag the
     // system's a little): a folder changed more recently than this may change again without
     // its times showing it.
     std::atomic<qint64> settleNs{3000000000LL};
 };
 
-KeptFolders& keptFolders() {
-    static KeptFolders kept;
+KeptRegistry& keptRegistry() {
+    static KeptRegistry kept;
     return kept;
 }
 
@@ -185,7 +185,7 @@ bool isPlainFile(int dirFd, const char* name, unsigned char type) {
 // listing is read in large blocks straight from the kernel: a search lists many folders.
 // The stamps of the folder and its list are taken before they are read, so that a change
 // while they are read shows in them next time.
-bool readFolder(int parentFd, const QByteArray& name, const QString& path, CachedFolder& read,
+bool readFolder(int parentFd, const QByteArray& name, const QString& path, KeptFolder& read,
                 LinkJournal journal) {
     AttachmentTexts& out = read.texts;
     out = {};
@@ -237,7 +237,7 @@ bool readFolder(int parentFd, const QByteArray& name, const QString& path, Cache
 }
 
 // Whether the folder `name` and its list are still what `kept` was read from.
-bool unchanged(int noteFolderFd, const QByteArray& name, const CachedFolder& kept) {
+bool unchanged(int noteFolderFd, const QByteArray& name, const KeptFolder& kept) {
     struct stat st {};
     if (::fstatat(noteFolderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
         !(Stamp::of(st) == kept.folder))
@@ -252,7 +252,7 @@ bool unchanged(int noteFolderFd, const QByteArray& name, const CachedFolder& kep
 }  // namespace
 
 bool readAttachmentTexts(const QString& folder, AttachmentTexts& out, LinkJournal journal) {
-    CachedFolder read;
+    KeptFolder read;
     const bool ok = readFolder(AT_FDCWD, QFile::encodeName(folder), folder, read, journal);
     out = std::move(read.texts);
     return ok;
@@ -266,20 +266,20 @@ AttachmentFolderTexts::~AttachmentFolderTexts() {
 }
 
 void AttachmentFolderTexts::forgetKept() {
-    KeptFolders& kept = keptFolders();
+    KeptRegistry& kept = keptRegistry();
     const std::lock_guard<std::mutex> hold(kept.lock);
     kept.byNoteFolder.clear();
 }
 
 void AttachmentFolderTexts::setSettleTime(std::chrono::nanoseconds settle) {
-    keptFolders().settleNs = qint64(settle.count());
+    keptRegistry().settleNs = qint64(settle.count());
 }
 
 const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     if (row.HasAttachFolder == 0 || row.AttachFolder.isEmpty()) return nullptr;
     const auto met = folders_.constFind(row.AttachFolder);
     if (met != folders_.cend()) return *met ? &(*met)->texts : nullptr;
-    std::shared_ptr<const CachedFolder>& slot = folders_[row.AttachFolder];
+    std::shared_ptr<const KeptFolder>& slot = folders_[row.AttachFolder];
     // The same rule as everywhere a note's folder is opened (attachmentFolderPath): a name
     // that is not a plain folder name is no folder.
     if (noteFolder_.isEmpty() || !isSafeAttachFolderName(row.AttachFolder)) return nullptr;
@@ -287,10 +287,10 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     if (noteFolderFd_ == -2) {
         noteFolderFd_ =
             ::open(QFile::encodeName(noteFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        kept_ = keptFolders().of(noteFolder_);
+        kept_ = keptRegistry().of(noteFolder_);
     }
     if (noteFolderFd_ < 0) return nullptr;
-    if (std::shared_ptr<const CachedFolder> kept = kept_->find(row.AttachFolder)) {
+    if (std::shared_ptr<const KeptFolder> kept = kept_->find(row.AttachFolder)) {
         if (unchanged(noteFolderFd_, row.AttachFolder, *kept)) {
             slot = std::move(kept);
             return &slot->texts;
@@ -298,8 +298,8 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     }
     // Taken before the folder is looked at: a change after this moment is one the stamps
     // may miss only when the folder had changed within the settle time before it.
-    const qint64 settledBefore = wallClockNs() - keptFolders().settleNs.load();
-    auto read = std::make_shared<CachedFolder>();
+    const qint64 settledBefore = wallClockNs() - keptRegistry().settleNs.load();
+    auto read = std::make_shared<KeptFolder>();
     const QString folder = attachmentFolderPath(noteFolder_, row.HasAttachFolder, row.AttachFolder);
     if (!readFolder(noteFolderFd_, row.AttachFolder, folder, *read, journal_)) {
         kept_->drop(row.AttachFolder);

@@ -26,8 +26,8 @@ bool readAttachmentTexts(const QString& folder, AttachmentTexts& out,
                          LinkJournal journal = LinkJournal::Recover);
 
 namespace detail {
-struct CachedFolder;
-struct NoteFolderCache;
+struct KeptFolder;
+struct KeptNoteFolder;
 }  // namespace detail
 
 // The attachment texts of the notes of one note folder, for one search. Only a note whose
@@ -64,9 +64,9 @@ class AttachmentFolderTexts : public AttachmentTextSource {
     LinkJournal journal_;
     int noteFolderFd_ = -2;  // opened at the first folder; -1 when it could not be
     int listed_ = 0;
-    std::shared_ptr<detail::NoteFolderCache> kept_;
+    std::shared_ptr<detail::KeptNoteFolder> kept_;
     // By folder name, the folders met in this search: null when there are no texts.
-    QHash<QByteArray, std::shared_ptr<const detail::CachedFolder>> folders_;
+    QHash<QByteArray, std::shared_ptr<const detail::KeptFolder>> folders_;
 };
 
 }  // namespace kavrix
