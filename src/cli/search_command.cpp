@@ -34,10 +34,11 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     if (!matcher.isAscii()) fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
-    // Read-only: a link list's unfinished change is left for the program to undo.
+    // Read-only: a link list's unfinished change is left for the program to undo. One search
+    // to a process: nothing is kept for another.
     const QString noteFolder = noteFolderOf(path);
     if (session.format != OutputFormat::Text) {
-        AttachmentFolderTexts attachments(noteFolder, LinkJournal::Ignore);
+        AttachmentFolderTexts attachments(noteFolder, LinkJournal::Ignore, KeptTexts::None);
         // The formats carry each note's category and folder: whole rows are read.
         NoteRows rows;
         QString error;
@@ -59,7 +60,8 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     // attachment folders waits on the file system more than on the processor).
     const int threads = int(qBound(2u, std::thread::hardware_concurrency(), 8u));
     const auto folderTexts = [&noteFolder]() -> std::unique_ptr<AttachmentTextSource> {
-        return std::make_unique<AttachmentFolderTexts>(noteFolder, LinkJournal::Ignore);
+        return std::make_unique<AttachmentFolderTexts>(noteFolder, LinkJournal::Ignore,
+                                                       KeptTexts::None);
     };
     if (!searchNoteFile(path, file.lastRecord, matcher, folderTexts, threads, table, holds,
                         &error)) {

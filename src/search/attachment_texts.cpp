@@ -148,14 +148,14 @@ qint64 wallClockNs() {
 }
 
 // The records of the link list in use (record 1, then up to its count), read straight from
-// the file: it is small, and the search reads many of them. `stamp` gets what the list was
-// before it was read.
+// the file: it is small, and the search reads many of them. `stamp`, when given, gets what
+// the list was before it was read.
 QByteArray readLinkBytes(int dirFd, Stamp* stamp) {
     // O_NONBLOCK: should the name have become a pipe meanwhile, opening it must not wait.
     const int fd = ::openat(dirFd, LinksLogName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {};
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) *stamp = Stamp::of(st);
+    if (stamp && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) *stamp = Stamp::of(st);
     QByteArray raw(FirstReadBytes, Qt::Uninitialized);
     qint64 got = 0;
     if (!readAt(fd, raw.data(), FirstReadBytes, 0, &got)) got = 0;
@@ -183,10 +183,10 @@ bool isPlainFile(int dirFd, const char* name, unsigned char type) {
 
 // Reads the folder `name` in the folder `parentFd` (or the path `name` with AT_FDCWD). The
 // listing is read in large blocks straight from the kernel: a search lists many folders.
-// The stamps of the folder and its list are taken before they are read, so that a change
-// while they are read shows in them next time.
+// With `stamp`, the stamps of the folder and its list are taken before they are read, so that
+// a change while they are read shows in them next time.
 bool readFolder(int parentFd, const QByteArray& name, const QString& path, KeptFolder& read,
-                LinkJournal journal) {
+                LinkJournal journal, bool stamp) {
     AttachmentTexts& out = read.texts;
     out = {};
     read.keepable = false;
@@ -195,7 +195,7 @@ bool readFolder(int parentFd, const QByteArray& name, const QString& path, KeptF
         ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dirFd < 0) return false;
     struct stat st {};
-    const bool stamped = ::fstat(dirFd, &st) == 0;
+    const bool stamped = stamp && ::fstat(dirFd, &st) == 0;
     if (stamped) read.folder = Stamp::of(st);
     // Journals are kept outside the library now; one of the earlier kind may still lie here.
     static const QByteArray journalName =
@@ -226,7 +226,7 @@ bool readFolder(int parentFd, const QByteArray& name, const QString& path, KeptF
         if (hasJournal && journal == LinkJournal::Recover)
             links = readLinkList(path + QLatin1Char('/') + QLatin1String(LinksLogName));
         else
-            links = linksFromBytes(readLinkBytes(dirFd, &read.links));
+            links = linksFromBytes(readLinkBytes(dirFd, stamp ? &read.links : nullptr));
         out.LinkTexts.reserve(links.size());
         for (LinkEntry& l : links) out.LinkTexts.push_back(std::move(l.Text));
     }
@@ -253,13 +253,14 @@ bool unchanged(int noteFolderFd, const QByteArray& name, const KeptFolder& kept)
 
 bool readAttachmentTexts(const QString& folder, AttachmentTexts& out, LinkJournal journal) {
     KeptFolder read;
-    const bool ok = readFolder(AT_FDCWD, QFile::encodeName(folder), folder, read, journal);
+    const bool ok = readFolder(AT_FDCWD, QFile::encodeName(folder), folder, read, journal, false);
     out = std::move(read.texts);
     return ok;
 }
 
-AttachmentFolderTexts::AttachmentFolderTexts(QString noteFolder, LinkJournal journal)
-    : noteFolder_(std::move(noteFolder)), journal_(journal) {}
+AttachmentFolderTexts::AttachmentFolderTexts(QString noteFolder, LinkJournal journal,
+                                             KeptTexts keeping)
+    : noteFolder_(std::move(noteFolder)), journal_(journal), keeping_(keeping) {}
 
 AttachmentFolderTexts::~AttachmentFolderTexts() {
     if (noteFolderFd_ >= 0) ::close(noteFolderFd_);
@@ -287,9 +288,22 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     if (noteFolderFd_ == -2) {
         noteFolderFd_ =
             ::open(QFile::encodeName(noteFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        kept_ = keptRegistry().of(noteFolder_);
+        if (keeping_ == KeptTexts::Use) kept_ = keptRegistry().of(noteFolder_);
     }
     if (noteFolderFd_ < 0) return nullptr;
+    // The folder's path, to undo its link list's unfinished change (the folder is read by
+    // name, without building it, when kept texts are still right).
+    const auto path = [&row, this] {
+        return attachmentFolderPath(noteFolder_, row.HasAttachFolder, row.AttachFolder);
+    };
+    if (!kept_) {
+        auto read = std::make_shared<KeptFolder>();
+        if (!readFolder(noteFolderFd_, row.AttachFolder, path(), *read, journal_, false))
+            return nullptr;
+        ++listed_;
+        slot = std::move(read);
+        return &slot->texts;
+    }
     if (std::shared_ptr<const KeptFolder> kept = kept_->find(row.AttachFolder)) {
         if (unchanged(noteFolderFd_, row.AttachFolder, *kept)) {
             slot = std::move(kept);
@@ -300,8 +314,7 @@ const AttachmentTexts* AttachmentFolderTexts::textsOf(const NoteRow& row) {
     // may miss only when the folder had changed within the settle time before it.
     const qint64 settledBefore = wallClockNs() - keptRegistry().settleNs.load();
     auto read = std::make_shared<KeptFolder>();
-    const QString folder = attachmentFolderPath(noteFolder_, row.HasAttachFolder, row.AttachFolder);
-    if (!readFolder(noteFolderFd_, row.AttachFolder, folder, *read, journal_)) {
+    if (!readFolder(noteFolderFd_, row.AttachFolder, path(), *read, journal_, true)) {
         kept_->drop(row.AttachFolder);
         return nullptr;
     }

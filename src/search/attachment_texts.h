@@ -25,6 +25,12 @@ enum class LinkJournal {
 bool readAttachmentTexts(const QString& folder, AttachmentTexts& out,
                          LinkJournal journal = LinkJournal::Recover);
 
+// Whether a reader of attachment folders uses the texts kept by earlier searches.
+enum class KeptTexts {
+    Use,   // checks each kept folder, keeps each folder read (a program that searches again)
+    None,  // reads every folder it needs (a single search: nothing to keep it for)
+};
+
 namespace detail {
 struct KeptFolder;
 struct KeptNoteFolder;
@@ -43,7 +49,8 @@ struct KeptNoteFolder;
 // step would not show in the times. Safe for searches on several threads at once.
 class AttachmentFolderTexts : public AttachmentTextSource {
   public:
-    explicit AttachmentFolderTexts(QString noteFolder, LinkJournal journal = LinkJournal::Recover);
+    explicit AttachmentFolderTexts(QString noteFolder, LinkJournal journal = LinkJournal::Recover,
+                                   KeptTexts keeping = KeptTexts::Use);
     ~AttachmentFolderTexts() override;
     AttachmentFolderTexts(const AttachmentFolderTexts&) = delete;
     AttachmentFolderTexts& operator=(const AttachmentFolderTexts&) = delete;
@@ -62,6 +69,7 @@ class AttachmentFolderTexts : public AttachmentTextSource {
   private:
     QString noteFolder_;
     LinkJournal journal_;
+    KeptTexts keeping_;
     int noteFolderFd_ = -2;  // opened at the first folder; -1 when it could not be
     int listed_ = 0;
     std::shared_ptr<detail::KeptNoteFolder> kept_;

@@ -178,6 +178,15 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
 
 namespace {
 
+// Decodes a text field into `out`, a buffer that passes each note's text along: unlike a
+// field kept in a table, it keeps its room from note to note.
+void decodeInto(QByteArray& out, const char* field, int width) {
+    int b, e;
+    fillBoundsOf(field, width, &b, &e);
+    out.resize(e - b);
+    shiftBytes(field + b, out.data(), e - b, (256 - CodecShift) & 0xFF);
+}
+
 // The search of a note file shared among threads: each takes the next window of records,
 // reads it with its own file handle and tests its notes with its own attachment source.
 class FileSearch {
@@ -208,8 +217,8 @@ class FileSearch {
                 if (matcher_.isEmpty()) continue;  // an empty key finds nothing
                 note.Record = listed.Record;
                 note.Title = listed.Title;
-                readTextFieldInto(note.Body, p + noteoff::Body, BodyWidth);
-                readTextFieldInto(note.Category, p + noteoff::Category, CategoryWidth);
+                decodeInto(note.Body, p + noteoff::Body, BodyWidth);
+                decodeInto(note.Category, p + noteoff::Category, CategoryWidth);
                 note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
                 note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
                 holds_[size_t(note.Record)] = holdsKey(note) ? 1 : 0;
