@@ -1,6 +1,7 @@
 #include "search_command.h"
 
 #include <QFileInfo>
+#include <charconv>
 #include <thread>
 
 #include "commands.h"
@@ -68,10 +69,19 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(error);
         return ExitUnreadable;
     }
-    const NoteRows found = foundInTitleOrder(table, holds);
-    for (const NoteRow& r : found.rows)
-        out += QByteArray::number(r.Record) + '\t' + oneLine(session, r.Title) + '\n';
-    return found.count() > 0 ? ExitOk : ExitNotFound;
+    const std::vector<const NoteRow*> found = foundInTitleOrder(table, holds);
+    out.reserve(out.size() + qsizetype(found.size()) * 48);
+    for (const NoteRow* r : found) {
+        char number[8];
+        out.append(number, std::to_chars(number, number + sizeof number, r->Record).ptr - number);
+        out += '\t';
+        // Most titles are one line already, and are not meant for a terminal.
+        const bool asIs = !session.toTerminal && !r->Title.contains('\t') &&
+                          !r->Title.contains('\r') && !r->Title.contains('\n');
+        out += asIs ? r->Title : oneLine(session, r->Title);
+        out += '\n';
+    }
+    return found.empty() ? ExitNotFound : ExitOk;
 }
 
 }  // namespace kavrix::cli

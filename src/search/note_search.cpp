@@ -313,30 +313,27 @@ bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& ma
     return searchFileOn(path, lastRecord, matcher, sources, titles, holds, error);
 }
 
-NoteRows foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds) {
-    NoteRows found;
-    const auto take = [&](const NoteRow& r) {
-        if (r.Record >= 0 && size_t(r.Record) < holds.size() && holds[size_t(r.Record)]) {
-            NoteRow& f = found.rows.emplace_back();
-            f.Record = r.Record;
-            f.Title = r.Title;
-        }
+std::vector<const NoteRow*> foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds) {
+    const auto holdsKey = [&holds](const NoteRow& r) {
+        return r.Record >= 0 && size_t(r.Record) < holds.size() && holds[size_t(r.Record)];
     };
-    for (const NoteRow& r : titles.rows) take(r);
+    std::vector<const NoteRow*> found;
     // Many notes found: most likely some share a title, and sorting them would be wasted.
-    if (found.count() <= titles.count() / 4) {
+    if (std::count_if(titles.rows.begin(), titles.rows.end(), holdsKey) <= titles.count() / 4) {
+        for (const NoteRow& r : titles.rows)
+            if (holdsKey(r)) found.push_back(&r);
         // QByteArray orders as the title sort does: bytes unsigned, a prefix first.
-        const auto byTitle = [](const NoteRow& a, const NoteRow& b) { return a.Title < b.Title; };
-        std::sort(found.rows.begin(), found.rows.end(), byTitle);
-        const auto sameTitle = [](const NoteRow& a, const NoteRow& b) {
-            return a.Title == b.Title;
+        std::sort(found.begin(), found.end(),
+                  [](const NoteRow* a, const NoteRow* b) { return a->Title < b->Title; });
+        const auto sameTitle = [](const NoteRow* a, const NoteRow* b) {
+            return a->Title == b->Title;
         };
-        if (std::adjacent_find(found.rows.begin(), found.rows.end(), sameTitle) == found.rows.end())
-            return found;
+        if (std::adjacent_find(found.begin(), found.end(), sameTitle) == found.end()) return found;
+        found.clear();
     }
-    found.rows.clear();
     SortNoteTable(titles, 1, titles.count());
-    for (const NoteRow& r : titles.rows) take(r);
+    for (const NoteRow& r : titles.rows)
+        if (holdsKey(r)) found.push_back(&r);
     return found;
 }
 

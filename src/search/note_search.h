@@ -49,12 +49,12 @@ bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& ma
                     AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
                     QString* error);
 
-// The notes of `titles` (rows as searchNoteFile gives them) whose holds[record] is set, with
-// their record numbers and titles, in the order in which the table sorted by SortNoteTable
-// lists them. The titles of the notes found are sorted by themselves when they are few and all
-// differ (the order of different titles is the order of their bytes); otherwise `titles` is
-// sorted as a whole, since the order of equal titles depends on every row.
-NoteRows foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds);
+// The rows of `titles` (as searchNoteFile gives them) whose holds[record] is set, in the order
+// in which the table sorted by SortNoteTable lists them. The notes found are sorted by
+// themselves when they are few and their titles all differ (the order of different titles is
+// the order of their bytes); otherwise `titles` is sorted as a whole, since the order of equal
+// titles depends on every row. The pointers are into `titles`.
+std::vector<const NoteRow*> foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds);
 
 // Makes the attachment text source of one thread of a search (null: no attachment texts).
 using AttachmentSourceMaker = std::function<std::unique_ptr<AttachmentTextSource>()>;

@@ -237,8 +237,8 @@ class TestNoteSearch : public QObject {
         QList<QPair<qint16, QByteArray>> expected, listed;
         for (const NoteRow& r : sorted.rows)
             if (holds[size_t(r.Record)]) expected.append({r.Record, r.Title});
-        for (const NoteRow& r : kavrix::foundInTitleOrder(titles, holds).rows)
-            listed.append({r.Record, r.Title});
+        for (const NoteRow* r : kavrix::foundInTitleOrder(titles, holds))
+            listed.append({r->Record, r->Title});
         QCOMPARE(listed, expected);
     }
 
