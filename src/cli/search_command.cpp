@@ -7,7 +7,6 @@
 #include "commands.h"
 #include "note_file_check.h"
 #include "search/attachment_texts.h"
-#include "search/fold_tables.h"
 #include "search/note_search.h"
 #include "search/search_matcher.h"
 #include "store/note_folder.h"
@@ -29,10 +28,9 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
         err += message(QStringLiteral("the search key is empty."));
         return ExitUsage;
     }
-    // A key beyond ASCII has every note folded: the folding tables are built on the other
-    // processor while the file is read. An ASCII key seldom needs them.
+    // A key beyond ASCII has every note folded; the folding tables are built a block of
+    // characters at a time as the notes meet them (every processor is busy searching).
     const SearchMatcher matcher(key);
-    if (!matcher.isAscii()) fold::prepareTablesInBackground();
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
     // Read-only: a link list's unfinished change is left for the program to undo. One search
