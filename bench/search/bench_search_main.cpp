@@ -24,10 +24,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 #include "bench_attachments.h"
 #include "note_generator.h"
@@ -66,13 +68,22 @@ double childrenCpuMs() {
 
 // The best wall-clock and processor times of several runs, in milliseconds. On a busy machine
 // the processor time still shows the work itself.
+// The median processor time is kept beside them.
 struct Figure {
     double wall = std::numeric_limits<double>::max();
     double cpu = std::numeric_limits<double>::max();
     qint64 count = -1;
+    std::vector<double> cpus;
     void keepBest(double w, double c) {
         wall = std::min(wall, w);
         cpu = std::min(cpu, c);
+        cpus.push_back(c);
+    }
+    double medianCpu() const {
+        std::vector<double> v = cpus;
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
 };
 
@@ -150,10 +161,11 @@ bool printRow(const char* what, const QByteArray& key, const Figure& ours, const
     const bool met = ratio <= GoalRatio && ours.cpu < GoalMs;
     const char* verdict = !judged ? "(shown only)" : met ? "goal met" : "GOAL MISSED";
     std::printf(
-        "%-6s %-9s search %5lld notes  %6.1f ms (wall %6.1f)   grep -ci %5lld lines  "
-        "%6.1f ms (wall %6.1f)   ratio %.2f (wall %.2f)  %s\n",
-        what, key.constData(), ours.count, ours.cpu, ours.wall, grep.count, grep.cpu, grep.wall,
-        ratio, ours.wall / grep.wall, verdict);
+        "%-6s %-9s search %5lld notes %5.1f ms (median %5.1f, wall %5.1f)   grep -ci %5lld lines "
+        "%5.1f ms (median %5.1f, wall %5.1f)   ratio %.2f (median %.2f, wall %.2f)  %s\n",
+        what, key.constData(), ours.count, ours.cpu, ours.medianCpu(), ours.wall, grep.count,
+        grep.cpu, grep.medianCpu(), grep.wall, ratio, ours.medianCpu() / grep.medianCpu(),
+        ours.wall / grep.wall, verdict);
     return met || !judged;
 }
 
@@ -248,7 +260,7 @@ int main(int argc, char** argv) {
     const QByteArray beyond("NA\xC3\x8FVE");
     const Figure beyondOurs = timeSearch(table, noteFolder, beyond, runs);
     const Figure beyondGrep = timeGrep(textFile, beyond, runs);
-    std::printf("processor time, best of %d runs\n", runs);
+    std::printf("processor time, best (and median) of %d runs\n", runs);
     const bool met = printRow("rare", rare, rareOurs, rareGrep) &
                      printRow("common", common, commonOurs, commonGrep);
     printRow("beyond", beyond, beyondOurs, beyondGrep, false);
