@@ -55,8 +55,8 @@ int searchNotes(const Session& session, const QString& path, const QString& key,
     NoteRows table;  // record numbers and titles
     std::vector<bool> holds;
     QString error;
-    // The file is read and searched on every processor (two at least: reading the
-    // attachment folders waits on the file system more than on the processor).
+    // The file is read and searched on every processor (two at least, so that one searches
+    // while the other waits for the disk).
     const int threads = int(qBound(2u, std::thread::hardware_concurrency(), 8u));
     const auto folderTexts = [&noteFolder]() -> std::unique_ptr<AttachmentTextSource> {
         return std::make_unique<AttachmentFolderTexts>(noteFolder, LinkJournal::Ignore,

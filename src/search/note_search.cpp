@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "caseless_text.h"
@@ -247,10 +248,6 @@ class FileSearch {
     QString error_;
 };
 
-}  // namespace
-
-namespace {
-
 int noteCount(int lastRecord) {
     return qBound(1, lastRecord, MaxLastRecord) - 1;
 }
@@ -271,13 +268,17 @@ bool searchFileOn(const QString& path, int lastRecord, const SearchMatcher& matc
     FileSearch search(matcher, notes, titles);
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < sources.size(); ++t) {
-        helpers.emplace_back([&search, &path, source = sources[t]] {
-            RecordFile own(path, RecordLength);
-            if (own.openReadOnly())
-                search.run(own, source);
-            else
-                search.fail(own.errorString());
-        });
+        try {
+            helpers.emplace_back([&search, &path, source = sources[t]] {
+                RecordFile own(path, RecordLength);
+                if (own.openReadOnly())
+                    search.run(own, source);
+                else
+                    search.fail(own.errorString());
+            });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the windows are shared by those running
+        }
     }
     search.run(f, sources.empty() ? nullptr : sources.front());
     for (std::thread& t : helpers) t.join();
