@@ -206,7 +206,10 @@ bool PlainText::append(QByteArrayView text) {
     static const QuickVectors q(quickTest());
     __m128i suspect = _mm_setzero_si128();
     qsizetype i = 0;
-    for (; i + 16 <= n; i += 16) copy16(p + i, o + i, q, suspect);
+    for (; i + 16 <= n; i += 16) {
+        if ((i & 63) == 0) __builtin_prefetch(p + i + 1024);
+        copy16(p + i, o + i, q, suspect);
+    }
     std::memcpy(o + i, p + i, size_t(n - i));
     const QuickTest& test = quickTest();
     bool clean = _mm_movemask_epi8(suspect) == 0;

@@ -1,6 +1,11 @@
 #include "note_search.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "caseless_text.h"
 #include "search_matcher.h"
@@ -172,47 +177,165 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
     return found;
 }
 
-bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
-                    AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
-                    QString* error) {
+namespace {
+
+// Decodes a text field into `out`, a buffer that passes each note's text along: unlike a
+// field kept in a table, it keeps its room from note to note.
+void decodeInto(QByteArray& out, const char* field, int width) {
+    int b, e;
+    fillBoundsOf(field, width, &b, &e);
+    out.resize(e - b);
+    shiftBytes(field + b, out.data(), e - b, (256 - CodecShift) & 0xFF);
+}
+
+// The search of a note file shared among threads: each takes the next window of records,
+// reads it with its own file handle and tests its notes with its own attachment source.
+class FileSearch {
+  public:
+    FileSearch(const SearchMatcher& matcher, int notes, NoteRows& titles)
+        : matcher_(matcher), notes_(notes), titles_(titles), holds_(size_t(notes) + 2, 0) {}
+
+    // Searches windows until none is left or a read fails.
+    void run(RecordFile& f, AttachmentTextSource* source) {
+        KeyTest holdsKey(matcher_, source);
+        // The titles are kept, as a list shows them; each note's other texts only pass
+        // through `note`.
+        NoteRow note;
+        QByteArray buf;
+        for (;;) {
+            const int row = 1 + Window * next_.fetch_add(1, std::memory_order_relaxed);
+            if (row > notes_ || failed_.load(std::memory_order_relaxed)) return;
+            const int count = qMin(Window, notes_ - row + 1);
+            if (!f.readWindow(row + 1, count, buf)) {
+                fail(f.errorString());
+                return;
+            }
+            for (int k = 0; k < count; ++k) {
+                const char* p = buf.constData() + qint64(k) * RecordLength;
+                NoteRow& listed = titles_.row(row + k);
+                listed.Record = qint16(row + k + 1);
+                listed.Title = readTextField(p + noteoff::Title, TitleWidth);
+                if (matcher_.isEmpty()) continue;  // an empty key finds nothing
+                note.Record = listed.Record;
+                note.Title = listed.Title;
+                decodeInto(note.Body, p + noteoff::Body, BodyWidth);
+                decodeInto(note.Category, p + noteoff::Category, CategoryWidth);
+                note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
+                note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
+                holds_[size_t(note.Record)] = holdsKey(note) ? 1 : 0;
+            }
+        }
+    }
+
+    void fail(const QString& error) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (!failed_.exchange(true)) error_ = error;
+    }
+    bool failed() const { return failed_; }
+    QString error() const { return error_; }
+    // Whether the note at `record` holds the key (one byte each: the threads write apart).
+    bool holds(int record) const { return holds_[size_t(record)] != 0; }
+
+  private:
+    static constexpr int Window = 32;  // records a read: decoded while in the processor's cache
+    const SearchMatcher& matcher_;
+    const int notes_;
+    NoteRows& titles_;
+    std::vector<unsigned char> holds_;
+    std::atomic<int> next_{0};
+    std::atomic<bool> failed_{false};
+    std::mutex lock_;
+    QString error_;
+};
+
+int noteCount(int lastRecord) {
+    return qBound(1, lastRecord, MaxLastRecord) - 1;
+}
+
+// The search on as many threads as `sources` has sources (the caller's thread among them).
+bool searchFileOn(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                  const std::vector<AttachmentTextSource*>& sources, NoteRows& titles,
+                  std::vector<bool>& holds, QString* error) {
     holds.assign(size_t(MaxLastRecord) + 2, false);
     titles.rows.clear();
-    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    const int notes = noteCount(lastRecord);
     RecordFile f(path, RecordLength);
     if (!f.openReadOnly()) {
         if (error) *error = f.errorString();
         return false;
     }
     titles.rows.resize(size_t(notes));
-    KeyTest holdsKey(matcher, source);
-    // The titles are kept, as a list shows them; each note's other texts only pass through
-    // `note`.
-    NoteRow note;
-    QByteArray buf;
-    constexpr int Window = 32;  // records a read: decoded while still in the processor's cache
-    for (int row = 1; row <= notes; row += Window) {
-        const int count = qMin(Window, notes - row + 1);
-        if (!f.readWindow(row + 1, count, buf)) {
-            if (error) *error = f.errorString();
-            titles.rows.clear();
-            return false;
-        }
-        for (int k = 0; k < count; ++k) {
-            const char* p = buf.constData() + qint64(k) * RecordLength;
-            NoteRow& listed = titles.row(row + k);
-            listed.Record = qint16(row + k + 1);
-            listed.Title = readTextField(p + noteoff::Title, TitleWidth);
-            if (matcher.isEmpty()) continue;  // an empty key finds nothing
-            note.Record = listed.Record;
-            note.Title = listed.Title;
-            readTextFieldInto(note.Body, p + noteoff::Body, BodyWidth);
-            readTextFieldInto(note.Category, p + noteoff::Category, CategoryWidth);
-            note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
-            note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
-            holds[size_t(note.Record)] = holdsKey(note);
+    FileSearch search(matcher, notes, titles);
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < sources.size(); ++t) {
+        try {
+            helpers.emplace_back([&search, &path, source = sources[t]] {
+                RecordFile own(path, RecordLength);
+                if (own.openReadOnly())
+                    search.run(own, source);
+                else
+                    search.fail(own.errorString());
+            });
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the windows are shared by those running
         }
     }
+    search.run(f, sources.empty() ? nullptr : sources.front());
+    for (std::thread& t : helpers) t.join();
+    if (search.failed()) {
+        if (error) *error = search.error();
+        titles.rows.clear();
+        return false;
+    }
+    for (int record = 2; record <= notes + 1; ++record)
+        if (search.holds(record)) holds[size_t(record)] = true;
     return true;
+}
+
+}  // namespace
+
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
+                    QString* error) {
+    return searchFileOn(path, lastRecord, matcher, {source}, titles, holds, error);
+}
+
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    const AttachmentSourceMaker& makeSource, int threads, NoteRows& titles,
+                    std::vector<bool>& holds, QString* error) {
+    // A thread for every 128 notes at most: a small file is not worth starting one.
+    threads = qBound(1, qMin(threads, noteCount(lastRecord) / 128), 16);
+    std::vector<std::unique_ptr<AttachmentTextSource>> owned;
+    std::vector<AttachmentTextSource*> sources;
+    for (int t = 0; t < threads; ++t) {
+        owned.push_back(makeSource ? makeSource() : nullptr);
+        sources.push_back(owned.back().get());
+    }
+    return searchFileOn(path, lastRecord, matcher, sources, titles, holds, error);
+}
+
+std::vector<const NoteRow*> foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds) {
+    const auto holdsKey = [&holds](const NoteRow& r) {
+        return r.Record >= 0 && size_t(r.Record) < holds.size() && holds[size_t(r.Record)];
+    };
+    std::vector<const NoteRow*> found;
+    // Many notes found: most likely some share a title, and sorting them would be wasted.
+    if (std::count_if(titles.rows.begin(), titles.rows.end(), holdsKey) <= titles.count() / 4) {
+        for (const NoteRow& r : titles.rows)
+            if (holdsKey(r)) found.push_back(&r);
+        // QByteArray orders as the title sort does: bytes unsigned, a prefix first.
+        std::sort(found.begin(), found.end(),
+                  [](const NoteRow* a, const NoteRow* b) { return a->Title < b->Title; });
+        const auto sameTitle = [](const NoteRow* a, const NoteRow* b) {
+            return a->Title == b->Title;
+        };
+        if (std::adjacent_find(found.begin(), found.end(), sameTitle) == found.end()) return found;
+        found.clear();
+    }
+    SortNoteTable(titles, 1, titles.count());
+    for (const NoteRow& r : titles.rows)
+        if (holdsKey(r)) found.push_back(&r);
+    return found;
 }
 
 }  // namespace kavrix

@@ -6,6 +6,8 @@
 // of each of its links, each after a blank. A key matches across these joins.
 
 #include <QByteArray>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "store/note_table.h"
@@ -46,5 +48,22 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
 bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
                     AttachmentTextSource* source, NoteRows& titles, std::vector<bool>& holds,
                     QString* error);
+
+// The rows of `titles` (as searchNoteFile gives them) whose holds[record] is set, in the order
+// in which the table sorted by SortNoteTable lists them. The notes found are sorted by
+// themselves when they are few and their titles all differ (the order of different titles is
+// the order of their bytes); otherwise `titles` is sorted as a whole, since the order of equal
+// titles depends on every row. The pointers are into `titles`.
+std::vector<const NoteRow*> foundInTitleOrder(NoteRows& titles, const std::vector<bool>& holds);
+
+// Makes the attachment text source of one thread of a search (null: no attachment texts).
+using AttachmentSourceMaker = std::function<std::unique_ptr<AttachmentTextSource>()>;
+
+// The same search with the file's records shared among up to `threads` threads (the caller's
+// among them; one for every 128 notes at most), each with its own source from `makeSource`.
+// The results are those of the search on one thread.
+bool searchNoteFile(const QString& path, int lastRecord, const SearchMatcher& matcher,
+                    const AttachmentSourceMaker& makeSource, int threads, NoteRows& titles,
+                    std::vector<bool>& holds, QString* error);
 
 }  // namespace kavrix

@@ -141,6 +141,107 @@ class TestNoteSearch : public QObject {
         }
     }
 
+    // The file search on several threads (each with its own reader of the same note folder)
+    // finds what it finds on one, for keys in titles, bodies, across the joins, in attached
+    // files and links, and past the end of the file.
+    void searchOnSeveralThreads_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("in some titles") << QByteArray("title 1");
+        QTest::newRow("across the body and the category") << QByteArray("9 kind 1");
+        QTest::newRow("an attached file") << QByteArray("scan-3");
+        QTest::newRow("a link") << QByteArray("site4.example");
+        QTest::newRow("record numbers past the end") << QByteArray("69");
+        QTest::newRow("nowhere") << QByteArray("zanzibar");
+    }
+    void searchOnSeveralThreads() {
+        QFETCH(QByteArray, key);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("notes.kvx");
+        const QString notes = dir.filePath("notes Library/");
+        const int lastRecord = 700;  // records 681 to 700 are not in the file
+        QByteArray bytes;
+        NoteRecord header;
+        header.RecordNumber = qint16(lastRecord);
+        bytes += packNoteRecord(header);
+        for (int n = 2; n <= 680; ++n) {
+            NoteRecord r;
+            r.RecordNumber = qint16(n);
+            r.Title = "Title " + QByteArray::number(n % 50);
+            r.Body = "Body of " + QByteArray::number(n);
+            r.Category = n % 3 ? "Kind " + QByteArray::number(n % 4) : "";
+            if (n % 7 == 0) {
+                // Some folders named by two notes.
+                r.AttachFolder = "folder " + QByteArray::number(n % 140);
+                r.HasAttachFolder = 1;
+                const QString folder = notes + QString::fromUtf8(r.AttachFolder);
+                makeFolderWithFiles(folder, {QStringLiteral("scan-%1.pdf").arg(n % 11)});
+                writeLinkList(folder,
+                              {{1, "https://site" + QByteArray::number(n % 13) + ".example"}});
+            }
+            bytes += packNoteRecord(r);
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        const SearchMatcher matcher(key);
+
+        NoteRows one, several;
+        std::vector<bool> holdsOne, holdsSeveral;
+        AttachmentFolderTexts texts(notes);
+        QVERIFY(searchNoteFile(path, lastRecord, matcher, &texts, one, holdsOne, nullptr));
+        int makers = 0;
+        const auto maker = [&]() -> std::unique_ptr<AttachmentTextSource> {
+            ++makers;
+            return std::make_unique<AttachmentFolderTexts>(notes);
+        };
+        QVERIFY(
+            searchNoteFile(path, lastRecord, matcher, maker, 4, several, holdsSeveral, nullptr));
+        QCOMPARE(makers, 4);
+        QCOMPARE(several.count(), one.count());
+        for (int r = 1; r <= one.count(); ++r) {
+            QCOMPARE(several.row(r).Record, one.row(r).Record);
+            QCOMPARE(several.row(r).Title, one.row(r).Title);
+        }
+        QVERIFY(holdsSeveral == holdsOne);
+        if (key != "zanzibar") QVERIFY(std::count(holdsOne.begin(), holdsOne.end(), true) > 1);
+    }
+
+    // The notes found listed as the sorted table lists them, whether they are few or many, all
+    // with different titles (byte order: a prefix first, capitals before small letters, bytes
+    // beyond ASCII last) or some sharing one (the quicksort's order of equal titles).
+    void foundInTitleOrder_data() {
+        QTest::addColumn<int>("distinctTitles");
+        QTest::addColumn<int>("foundOneIn");
+        QTest::newRow("few, all titles different") << 400 << 10;
+        QTest::newRow("few, titles shared") << 12 << 10;
+        QTest::newRow("many, titles shared") << 12 << 2;
+        QTest::newRow("many, all titles different") << 400 << 1;
+    }
+    void foundInTitleOrder() {
+        QFETCH(int, distinctTitles);
+        QFETCH(int, foundOneIn);
+        const QList<QByteArray> stems{"ab", "abc", "Abc", "a", "\xC3\x89clair", "pear", "b"};
+        NoteRows titles;
+        std::vector<bool> holds(size_t(MaxLastRecord) + 2, false);
+        // Titles in a scrambled order, each number once while there are enough of them.
+        for (int i = 0; i < 400; ++i) {
+            const int n = (i * 37) % 400 % distinctTitles;
+            NoteRow& r = titles.rows.emplace_back();
+            r.Record = qint16(i + 2);
+            r.Title = stems[n % stems.size()] +
+                      (n < int(stems.size()) ? QByteArray() : QByteArray::number(n));
+            holds[size_t(r.Record)] = (i * 7) % foundOneIn == 0;
+        }
+        NoteRows sorted = titles;
+        SortNoteTable(sorted, 1, sorted.count());
+        QList<QPair<qint16, QByteArray>> expected, listed;
+        for (const NoteRow& r : sorted.rows)
+            if (holds[size_t(r.Record)]) expected.append({r.Record, r.Title});
+        for (const NoteRow* r : kavrix::foundInTitleOrder(titles, holds))
+            listed.append({r->Record, r->Title});
+        QCOMPARE(listed, expected);
+    }
+
     // One note, record 23: title "Tomato harvest", body "Pick them\r\nred", category
     // "Garden work", files "seed-list.pdf" and "Plot.JPG", links "https://veg.example/beans"
     // and "anna@farm.example".
