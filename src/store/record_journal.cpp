@@ -481,7 +481,9 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
         if (!written) return failed(QStringLiteral("Could not write the journal %1"), error);
     }
     if (!flush()) return failed(QStringLiteral("Could not write the journal %1"), error);
-    if (!stepSync(jfd)) return failed(QStringLiteral("Could not sync the journal %1"), error);
+    // The header goes out with the body under one sync: it holds the body's checksum, so a
+    // header that reached the disk before the body (or without all of it) reads as an
+    // unfinished journal, which undoes nothing, and the file is not touched until the sync.
 
     ParsedJournal j;
     j.recordLength = quint32(recordLength);

@@ -319,24 +319,13 @@ class TestJournal : public QObject {
         });
     }
 
-    // A journal written before patches existed (its runs whole records) still undoes an
-    // interrupted batch, and still leaves a file that was not yet touched as it is.
-    void journalOfWholeRecordsStillRecovers_data() {
-        QTest::addColumn<bool>("fileChanged");
-        QTest::newRow("the file already changed") << true;
-        QTest::newRow("the file not yet touched") << false;
-    }
-    void journalOfWholeRecordsStillRecovers() {
-        QFETCH(bool, fileChanged);
+    // A sealed journal of whole-record runs, as written before patches existed: it undoes the
+    // change of record 2 (of `len` bytes) from `before` to `after` in the file at `path`.
+    static QByteArray wholeRecordJournal(const QString& path, const QByteArray& before,
+                                         const QByteArray& after, int len) {
         using namespace kavrix::detail;
-        const int len = 35;
-        const QString path = dir_.filePath("earlier-runs.log");
-        const QByteArray before = patternedFile(6, len, 12);
-        QByteArray after = before;
-        after.replace(len, len, QByteArray(len, 'N'));  // record 2
-        QVERIFY(writeFileBytes(path, fileChanged ? after : before));
         // Header, the path (rewritten by bindJournal), one run of record 2 with its bytes, one
-        // check range [35, 70) in one piece.
+        // check range [len, 2 len) in one piece.
         QByteArray body;
         char w[16];
         putU32(w, 1);
@@ -359,8 +348,59 @@ class TestJournal : public QObject {
         putU64(head.data() + 24, quint64(before.size()));
         putU32(head.data() + 48, 1);
         putU64(head.data() + 56, quint64(body.size()));
+        return testing::bindJournal(head + body, path);
+    }
+
+    // The journal's header and body go to the disk under one sync, so a crash may leave the
+    // header without all of the body. The file is untouched then, and such a journal must not
+    // undo anything: it is dropped.
+    void headerWithoutItsWholeBodyUndoesNothing_data() {
+        QTest::addColumn<int>("cut");   // bytes of the body's end that never arrived
+        QTest::addColumn<int>("lost");  // a byte, counted from the end, read back wrong (0: none)
+        QTest::newRow("the body's end missing") << 20 << 0;
+        // The body ends with the kept record (35 bytes), a check range (16) and its piece (8).
+        QTest::newRow("a byte of the kept record lost") << 0 << 8 + 16 + 17;
+        QTest::newRow("the body's last byte lost") << 0 << 1;
+    }
+    void headerWithoutItsWholeBodyUndoesNothing() {
+        QFETCH(int, cut);
+        QFETCH(int, lost);
+        const int len = 35;
+        const QString path = dir_.filePath("half-journal.log");
+        const QByteArray before = patternedFile(6, len, 12);
+        QByteArray after = before;
+        after.replace(len, len, QByteArray(len, 'N'));
+        QVERIFY(writeFileBytes(path, before));
+        QByteArray journal = wholeRecordJournal(path, before, after, len);
+        journal.chop(cut);
+        if (lost > 0) journal[journal.size() - lost] = char(journal[journal.size() - lost] ^ 0x5A);
         QVERIFY(QDir().mkpath(journalFolder()));
-        QVERIFY(writeFileBytes(journalPathFor(path), testing::bindJournal(head + body, path)));
+        QVERIFY(writeFileBytes(journalPathFor(path), journal));
+        RecordFile f(path, len);
+        QVERIFY(f.open());
+        f.close();
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(journalPathFor(path)));
+        QCOMPARE(setAsideJournals(), QStringList());
+    }
+
+    // A journal written before patches existed (its runs whole records) still undoes an
+    // interrupted batch, and still leaves a file that was not yet touched as it is.
+    void journalOfWholeRecordsStillRecovers_data() {
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("the file already changed") << true;
+        QTest::newRow("the file not yet touched") << false;
+    }
+    void journalOfWholeRecordsStillRecovers() {
+        QFETCH(bool, fileChanged);
+        const int len = 35;
+        const QString path = dir_.filePath("earlier-runs.log");
+        const QByteArray before = patternedFile(6, len, 12);
+        QByteArray after = before;
+        after.replace(len, len, QByteArray(len, 'N'));  // record 2
+        QVERIFY(writeFileBytes(path, fileChanged ? after : before));
+        QVERIFY(QDir().mkpath(journalFolder()));
+        QVERIFY(writeFileBytes(journalPathFor(path), wholeRecordJournal(path, before, after, len)));
         QVERIFY(unfinishedChangePending(path));
         RecordFile f(path, len);
         QVERIFY(f.open());
