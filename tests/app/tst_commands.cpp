@@ -14,6 +14,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/panes/panes.h"
+#include "app/settings/registry.h"
 #include "app/window/main_window.h"
 #include "kavrix_version.h"
 #include "note_fixtures.h"
@@ -102,7 +103,6 @@ class TestCommands : public QObject {
             {"MnuHelpUpdates", "&Check for Updates"},
             {"MnuHelpUninstall", "&Uninstall Instructions"},
             {"MnuHelpLicense", "&View License Agreement"},
-            {"MnuHelpDalvern", "&Visit www.example.com"},
             {"MnuHelpAbout", "&About Kavrix"},
         };
         for (const auto& [name, caption] : items) {
@@ -223,9 +223,44 @@ class TestCommands : public QObject {
         }
     }
 
+    // The maker's web site is offered only when one is set; no stand-in address is shown.
+    void webSiteItemOnlyWhenASiteIsSet_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("none set") << QString() << false << QString();
+        QTest::newRow("blank") << QString("  ") << false << QString();
+        QTest::newRow("set") << QString("https://notes.example.org/kavrix/") << true
+                             << QString("&Visit notes.example.org");
+    }
+    void webSiteItemOnlyWhenASiteIsSet() {
+        QFETCH(QString, site);
+        QFETCH(bool, shown);
+        QFETCH(QString, caption);
+        TestEnv env;
+        if (!site.isEmpty())
+            QVERIFY(WriteRegValue(HKEY_CURRENT_USER, "Software\\Kavrix\\Maker", "Site", site));
+        ScriptedPrompt prompt;
+        MDIForm1 w;
+        w.load(QString());
+        QAction* visit = w.menuAction("MnuHelpDalvern");
+        QVERIFY(visit);
+        QCOMPARE(visit->isVisible(), shown);
+        if (shown) QCOMPARE(visit->text(), caption);
+        // Asked anyway (a script, a stale shortcut), no site opens nothing and leaves the window.
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        visit->trigger();
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(catcher.opened.size(), shown ? 1 : 0);
+        QCOMPARE(bool(w.windowState() & Qt::WindowMinimized), shown);
+    }
+
     void webSiteOpensOnlyTheWebAddress() {
         WindowFixture fx;
         TestEnv& env = fx.env;
+        QVERIFY(WriteRegValue(HKEY_CURRENT_USER, "Software\\Kavrix\\Maker", "Site",
+                              "https://www.example.com/kavrix/"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         MDIForm1& w = fx.w;

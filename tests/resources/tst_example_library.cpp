@@ -95,10 +95,10 @@ class TestExampleLibrary : public QObject {
         QTest::addColumn<QByteArrayList>("webLinks");
         QTest::addColumn<QByteArrayList>("emailLinks");
 
-        QTest::newRow("welcome, web link, no category")
-            << QByteArray("Welcome to Kavrix") << QByteArray() << QByteArray("312202491530")
-            << QStringList{} << QByteArrayList{"https://www.example.com/kavrix/getting-started"}
-            << QByteArrayList{};
+        // The welcome note points nowhere: the project has no web site of its own.
+        QTest::newRow("welcome, no attachments, no category")
+            << QByteArray("Welcome to Kavrix") << QByteArray() << QByteArray() << QStringList{}
+            << QByteArrayList{} << QByteArrayList{};
         QTest::newRow("text file and e-mail link")
             << QByteArray("Project kickoff meeting") << QByteArray("Work")
             << QByteArray("312202491704") << QStringList{"meeting-agenda.txt"} << QByteArrayList{}

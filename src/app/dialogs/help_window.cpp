@@ -157,12 +157,12 @@ void CheckForUpdates(QWidget* owner) {
 }
 
 QString makerSiteAddress() {
-    const QString v = ReadRegValue(HKEY_CURRENT_USER, MakerKey, QStringLiteral("Site")).toString();
-    return v.isEmpty() ? QStringLiteral("https://www.example.com/kavrix/") : v;
+    return ReadRegValue(HKEY_CURRENT_USER, MakerKey, QStringLiteral("Site")).toString().trimmed();
 }
 
 void VisitMakerSite(QWidget* owner) {
     const QUrl url(makerSiteAddress());
+    if (url.isEmpty()) return;
     // Only a web address is opened, never a local program.
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         ShellOpen(url.toString(), 1);

@@ -47,7 +47,7 @@ class AboutWindow : public QWidget {
 void ShowAbout(QWidget* owner);
 // "&Check for Updates": tells the version and where updates come from; it starts no program.
 void CheckForUpdates(QWidget* owner);
-// The maker's web site (a setting with a documentation-example default).
+// The maker's web site, as set (the Site value of the maker's settings); empty when none is.
 QString makerSiteAddress();
 void VisitMakerSite(QWidget* owner);
 

@@ -16,6 +16,7 @@
 #include "app/desktop/icons.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
+#include "app/dialogs/help_window.h"
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
 #include "app/document/merge_commands.h"
@@ -66,6 +67,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     actions_ = new MainActions(this);
     actions_->searchBox()->installEventFilter(this);
+    // The maker's web site is offered only when one is set: no address stands in for it.
+    actions_->action("MnuHelpDalvern")->setVisible(!makerSiteAddress().isEmpty());
     statusBar()->setSizeGripEnabled(true);
     panels_ = new StatusPanels(statusBar());
     // Below this the editor's boxes and the list would shrink to nothing.
