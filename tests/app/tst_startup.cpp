@@ -2,7 +2,9 @@
 // the window size rule, the library folder, and what each way of leaving leaves behind.
 
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/document/attachment_commands.h"
@@ -72,8 +74,13 @@ class TestStartup : public QObject {
         QCOMPARE(op("Op2").toInt(), 6900);
         QCOMPARE(op("Op3").toString(), QString());
         QCOMPARE(op("Op4").toString(), QString());
-        QVERIFY(qAbs(w.widthTwips() - 8720) <= 15);
+        // The stored width, or wider where the status bar needs it to show its texts whole.
+        QVERIFY(w.widthTwips() >= 8720 - 15);
         QVERIFY(qAbs(w.heightTwips() - 6900) <= 15);
+        const QList<QLabel*> panels = w.statusBar()->findChildren<QLabel*>();
+        QCOMPARE(panels.size(), 5);
+        for (QLabel* l : panels)
+            QVERIFY2(l->toolTip().isEmpty(), qPrintable("cut: " + l->toolTip()));
         QVERIFY(QFile::exists(env.library() + "Example.kvx"));
         QVERIFY(QFileInfo(env.library() + "Example Library").isDir());
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
@@ -197,7 +204,9 @@ class TestStartup : public QObject {
         f.close();
         MDIForm1 w;
         w.load(QString());
-        QVERIFY(qAbs(w.widthTwips() - 8720) <= 15);  // treated as a first run
+        // Treated as a first run: the first start's width (or wider, for the status bar), not
+        // the 8000 the damaged file holds.
+        QVERIFY(w.widthTwips() >= 8720 - 15);
         QCOMPARE(op("Op1").toInt(), 8720);
     }
 

@@ -67,7 +67,8 @@ void EnsureLibraryFolder(const QString& documents) {
 StartupSettings ReadStartupSettings() {
     const QString key = OptionsKey;
 
-    if (!RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"))) {
+    const bool firstStart = !RegKeyExists(HKEY_CURRENT_USER, QStringLiteral("Software\\Kavrix"));
+    if (firstStart) {
         WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op1"), 8720);
         WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op2"), 6900);
         WriteRegValue(HKEY_CURRENT_USER, key, QStringLiteral("Op3"), QString());
@@ -78,6 +79,7 @@ StartupSettings ReadStartupSettings() {
         return ReadRegValue(HKEY_CURRENT_USER, key, QString::fromLatin1(name));
     };
     StartupSettings out;
+    out.firstStart = firstStart;
     out.lastPath = read("Op3").toString();
     out.lastName = read("Op4").toString();
     out.size.width = toInt16(read("Op1")).value_or(0);

@@ -26,8 +26,9 @@ struct StoredWindowSize {
 struct StartupSettings {
     QString lastPath;  // "Op3", "Op4": the file open at the last exit
     QString lastName;
-    bool maximised = false;  // the window ended maximised
-    StoredWindowSize size;   // as stored; the default when too small to be usable
+    bool maximised = false;   // the window ended maximised
+    StoredWindowSize size;    // as stored; the default when too small to be usable
+    bool firstStart = false;  // nothing was stored: the defaults were written just now
 };
 StartupSettings ReadStartupSettings();
 

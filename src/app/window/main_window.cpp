@@ -34,6 +34,7 @@
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
+#include "store/note_record.h"
 #include "tools/ui/calc_pad.h"
 
 namespace kavrix {
@@ -222,8 +223,7 @@ void MDIForm1::wireDocument() {
     connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
     connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
     connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
-        setPanelText(QStringLiteral("Notes"),
-                     tr("%1 characters used (%2 remaining)").arg(used).arg(limit - used));
+        setPanelText(QStringLiteral("Notes"), charactersUsedText(used, limit));
     });
     connect(orvanes, &Orvanes::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
@@ -319,6 +319,10 @@ int MDIForm1::heightTwips() const {
     return pxToTwips(height());
 }
 
+QString MDIForm1::charactersUsedText(int used, int limit) {
+    return tr("%1 characters used (%2 remaining)").arg(used).arg(limit - used);
+}
+
 void MDIForm1::resizeTwips(int w, int h) {
     resize(twipsToPx(w), twipsToPx(h));
 }
@@ -340,6 +344,10 @@ void MDIForm1::load(const QString& commandLine) {
         resizeTwips(DefaultStartupWidth, DefaultStartupHeight);
     else
         resizeTwips(settings.size.width, settings.size.height);
+    // A first start opens wide enough for the status bar to show its texts whole.
+    if (settings.firstStart && !settings.maximised)
+        resize(size().expandedTo(
+            QSize(panels_->wholeWidth(charactersUsedText(BodyWidth, BodyWidth)), 0)));
     // The main window opens centred on the screen.
     if (const QScreen* sc = screen()) {
         const QRect avail = sc->availableGeometry();

@@ -84,6 +84,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     // Window size in twips (the outer size as the settings store it).
     int widthTwips() const;
     int heightTwips() const;
+    // The "Notes" panel's count of the body's characters.
+    static QString charactersUsedText(int used, int limit);
     void resizeTwips(int width, int height);
     // Options > "&Default Startup Size": the normal state at the default start-up size.
     void DefaultStartupSize();

@@ -1,4 +1,5 @@
 #include "status_panels.h"
+#include <cmath>
 
 #include <QDate>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+#include <cmath>
 #include <vector>
 
 #include "app/panes/layout_rules.h"
@@ -62,13 +64,33 @@ void StatusPanels::fitTo(int width) {
     resizeStatusPanels();
 }
 
+int StatusPanels::barRoom() const {
+    const int spacing = 6;
+    const int grip = StatusBar1->isSizeGripEnabled() ? 18 : 0;
+    return grip + spacing * int(std::size(PanelShares)) + 4;
+}
+
+int StatusPanels::wholeWidth(const QString& notesText) const {
+    // Each panel takes its share of the room: the room must be wide enough for the panel
+    // whose text needs the most for its share, and for all texts together.
+    double room = 0;
+    int sum = 0;
+    for (const StatusPanel& p : PanelShares) {
+        const QLabel* l = panels_.value(QLatin1String(p.key));
+        const QString key = QLatin1String(p.key);
+        const QString text = key == QLatin1String("Notes") ? notesText : panelTexts_.value(key);
+        const int need = 8 + 2 * l->frameWidth() + 4 + l->fontMetrics().horizontalAdvance(text) + 2;
+        sum += need;
+        room = std::max(room, need / p.share);
+    }
+    return barRoom() + int(std::ceil(std::max(room, double(sum))));
+}
+
 void StatusPanels::resizeStatusPanels() {
     // Each panel keeps a width its text needs at least (the clock panels all of it); the
     // panels together never take more than the bar has, and a text too long for its panel is
     // cut with an ellipsis (the whole text in its tool tip).
-    const int spacing = 6;
-    const int grip = StatusBar1->isSizeGripEnabled() ? 18 : 0;
-    const int available = width_ - grip - spacing * int(std::size(PanelShares)) - 4;
+    const int available = width_ - barRoom();
     std::vector<double> shares;
     std::vector<int> minimums;
     for (const StatusPanel& p : PanelShares) {

@@ -23,9 +23,14 @@ class StatusPanels : public QObject {
     QString panelText(const QString& key) const;
     // Fits the panels to a window this wide (pixels), as it is resized.
     void fitTo(int width);
+    // How wide a window must be for every panel to show its text whole, with `notesText` in
+    // the "Notes" panel.
+    int wholeWidth(const QString& notesText) const;
 
   private:
     void resizeStatusPanels();
+    // The room the bar keeps apart from the panels: spacing, the size grip, the margin.
+    int barRoom() const;
     void showPanelText(const QString& key);
     QStatusBar* StatusBar1;
     int width_ = 0;  // the window's width the panels share
