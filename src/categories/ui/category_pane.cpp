@@ -1,5 +1,6 @@
 #include "category_pane.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,6 +82,11 @@ void CategoryTree::changeEvent(QEvent* e) {
 }
 
 void CategoryTree::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Menu ||
+        (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+        popupFromKeyboard();
+        return;
+    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) &&
         currentItem()) {
         currentItem()->setSelected(true);
@@ -99,6 +105,24 @@ void CategoryTree::mousePressEvent(QMouseEvent* e) {
         return;
     }
     QTreeWidget::mousePressEvent(e);
+}
+
+void CategoryTree::contextMenuEvent(QContextMenuEvent* e) {
+    // A right mouse press already asked for the menu; a keyboard request may still come this
+    // way on some desktops.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        popupFromKeyboard();
+        e->accept();
+        return;
+    }
+    QTreeWidget::contextMenuEvent(e);
+}
+
+void CategoryTree::popupFromKeyboard() {
+    QTreeWidgetItem* item = currentItem();
+    const QRect r = item ? visualItemRect(item) : QRect();
+    const QPoint at = r.isValid() ? r.bottomLeft() : viewport()->rect().topLeft();
+    emit popupRequested(item, viewport()->mapToGlobal(at));
 }
 
 F2::F2(QWidget* parent) : QWidget(parent) {
