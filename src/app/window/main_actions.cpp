@@ -68,6 +68,7 @@ QList<QKeySequence> standardShortcuts(const QString& item) {
         {QStringLiteral("MnuEditSave"), QKeySequence::keyBindings(QKeySequence::Save)},
         {QStringLiteral("MnuEditUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
         {QStringLiteral("MnuHelpNotes"), QKeySequence::keyBindings(QKeySequence::HelpContents)},
+        {QStringLiteral("ActFind"), QKeySequence::keyBindings(QKeySequence::Find)},
     };
     return keys.value(item);
 }
@@ -95,10 +96,6 @@ constexpr KeyCommand ToolbarCommands[] = {
 MainActions::MainActions(QMainWindow* window) : QObject(window) {
     buildMenus(window);
     buildToolbar(window);
-    // Find has no menu item of its own: it puts the cursor into the search box.
-    QAction* find = make(QStringLiteral("ActFind"), tr("Find"));
-    find->setShortcuts(QKeySequence::Find);
-    window->addAction(find);
 }
 
 QAction* MainActions::make(const QString& name, const QString& text) {
@@ -156,6 +153,7 @@ void MainActions::buildMenus(QMainWindow* window) {
           {"MnuEditCopy", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Copy")},
           {"MnuEditPaste", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Paste")},
           {"MnuEditBar3", "-"},
+          {"ActFind", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Find")},
           {"MnuEditSearch", QT_TRANSLATE_NOOP("kavrix::MainActions", "S&earch")},
           {"MnuEditReset", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Reset Search")}}},
         {"MnuOptions",
