@@ -173,6 +173,39 @@ class TestEverydayUse : public QObject {
         edit->hide();
     }
 
+    // The category tree and the note lists show where the keyboard is: they take the focus
+    // from Tab, no style sheet hides the mark, and the list looks different with the focus.
+    void listsShowTheFocus_data() {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("category tree") << "TreeView3";
+        QTest::newRow("note list") << "Combo1List";
+        QTest::newRow("filtered list") << "List1";
+    }
+    void listsShowTheFocus() {
+        QFETCH(QString, list);
+        Fixture f(ThreeNotes);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        if (list == "List1") {
+            // A search shows its result in the filtered list.
+            QTest::keyClicks(f.search(), "a");
+            QTest::keyClick(f.search(), Qt::Key_Return);
+            QVERIFY(listPane(f.w)->filteredListShowing());
+        }
+        auto* view = f.w.findChild<QAbstractItemView*>(list);
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->focusPolicy() & Qt::TabFocus);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        for (QWidget* p = view; p; p = p->parentWidget())
+            QVERIFY2(p->styleSheet().isEmpty(), qPrintable(p->objectName()));
+        f.title()->setFocus(Qt::TabFocusReason);
+        const QImage without = view->grab().toImage();
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        const QImage with = view->grab().toImage();
+        with.save("/tmp/kavrix-focus-" + list + ".png");
+        QVERIFY(with != without);
+    }
+
     // The items keep the captions they had; the keys only come beside them.
     void undoItemCaption() {
         WindowFixture fx;

@@ -616,8 +616,8 @@ class TestCategoryManager : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(m));
         auto* tree = child<CategoryTree>(m, "TreeView1");
         tree->setFocus();
-        // Down from no node lands on the first; three more reach Travel.
-        for (int i = 0; i < 4; ++i) QTest::keyClick(tree, Qt::Key_Down);
+        // The focus makes the first node current; three times Down reach Travel.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(tree, Qt::Key_Down);
         QCOMPARE(m->selectedCategoryName(), QString("Travel"));
         QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (effect == "deleted") {

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -116,6 +117,14 @@ void CategoryTree::contextMenuEvent(QContextMenuEvent* e) {
         return;
     }
     QTreeWidget::contextMenuEvent(e);
+}
+
+void CategoryTree::focusInEvent(QFocusEvent* e) {
+    // Reached by the keyboard with no current node (a rebuilt tree has none), the first node
+    // becomes current, unselected and not chosen, so the focus mark shows where the keys act.
+    if (e->reason() != Qt::MouseFocusReason && !currentItem() && topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    QTreeWidget::focusInEvent(e);
 }
 
 void CategoryTree::popupFromKeyboard() {
