@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "app/dialogs/help_window.h"
 #include "app/panes/panes.h"
@@ -86,13 +87,13 @@ class TestCommands : public QObject {
             {"MnuFileExportTab", "&Export Tab Delimited File"},
             {"MnuFilePrint", "&Print Current Record"},
             {"MnuFileExit", "E&xit"},
-            {"MnuEditCat", "&Category Manager"},
+            {"MnuEditCat", "Category &Manager"},
             {"MnuEditAdd", "&Add Note"},
             {"MnuEditSave", "&Save Note"},
             {"MnuEditDelete", "&Delete Note"},
             {"MnuEditCopy", "&Copy"},
             {"MnuEditPaste", "&Paste"},
-            {"MnuEditSearch", "&Search"},
+            {"MnuEditSearch", "S&earch"},
             {"MnuEditReset", "&Reset Search"},
             {"MnuOptionsPassword", "&Set Password"},
             {"MnuOptionsTools", "&Tools"},
@@ -102,7 +103,7 @@ class TestCommands : public QObject {
             {"MnuHelpExample", "&Open Example File"},
             {"MnuHelpUpdates", "&Check for Updates"},
             {"MnuHelpUninstall", "&Uninstall Instructions"},
-            {"MnuHelpLicense", "&View License Agreement"},
+            {"MnuHelpLicense", "View &License Agreement"},
             {"MnuHelpAbout", "&About Kavrix"},
         };
         for (const auto& [name, caption] : items) {
@@ -110,6 +111,53 @@ class TestCommands : public QObject {
             QVERIFY2(a, qPrintable(name));
             QCOMPARE(a->text(), caption);
         }
+    }
+
+    // Within each menu, and among the menus of the bar, no two items share an access key, so
+    // Alt and one letter always reach one item at once.
+    void accessKeysAreUnique_data() {
+        QTest::addColumn<QString>("menu");  // object name; empty for the menu bar
+        QTest::newRow("menu bar") << QString();
+        for (const char* m : {"MnuFile", "MnuFileImport", "MnuFileExport", "MnuEdit", "MnuOptions",
+                              "MnuOptions2", "MnuHelp"})
+            QTest::newRow(m) << QString(m);
+    }
+    void accessKeysAreUnique() {
+        QFETCH(QString, menu);
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
+        w.load(QString());
+        QList<QAction*> actions = w.menuBar()->actions();
+        if (!menu.isEmpty()) {
+            auto* m = w.menuBar()->findChild<QMenu*>(menu);
+            QVERIFY2(m, qPrintable(menu));
+            actions = m->actions();
+        } else {
+            // Every menu of the window is a row of this table.
+            QStringList all;
+            std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& list) {
+                for (QAction* a : list)
+                    if (QMenu* m = a->menu()) {
+                        all << m->objectName();
+                        walk(m->actions());
+                    }
+            };
+            walk(actions);
+            all.sort();
+            QStringList rows = {"MnuEdit", "MnuFile",    "MnuFileExport", "MnuFileImport",
+                                "MnuHelp", "MnuOptions", "MnuOptions2"};
+            QVERIFY2(all == rows, qPrintable(all.join(" ")));
+        }
+        QHash<QKeySequence, QString> seen;
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(a->text() + " has no access key"));
+            QVERIFY2(!seen.contains(key),
+                     qPrintable(a->text() + " and " + seen.value(key) + " share an access key"));
+            seen.insert(key, a->text());
+        }
+        QVERIFY(seen.size() >= 1);
     }
 
     void helpOpensTopicAndMinimises_data() {

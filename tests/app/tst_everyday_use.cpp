@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 #include <QTranslator>
 #include <cmath>
+#include <functional>
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/libname_dialog.h"
@@ -135,6 +139,71 @@ class TestEverydayUse : public QObject {
         QAction* a = w.menuAction(item);
         QVERIFY2(a, qPrintable(item));
         QVERIFY2(a->shortcuts().contains(key), qPrintable(key.toString()));
+    }
+
+    // Every key that works in the whole window stands beside an item of the menus, where the
+    // user can find it: no window-wide key is hidden in a shortcut object or a menuless action.
+    void windowKeysAreShownInTheMenus() {
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
+        w.load(QString());
+        QSet<QAction*> inMenus;
+        std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& list) {
+            for (QAction* a : list) {
+                inMenus.insert(a);
+                if (a->menu()) walk(a->menu()->actions());
+            }
+        };
+        walk(w.menuBar()->actions());
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (a->shortcuts().isEmpty()) continue;
+            const Qt::ShortcutContext c = a->shortcutContext();
+            if (c != Qt::WindowShortcut && c != Qt::ApplicationShortcut) continue;
+            QVERIFY2(inMenus.contains(a),
+                     qPrintable(a->objectName() + " " + a->shortcut().toString() + " in no menu"));
+        }
+        QVERIFY(w.findChildren<QShortcut*>().isEmpty());
+        // Ctrl+F stands in the Edit menu, beside the item that puts the cursor in the search box.
+        auto* edit = w.menuBar()->findChild<QMenu*>("MnuEdit");
+        QAction* find = w.menuAction("ActFind");
+        QVERIFY(edit->actions().contains(find));
+        QVERIFY(find->shortcuts().contains(QKeySequence(QKeySequence::Find)));
+        edit->popup(w.mapToGlobal(QPoint(0, 0)));
+        edit->grab().save("/tmp/kavrix-edit-menu.png");
+        edit->hide();
+    }
+
+    // The category tree and the note lists show where the keyboard is: they take the focus
+    // from Tab, no style sheet hides the mark, and the list looks different with the focus.
+    void listsShowTheFocus_data() {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("category tree") << "TreeView3";
+        QTest::newRow("note list") << "Combo1List";
+        QTest::newRow("filtered list") << "List1";
+    }
+    void listsShowTheFocus() {
+        QFETCH(QString, list);
+        Fixture f(ThreeNotes);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        if (list == "List1") {
+            // A search shows its result in the filtered list.
+            QTest::keyClicks(f.search(), "a");
+            QTest::keyClick(f.search(), Qt::Key_Return);
+            QVERIFY(listPane(f.w)->filteredListShowing());
+        }
+        auto* view = f.w.findChild<QAbstractItemView*>(list);
+        QVERIFY(view && view->isVisible());
+        QVERIFY(view->focusPolicy() & Qt::TabFocus);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        for (QWidget* p = view; p; p = p->parentWidget())
+            QVERIFY2(p->styleSheet().isEmpty(), qPrintable(p->objectName()));
+        f.title()->setFocus(Qt::TabFocusReason);
+        const QImage without = view->grab().toImage();
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        const QImage with = view->grab().toImage();
+        with.save("/tmp/kavrix-focus-" + list + ".png");
+        QVERIFY(with != without);
     }
 
     // The items keep the captions they had; the keys only come beside them.

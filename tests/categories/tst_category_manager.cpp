@@ -595,6 +595,100 @@ class TestCategoryManager : public QObject {
         QCOMPARE(f.fileBytes(), notes);
     }
 
+    // Keys on the category selected in the tree act as the mouse does: Delete deletes, F2
+    // renames, the menu key and Shift+F10 open the pop-up menu of a right-click.
+    void keysOnTheSelectedCategory_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "deleted";
+        QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << "rename";
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << "menu";
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "menu";
+    }
+    void keysOnTheSelectedCategory() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager(f.w);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        auto* tree = child<CategoryTree>(m, "TreeView1");
+        tree->setFocus();
+        // The focus makes the first node current; three times Down reach Travel.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(m->selectedCategoryName(), QString("Travel"));
+        QTest::keyClick(tree, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (effect == "deleted") {
+            QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                     (QStringList{"All Records", "Work", "Home"}));
+        } else if (effect == "rename") {
+            QVERIFY(m->renameWindow());
+            QCOMPARE(m->renameWindow()->oldName(), QString("Travel"));
+            QCOMPARE(child<QAction>(m, "MnuPopUpRename")->shortcut(), QKeySequence(Qt::Key_F2));
+        } else {
+            auto* menu = child<QMenu>(m, "MnuPopUp");
+            QVERIFY(menu->isVisible());
+            // The menu opens at the node, not wherever the mouse is.
+            const QRect node = tree->visualItemRect(tree->currentItem());
+            QCOMPARE(menu->pos(), tree->viewport()->mapToGlobal(node.bottomLeft()));
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            QVERIFY(!menu->isVisible());
+            QVERIFY(m->renameWindow());
+            QCOMPARE(m->renameWindow()->oldName(), QString("Travel"));
+        }
+        QCOMPARE(f.prompt.messages.size(), 0);
+    }
+
+    // Tab reaches "Create new category" and "Delete selected category"; Space or Enter runs
+    // them, and the new-name box opens for typing as after a click.
+    void createAndDeleteWithTabAndSpace() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager(f.w);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        auto* tree = child<CategoryTree>(m, "TreeView1");
+        tree->setFocus();
+        QStringList chain;
+        for (int i = 0; i < 12 && !chain.contains("Label2"); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            chain << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(chain.contains("Label1") && chain.indexOf("Label1") < chain.indexOf("Label2"),
+                 qPrintable(chain.join(' ')));
+        auto* label1 = child<QLabel>(m, "Label1");
+        label1->setFocus();
+        QTest::keyClick(label1, Qt::Key_Space);
+        auto* text1 = child<QLineEdit>(m, "Text1");
+        QVERIFY(text1->isEnabled());
+        QVERIFY(text1->hasFocus());
+        QTest::keyClicks(text1, "Garden");
+        QTest::keyClick(text1, Qt::Key_Return);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "Home", "Travel", "Garden"}));
+        QVERIFY(clickNode(tree, "Home"));
+        auto* label2 = child<QLabel>(m, "Label2");
+        label2->setFocus();
+        QTest::keyClick(label2, Qt::Key_Return);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Work", "Travel", "Garden"}));
+        QCOMPARE(f.prompt.messages.size(), 0);
+        m->grab().save("/tmp/kavrix-category-manager-keys.png");
+    }
+
+    // A screen reader names the picture-only controls by what they do.
+    void picturesHaveNames() {
+        CategoryFixture f(Notes, Categories);
+        CategoryMgr* m = openManager(f.w);
+        QStringList names;
+        for (const char* n : {"Command4", "Command3", "Image3", "Image4"})
+            names << child<QWidget>(m, n)->accessibleName();
+        QVERIFY(!names.contains(QString()));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    }
+
     void followsTheOpenFile() {
         CategoryFixture f(Notes, Categories);
         CategoryMgr* m = openManager(f.w);

@@ -13,8 +13,7 @@ sleep 0.3
 type_text "$win" "Trip to the coast"
 keys "$win" Tab
 type_text "$win" "Pack the blue umbrella."
-# "&Save Note" shares its letter with "&Search": the first is highlighted, Enter runs it.
-menu "$win" e s Return
+menu "$win" e s        # Edit > Save Note
 sleep 0.5
 menu "$win" f x        # File > Exit
 wait_exit

@@ -24,7 +24,7 @@ calculate() {
     sleep 0.3
     menu "$win" e p          # Edit > Paste
     sleep 0.2
-    menu "$win" e s Return   # Save Note
+    menu "$win" e s          # Save Note
     sleep 0.4
 }
 

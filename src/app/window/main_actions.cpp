@@ -68,6 +68,7 @@ QList<QKeySequence> standardShortcuts(const QString& item) {
         {QStringLiteral("MnuEditSave"), QKeySequence::keyBindings(QKeySequence::Save)},
         {QStringLiteral("MnuEditUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
         {QStringLiteral("MnuHelpNotes"), QKeySequence::keyBindings(QKeySequence::HelpContents)},
+        {QStringLiteral("ActFind"), QKeySequence::keyBindings(QKeySequence::Find)},
     };
     return keys.value(item);
 }
@@ -95,10 +96,6 @@ constexpr KeyCommand ToolbarCommands[] = {
 MainActions::MainActions(QMainWindow* window) : QObject(window) {
     buildMenus(window);
     buildToolbar(window);
-    // Find has no menu item of its own: it puts the cursor into the search box.
-    QAction* find = make(QStringLiteral("ActFind"), tr("Find"));
-    find->setShortcuts(QKeySequence::Find);
-    window->addAction(find);
 }
 
 QAction* MainActions::make(const QString& name, const QString& text) {
@@ -146,7 +143,7 @@ void MainActions::buildMenus(QMainWindow* window) {
           {"MnuFileExit", QT_TRANSLATE_NOOP("kavrix::MainActions", "E&xit")}}},
         {"MnuEdit",
          QT_TRANSLATE_NOOP("kavrix::MainActions", "&Edit"),
-         {{"MnuEditCat", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Category Manager")},
+         {{"MnuEditCat", QT_TRANSLATE_NOOP("kavrix::MainActions", "Category &Manager")},
           {"MnuEditBar1", "-"},
           {"MnuEditAdd", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Add Note")},
           {"MnuEditSave", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Save Note")},
@@ -156,7 +153,8 @@ void MainActions::buildMenus(QMainWindow* window) {
           {"MnuEditCopy", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Copy")},
           {"MnuEditPaste", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Paste")},
           {"MnuEditBar3", "-"},
-          {"MnuEditSearch", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Search")},
+          {"ActFind", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Find")},
+          {"MnuEditSearch", QT_TRANSLATE_NOOP("kavrix::MainActions", "S&earch")},
           {"MnuEditReset", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Reset Search")}}},
         {"MnuOptions",
          QT_TRANSLATE_NOOP("kavrix::MainActions", "&Security"),
@@ -175,7 +173,7 @@ void MainActions::buildMenus(QMainWindow* window) {
           {"MnuHelpUpdates", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Check for Updates")},
           {"MnuHelpBar2", "-"},
           {"MnuHelpUninstall", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Uninstall Instructions")},
-          {"MnuHelpLicense", QT_TRANSLATE_NOOP("kavrix::MainActions", "&View License Agreement")},
+          {"MnuHelpLicense", QT_TRANSLATE_NOOP("kavrix::MainActions", "View &License Agreement")},
           {"MnuHelpDalvern", visit.constData()},
           {"MnuBar3", "-"},
           {"MnuHelpAbout", QT_TRANSLATE_NOOP("kavrix::MainActions", "&About Kavrix")}}},

@@ -22,8 +22,9 @@ class MainActions : public QObject {
     // Builds the actions, the menus and the main toolbar (with the search box) into `window`.
     explicit MainActions(QMainWindow* window);
 
-    // Every command: the menu items by their object names ("MnuEditAdd"), and the commands
-    // without a menu item ("ActFind", "ActDeleteAsk", "ActAttachFiles", "ActAttachLinks").
+    // Every command: the menu items by their object names ("MnuEditAdd"; Edit > Find, which
+    // puts the cursor into the search box, is "ActFind"), and the commands without a menu
+    // item ("ActDeleteAsk", "ActAttachFiles", "ActAttachLinks").
     QAction* action(const QString& name) const { return actions_.value(name); }
     QStringList names() const { return actions_.keys(); }
     // The action behind a toolbar button ("add" is MnuEditAdd's action).

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "categories/category_file.h"
 
@@ -79,6 +83,26 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
+void ClickLabel::keyPressEvent(QKeyEvent* e) {
+    const bool activates =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (activates && focusPolicy() != Qt::NoFocus && e->modifiers() == Qt::NoModifier) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &painter, this);
+}
+
 // ---- Rename ---------------------------------------------------------------------------------
 
 Rename::Rename(QWidget* parent)
@@ -147,6 +171,17 @@ CategoryMgr::CategoryMgr(QWidget* parent)
     MnuPopUpRename = MnuPopUp->addAction(tr("Rename Category"));
     MnuPopUpRename->setObjectName(QStringLiteral("MnuPopUpRename"));
     connect(MnuPopUpRename, &QAction::triggered, this, &CategoryMgr::openRenameWindow);
+    // The keyboard reaches rename and delete on the selected category: F2 (shown beside the
+    // menu item) and Delete, while the tree has the focus.
+    MnuPopUpRename->setShortcut(Qt::Key_F2);
+    MnuPopUpRename->setShortcutContext(Qt::WidgetShortcut);
+    TreeView1->addAction(MnuPopUpRename);
+    deleteKey_ = new QAction(this);
+    deleteKey_->setObjectName(QStringLiteral("DeleteKey"));
+    deleteKey_->setShortcut(QKeySequence::Delete);
+    deleteKey_->setShortcutContext(Qt::WidgetShortcut);
+    TreeView1->addAction(deleteKey_);
+    connect(deleteKey_, &QAction::triggered, this, &CategoryMgr::deleteSelected);
     // Every way of closing (Close, the close box, Escape) ends here; the queue goes with the
     // window.
     connect(this, &QDialog::finished, this, &CategoryMgr::closeRenameWindow);
@@ -208,6 +243,7 @@ void CategoryMgr::buildCategoryFrame() {
     Command4->setGeometry(pxRect(this, 2880, 360, 495, 495));
     Command4->setIconSize(QSize(px(this, 330), px(this, 330)));
     Command4->setAutoRaise(false);
+    Command4->setAccessibleName(tr("Add the new category"));
     connect(Command4, &QToolButton::clicked, this,
             [this] { emit createRequested(Text1->text().trimmed()); });
 
@@ -223,10 +259,13 @@ void CategoryMgr::buildCategoryFrame() {
     Image3->setGeometry(pxRect(this, 3600, 760, 360, 360));
     Image3->setAlignment(Qt::AlignCenter);
     Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setAccessibleName(tr("Create new category"));
     Label1 = linkLabel(tr("Create new category"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(px(this, 4080), px(this, 840));
     Label1->adjustSize();
+    // The two commands are reached with Tab and run with Space or Enter.
+    Label1->setFocusPolicy(Qt::StrongFocus);
     for (ClickLabel* l : {Image3, Label1})
         connect(l, &ClickLabel::clicked, this, &CategoryMgr::startCreation);
 
@@ -235,12 +274,14 @@ void CategoryMgr::buildCategoryFrame() {
     Image4->setGeometry(pxRect(this, 3600, 1200, 360, 360));
     Image4->setAlignment(Qt::AlignCenter);
     Image4->setCursor(Qt::PointingHandCursor);
+    Image4->setAccessibleName(tr("Delete selected category"));
     connect(Image4, &ClickLabel::pressed, this, [this] { setBorder(Image4, true); });
     connect(Image4, &ClickLabel::released, this, [this] { setBorder(Image4, false); });
     Label2 = linkLabel(tr("Delete selected category"), Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(px(this, 4080), px(this, 1275));
     Label2->adjustSize();
+    Label2->setFocusPolicy(Qt::StrongFocus);
     for (ClickLabel* l : {Image4, Label2})
         connect(l, &ClickLabel::clicked, this, &CategoryMgr::deleteSelected);
 }
@@ -259,6 +300,7 @@ void CategoryMgr::buildAssignFrame() {
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(pxRect(this, 3480, 720, 495, 495));
     Command3->setIconSize(QSize(px(this, 330), px(this, 330)));
+    Command3->setAccessibleName(tr("Queue the selected note for the category"));
     connect(Command3, &QToolButton::clicked, this, &CategoryMgr::queueAssignment);
 
     List2 = new QListWidget(Frame2);

@@ -27,7 +27,8 @@
 
 namespace kavrix {
 
-// A label or picture that acts on a left click.
+// A label or picture that acts on a left click. Given a focus policy, it also acts on Space
+// or Enter and shows a focus mark, so it is reached with Tab like a button.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -40,6 +41,8 @@ class ClickLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class Rename : public QDialog {
@@ -170,6 +173,7 @@ class CategoryMgr : public QDialog {
     QPushButton* Command1;  // "Close"
     QMenu* MnuPopUp;
     QAction* MnuPopUpRename;
+    QAction* deleteKey_;  // Delete on TreeView1
 
     QString FilePath;
     qint16 SelectedRecordNumber = 0;

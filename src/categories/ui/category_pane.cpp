@@ -1,6 +1,8 @@
 #include "category_pane.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -81,6 +83,11 @@ void CategoryTree::changeEvent(QEvent* e) {
 }
 
 void CategoryTree::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Menu ||
+        (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier)) {
+        popupFromKeyboard();
+        return;
+    }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) &&
         currentItem()) {
         currentItem()->setSelected(true);
@@ -99,6 +106,32 @@ void CategoryTree::mousePressEvent(QMouseEvent* e) {
         return;
     }
     QTreeWidget::mousePressEvent(e);
+}
+
+void CategoryTree::contextMenuEvent(QContextMenuEvent* e) {
+    // A right mouse press already asked for the menu; a keyboard request may still come this
+    // way on some desktops.
+    if (e->reason() == QContextMenuEvent::Keyboard) {
+        popupFromKeyboard();
+        e->accept();
+        return;
+    }
+    QTreeWidget::contextMenuEvent(e);
+}
+
+void CategoryTree::focusInEvent(QFocusEvent* e) {
+    // Reached by the keyboard with no current node (a rebuilt tree has none), the first node
+    // becomes current, unselected and not chosen, so the focus mark shows where the keys act.
+    if (e->reason() != Qt::MouseFocusReason && !currentItem() && topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    QTreeWidget::focusInEvent(e);
+}
+
+void CategoryTree::popupFromKeyboard() {
+    QTreeWidgetItem* item = currentItem();
+    const QRect r = item ? visualItemRect(item) : QRect();
+    const QPoint at = r.isValid() ? r.bottomLeft() : viewport()->rect().topLeft();
+    emit popupRequested(item, viewport()->mapToGlobal(at));
 }
 
 F2::F2(QWidget* parent) : QWidget(parent) {

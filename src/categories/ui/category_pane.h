@@ -14,7 +14,8 @@ constexpr int CategoryKeyRole = Qt::UserRole;
 constexpr int CategoryMissingRole = Qt::UserRole + 1;
 
 // A one-level category tree. A node is chosen by a left click, by moving to it with the
-// keyboard, or with Enter; a right mouse press on a node asks for its pop-up menu.
+// keyboard, or with Enter; a right mouse press on a node, the menu key or Shift+F10 ask for
+// its pop-up menu.
 class CategoryTree : public QTreeWidget {
     Q_OBJECT
   public:
@@ -41,16 +42,20 @@ class CategoryTree : public QTreeWidget {
 
   signals:
     void nodeChosen(QTreeWidgetItem* item);
-    // The right mouse button went down at `globalPos`, over `item` (nullptr over no node).
+    // The right mouse button went down at `globalPos`, over `item` (nullptr over no node), or
+    // the menu key was pressed (`item` is the current node, `globalPos` below it).
     void popupRequested(QTreeWidgetItem* item, const QPoint& globalPos);
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:
     void markMissingNodes();
+    void popupFromKeyboard();
 };
 
 class F2 : public QWidget {
