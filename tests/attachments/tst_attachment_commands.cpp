@@ -330,6 +330,9 @@ class TestAttachmentCommands : public QObject {
                  QStringLiteral("https://www.example.com"));
         QCOMPARE(child<QLineEdit>(links, "Text2")->text(), QStringLiteral("name@example.com"));
         QCOMPARE(child<QLabel>(links, "Hyp")->text(), QStringLiteral("Internet Hyperlink"));
+        QCOMPARE(child<QLabel>(links, "Label1")->text(),
+                 QStringLiteral("Assign an unlimited number of internet links and e-mail "
+                                "addresses to the current record."));
         QCOMPARE(child<QLabel>(links, "Label2")->text(), QStringLiteral("E-mail"));
         QCOMPARE(child<QPushButton>(links, "Command1")->toolTip(),
                  QStringLiteral("Add hyperlink to list"));
