@@ -1,5 +1,6 @@
 #include "note_page.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,30 @@ QString noteHeading(const QString& title) {
     while (from < to && title.at(from) == QLatin1Char(' ')) ++from;
     while (to > from && title.at(to - 1) == QLatin1Char(' ')) --to;
     return QStringLiteral("Subject:  ") + title.mid(from, to - from);
+}
+
+QString pdfFileName(const QString& title) {
+    constexpr int kNameCharacters = 100;
+    constexpr int kNameBytes = 200;  // well inside a file name's 255 bytes, ".pdf" included
+    QString name;
+    name.reserve(title.size());
+    for (QChar c : title) {
+        const bool unsafe =
+            c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+        name += unsafe ? QLatin1Char(' ') : c;
+    }
+    name = name.simplified();
+    while (name.startsWith(QLatin1Char('.'))) name = name.mid(1).trimmed();
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name.chop(4);
+    name = firstCharacters(name, kNameCharacters).text;
+    while (name.toUtf8().size() > kNameBytes) {
+        const bool pair = name.size() >= 2 && name.back().isLowSurrogate() &&
+                          name.at(name.size() - 2).isHighSurrogate();
+        name.chop(pair ? 2 : 1);
+    }
+    name = name.trimmed();
+    if (name.isEmpty()) name = QCoreApplication::translate("kavrix::Printing", "Note");
+    return name + QStringLiteral(".pdf");
 }
 
 QString underlineBlock(int length) {

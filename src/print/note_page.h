@@ -25,6 +25,11 @@ inline constexpr QPoint kPicturePagePicture{7080, 1080};
 
 // "Subject:  " and the title without the blanks around it.
 QString noteHeading(const QString& title);
+// The PDF file name proposed for a printed note: its title without the blanks around it,
+// each slash, backslash or control character made a blank, blanks run together, no leading
+// dot (no hidden file), cut to 100 characters and 200 UTF-8 bytes, and ".pdf" after it
+// ("Note.pdf" when nothing is left).
+QString pdfFileName(const QString& title);
 // A line break, `length` underscores and two more line breaks.
 QString underlineBlock(int length);
 // The rule under the heading on the picture page follows the note font size.

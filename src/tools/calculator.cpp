@@ -271,6 +271,7 @@ bool Calculator::key(QChar c) {
             return true;
         case u'\r':
         case u'\n':
+        case u'=':  // "=" computes as Enter does
             equals();
             return true;
         case 27:

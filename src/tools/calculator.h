@@ -37,8 +37,8 @@ class Calculator {
     void memoryPlus();
     void memoryClear();
     void memoryRecall();
-    // A typed character: digits, ".", + - * /, Enter ('\r' or '\n'), Esc (27), Backspace (8).
-    // False for any other key, which does nothing.
+    // A typed character: digits, ".", + - * /, Enter ('\r' or '\n') or "=", Esc (27), Backspace
+    // (8). False for any other key, which does nothing.
     bool key(QChar c);
 
     // History.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMap>
 #include <QTest>
+#include <QWindow>
 
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
@@ -280,6 +281,69 @@ class TestEditing : public QObject {
         QVERIFY(!f.w.menuAction("MnuEditUndo")->isEnabled());
         QCOMPARE(f.w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
         QVERIFY(!f.w.document().UndoDelete());
+    }
+
+    // The caption carries the desktop's modified mark while the shown note has unsaved edits,
+    // and reads as before once they are saved, dropped or left for another note or file.
+    void modifiedMarkFollowsEdits_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("body typed") << "body"
+                                    << ""
+                                    << "Kavrix - Work.kvx*";
+        QTest::newRow("title typed") << "title"
+                                     << ""
+                                     << "Kavrix - Work.kvx*";
+        QTest::newRow("saved") << "body"
+                               << "save"
+                               << "Kavrix - Work.kvx";
+        QTest::newRow("another note") << "body"
+                                      << "pick"
+                                      << "Kavrix - Work.kvx";
+        QTest::newRow("new note") << "title"
+                                  << "add"
+                                  << "Kavrix - Work.kvx";
+        QTest::newRow("dropped") << "body"
+                                 << "drop"
+                                 << "Kavrix - Work.kvx";
+        QTest::newRow("another file") << "body"
+                                      << "open"
+                                      << "Kavrix - Other.kvx";
+    }
+    void modifiedMarkFollowsEdits() {
+        QFETCH(QString, field);
+        QFETCH(QString, then);
+        QFETCH(QString, caption);
+        Fixture f({{"alpha", "a"}, {"beta", "b"}});
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Work.kvx"));
+        QVERIFY(!f.w.isWindowModified());
+        if (field == "title")
+            f.typeTitle("typed");
+        else
+            f.typeBody("typed");
+        QVERIFY(f.w.isWindowModified());
+        if (then == "save") {
+            f.w.SaveNote();
+        } else if (then == "pick") {
+            listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(1);
+        } else if (then == "add") {
+            f.w.AddNote();
+        } else if (then == "drop") {
+            f.prompt.answers = {PromptAnswer::No};
+            f.w.menuAction("MnuFileExit")->trigger();
+        } else if (then == "open") {
+            f.prompt.answers = {PromptAnswer::No};
+            f.prompt.fileNames = {writeNoteFile(f.env.library() + "Other.kvx", {{"o", "p"}})};
+            f.w.files().OpenFileCommand();
+        }
+        const bool modified = caption.endsWith('*');
+        QCOMPARE(f.w.isWindowModified(), modified);
+        // What the desktop shows; the title itself reads exactly so while nothing is modified.
+        QCOMPARE(f.w.windowHandle()->title(), caption);
+        if (!modified) QCOMPARE(f.w.windowTitle(), caption);
     }
 
     // A note added and never typed into goes again when the user leaves it: it is not counted,

@@ -313,6 +313,24 @@ class TestEverydayUse : public QObject {
         QCOMPARE(f.w.document().NoteTable().count(), 2);
     }
 
+    // The status bar counts the notes: one "Record", otherwise "Records".
+    void recordsPanel_data() {
+        QTest::addColumn<int>("notes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one") << 1 << " 1 Record";
+        QTest::newRow("two") << 2 << " 2 Records";
+        QTest::newRow("eleven") << 11 << " 11 Records";
+    }
+    void recordsPanel() {
+        QFETCH(int, notes);
+        QFETCH(QString, shown);
+        QList<FixtureNote> list;
+        for (int i = 0; i < notes; ++i)
+            list.append({QByteArray("note ") + QByteArray::number(i), "b"});
+        Fixture f(list);
+        QCOMPARE(f.w.panelText("Records"), shown);
+    }
+
     void undoDeleteOfTheOnlyNote() {
         Fixture f(QList<FixtureNote>{{"alpha", "a", "Work"}});
         f.w.menuAction("MnuEditDelete")->trigger();
@@ -323,7 +341,7 @@ class TestEverydayUse : public QObject {
         QCOMPARE(noteRecordAt(f.path, 2).Category, QByteArray("Work"));
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
         QCOMPARE(f.shownTitle(), QString("alpha"));
-        QCOMPARE(f.w.panelText("Records"), QString(" 1 Records"));
+        QCOMPARE(f.w.panelText("Records"), QString(" 1 Record"));
     }
 
     // Whatever the user did last, the entry the list marks is the note the editor shows.

@@ -454,7 +454,10 @@ class TestFileCommands : public QObject {
         QCOMPARE(prompt.messages.first().text,
                  QString("The Temp file will not be saved. Do you want to save this file?"));
         QCOMPARE(prompt.messages.first().title, QString("Warning!"));
-        QCOMPARE(w.windowTitle(), caption);
+        // Edits kept (Cancel) keep the caption's modified mark; its placeholder aside, the
+        // caption names the file shown.
+        QCOMPARE(w.isWindowModified(), answer == PromptAnswer::Cancel);
+        QCOMPARE(w.windowTitle().remove(QStringLiteral("[*]")), caption);
         NoteRows rows;
         readNoteRows(env.library() + "Temp.kvx", 2, rows, nullptr);
         QCOMPARE(rows.row(1).Body == "typed in temp", tempSaved);

@@ -90,7 +90,7 @@ class TestStartup : public QObject {
                  QString("Enter Subject Title "));
         QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("This is a temporary file. Please save with a new name."));
-        QCOMPARE(w.panelText("Records"), QString(" 1 Records"));
+        QCOMPARE(w.panelText("Records"), QString(" 1 Record"));
         QCOMPARE(w.document().NoteDirty(), qint16(0));
         QCOMPARE(w.files().libraryRoot(), env.library());
     }

@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTest>
 
 #include "app/document/attachment_commands.h"
@@ -330,6 +333,9 @@ class TestAttachmentCommands : public QObject {
                  QStringLiteral("https://www.example.com"));
         QCOMPARE(child<QLineEdit>(links, "Text2")->text(), QStringLiteral("name@example.com"));
         QCOMPARE(child<QLabel>(links, "Hyp")->text(), QStringLiteral("Internet Hyperlink"));
+        QCOMPARE(child<QLabel>(links, "Label1")->text(),
+                 QStringLiteral("Assign an unlimited number of internet links and e-mail "
+                                "addresses to the current record."));
         QCOMPARE(child<QLabel>(links, "Label2")->text(), QStringLiteral("E-mail"));
         QCOMPARE(child<QPushButton>(links, "Command1")->toolTip(),
                  QStringLiteral("Add hyperlink to list"));
@@ -490,7 +496,13 @@ class TestAttachmentCommands : public QObject {
         f.w.setPanelText("Notes", QString());
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(f.w.attachments().SelectedFileName(), name);
-        QCOMPARE(f.w.panelText("Notes"), QStringLiteral("File Folder Name: ") + Folder);
+        // The folder's name, and when the file system keeps it, the moment it was made.
+        const QDateTime made = QFileInfo(dir).birthTime();
+        QCOMPARE(
+            f.w.panelText("Notes"),
+            QStringLiteral("File Folder Name: ") + Folder +
+                (made.isValid() ? " (made " + QLocale().toString(made, QLocale::ShortFormat) + ")"
+                                : QString()));
         QCOMPARE(o->findChild<QLabel*>("Image1")->isHidden(), !shown);
         if (shown) {
             QCOMPARE(f.w.attachments().PicturePath(), dir + "/" + name);

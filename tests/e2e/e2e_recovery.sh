@@ -16,7 +16,8 @@ restore_and_save() {
     keys "$question" Return
     sleep 0.5
     local win
-    win="$(wait_window "Kavrix - Journal.kvx")"
+    # The words restored are unsaved edits: the caption carries the modified mark until saved.
+    win="$(wait_window 'Kavrix - Journal\.kvx\*')"
     keys "$win" ctrl+s
     sleep 0.5
 }

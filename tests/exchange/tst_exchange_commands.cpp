@@ -30,8 +30,8 @@ using Notes = QList<FixtureNote>;
 const QString ImportFilter =
     QStringLiteral("Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
 const QString PasteQuestion = QStringLiteral(
-    "This operation replaces (fills) the current file with a new Kavrix Express file from copied "
-    "text. Do you wish to continue?");
+    "This operation replaces (fills) the current file with a new Kavrix file from copied text. "
+    "Do you wish to continue?");
 // Files may grow to `bytes` and no further while it lives, as on a full disk.
 class FileSizeLimit {
   public:
@@ -353,9 +353,18 @@ class TestExchangeCommands : public QObject {
         QTest::addColumn<int>("answer");  // to the question, when it is asked
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
+        // Refused before the question, naming the file (%1) and why.
         QTest::newRow("two notes")
             << 2 << "a\tb\r\n"
-            << int(PromptAnswer::Yes) << "Please create a new Kavrix file before continuing."
+            << int(PromptAnswer::Yes)
+            << "The file %1 holds 2 notes: copied text only fills a file that holds one note. "
+               "Please create a new Kavrix file before continuing."
+            << "Error...";
+        QTest::newRow("five notes")
+            << 5 << "a\tb\r\n"
+            << int(PromptAnswer::Yes)
+            << "The file %1 holds 5 notes: copied text only fills a file that holds one note. "
+               "Please create a new Kavrix file before continuing."
             << "Error...";
         QTest::newRow("answered No") << 1 << "a\tb\r\n"
                                      << int(PromptAnswer::No) << PasteQuestion << "Please Note!";
@@ -368,9 +377,11 @@ class TestExchangeCommands : public QObject {
         QFETCH(int, answer);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        QList<FixtureNote> list{{"one", "1"}};
-        if (notes == 2) list << FixtureNote{"two", "2"};
+        QList<FixtureNote> list;
+        for (int i = 1; i <= notes; ++i)
+            list << FixtureNote{"note " + QByteArray::number(i), QByteArray::number(i)};
         ExchangeFixture f(list);
+        if (message.contains("%1")) message = message.arg(QDir::toNativeSeparators(f.path));
         const QByteArray before = fileBytes(f.path);
         QGuiApplication::clipboard()->setText(clipboard);
         f.prompt.answers << PromptAnswer(answer);

@@ -29,6 +29,47 @@ class TestNotePage : public QObject {
         QCOMPARE(noteHeading(title), heading);
     }
 
+    void pdfName_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << "Groceries"
+                               << "Groceries.pdf";
+        QTest::newRow("blanks around, as the editor gives it") << "  Trip to Oslo "
+                                                               << "Trip to Oslo.pdf";
+        QTest::newRow("slashes") << "2024/05/01 plan"
+                                 << "2024 05 01 plan.pdf";
+        QTest::newRow("backslash") << "C:\\temp"
+                                   << "C: temp.pdf";
+        QTest::newRow("control characters")
+            << QString("tab\there\x01\nnext") << "tab here next.pdf";
+        QTest::newRow("leading dots") << "../.hidden"
+                                      << "hidden.pdf";
+        QTest::newRow("already a pdf name") << "Report.PDF"
+                                            << "Report.pdf";
+        QTest::newRow("other dots kept") << "v1.2 notes"
+                                         << "v1.2 notes.pdf";
+        QTest::newRow("letters beyond ASCII")
+            << QString::fromUtf8("Café ☕ 日記") << QString::fromUtf8("Café ☕ 日記.pdf");
+        QTest::newRow("long") << QString(150, 'a') << QString(100, 'a') + ".pdf";
+        QTest::newRow("cut leaves no blank at the end")
+            << QString(99, 'a') + " bcd" << QString(99, 'a') + ".pdf";
+        // 80 three-byte letters: the 200-byte limit cuts first, at a whole letter.
+        QTest::newRow("long in UTF-8")
+            << QString(80, QChar(0x65E5)) << QString(66, QChar(0x65E5)) + ".pdf";
+        // A letter outside the BMP is never split.
+        QTest::newRow("surrogate pairs") << QString::fromUcs4(U"\U0001F600").repeated(60)
+                                         << QString::fromUcs4(U"\U0001F600").repeated(50) + ".pdf";
+        QTest::newRow("empty") << ""
+                               << "Note.pdf";
+        QTest::newRow("nothing safe left") << " / \\ . \x7f"
+                                           << "Note.pdf";
+    }
+    void pdfName() {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(pdfFileName(title), name);
+    }
+
     void ruleLength_data() {
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<int>("length");

@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -117,6 +120,41 @@ class TestPrintNote : public QObject {
         // The first line starts at the margin.
         QVERIFY(qAbs(words.first().box.left() - 75.0) < 3.0);
         QVERIFY(qAbs(words.first().box.top() - 75.0) < 6.0);
+    }
+
+    // The print dialog proposes the note's title as the PDF file's name, in the home folder.
+    void pdfNameProposed_data() {
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << QByteArray("Alpha") << "Alpha.pdf";
+        QTest::newRow("slash") << QByteArray("Plans 2024/25") << "Plans 2024 25.pdf";
+        QTest::newRow("empty") << QByteArray("") << "Note.pdf";
+    }
+    void pdfNameProposed() {
+        QFETCH(QByteArray, title);
+        QFETCH(QString, name);
+        AttachmentFixture f({{title, "body"}});
+        f.load();
+        f.prompt.printAnswers << false;
+        f.w.menuAction("MnuFilePrint")->trigger();
+        QCOMPARE(f.prompt.printProposals, QStringList{QDir::homePath() + "/" + name});
+    }
+
+    // The real dialog shows the proposal in its file name box and still prints to the printer
+    // it offered before.
+    void printDialogShowsTheProposal() {
+        QPrinter plain(QPrinter::HighResolution);
+        const QPrinter::OutputFormat before = plain.outputFormat();
+        QPrinter printer(QPrinter::HighResolution);
+        proposePdfName(printer, "Trip / Oslo");
+        QCOMPARE(printer.outputFormat(), before);
+        QCOMPARE(printer.outputFileName(), QDir::homePath() + "/Trip Oslo.pdf");
+        QPrintDialog dialog(&printer);
+        dialog.show();
+        auto* box = dialog.findChild<QLineEdit*>("filename");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QDir::homePath() + "/Trip Oslo.pdf");
+        dialog.reject();
     }
 
     void unsavedEditsArePrinted() {

@@ -43,6 +43,7 @@ QColor ScriptedPrompt::color(QWidget*, const QColor& initial, bool* accepted) {
 
 bool ScriptedPrompt::print(QWidget*, QPrinter* printer) {
     ++printDialogs;
+    if (printer) printProposals << printer->outputFileName();
     const bool accepted = printAnswers.isEmpty() ? true : printAnswers.takeFirst();
     if (accepted && printer && !printFiles.isEmpty()) {
         printer->setOutputFormat(QPrinter::PdfFormat);

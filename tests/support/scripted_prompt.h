@@ -32,6 +32,8 @@ class ScriptedPrompt : public Prompt {
     // one is left); printDialogs counts the dialogs shown.
     QStringList printFiles;
     int printDialogs = 0;
+    // The PDF file each print dialog was opened with (the printer's output file name).
+    QStringList printProposals;
 
     QList<AskedMessage> messages;
     QStringList fileDialogTitles;

@@ -177,6 +177,38 @@ class TestCalcPad : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
     }
 
+    // "=" (on the main keys or the numeric keypad) computes exactly as Enter does.
+    void equalsKeyComputesAsEnter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << true;
+        QTest::newRow("=") << int(Qt::Key_Equal) << "=" << false;
+        QTest::newRow("keypad =") << int(Qt::Key_Equal) << "=" << true;
+    }
+    void equalsKeyComputesAsEnter() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        AttachmentFixture f({{"Alpha", "body"}});
+        showWindow(f);
+        f.w.menuAction("MnuOptionsTools")->trigger();
+        typeKeys("7*6");
+        QWidget* box = QApplication::focusWidget();
+        const Qt::KeyboardModifiers mods = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+        QCOMPARE(display(f.w), QStringLiteral("42  "));
+        // The history holds the same lines as after Enter.
+        Calculator byEnter;
+        for (QChar c : QStringLiteral("7*6\r")) byEnter.key(c);
+        QCOMPARE(f.w.toolsPad()->calculator().history(), byEnter.history());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
     void escapeAndBackspace() {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);

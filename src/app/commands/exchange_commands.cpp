@@ -247,13 +247,18 @@ void FileCommands::ImportTabFile(const QString& libraryName) {
 
 void FileCommands::ImportPastedText() {
     if (doc_->LastRecord() >= 3) {
-        prompt().message(owner(), tr("Please create a new Kavrix file before continuing."),
+        // The copied text fills a file of one note only: it never replaces notes of their own.
+        prompt().message(owner(),
+                         tr("The file %1 holds %2 notes: copied text only fills a file that holds "
+                            "one note. Please create a new Kavrix file before continuing.")
+                             .arg(QDir::toNativeSeparators(doc_->CurrentFilePath()))
+                             .arg(doc_->LastRecord() - 1),
                          tr("Error..."), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
     if (prompt().message(owner(),
                          tr("This operation replaces (fills) the current file with a new "
-                            "Kavrix Express file from copied text. Do you wish to "
+                            "Kavrix file from copied text. Do you wish to "
                             "continue?"),
                          tr("Please Note!"), PromptButtons::YesNo,
                          PromptIcon::Question) != PromptAnswer::Yes)

@@ -1,6 +1,7 @@
 #include "print_commands.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPrinter>
 
 #include "app/desktop/prompt.h"
@@ -31,6 +32,7 @@ void printWithPicture(QWidget* owner, const NotePrintout& note) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(noteHeading(note.title));
+    proposePdfName(printer, note.title);
     if (!prompt().print(owner, &printer)) return;
 
     // A picture that can not be read prints the text alone.
@@ -56,6 +58,7 @@ void printText(QWidget* owner, const NotePrintout& note) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setDocName(noteHeading(note.title));
+    proposePdfName(printer, note.title);
     if (!prompt().print(owner, &printer)) return;
     int from = 0, to = 0;
     chosenPageRange(printer, from, to);
@@ -65,6 +68,14 @@ void printText(QWidget* owner, const NotePrintout& note) {
 }
 
 }  // namespace
+
+void proposePdfName(QPrinter& printer, const QString& title) {
+    // Naming the file makes a PDF printer of it; the printer chosen before is put back, so the
+    // dialog still offers the same printer first and keeps the name for "Print to File (PDF)".
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    printer.setOutputFileName(QDir::homePath() + QLatin1Char('/') + pdfFileName(title));
+    printer.setOutputFormat(format);
+}
 
 void chosenPageRange(const QPrinter& printer, int& from, int& to) {
     from = to = 0;

@@ -25,6 +25,10 @@ struct NotePrintout {
 // many pages as needed. Without a note (nullopt) the user is told there is none.
 void PrintNote(QWidget* owner, const std::optional<NotePrintout>& note);
 
+// The print dialog proposes a PDF file in the home folder named after the note's title
+// (pdfFileName), without changing which printer it offers first.
+void proposePdfName(QPrinter& printer, const QString& title);
+
 // The page range chosen in the print dialog (1-based), 0 and 0 for all pages.
 void chosenPageRange(const QPrinter& printer, int& from, int& to);
 

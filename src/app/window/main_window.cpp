@@ -138,6 +138,15 @@ void MDIForm1::applyReadOnly() {
     if (ro) setPanelText(QStringLiteral("Notes"), why);
 }
 
+void MDIForm1::showCaption() {
+    if (doc_->CurrentFilePath().isEmpty()) return;  // "Kavrix" until a file is open
+    const bool modified = doc_->hasUnsavedEdits();
+    setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
+                   (modified ? QStringLiteral("[*]") : QString()) +
+                   (doc_->readOnly() ? tr(" (read-only)") : QString()));
+    setWindowModified(modified);
+}
+
 // The document tells, the panes show.
 void MDIForm1::wireDocument() {
     NoteDocument* d = doc_;
@@ -183,8 +192,7 @@ void MDIForm1::wireDocument() {
     connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
     connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::markSaved);
     connect(d, &NoteDocument::fileOpened, this, [this] {
-        setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
-                       (doc_->readOnly() ? tr(" (read-only)") : QString()));
+        showCaption();
         applyReadOnly();
         categories_->LoadCategoryTree();
     });
@@ -222,6 +230,16 @@ void MDIForm1::wireDocument() {
     });
     connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
     connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
+    // The modified mark follows the shown note's edits: set by an edit, gone when they are
+    // saved or dropped or another note (or none) is shown.
+    connect(orvanes, &Orvanes::edited, this, &MDIForm1::showCaption);
+    for (auto changed :
+         {&NoteDocument::noteSaved, &NoteDocument::editsDropped, &NoteDocument::noNoteShown,
+          &NoteDocument::reloadedFromOutside, &NoteDocument::fileOpened})
+        connect(d, changed, this, &MDIForm1::showCaption);
+    connect(d, &NoteDocument::noteShown, this, &MDIForm1::showCaption);
+    connect(d, &NoteDocument::blankNoteStarted, this, &MDIForm1::showCaption);
+    connect(d, &NoteDocument::noteKept, this, &MDIForm1::showCaption);
     connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
         setPanelText(QStringLiteral("Notes"), charactersUsedText(used, limit));
     });

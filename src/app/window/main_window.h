@@ -185,6 +185,10 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void showUndoDeleteItem();
     // Disables the commands that would change a file open read-only, and says why.
     void applyReadOnly();
+    // The caption names the open file; while the shown note has unsaved edits it carries the
+    // desktop's modified mark. The "[*]" placeholder is in the title only while modified, so
+    // the title reads exactly as the caption otherwise.
+    void showCaption();
 
     NoteDocument* doc_;
     NoteAttachments* attachments_;

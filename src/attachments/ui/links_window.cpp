@@ -58,7 +58,7 @@ Links::Links(QWidget* owner)
     bannerPicture_ = new QLabel(Picture1);
     bannerPicture_->setObjectName(QStringLiteral("Picture1Image"));
     bannerPicture_->setFixedSize(48, 48);
-    Label1 = new QLabel(tr("Assign an unlimed number of internet links and e-mail "
+    Label1 = new QLabel(tr("Assign an unlimited number of internet links and e-mail "
                            "addresses to the current record."),
                         Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
