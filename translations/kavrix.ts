@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>LongWork</name>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="124"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="125"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::AboutWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
@@ -187,32 +200,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="134"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="142"/>
+        <location filename="../src/app/document/category_commands.cpp" line="149"/>
         <source>The category list %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="147"/>
+        <location filename="../src/app/document/category_commands.cpp" line="154"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="161"/>
+        <location filename="../src/app/document/category_commands.cpp" line="168"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="204"/>
+        <source>Renaming the category %1 in %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="205"/>
+        <source>Deleting the category %1 in %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="223"/>
         <source>The category could not be changed in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="240"/>
+        <location filename="../src/app/document/category_commands.cpp" line="251"/>
+        <source>Saving the categories of the notes in %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="256"/>
         <source>The categories could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -220,96 +248,108 @@
 <context>
     <name>kavrix::CategoryMgr</name>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="17"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="19"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="23"/>
         <source>You cannot delete this default category.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="25"/>
         <source>Please select a record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="23"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="27"/>
         <source>The category %1 is not in the category list: only its notes carry it, so it can not be deleted or renamed here. Create a category of that name to add it to the list, or assign its notes to another category.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="35"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="240"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="39"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="277"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="280"/>
         <source>Delete selected category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="124"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="148"/>
         <source>Categories Control Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="131"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="155"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="134"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="147"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="171"/>
         <source>Rename Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="172"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="207"/>
         <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="186"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="221"/>
         <source>Select Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="192"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="227"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="193"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="228"/>
         <source>Right-click to rename a category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="226"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="246"/>
+        <source>Add the new category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="263"/>
         <source>Create new category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="249"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="318"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="343"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="480"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="290"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="360"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="385"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="522"/>
         <source>Assign Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="266"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="303"/>
+        <source>Queue the selected note for the category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="308"/>
         <source>Notes to assign</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="273"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="315"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="376"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="418"/>
         <source>Assign records to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,7 +357,7 @@
 <context>
     <name>kavrix::CategoryTree</name>
     <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="39"/>
+        <location filename="../src/categories/ui/category_pane.cpp" line="41"/>
         <source>Not in the category list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +365,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="89"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -333,79 +373,89 @@
 <context>
     <name>kavrix::ConflictMerge</name>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="36"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
         <source>there is no trash: the folder %1 could not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="77"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="78"/>
         <source>Read-only: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="87"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="88"/>
         <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="91"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="120"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="163"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="195"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="222"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="230"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="92"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="103"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="121"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="215"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="232"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="242"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="250"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="101"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
         <source>No conflict copy of %1 lies beside it any more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="110"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="111"/>
         <source>Merge Conflict Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="116"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="117"/>
         <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="131"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
         <source>The conflict copy %1 could not be read.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="171"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="133"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="187"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="159"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="156"/>
+        <source>Merging the conflict copy %1 into %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="164"/>
+        <source>The merge of the conflict copy %1 was stopped; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="175"/>
         <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="168"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
         <source>The conflict copy %1 could not be merged into %2; nothing was changed.
 
 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="199"/>
         <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="182"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="202"/>
         <source>The notes of the conflict copy %1 were merged into %2.
 
 Notes added: %3
@@ -415,27 +465,27 @@ Attachment folders copied: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="192"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
         <source>Attachment folders found in this file&apos;s folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="209"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="229"/>
         <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="211"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="231"/>
         <source>Move the conflict copy %1 to the trash?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="218"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="238"/>
         <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="227"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -451,12 +501,12 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::F2</name>
     <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="109"/>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
         <source>Categories</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="110"/>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
         <source>Select category</source>
         <translation type="unfinished"></translation>
     </message>
@@ -607,284 +657,304 @@ Attachment folders copied: %6</source>
 <context>
     <name>kavrix::FileCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="39"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="40"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="140"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
         <source>Error!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="55"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
         <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="62"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
         <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="127"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="111"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="259"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="279"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="126"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
         <source>Confirm Save As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <source>Exporting the notes to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="64"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="68"/>
         <source>before another file is opened</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="152"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="249"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
         <source>it is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="158"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
         <source>it does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
         <source>it is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
         <source>The file %1 could not be read: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="188"/>
         <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="168"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="173"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="291"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="178"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="183"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="317"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="186"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="193"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="219"/>
-        <source>Please create a new Kavrix file before continuing.</source>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="220"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
         <source>Error...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="224"/>
-        <source>This operation replaces (fills) the current file with a new Kavrix Express file from copied text. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="227"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
         <source>Please Note!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="230"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
         <source>before the copied text replaces the note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <source>Importing the copied text into %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="39"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="43"/>
         <source>The folder %1 could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="44"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="48"/>
         <source>The folder %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="57"/>
         <source>%1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="96"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="103"/>
         <source>%1
 
 Do you want to open it read-only?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="97"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
         <source>File In Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="111"/>
         <source>before Kavrix closes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="118"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="125"/>
         <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="165"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="175"/>
         <source>The note file %1 is damaged: %2.
 
 It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="179"/>
         <source>The file is damaged: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="172"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="182"/>
         <source>The note file %1 can not be opened: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="221"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
         <source>The Temp file will not be saved. Do you want to save this file?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="222"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="236"/>
         <source>Warning!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="247"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
         <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="254"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="274"/>
         <source>before the file is saved under another name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="264"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="284"/>
         <source>There is a duplicate file. Please save as a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="265"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="278"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="285"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="298"/>
         <source>Duplicate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="295"/>
         <source>There is already a note folder named %1. Please save as a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="289"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="307"/>
+        <source>Saving %1 as %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="315"/>
         <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -997,7 +1067,7 @@ It is opened read-only, so that nothing in it is changed.</source>
     </message>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
-        <source>Assign an unlimed number of internet links and e-mail addresses to the current record.</source>
+        <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1045,24 +1115,29 @@ It is opened read-only, so that nothing in it is changed.</source>
 <context>
     <name>kavrix::MDIForm1</name>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="50"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
         <source>before Kavrix closes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="142"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="331"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="334"/>
         <source>All records are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="168"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
         <source>Warning! Confirm Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1076,10 +1151,10 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="192"/>
-        <location filename="../src/app/window/main_window.cpp" line="196"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="306"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window.cpp" line="204"/>
+        <location filename="../src/app/window/main_window.cpp" line="208"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="309"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="313"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
@@ -1090,37 +1165,37 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="112"/>
+        <location filename="../src/app/window/main_window.cpp" line="116"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="122"/>
+        <location filename="../src/app/window/main_window.cpp" line="126"/>
         <source>Read-only: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="183"/>
+        <location filename="../src/app/window/main_window.cpp" line="146"/>
         <source> (read-only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="341"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="117"/>
         <source>&amp;Undo Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="214"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
         <source>Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="282"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
         <source> %1 Records</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1193,207 +1268,207 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="99"/>
-        <source>Find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="129"/>
-        <source>&amp;Visit </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="132"/>
-        <source>&amp;File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="133"/>
-        <source>&amp;New File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="134"/>
-        <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="135"/>
-        <source>&amp;Save File As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="138"/>
-        <source>&amp;Add Notes From Another Kavrix File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="139"/>
-        <source>Merge &amp;Conflict Copy…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
-        <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
-        <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="144"/>
-        <source>&amp;Print Current Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/app/window/main_actions.cpp" line="146"/>
-        <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="148"/>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
-        <source>&amp;Category Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="151"/>
-        <source>&amp;Add Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
-        <source>&amp;Save Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="153"/>
-        <source>&amp;Delete Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
-        <source>&amp;Undo Delete</source>
+        <source>Category &amp;Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/window/main_actions.cpp" line="156"/>
-        <source>&amp;Copy</source>
+        <source>&amp;Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <source>S&amp;earch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <source>View &amp;License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <source>&amp;Visit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <source>&amp;New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <source>&amp;Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <source>&amp;Save File As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <source>&amp;Add Notes From Another Kavrix File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <source>Merge &amp;Conflict Copy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <source>&amp;Print Current Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <source>&amp;Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <source>&amp;Save Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <source>&amp;Delete Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <source>&amp;Undo Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
-        <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/main_actions.cpp" line="158"/>
         <source>&amp;Reset Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
         <source>&amp;Security</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
         <source>&amp;Set Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/main_actions.cpp" line="163"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/main_actions.cpp" line="166"/>
         <source>&amp;Default Startup Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
         <source>&amp;Change Appearance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="172"/>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
         <source>&amp;Help With Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
         <source>&amp;Open Example File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
         <source>&amp;Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/main_actions.cpp" line="175"/>
         <source>&amp;Uninstall Instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="178"/>
-        <source>&amp;View License Agreement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_actions.cpp" line="181"/>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
         <source>&amp;About Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="199"/>
+        <location filename="../src/app/window/main_actions.cpp" line="197"/>
         <source>&amp;Paste Copied Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="202"/>
+        <location filename="../src/app/window/main_actions.cpp" line="200"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="205"/>
+        <location filename="../src/app/window/main_actions.cpp" line="203"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="218"/>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
         <source>Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="224"/>
+        <location filename="../src/app/window/main_actions.cpp" line="222"/>
         <source>Main toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="237"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1574,20 +1649,20 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="375"/>
+        <location filename="../src/app/document/note_document.cpp" line="371"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="297"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="305"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="389"/>
+        <location filename="../src/app/document/note_document.cpp" line="385"/>
         <source>The new note could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="431"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="295"/>
+        <location filename="../src/app/document/note_document.cpp" line="428"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="303"/>
         <source>The note could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1612,38 +1687,38 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_delete.cpp" line="94"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="106"/>
         <source>Note deleted. Edit &gt; Undo Delete brings it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_delete.cpp" line="105"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="117"/>
         <source>The deleted note could not be put back into %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_delete.cpp" line="119"/>
-        <location filename="../src/app/document/note_document_delete.cpp" line="120"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="131"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="132"/>
         <source>The deleted note is back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="464"/>
+        <location filename="../src/app/document/note_document.cpp" line="462"/>
         <source>Please type a search key.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="481"/>
+        <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="484"/>
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
         <source>The search found %1 matching records.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="509"/>
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
         <source>There are %1 records in the %2 category</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1678,22 +1753,22 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="238"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="240"/>
         <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="250"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="252"/>
         <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="311"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="319"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,12 +1865,12 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::OutsideWatch</name>
     <message>
-        <location filename="../src/app/commands/outside_watch.cpp" line="62"/>
+        <location filename="../src/app/commands/outside_watch.cpp" line="75"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/outside_watch.cpp" line="66"/>
+        <location filename="../src/app/commands/outside_watch.cpp" line="79"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1850,32 +1925,32 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Printing</name>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="14"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
         <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="23"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
         <source>Printer Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="46"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
         <source>Printing of notes with images is limited to 2000 characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
         <source>Image Printing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="80"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
         <source>There is no note to print.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="81"/>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1883,7 +1958,7 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Prompt</name>
     <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="122"/>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
         <source>Kavrix files (*.kvx)|*.kvx</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
@@ -1900,22 +1975,22 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Rename</name>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="88"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="112"/>
         <source>Rename Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="92"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
         <source>New category name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="95"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="119"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="99"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2010,7 +2085,7 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::StatusPanels</name>
     <message>
-        <location filename="../src/app/window/status_panels.cpp" line="42"/>
+        <location filename="../src/app/window/status_panels.cpp" line="44"/>
         <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
