@@ -14,10 +14,15 @@ namespace {
 // F3 in the right-hand slot, its list, band and buttons following the list pane.
 void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
                     double dpi) {
-    f3->setGeometry(twipsToPixels(slot, dpi));
-    if (inner)
-        f3->placeControls(twipsToPixels(inner->Combo1, dpi), twipsToPixels(inner->Shape1, dpi),
-                          twipsToPixels(inner->Command3, dpi), twipsToPixels(inner->Command2, dpi));
+    const QRect pane = twipsToPixels(slot, dpi);
+    f3->setGeometry(pane);
+    if (!inner) return;
+    // The band is as wide as the pane, to the pixel: converted by itself its width may round
+    // the other way than the pane's two edges do.
+    QRect band = twipsToPixels(inner->Shape1, dpi);
+    if (inner->Shape1.width() == slot.width()) band.setWidth(pane.width());
+    f3->placeControls(twipsToPixels(inner->Combo1, dpi), band, twipsToPixels(inner->Command3, dpi),
+                      twipsToPixels(inner->Command2, dpi));
 }
 }  // namespace
 

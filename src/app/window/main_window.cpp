@@ -363,9 +363,14 @@ void MDIForm1::load(const QString& commandLine) {
     else
         resizeTwips(settings.size.width, settings.size.height);
     // A first start opens wide enough for the status bar to show its texts whole.
-    if (settings.firstStart && !settings.maximised)
-        resize(size().expandedTo(
-            QSize(panels_->wholeWidth(charactersUsedText(BodyWidth, BodyWidth)), 0)));
+    // Widened in whole twips, as every size the window takes, so that the panes' rules
+    // (in twips) place them to the pixel.
+    if (settings.firstStart && !settings.maximised) {
+        const int whole = panels_->wholeWidth(charactersUsedText(BodyWidth, BodyWidth));
+        int twips = pxToTwips(whole);
+        while (twipsToPx(twips) < whole) twips += 15;
+        if (twips > settings.size.width) resizeTwips(twips, settings.size.height);
+    }
     // The main window opens centred on the screen.
     if (const QScreen* sc = screen()) {
         const QRect avail = sc->availableGeometry();
