@@ -126,17 +126,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString path = QStringLiteral(KAVRIX_BENCH_FILE);
     int runs = 5;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a = argv[i];
-        if (a == "--file" && i + 1 < argc) {
-            path = QString::fromLocal8Bit(argv[++i]);
-        } else if (a == "--runs" && i + 1 < argc) {
-            runs = qMax(1, QByteArray(argv[++i]).toInt());
-        } else {
-            std::fprintf(stderr, "Usage: kavrix-bench-exchange [--file FILE] [--runs N]\n");
-            return 1;
-        }
-    }
+    if (!bench::readFileAndRuns(argc, argv, "kavrix-bench-exchange", path, runs)) return 1;
     if (!bench::ensureNoteFile(path, "kavrix-bench-exchange")) return 2;
     const QString work = path + QStringLiteral(".exchange-work");
     QDir(work).removeRecursively();

@@ -25,6 +25,21 @@ bool ensureNoteFile(const QString& path, const char* program) {
     return false;
 }
 
+bool readFileAndRuns(int argc, char** argv, const char* program, QString& path, int& runs) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "--file" && i + 1 < argc) {
+            path = QString::fromLocal8Bit(argv[++i]);
+        } else if (a == "--runs" && i + 1 < argc) {
+            runs = qMax(1, QByteArray(argv[++i]).toInt());
+        } else {
+            std::fprintf(stderr, "Usage: %s [--file FILE] [--runs N]\n", program);
+            return false;
+        }
+    }
+    return true;
+}
+
 double threadCpuMs() {
     timespec ts{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);

@@ -12,6 +12,10 @@ namespace kavrix::bench {
 // names the benchmark in what it prints. False (said on stderr) when it could not be written.
 bool ensureNoteFile(const QString& path, const char* program);
 
+// Reads "[--file FILE] [--runs N]" into `path` and `runs` (left as given when absent); false,
+// with the usage said on stderr for `program`, on anything else.
+bool readFileAndRuns(int argc, char** argv, const char* program, QString& path, int& runs);
+
 // This thread's processor time in milliseconds.
 double threadCpuMs();
 

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QTest>
 
+#include "app/dialogs/libname_dialog.h"
+#include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "store/note_folder.h"
 #include "test_files.h"
@@ -58,6 +61,14 @@ bool clickListRow(QListView* view, const QString& text) {
 
 void clickWidget(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void importAs(MDIForm1& w, const QString& name) {
+    w.menuAction("MnuFileImportTab")->trigger();
+    Libname* dlg = w.findChild<Libname*>();
+    QVERIFY(dlg);
+    child<QLineEdit>(dlg, "Text1")->setText(name);
+    child<QPushButton>(dlg, "OKButton")->click();
 }
 
 }  // namespace kavrix::test

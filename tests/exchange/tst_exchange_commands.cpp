@@ -50,14 +50,6 @@ class FileSizeLimit {
     rlimit old_{};
 };
 
-// File > Import > Import Tab Delimited File, the name typed into Libname and OK pressed.
-void importAs(MDIForm1& w, const QString& name) {
-    w.menuAction("MnuFileImportTab")->trigger();
-    Libname* dlg = w.findChild<Libname*>();
-    QVERIFY(dlg);
-    child<QLineEdit>(dlg, "Text1")->setText(name);
-    child<QPushButton>(dlg, "OKButton")->click();
-}
 }  // namespace
 
 class TestExchangeCommands : public QObject {

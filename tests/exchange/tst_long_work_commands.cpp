@@ -27,14 +27,6 @@ using namespace kavrix::test;
 namespace {
 using Notes = QList<FixtureNote>;
 
-void importAs(MDIForm1& w, const QString& name) {
-    w.menuAction("MnuFileImportTab")->trigger();
-    Libname* dlg = w.findChild<Libname*>();
-    QVERIFY(dlg);
-    child<QLineEdit>(dlg, "Text1")->setText(name);
-    child<QPushButton>(dlg, "OKButton")->click();
-}
-
 // Everything in a folder, hidden scratch files included.
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
