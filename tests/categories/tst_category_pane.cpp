@@ -2,8 +2,10 @@
 // note list, "All Records", and what a damaged list shows.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/document/attachment_commands.h"
@@ -26,6 +28,14 @@ const QList<FixtureNote> Notes = {{"Gamma", "g", "Personal"},   // record 2
                                   {"Beta", "b", "Homework"},    // 5
                                   {"Epsilon", "e", ""}};        // 6
 const QList<QByteArray> Categories = {"work", "Personal", "Travel"};
+
+// Shows the note of this title as a pick in the full list does.
+bool pick(CategoryFixture& f, const QString& title) {
+    const int pos = f.fullList().indexOf(title);
+    if (pos < 0) return false;
+    listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(pos);
+    return f.w.document().currentNote() && f.w.document().currentNote()->Title == title.toUtf8();
+}
 
 bool available(MDIForm1& w, const char* key) {
     return w.toolbarAction(QLatin1String(key))->isEnabled();
@@ -221,6 +231,73 @@ class TestCategoryPane : public QObject {
         QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Personal"));
         f.w.AddNote();
         QCOMPARE(f.record(7).Category, QByteArray("Personal"));
+    }
+
+    // The chooser beside the title shows the shown note's category; one that the list does
+    // not hold is listed first, as the note carries it.
+    void chooserShowsTheShownNotesCategory_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("shown");
+        const QStringList list = {"All Records", "work", "Personal", "Travel"};
+        QTest::newRow("in the list") << "Gamma" << list << "Personal";
+        QTest::newRow("not in the list") << "Alpha" << (QStringList{"Work"} + list) << "Work";
+        QTest::newRow("none") << "Epsilon" << (QStringList{""} + list) << "";
+    }
+    void chooserShowsTheShownNotesCategory() {
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+        QFETCH(QString, shown);
+        CategoryFixture f(Notes, Categories);
+        QVERIFY(pick(f, title));
+        auto* chooser = child<QComboBox>(editorPane(f.w), "Combo2");
+        QStringList listed;
+        for (int i = 0; i < chooser->count(); ++i) listed << chooser->itemText(i);
+        QCOMPARE(listed, items);
+        QCOMPARE(chooser->currentText(), shown);
+        QVERIFY(chooser->isEnabled());
+        QCOMPARE(f.w.panelText("Category"), shown);
+    }
+
+    // Choosing a category rewrites the shown note's category field and nothing else; unsaved
+    // edits of the note stay in the editor and are saved with it later.
+    void chooserSetsTheCategoryInOneStep() {
+        CategoryFixture f(Notes, Categories);
+        QVERIFY(pick(f, "Alpha"));  // record 3
+        auto* body = child<QPlainTextEdit>(editorPane(f.w), "Text2");
+        body->setFocus();
+        QTest::keyClicks(body, "more ");
+        QVERIFY(f.w.document().hasUnsavedEdits());
+        const QByteArray before = f.fileBytes();
+        auto* chooser = child<QComboBox>(editorPane(f.w), "Combo2");
+        chooser->setFocus();
+        QTest::keyClicks(chooser, "Tr");
+        QCOMPARE(f.categoryOf(3), QByteArray("Travel"));
+        QCOMPARE(chooser->currentText(), QString("Travel"));
+        QCOMPARE(f.w.panelText("Category"), QString("Travel"));
+        // Only the category field of record 3 changed.
+        const QByteArray after = f.fileBytes();
+        QCOMPARE(after.size(), before.size());
+        const qsizetype from = qsizetype(RecordLength) * 2;  // record 3
+        QCOMPARE(after.left(from), before.left(from));
+        QCOMPARE(after.mid(from + RecordLength), before.mid(from + RecordLength));
+        QCOMPARE(f.record(3).Title, QByteArray("Alpha"));
+        QCOMPARE(f.record(3).Body, QByteArray("a"));
+        // The body's edit is still the user's, unsaved, and saving keeps the new category.
+        QVERIFY(f.w.document().hasUnsavedEdits());
+        f.w.SaveNote();
+        QCOMPARE(f.categoryOf(3), QByteArray("Travel"));
+        QVERIFY(f.record(3).Body.startsWith("more "));
+    }
+
+    void chooserTakesNothingWithoutANote() {
+        CategoryFixture f({{"Only", "o", "work"}}, Categories);
+        auto* chooser = child<QComboBox>(editorPane(f.w), "Combo2");
+        QVERIFY(chooser->isEnabled());
+        f.w.DeleteNote();
+        QVERIFY(!f.w.document().currentNote());
+        QVERIFY(!chooser->isEnabled());
+        QCOMPARE(chooser->currentText(), QString());
     }
 };
 

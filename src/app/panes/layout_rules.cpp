@@ -28,6 +28,12 @@ constexpr int kMergeBandHeight = 495;
 // Editor pane.
 constexpr int kTitleLeft = 5;
 constexpr int kTitleHeight = 420;
+// The category chooser at the right end of the title row: this wide, or a share of a narrow
+// frame, so the title keeps most of the row.
+constexpr int kCategoryChooserWidth = 2400;
+constexpr double kCategoryChooserShare = 0.35;
+constexpr int kCategoryChooserGap = 60;          // between title and chooser
+constexpr int kCategoryChooserRightMargin = 60;  // the body's right edge
 constexpr int kBodyLeft = 120;
 constexpr int kBodyTop = 600;
 constexpr int kBodyRightMargin = 180;  // body width = FW - 180 when nothing sits beside it
@@ -115,7 +121,9 @@ QSize categoryPaneTree(QSize f2) {
 }
 
 MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width) {
-    const int width = nonNegative(f1Combo1.width());
+    // The other file's titles take the pane's width, with the same margin on both sides; never
+    // narrower than the note list beside it.
+    const int width = nonNegative(std::max(f1Combo1.width(), f3Width - 2 * kMergeControlLeft));
     const int height = nonNegative(f1Combo1.height() - kMergeListShorter);
     MergePaneLayout out;
     out.Combo1 = QRect(kMergeControlLeft, kMergeListTop, width, height);
@@ -246,7 +254,12 @@ EditorLayout editorLayout(const EditorInput& in) {
              : y + kLoneLinksTreeOffset;
 
     EditorLayout out;
-    out.Text1 = QRect(kTitleLeft, 0, fw, kTitleHeight);
+    const int chooserWidth =
+        std::min(kCategoryChooserWidth, int(std::lround(fw * kCategoryChooserShare)));
+    const int chooserLeft = nonNegative(fw - kCategoryChooserRightMargin - chooserWidth);
+    out.CategoryChooser = QRect(chooserLeft, 0, chooserWidth, kTitleHeight);
+    out.Text1 = QRect(kTitleLeft, 0, nonNegative(chooserLeft - kCategoryChooserGap - kTitleLeft),
+                      kTitleHeight);
     out.TreeView1 = QRect(kTreeLeft, filesTop, treeWidth, treeHeight);
     out.TreeView2 = QRect(kTreeLeft, linksTop, treeWidth, treeHeight);
     out.Label1 = QPoint(kLabelLeft, filesTop - kLabelAboveTree);

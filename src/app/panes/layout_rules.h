@@ -109,6 +109,7 @@ struct PictureLayout {
 // the links tree does.
 struct EditorLayout {
     QRect Text1;
+    QRect CategoryChooser;  // the shown note's category, beside the title
     QRect Text2;
     bool text2Visible = true;
     QRect TreeView1;

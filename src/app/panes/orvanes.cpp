@@ -11,6 +11,7 @@
 #include <QTextCursor>
 
 #include "app/desktop/icons.h"
+#include "app/panes/category_chooser.h"
 #include "app/panes/editor_text.h"
 #include "app/panes/layout_rules.h"
 #include "app/panes/panes.h"
@@ -60,8 +61,14 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     Frame1->setAutoFillBackground(true);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Combo2 = new CategoryChooser(Frame1);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEnabled(false);
+    connect(Combo2, &CategoryChooser::chosen, this, &Orvanes::categoryChosen);
     Text2 = new QPlainTextEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
+    // Title, body, then the note's category.
+    setTabOrder(Text2, Combo2);
     Text2->setToolTip(tr("Double-click on a word to copy"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Image1 = new QLabel(Frame1);
@@ -75,6 +82,7 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     // Names for screen readers.
     Text1->setAccessibleName(tr("Title"));
     Text2->setAccessibleName(tr("Note text"));
+    Combo2->setAccessibleName(tr("Category"));
     TreeView1->setAccessibleName(tr("Files"));
     TreeView2->setAccessibleName(tr("Links"));
     for (QTreeWidget* t : {TreeView1, TreeView2}) {
@@ -82,9 +90,9 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
         t->setRootIsDecorated(false);
         t->hide();
     }
-    Label1 = new QLabel(QStringLiteral("Files"), Frame1);
+    Label1 = new QLabel(tr("Files"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(QStringLiteral("Links"), Frame1);
+    Label3 = new QLabel(tr("Links"), Frame1);
     Label3->setObjectName(QStringLiteral("Label3"));
     asxToolbar2 = new QToolBar(Frame1);
     asxToolbar2->setObjectName(QStringLiteral("asxToolbar2"));
@@ -146,8 +154,11 @@ void Orvanes::buildToolbars() {
             else
                 emit linksToolClicked(k);
         });
-        if (QWidget* button = bar->widgetForAction(a))
+        if (QWidget* button = bar->widgetForAction(a)) {
             button->setFixedSize(bar->iconSize() + QSize(5, 5));
+            // Reached with Tab like the trees beside them: no command here needs the mouse.
+            button->setFocusPolicy(Qt::TabFocus);
+        }
     };
     add(asxToolbar2, "add", "Attach file", true);
     add(asxToolbar2, "delete", "Delete file attachment", true);
@@ -181,14 +192,18 @@ void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files)
         }
         chosen(item);
     });
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, files](QTreeWidgetItem*) {
-        if (files) {
-            const QString name = chosenFile();
-            if (!name.isEmpty()) emit fileOpenRequested(name);
-        } else if (const int k = chosenLink()) {
-            emit linkOpenRequested(k);
-        }
-    });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, files] { openChosen(files); });
+    // Enter opens the chosen node as a double-click does.
+    tree->installEventFilter(this);
+}
+
+void Orvanes::openChosen(bool files) {
+    if (files) {
+        const QString name = chosenFile();
+        if (!name.isEmpty()) emit fileOpenRequested(name);
+    } else if (const int k = chosenLink()) {
+        emit linkOpenRequested(k);
+    }
 }
 
 // ---- The note -----------------------------------------------------------------------------
@@ -259,7 +274,20 @@ void Orvanes::setTakesText(bool on) {
     hasNote_ = on;
     Text1->setReadOnly(!takesText());
     Text2->setReadOnly(!takesText());
+    Combo2->setEnabled(takesText());
     cutNotice_.clear();
+}
+
+void Orvanes::setCategoryChoices(const QStringList& names) {
+    Combo2->setChoices(names);
+}
+
+void Orvanes::showCategory(const QString& category) {
+    Combo2->showCategory(category);
+}
+
+QString Orvanes::shownCategory() const {
+    return Combo2->shownCategory();
 }
 
 QString Orvanes::whyNoText() const {
@@ -398,8 +426,21 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            if ((o == TreeView1 || o == TreeView2) &&
+                (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                openChosen(o == TreeView1);
+                return true;
+            }
             if (o == Text1 && k->key() == Qt::Key_Tab && Text2->isVisible()) {
                 Text2->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            // Tab types a tab in the body, as in a text editor; Ctrl+Tab and Ctrl+Shift+Tab
+            // move the focus on and back.
+            if (o == Text2 && (k->modifiers() & Qt::ControlModifier) &&
+                (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) {
+                focusNextPrevChild(k->key() == Qt::Key_Tab &&
+                                   !(k->modifiers() & Qt::ShiftModifier));
                 return true;
             }
             // A modifier on its own or a menu key (Alt+letter) types nothing.
@@ -512,12 +553,16 @@ void Orvanes::layoutEditor() {
     const EditorLayout l = editorLayout(in);
     auto px = [dpi](const QRect& r) { return twipsToPixels(r, dpi); };
     Text1->setGeometry(px(l.Text1));
+    Combo2->setGeometry(px(l.CategoryChooser));
     Text2->setGeometry(px(l.Text2));
     Text2->setVisible(l.text2Visible);
     TreeView1->setGeometry(px(l.TreeView1));
     TreeView2->setGeometry(px(l.TreeView2));
     Label1->move(twipsToPixels(l.Label1, dpi));
     Label3->move(twipsToPixels(l.Label3, dpi));
+    // Labels take the size of their text in the font they have now (a larger font after Apply).
+    Label1->resize(Label1->sizeHint());
+    Label3->resize(Label3->sizeHint());
     Label1->setVisible(in.filesShown);
     Label3->setVisible(in.linksShown);
     asxToolbar2->move(twipsToPixels(l.asxToolbar2, dpi));

@@ -23,6 +23,8 @@ class QKeyEvent;
 
 namespace kavrix {
 
+class CategoryChooser;
+
 // A simple combo box: an edit field above a list that is always open.
 class SimpleCombo : public QWidget {
     Q_OBJECT
@@ -129,6 +131,11 @@ class Orvanes : public QWidget {
     // own unsaved changes: the texts, and which of them count as edited. Reports an edit.
     void restoreEdits(const QString& title, const QString& body, bool titleEdited, bool bodyEdited);
 
+    // The categories the chooser beside the title offers, and the shown note's category.
+    void setCategoryChoices(const QStringList& names);
+    void showCategory(const QString& category);
+    QString shownCategory() const;
+
     // Copy and paste by field. A pasted title is one line; a paste is cut at the box's limit.
     QString selectedText(EditorField field) const;
     void insertText(EditorField field, const QString& text);
@@ -178,6 +185,8 @@ class Orvanes : public QWidget {
     void fileOpenRequested(const QString& name);
     void linkChosen(int index, const QString& text);
     void linkOpenRequested(int index);
+    // The user chose another category for the shown note beside the title.
+    void categoryChosen(const QString& category);
     void filesToolClicked(const QString& key);
     void linksToolClicked(const QString& key);
 
@@ -189,6 +198,8 @@ class Orvanes : public QWidget {
   private:
     void buildToolbars();
     void wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files);
+    // Opens the file or link chosen in its tree (a double-click or Enter).
+    void openChosen(bool files);
     void titleTyped(const QString& now);
     // Refuses (with a beep and the reason) a typed key that would take the title past its
     // limit; false when the box may take it.
@@ -206,6 +217,7 @@ class Orvanes : public QWidget {
     void setBodyPalette(const QColor& text, const QColor& back);
     QFrame* Frame1;
     QLineEdit* Text1;
+    CategoryChooser* Combo2;
     QPlainTextEdit* Text2;
     QLabel* Image1;
     QTreeWidget* TreeView1;

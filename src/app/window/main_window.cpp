@@ -164,9 +164,10 @@ void MDIForm1::wireDocument() {
     connect(d, &NoteDocument::noteShown, this,
             [this](int row, const QString& title, const QString& body) {
                 const NoteRow* note = doc_->currentNote();
-                setPanelText(QStringLiteral("Category"),
-                             note ? QString::fromUtf8(note->Category) : QString());
+                const QString category = note ? QString::fromUtf8(note->Category) : QString();
+                setPanelText(QStringLiteral("Category"), category);
                 orvanes->showNote(title, body);
+                orvanes->showCategory(category);
                 f1->selectEntry(doc_->listPositionOf(row));
                 attachments_->RebuildAttachmentTrees();
                 // A note shown again from a list takes the slot back from the appearance pane
@@ -179,11 +180,13 @@ void MDIForm1::wireDocument() {
         setToolbarButton("docs", true);
         setToolbarButton("links", true);
         orvanes->showBlankNote();
+        orvanes->showCategory(doc_->CurrentCategory());
         f1->selectEntry(pos);
         setPanelText(QStringLiteral("Category"), doc_->CurrentCategory());
     });
     connect(d, &NoteDocument::noNoteShown, this, [this] {
         orvanes->showNoNote();
+        orvanes->showCategory(QString());
         f1->selectEntry(-1);
         setPanelText(QStringLiteral("Category"), QString());
         setToolbarButton("docs", false);

@@ -119,6 +119,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void SearchFromEnter();
     void ResetSearch();
     void CategoryNodeClick(const QString& text);
+    // The category chooser beside the title: the shown note takes `category`.
+    void SetNoteCategory(const QString& category);
     void OpenCategoryManager();
     CategoryMgr* categoryManager() const;
     Links* LinksWindow();

@@ -302,6 +302,7 @@ void MDIForm1::wireCategories() {
                 f2->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
                                   keepSelection);
                 categoryWindows_->showCategories(names, missing, keepSelection);
+                orvanes->setCategoryChoices(names + missing);
             });
     connect(categories_, &CategoryCommands::failed, this,
             [this](const QString& what, const QString& detail) {
@@ -314,6 +315,23 @@ void MDIForm1::wireCategories() {
                          PromptIcon::Warning);
     });
     connect(f2, &F2::nodeClicked, this, [this](int, const QString& t) { CategoryNodeClick(t); });
+    connect(orvanes, &Orvanes::categoryChosen, this, &MDIForm1::SetNoteCategory);
+}
+
+void MDIForm1::SetNoteCategory(const QString& category) {
+    const NoteRow* note = doc_->currentNote();
+    if (!note) return;
+    // The same one-record write as an assignment queued in the category manager; the title
+    // binds it to the note the editor shows.
+    const CategoryAssignment assignment{note->Record, note->Title, category.trimmed().toUtf8()};
+    const bool saved = categories_->saveAssignments({assignment});
+    note = doc_->currentNote();
+    const QString now = note ? QString::fromUtf8(note->Category) : QString();
+    orvanes->showCategory(now);
+    setPanelText(QStringLiteral("Category"), now);
+    if (saved && now != category.trimmed())
+        setPanelText(QStringLiteral("Notes"),
+                     tr("The note changed outside this window; its category was not set."));
 }
 
 void MDIForm1::CategoryNodeClick(const QString& text) {

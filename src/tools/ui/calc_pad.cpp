@@ -66,7 +66,8 @@ CalcPad::CalcPad(QWidget* parent) : QWidget(parent) {
     today_ = QDate::currentDate();
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Clicks leave the keys with the calculator; Tab still reaches every control.
+    SSTab1->tabBar()->setFocusPolicy(Qt::TabFocus);
     calcPage_ = new QWidget;
     calendarPage_ = new QWidget;
     SSTab1->addTab(calcPage_, tr("Calculator"));
@@ -93,8 +94,8 @@ QPushButton* CalcPad::padButton(QWidget* parent, const char* name, const QString
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     if (!tip.isEmpty()) b->setToolTip(tip);
-    // Buttons never keep the keys from the calculator.
-    b->setFocusPolicy(Qt::NoFocus);
+    // A click never takes the keys from the calculator; Tab reaches the button all the same.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -177,7 +178,8 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     Command6->setObjectName(QStringLiteral("Command6"));
     Command6->setToolTip(tr("Transfer selection to calculator"));
     Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    Command6->setFocusPolicy(Qt::NoFocus);
+    Command6->setAccessibleName(Command6->toolTip());
+    Command6->setFocusPolicy(Qt::TabFocus);
     connect(Command6, &QToolButton::clicked, this, [this] { act(&Calculator::transfer); });
 
     Command7 = padButton(page, "Command7", tr("Reset"), tr("Clear calculation list"));
@@ -192,7 +194,7 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     List1->setModel(historyModel_);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setFocusPolicy(Qt::TabFocus);
     List1->setFont(fixedPitchFont(8.25));
     List1->setUniformItemSizes(true);
     QPalette lp = List1->palette();

@@ -58,6 +58,8 @@ class TstLayoutRules : public QObject {
     // ---- editor pane ----
     void editorBodyAndTrees_data();
     void editorBodyAndTrees();
+    void titleRowHoldsCategoryChooser_data();
+    void titleRowHoldsCategoryChooser();
     void treeWidthStaysInsideFrame_data();
     void treeWidthStaysInsideFrame();
     void picture_data();
@@ -154,14 +156,18 @@ void TstLayoutRules::rightPanePlacement() {
 }
 
 void TstLayoutRules::mergePaneFollowsListPane() {
-    // F1 2575 x 4500, so its list is 2475 x 4440; the merge list is 600 shorter.
+    // F1 2575 x 4500, so its list is 2475 x 4440; the merge list is 600 shorter and takes the
+    // pane's 7345 less a margin of 1680 on each side.
     const MainLayout l = mainLayout({10120, 7000, 10000, 6000}, RightPane::F3);
     QVERIFY(l.F3Inner);
     const MergePaneLayout& m = *l.F3Inner;
-    QCOMPARE(m.Combo1, QRect(1680, 1080, 2475, 3840));
+    QCOMPARE(l.rightPane->width(), 7345);
+    QCOMPARE(m.Combo1, QRect(1680, 1080, 3985, 3840));
     QCOMPARE(m.Shape1.width(), l.rightPane->width());
-    QCOMPARE(m.Command3.width(), 2475);
-    QCOMPARE(m.Command2, QRect(1680, 1080 + 3840 + 100, 2475, 375));
+    QCOMPARE(m.Command3.width(), 3985);
+    QCOMPARE(m.Command2, QRect(1680, 1080 + 3840 + 100, 3985, 375));
+    // In a pane that leaves less, the list stays as wide as the note list.
+    QCOMPARE(mergePaneLayout(QSize(2475, 4440), 4000).Combo1.width(), 2475);
 }
 
 void TstLayoutRules::statusPanelsShareClientWidth() {
@@ -275,7 +281,7 @@ void TstLayoutRules::dragMovesShownRightPane() {
     if (d.rightPane) QCOMPARE(*d.rightPane, QRect(3000, 0, expectedWidth, 6000));
     QCOMPARE(d.F3Inner.has_value(), shown == RightPane::F3);
     if (d.F3Inner) {
-        QCOMPARE(d.F3Inner->Combo1.width(), 2900);
+        QCOMPARE(d.F3Inner->Combo1.width(), expectedWidth - 2 * 1680);
         QCOMPARE(d.F3Inner->Shape1.width(), expectedWidth);
     }
 }
@@ -329,7 +335,8 @@ void TstLayoutRules::editorBodyAndTrees() {
     in.filesToolbarWidth = 1140;
     const EditorLayout l = editorLayout(in);
 
-    QCOMPARE(l.Text1, QRect(5, 0, fw, 420));
+    QCOMPARE(l.Text1, QRect(5, 0, 6475, 420));
+    QCOMPARE(l.CategoryChooser, QRect(6540, 0, 2400, 420));
     QCOMPARE(l.Text2, QRect(120, 600, fw - 180, text2Height));
     QVERIFY(l.text2Visible);
     QVERIFY(!l.image1Visible);
@@ -348,6 +355,33 @@ void TstLayoutRules::editorBodyAndTrees() {
         QCOMPARE(l.Label3, QPoint(60, linksTop - 40));
         QCOMPARE(l.asxToolbar3, QPoint(0, linksTop - 40 + 200));
     }
+}
+
+void TstLayoutRules::titleRowHoldsCategoryChooser_data() {
+    QTest::addColumn<int>("fw");
+    QTest::addColumn<QRect>("text1");
+    QTest::addColumn<QRect>("chooser");
+    // Wide frames give the chooser its full width; narrow ones a share, so the title keeps most.
+    QTest::newRow("wide") << 12000 << QRect(5, 0, 9475, 420) << QRect(9540, 0, 2400, 420);
+    QTest::newRow("narrow takes a share")
+        << 6000 << QRect(5, 0, 3775, 420) << QRect(3840, 0, 2100, 420);
+    QTest::newRow("tiny") << 100 << QRect(5, 0, 0, 420) << QRect(5, 0, 35, 420);
+    QTest::newRow("none") << 0 << QRect(5, 0, 0, 420) << QRect(0, 0, 0, 420);
+}
+
+void TstLayoutRules::titleRowHoldsCategoryChooser() {
+    QFETCH(int, fw);
+    QFETCH(QRect, text1);
+    QFETCH(QRect, chooser);
+    EditorInput in;
+    in.FW = fw;
+    in.FH = 5000;
+    const EditorLayout l = editorLayout(in);
+    QCOMPARE(l.Text1, text1);
+    QCOMPARE(l.CategoryChooser, chooser);
+    // The two never overlap, and the chooser ends where the body does.
+    QVERIFY(l.Text1.width() == 0 || l.Text1.right() < l.CategoryChooser.left());
+    if (fw >= 1000) QCOMPARE(l.CategoryChooser.right(), l.Text2.right());
 }
 
 void TstLayoutRules::treeWidthStaysInsideFrame_data() {

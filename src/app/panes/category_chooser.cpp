@@ -1,0 +1,42 @@
+#include "app/panes/category_chooser.h"
+
+#include <QSignalBlocker>
+
+namespace kavrix {
+
+CategoryChooser::CategoryChooser(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    // The popup shows whole names however narrow the box is.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString picked = itemData(index).toString();
+        if (picked == shown_) return;
+        // The box goes on showing the note's category until the owner says it changed.
+        const QString before = shown_;
+        showCategory(before);
+        emit chosen(picked);
+    });
+}
+
+void CategoryChooser::setChoices(const QStringList& names) {
+    choices_ = names;
+    fill();
+}
+
+void CategoryChooser::showCategory(const QString& category) {
+    shown_ = category;
+    fill();
+}
+
+void CategoryChooser::fill() {
+    const QSignalBlocker quiet(this);
+    clear();
+    if (!choices_.contains(shown_)) addItem(shown_, shown_);
+    for (const QString& name : choices_) addItem(name, name);
+    setCurrentIndex(findData(shown_));
+    setToolTip(shown_.isEmpty() ? tr("Category of this note") : shown_);
+}
+
+}  // namespace kavrix
