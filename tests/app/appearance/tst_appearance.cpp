@@ -216,6 +216,17 @@ class TestAppearance : public QObject {
         QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->font().pointSize(), body);
         for (QWidget* list : listsAndTrees(w)) QCOMPARE(list->font().pointSize(), lists);
         QCOMPARE(stored("Op10").toInt(), body);
+        labelsShowTheirWholeText(w);
+    }
+
+    // The "Files" and "Links" captions take the room their text needs in the font applied.
+    static void labelsShowTheirWholeText(MDIForm1& w) {
+        for (const char* name : {"Label1", "Label3"}) {
+            auto* label = editorPane(w)->findChild<QLabel*>(name);
+            QVERIFY(label);
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+            QVERIFY2(label->height() >= label->sizeHint().height(), name);
+        }
     }
 
     void fontButtons_data() {
@@ -249,6 +260,7 @@ class TestAppearance : public QObject {
         QCOMPARE(editorPane(w)->findChild<QLineEdit*>("Text1")->font().family(), family);
         QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->font().family(), family);
         QCOMPARE(listPane(w)->findChild<SimpleCombo*>("Combo1")->font().family(), family);
+        labelsShowTheirWholeText(w);
     }
 
     void applyStoresAllSeven() {
