@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
@@ -14,6 +15,7 @@
 #include "app/panes/panes.h"
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
+#include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "category_fixture.h"
 
@@ -269,10 +271,19 @@ class TestCategoryPane : public QObject {
         QTest::keyClicks(body, "more ");
         QVERIFY(f.w.document().hasUnsavedEdits());
         const QByteArray before = f.fileBytes();
+        // The manager, open meanwhile, follows.
+        f.w.OpenCategoryManager();
         auto* chooser = child<QComboBox>(editorPane(f.w), "Combo2");
         chooser->setFocus();
         QTest::keyClicks(chooser, "Tr");
         QCOMPARE(f.categoryOf(3), QByteArray("Travel"));
+        const QAbstractItemModel* managed =
+            child<QTreeView>(f.w.categoryManager(), "ListView1")->model();
+        QStringList managedCategories;
+        for (int i = 0; i < managed->rowCount(); ++i)
+            if (managed->index(i, 0).data().toString() == "Alpha")
+                managedCategories << managed->index(i, 1).data().toString();
+        QCOMPARE(managedCategories, QStringList{"Travel"});
         QCOMPARE(chooser->currentText(), QString("Travel"));
         QCOMPARE(f.w.panelText("Category"), QString("Travel"));
         // Only the category field of record 3 changed.

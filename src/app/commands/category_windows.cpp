@@ -133,4 +133,9 @@ void CategoryWindows::wire(CategoryMgr* m) {
     });
 }
 
+void CategoryWindows::notesChanged() {
+    if (manager_ && manager_->filePath() == doc_.CurrentFilePath())
+        manager_->refreshNotes(doc_.NoteTable());
+}
+
 }  // namespace kavrix

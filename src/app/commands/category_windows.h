@@ -33,6 +33,9 @@ class CategoryWindows : public QObject {
     // The category list changed: the open manager follows.
     void showCategories(const QStringList& names, const QStringList& missing, bool keepSelection);
 
+    // Notes changed their category elsewhere (the editor's chooser): the open manager follows.
+    void notesChanged();
+
   private:
     void wire(CategoryMgr* m);
     NoteDocument& doc_;

@@ -325,6 +325,7 @@ void MDIForm1::SetNoteCategory(const QString& category) {
     // binds it to the note the editor shows.
     const CategoryAssignment assignment{note->Record, note->Title, category.trimmed().toUtf8()};
     const bool saved = categories_->saveAssignments({assignment});
+    if (saved) categoryWindows_->notesChanged();
     note = doc_->currentNote();
     const QString now = note ? QString::fromUtf8(note->Category) : QString();
     orvanes->showCategory(now);
