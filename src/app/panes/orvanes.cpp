@@ -144,10 +144,10 @@ void Orvanes::buildToolbars() {
     }
     auto add = [this](QToolBar* bar, const char* key, const char* tip, bool files) {
         const QString k = QLatin1String(key);
-        QAction* a = bar->addAction(kavrixIcon(k), QString::fromUtf8(tip));
+        QAction* a = bar->addAction(kavrixIcon(k), tr(tip));
         a->setObjectName(k);
         a->setData(k);
-        a->setToolTip(QString::fromUtf8(tip));
+        a->setToolTip(tr(tip));
         connect(a, &QAction::triggered, this, [this, k, files] {
             if (files)
                 emit filesToolClicked(k);
@@ -160,11 +160,11 @@ void Orvanes::buildToolbars() {
             button->setFocusPolicy(Qt::TabFocus);
         }
     };
-    add(asxToolbar2, "add", "Attach file", true);
-    add(asxToolbar2, "delete", "Delete file attachment", true);
-    add(asxToolbar3, "add", "Attach web or e-mail link", false);
-    add(asxToolbar3, "delete", "Delete link", false);
-    add(asxToolbar3, "copy", "Copy selected link", false);
+    add(asxToolbar2, "add", QT_TR_NOOP("Attach file"), true);
+    add(asxToolbar2, "delete", QT_TR_NOOP("Delete file attachment"), true);
+    add(asxToolbar3, "add", QT_TR_NOOP("Attach web or e-mail link"), false);
+    add(asxToolbar3, "delete", QT_TR_NOOP("Delete link"), false);
+    add(asxToolbar3, "copy", QT_TR_NOOP("Copy selected link"), false);
 }
 
 // Handles a node made current (by mouse or keyboard) and a click on the current node once.
