@@ -30,170 +30,178 @@
 <context>
     <name>kavrix::CalcPad</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="72"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
         <source>Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
         <source>Calendar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="138"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
         <source>Calculator display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="146"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
         <source>Square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
         <source>Square Root</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
         <source>Clear memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="150"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
         <source>Add to memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="153"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
         <source>Paste memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="163"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
         <source>Equal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
         <source>Divide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
         <source>Multiply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
         <source>Subtract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="174"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
         <source>Memory contents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="178"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="179"/>
         <source>Transfer selection to calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="183"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="183"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
         <source>Clear calculation list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="210"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
         <source>Copy Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="210"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
         <source>Copy selected calculation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="216"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
         <source>Print Output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="216"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
         <source>Print calculation output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="222"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
         <source>Calculation history</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="236"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
         <source>Next Month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="237"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
         <source>Next Year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="254"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
         <source>Copy &amp;Result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
         <source>Copy &amp;Memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
         <source>Copy &amp;List Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
         <source>&amp;Close Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="299"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
         <source>Empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="382"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
         <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryChooser</name>
+    <message>
+        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <source>Category of this note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1121,7 +1129,7 @@ It is opened read-only, so that nothing in it is changed.</source>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="334"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
         <source>All records are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1141,6 +1149,11 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
         <source>Kavrix</source>
         <translation type="unfinished"></translation>
@@ -1151,10 +1164,10 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="204"/>
-        <location filename="../src/app/window/main_window.cpp" line="208"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="309"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="313"/>
+        <location filename="../src/app/window/main_window.cpp" line="207"/>
+        <location filename="../src/app/window/main_window.cpp" line="211"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
@@ -1180,7 +1193,7 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="341"/>
+        <location filename="../src/app/window/main_window.cpp" line="344"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1494,128 +1507,133 @@ It is opened read-only, so that nothing in it is changed.</source>
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
         <source>Select File to Attach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
         <source>Duplicate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
         <source>File Copy Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
         <source>Delete File Attachment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
+        <source>File Folder Name: %1 (made %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
         <source>File Folder Name: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
         <source>Attachment Aborted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1817,47 +1835,79 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::Orvanes</name>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="25"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
         <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="30"/>
         <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="65"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
         <source>Double-click on a word to copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="76"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="77"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
         <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="78"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
         <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="79"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
         <source>Links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="161"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <source>Attach file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <source>Delete file attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <source>Attach web or e-mail link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <source>Delete link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <source>Copy selected link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
         <source>Double-click to open</source>
         <translation type="unfinished"></translation>
     </message>
