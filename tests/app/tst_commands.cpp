@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -183,6 +184,32 @@ class TestCommands : public QObject {
         QVERIFY(!child<QTextBrowser>(h, "HelpBrowser")->toPlainText().trimmed().isEmpty());
         QVERIFY(w.windowState() & Qt::WindowMinimized);
         h->hide();
+    }
+
+    // A page in the user's language when its folder has one; English otherwise.
+    void helpPageInTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("region first") << QStringList{"pt-BR", "pt"} << "pt_BR/kavrix.html";
+        QTest::newRow("language alone") << QStringList{"de-AT", "de"} << "de/kavrix.html";
+        QTest::newRow("no such folder") << QStringList{"fi-FI", "fi"} << "kavrix.html";
+        QTest::newRow("page missing there") << QStringList{"fr"} << "kavrix.html";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "kavrix.html";
+        QTest::newRow("a path is no language") << QStringList{"../de", "de/.."} << "kavrix.html";
+        QTest::newRow("none") << QStringList{} << "kavrix.html";
+    }
+    void helpPageInTheUsersLanguage() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        for (const char* f :
+             {"kavrix.html", "de/kavrix.html", "pt_BR/kavrix.html", "fr/index.html"}) {
+            const QString path = dir.filePath(f);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(localizedHelpPage(dir.path(), "kavrix.html", languages), dir.filePath(page));
     }
 
     void aboutShowsVersionAndClosesOnClick() {

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -47,7 +47,8 @@ bool isControl(const QWidget* w) {
 // Where Tab types a tab, Ctrl+Tab moves on.
 bool tabTypesTab(const QWidget* w) {
     if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->tabChangesFocus();
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->tabChangesFocus() && !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->tabChangesFocus() && !t->isReadOnly();
     return false;
 }
 
@@ -112,8 +113,8 @@ void checkPictureButtonsAreNamed(QWidget* window) {
             continue;
         if (b->accessibleName().isEmpty()) unnamed << nameOf(b);
     }
-    QVERIFY2(unnamed.isEmpty(),
-             qPrintable(QStringLiteral("no accessible name: ") + unnamed.join(QStringLiteral(", "))));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") +
+                                           unnamed.join(QStringLiteral(", "))));
 }
 
 const QList<FixtureNote> Notes = {{"Alpha", "first", "Work"}, {"Beta", "second", ""}};
@@ -195,10 +196,14 @@ class TestKeyboardWalk : public QObject {
     void dialogs_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("first");
-        QTest::newRow("library name") << "libname" << "Text1";
-        QTest::newRow("set password") << "security" << "";
-        QTest::newRow("password") << "password" << "";
-        QTest::newRow("help") << "help" << "";
+        QTest::newRow("library name") << "libname"
+                                      << "Text1";
+        QTest::newRow("set password") << "security"
+                                      << "";
+        QTest::newRow("password") << "password"
+                                  << "";
+        QTest::newRow("help") << "help"
+                              << "";
     }
     void dialogs() {
         QFETCH(QString, kind);
@@ -218,7 +223,8 @@ class TestKeyboardWalk : public QObject {
         if (!start) {
             dialog->setFocus();
             start = dialog->nextInFocusChain();
-            while (start && !(start->focusPolicy() & Qt::TabFocus)) start = start->nextInFocusChain();
+            while (start && !(start->focusPolicy() & Qt::TabFocus))
+                start = start->nextInFocusChain();
         }
         QVERIFY(start);
         checkWalk(dialog.get(), start);

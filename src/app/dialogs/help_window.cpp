@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -48,10 +49,28 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     resize(640, 560);
 }
 
+QString localizedHelpPage(const QString& folder, const QString& file,
+                          const QStringList& languages) {
+    const QDir dir(folder);
+    for (QString language : languages) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // English is the help's own language: its pages sit in the folder itself.
+        if (language.isEmpty() || language == QLatin1String("C") ||
+            language.startsWith(QLatin1String("en")))
+            break;
+        // Only a language's name, never a path: a setting can not lead outside the folder.
+        if (language.contains(QLatin1Char('/')) || language.startsWith(QLatin1Char('.'))) continue;
+        const QString page = dir.filePath(language + QLatin1Char('/') + file);
+        if (QFileInfo(page).isFile()) return page;
+    }
+    return dir.filePath(file);
+}
+
 bool HelpWindow::showTopic(const QString& keyword) {
-    const QString page = QDir(helpFolder()).filePath(topicFile(keyword));
+    const QString page =
+        localizedHelpPage(helpFolder(), topicFile(keyword), QLocale().uiLanguages());
     if (!QFileInfo::exists(page)) return false;
-    browser->setSearchPaths({helpFolder()});
+    browser->setSearchPaths({QFileInfo(page).absolutePath(), helpFolder()});
     browser->setSource(QUrl::fromLocalFile(page));
     return true;
 }

@@ -21,6 +21,11 @@ class HelpWindow : public QDialog {
     QTextBrowser* browser;
 };
 
+// The page `file` of the help in `folder` for the languages the user reads (best first, as
+// QLocale::uiLanguages gives them): the page of the first language that has its own folder
+// holding it ("de_DE", then "de"), else the English page in `folder` itself.
+QString localizedHelpPage(const QString& folder, const QString& file, const QStringList& languages);
+
 // The help commands: the help window at the keyword's topic, then `owner` minimised.
 void ShowHelp(QWidget* owner, const QString& keyword);
 // The window that shows the help (created on first use).
