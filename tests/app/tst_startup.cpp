@@ -81,6 +81,10 @@ class TestStartup : public QObject {
         QCOMPARE(panels.size(), 5);
         for (QLabel* l : panels)
             QVERIFY2(l->toolTip().isEmpty(), qPrintable("cut: " + l->toolTip()));
+        // A chosen file's folder name (a date and time run together) shows whole, too.
+        w.setPanelText("Notes", "File Folder Name: 13Dec2026201530");
+        for (QLabel* l : panels)
+            QVERIFY2(l->toolTip().isEmpty(), qPrintable("cut: " + l->toolTip()));
         QVERIFY(QFile::exists(env.library() + "Example.kvx"));
         QVERIFY(QFileInfo(env.library() + "Example Library").isDir());
         QVERIFY(QFile::exists(env.library() + "Temp.kvx"));

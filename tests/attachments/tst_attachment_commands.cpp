@@ -7,11 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLocale>
 #include <QTest>
 
 #include "app/document/attachment_commands.h"
@@ -495,13 +493,7 @@ class TestAttachmentCommands : public QObject {
         f.w.setPanelText("Notes", QString());
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(f.w.attachments().SelectedFileName(), name);
-        // The folder's name, and when the file system keeps it, the moment it was made.
-        const QDateTime made = QFileInfo(dir).birthTime();
-        QCOMPARE(
-            f.w.panelText("Notes"),
-            QStringLiteral("File Folder Name: ") + Folder +
-                (made.isValid() ? " (made " + QLocale().toString(made, QLocale::ShortFormat) + ")"
-                                : QString()));
+        QCOMPARE(f.w.panelText("Notes"), QStringLiteral("File Folder Name: ") + Folder);
         QCOMPARE(o->findChild<QLabel*>("Image1")->isHidden(), !shown);
         if (shown) {
             QCOMPARE(f.w.attachments().PicturePath(), dir + "/" + name);

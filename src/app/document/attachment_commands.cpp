@@ -1,10 +1,8 @@
 #include "attachment_commands.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStyle>
 #include <algorithm>
 
@@ -273,16 +271,8 @@ void NoteAttachments::OpenFile(const QString& chosenName) {
 
 void NoteAttachments::FilesNodeClick(const QString& name) {
     SelectedFileName_ = name;
-    if (const NoteRow* row = doc_->currentNote()) {
-        // The name is a date and time run into one number; when the file system keeps the
-        // moment the folder was made, it is said readably beside it.
-        const QString name = QString::fromUtf8(row->AttachFolder);
-        const QDateTime made = QFileInfo(CurrentAttachmentFolder()).birthTime();
-        emit statusText(made.isValid()
-                            ? tr("File Folder Name: %1 (made %2)")
-                                  .arg(name, QLocale().toString(made, QLocale::ShortFormat))
-                            : tr("File Folder Name: %1").arg(name));
-    }
+    if (const NoteRow* row = doc_->currentNote())
+        emit statusText(tr("File Folder Name: %1").arg(QString::fromUtf8(row->AttachFolder)));
     PreviewSelectedFile();
 }
 
