@@ -1,0 +1,2187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>LongWork</name>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="124"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="125"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AboutWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <source>About Kavrix</source>
+        <translation>Über Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CalcPad</name>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Rechneranzeige</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Zum Speicher addieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Speicher einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <source>Equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <source>Memory contents</source>
+        <translation>Speicherinhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="179"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Auswahl in den Rechner übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <source>Clear calculation list</source>
+        <translation>Rechenliste leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy Selection</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy selected calculation</source>
+        <translation>Ausgewählte Rechnung kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print Output</source>
+        <translation>Ausgabe drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print calculation output</source>
+        <translation>Rechenausgabe drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <source>Calculation history</source>
+        <translation>Rechenverlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <source>Next Month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <source>Next Year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <source>Copy &amp;Result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <source>Copy &amp;Memory</source>
+        <translation>&amp;Speicher kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>&amp;Listenauswahl kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <source>&amp;Close Calculator</source>
+        <translation>Rechner &amp;schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryChooser</name>
+    <message>
+        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <source>Category of this note</source>
+        <translation>Kategorie dieser Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryCommands</name>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
+        <translation>Die Kategorienliste %1 wurde außerhalb von Kavrix geändert, daher wurde nichts entfernt. Die Liste wurde neu geladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <source>The category list %1 could not be written.</source>
+        <translation>Die Kategorienliste %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
+        <translation>Die Kategorie %1 ist nicht mehr in der Kategorienliste %2: Sie wurde außerhalb von Kavrix umbenannt oder gelöscht. Es wurde nichts geändert; die Liste wurde neu geladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <source>There is already a category named %1. Please choose another name.</source>
+        <translation>Es gibt bereits eine Kategorie namens %1. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="204"/>
+        <source>Renaming the category %1 in %2…</source>
+        <translation>Kategorie %1 in %2 wird umbenannt…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="205"/>
+        <source>Deleting the category %1 in %2…</source>
+        <translation>Kategorie %1 in %2 wird gelöscht…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="223"/>
+        <source>The category could not be changed in %1.</source>
+        <translation>Die Kategorie konnte in %1 nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="251"/>
+        <source>Saving the categories of the notes in %1…</source>
+        <translation>Kategorien der Notizen in %1 werden gespeichert…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="256"/>
+        <source>The categories could not be saved to %1.</source>
+        <translation>Die Kategorien konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryMgr</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
+        <source>Please select a category.</source>
+        <translation>Bitte wählen Sie eine Kategorie.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="23"/>
+        <source>You cannot delete this default category.</source>
+        <translation>Diese Standardkategorie kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="25"/>
+        <source>Please select a record</source>
+        <translation>Bitte wählen Sie einen Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="27"/>
+        <source>The category %1 is not in the category list: only its notes carry it, so it can not be deleted or renamed here. Create a category of that name to add it to the list, or assign its notes to another category.</source>
+        <translation>Die Kategorie %1 ist nicht in der Kategorienliste: Nur ihre Notizen tragen sie, daher kann sie hier weder gelöscht noch umbenannt werden. Legen Sie eine Kategorie dieses Namens an, um sie in die Liste aufzunehmen, oder weisen Sie ihre Notizen einer anderen Kategorie zu.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="39"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="277"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="280"/>
+        <source>Delete selected category</source>
+        <translation>Ausgewählte Kategorie löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="148"/>
+        <source>Categories Control Panel</source>
+        <translation>Kategorienverwaltung</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="155"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="171"/>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="207"/>
+        <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
+        <translation>Hier können Sie Kategorien hinzufügen, löschen oder umbenennen und Datensätze zuweisen. Rechtsklick auf eine ausgewählte Kategorie zum Umbenennen. </translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="221"/>
+        <source>Select Category</source>
+        <translation>Kategorie auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="227"/>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="228"/>
+        <source>Right-click to rename a category</source>
+        <translation>Rechtsklick zum Umbenennen einer Kategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="246"/>
+        <source>Add the new category</source>
+        <translation>Neue Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="263"/>
+        <source>Create new category</source>
+        <translation>Neue Kategorie anlegen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="290"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="360"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="385"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="522"/>
+        <source>Assign Record</source>
+        <translation>Datensatz zuweisen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="303"/>
+        <source>Queue the selected note for the category</source>
+        <translation>Ausgewählte Notiz für die Kategorie vormerken</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="308"/>
+        <source>Notes to assign</source>
+        <translation>Zuzuweisende Notizen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="315"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="418"/>
+        <source>Assign records to %1</source>
+        <translation>Datensätze %1 zuweisen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryTree</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="41"/>
+        <source>Not in the category list</source>
+        <translation>Nicht in der Kategorienliste</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryWindows</name>
+    <message>
+        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ConflictMerge</name>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
+        <source>there is no trash: the folder %1 could not be made</source>
+        <translation>es gibt keinen Papierkorb: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="78"/>
+        <source>Read-only: </source>
+        <translation>Schreibgeschützt: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="88"/>
+        <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
+        <translation>Ein Dateisynchronisationsprogramm hat eine Konfliktkopie dieser Datei angelegt: %1. Mit Datei &gt; Konfliktkopie zusammenführen… fügen Sie ihre Notizen dieser Datei hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="92"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="103"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="121"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="215"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="232"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="242"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="250"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
+        <source>No conflict copy of %1 lies beside it any more.</source>
+        <translation>Neben %1 liegt keine Konfliktkopie mehr.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="111"/>
+        <source>Merge Conflict Copy</source>
+        <translation>Konfliktkopie zusammenführen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="117"/>
+        <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
+        <translation>%1 ist keine Konfliktkopie von %2, daher wurde nichts zusammengeführt. Um Notizen aus einer beliebigen anderen Datei hinzuzufügen, verwenden Sie Datei &gt; Notizen aus anderer Kavrix-Datei hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
+        <source>The conflict copy %1 could not be read.
+
+%2</source>
+        <translation>Die Konfliktkopie %1 konnte nicht gelesen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="133"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="187"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="156"/>
+        <source>Merging the conflict copy %1 into %2…</source>
+        <translation>Konfliktkopie %1 wird mit %2 zusammengeführt…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="164"/>
+        <source>The merge of the conflict copy %1 was stopped; nothing was changed.</source>
+        <translation>Das Zusammenführen der Konfliktkopie %1 wurde abgebrochen; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="175"/>
+        <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
+        <translation>%1 wurde außerhalb von Kavrix geändert, während die Konfliktkopie %2 zusammengeführt wurde, daher wurde nichts zusammengeführt. Die Datei wurde neu gelesen: Bitte führen Sie die Kopie erneut zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
+        <source>The conflict copy %1 could not be merged into %2; nothing was changed.
+
+%3</source>
+        <translation>Die Konfliktkopie %1 konnte nicht mit %2 zusammengeführt werden; es wurde nichts geändert.
+
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="199"/>
+        <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
+        <translation>Konfliktkopie zusammengeführt. Notizen hinzugefügt: %1; bereits vorhanden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="202"/>
+        <source>The notes of the conflict copy %1 were merged into %2.
+
+Notes added: %3
+Notes already present: %4
+Categories added: %5
+Attachment folders copied: %6</source>
+        <translation>Die Notizen der Konfliktkopie %1 wurden mit %2 zusammengeführt.
+
+Hinzugefügte Notizen: %3
+Bereits vorhandene Notizen: %4
+Hinzugefügte Kategorien: %5
+Kopierte Anhangsordner: %6</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
+        <source>Attachment folders found in this file&apos;s folder: %1</source>
+        <translation>Im Ordner dieser Datei gefundene Anhangsordner: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="229"/>
+        <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
+        <translation>Die Konfliktkopie %1 und ihren Notizordner %2 in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="231"/>
+        <source>Move the conflict copy %1 to the trash?</source>
+        <translation>Die Konfliktkopie %1 in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="238"/>
+        <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
+        <translation>Die Konfliktkopie %1 konnte nicht in den Papierkorb verschoben werden (%2) und bleibt, wo sie ist. Ihre Notizen sind jetzt in %3: Sie können sie selbst löschen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
+        <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
+        <translation>Der Notizordner %1 der Konfliktkopie konnte nicht in den Papierkorb verschoben werden (%2) und bleibt, wo er ist.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F1</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Gefundene Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F2</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Kategorie auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F3</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Notizen aus anderer Kavrix-Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Kavrix-Datei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Quelldatei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Ausgewählte Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Zum Auswählen klicken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Quelldatei schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F4</name>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (Std.)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Mittel (Std.)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Titeltext</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Ansichtsoptionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Text und Hintergrund auf Standard zurücksetzen (zum Zurücksetzen auf „Anwenden“ klicken)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Kavrix über anderen Fenstern halten (im Vordergrund)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <source>Tab delimited text files (*.txt)|*.txt</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Tabulatorgetrennte Textdateien (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Textdateien (*.txt)|*.txt|Tab-Dateien (*.tab)|*.tab|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <source>No data found.</source>
+        <translation>Keine Daten gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
+        <translation>Eine Notizdatei fasst höchstens %1 Notizen: Die letzten %2 Zeilen des Textes wurden nicht importiert.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Titel über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Text über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="127"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 ist die geöffnete Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 ist eine Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
+        <translation>%1 ist eine symbolische Verknüpfung. Der Export ersetzt keine Verknüpfung und schreibt auch nicht über sie in eine Datei: Bitte wählen Sie die Datei selbst oder einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <source>%1 is a folder: please choose a file name.</source>
+        <translation>%1 ist ein Ordner: Bitte wählen Sie einen Dateinamen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="279"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <source>Confirm Save As</source>
+        <translation>Speichern unter bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <source>Exporting the notes to %1…</source>
+        <translation>Notizen werden nach %1 exportiert…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <source>The file %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: Es wurde nichts exportiert.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="68"/>
+        <source>before another file is opened</source>
+        <translation>bevor eine andere Datei geöffnet wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="249"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="178"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="183"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="317"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <source>The note file %1 could not be made: nothing was imported.
+
+%2</source>
+        <translation>Die Notizdatei %1 konnte nicht angelegt werden: Es wurde nichts importiert.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
+        <translation>Der Ordner %1 existiert: Eine importierte Notizdatei erhält einen eigenen neuen Ordner. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
+        <translation>Die Notizdatei %1 existiert bereits: Es wurde nichts importiert. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
+        <translation>Die Datei %1 enthält %2 Notizen: Kopierter Text füllt nur eine Datei mit einer einzigen Notiz. Bitte legen Sie zuerst eine neue Kavrix-Datei an.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
+        <translation>Dieser Vorgang ersetzt (füllt) die aktuelle Datei durch eine neue Kavrix-Datei aus kopiertem Text. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <source>Error...</source>
+        <translation>Fehler...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <source>Please Note!</source>
+        <translation>Bitte beachten!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <source>before the copied text replaces the note</source>
+        <translation>bevor der kopierte Text die Notiz ersetzt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <source>Importing the copied text into %1…</source>
+        <translation>Kopierter Text wird in %1 importiert…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <source>The copied text could not be written to %1.
+
+%2</source>
+        <translation>Der kopierte Text konnte nicht in %1 geschrieben werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="43"/>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="48"/>
+        <source>The folder %1 could not be written.</source>
+        <translation>Der Ordner %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="57"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="103"/>
+        <source>%1
+
+Do you want to open it read-only?</source>
+        <translation>%1
+
+Möchten Sie die Datei schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <source>File In Use</source>
+        <translation>Datei in Verwendung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="111"/>
+        <source>before Kavrix closes</source>
+        <translation>bevor Kavrix beendet wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="125"/>
+        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <translation>Die temporäre Datei enthält Notizen, die nicht unter einem Namen gespeichert sind. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="175"/>
+        <source>The note file %1 is damaged: %2.
+
+It is opened read-only, so that nothing in it is changed.</source>
+        <translation>Die Notizdatei %1 ist beschädigt: %2.
+
+Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="179"/>
+        <source>The file is damaged: %1.</source>
+        <translation>Die Datei ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="182"/>
+        <source>The note file %1 can not be opened: %2.</source>
+        <translation>Die Notizdatei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <translation>Die temporäre Datei wird nicht gespeichert. Möchten Sie diese Datei speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="236"/>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="274"/>
+        <source>before the file is saved under another name</source>
+        <translation>bevor die Datei unter einem anderen Namen gespeichert wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="284"/>
+        <source>There is a duplicate file. Please save as a different name.</source>
+        <translation>Es gibt bereits eine gleichnamige Datei. Bitte speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="285"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="298"/>
+        <source>Duplicate File</source>
+        <translation>Doppelte Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="295"/>
+        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <translation>Es gibt bereits einen Notizordner namens %1. Bitte speichern Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="307"/>
+        <source>Saving %1 as %2…</source>
+        <translation>%1 wird als %2 gespeichert…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="315"/>
+        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
+        <translation>Die Datei konnte nicht als %1 gespeichert werden. %2 Kavrix arbeitet mit %3 weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::HelpWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <source>Kavrix Help</source>
+        <translation>Kavrix-Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <source>The help pages could not be found in %1.</source>
+        <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
+        <translation>Dies ist Kavrix %1. Kavrix wird aus seinem .deb-Paket oder aus dem Quelltext installiert, nicht aus einer Paketquelle, daher werden Aktualisierungen nicht automatisch geladen. Zum Aktualisieren installieren Sie das neuere .deb mit Ihrer Paketverwaltung (sudo apt install ./kavrix_VERSION_amd64.deb) oder bauen den neueren Quelltext und installieren ihn wie zuvor.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Libname</name>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
+        <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
+        <translation>Ein Bibliotheksname ist ein Dateiname: Er darf weder / noch \ noch .. enthalten und nicht mit einem Punkt beginnen. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="28"/>
+        <source>A library name can not contain control characters. Please use a different name.</source>
+        <translation>Ein Bibliotheksname darf keine Steuerzeichen enthalten. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="33"/>
+        <source>The library name is too long. Please use a shorter name.</source>
+        <translation>Der Bibliotheksname ist zu lang. Bitte verwenden Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <source>Enter Library Name</source>
+        <translation>Bibliotheksnamen eingeben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <source>Create a new Kavrix file and folder library.</source>
+        <translation>Eine neue Kavrix-Datei mit Ordnerbibliothek anlegen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <source>Library Name</source>
+        <translation>Bibliotheksname</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <source>Please enter a library name.</source>
+        <translation>Bitte geben Sie einen Bibliotheksnamen ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <source>There is a duplicate file. Please use a different name.</source>
+        <translation>Es gibt bereits eine gleichnamige Datei. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <source>Duplicate File</source>
+        <translation>Doppelte Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <source>There is already a note folder named %1. Please use a different name.</source>
+        <translation>Es gibt bereits einen Notizordner namens %1. Bitte verwenden Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Links</name>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <source>Internet Hyperlink</source>
+        <translation>Internet-Link</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <source>Attach links</source>
+        <translation>Links anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
+        <translation>Dem aktuellen Datensatz beliebig viele Internet-Links und E-Mail-Adressen zuordnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <source>Paste hyperlink</source>
+        <translation>Link einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Attach</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <source>Add hyperlink to list</source>
+        <translation>Link zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <source>Paste e-mail address</source>
+        <translation>E-Mail-Adresse einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Add e-mail to list</source>
+        <translation>E-Mail zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close Link module</source>
+        <translation>Link-Modul schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MDIForm1</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <source>before Kavrix closes</source>
+        <translation>bevor Kavrix beendet wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <source>All records are displayed.</source>
+        <translation>Alle Datensätze werden angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Klicken Sie auf OK, um diesen Datensatz zu löschen, oder auf Abbrechen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>Warnung! Löschen bestätigen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Record</source>
+        <translation> %1 Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>Die Notiz wurde außerhalb dieses Fensters geändert; ihre Kategorie wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="207"/>
+        <location filename="../src/app/window/main_window.cpp" line="211"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="116"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>Löschen von „%1“ &amp;rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="126"/>
+        <source>Read-only: </source>
+        <translation>Schreibgeschützt: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="146"/>
+        <source> (read-only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 Zeichen belegt (%2 frei)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="117"/>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Records</source>
+        <translation> %1 Datensätze</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MainActions</name>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <source>Open Kavrix file</source>
+        <translation>Kavrix-Datei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <source>Add new note</source>
+        <translation>Neue Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <source>Save current note</source>
+        <translation>Aktuelle Notiz speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <source>Delete current note</source>
+        <translation>Aktuelle Notiz löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <source>Open category manager</source>
+        <translation>Kategorienverwaltung öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <source>Search all notes</source>
+        <translation>Alle Notizen durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <source>Reset to original list</source>
+        <translation>Ursprüngliche Liste wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <source>Attach files</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <source>Attach links</source>
+        <translation>Links anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <source>Kavrix Tools</source>
+        <translation>Kavrix-Werkzeuge</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <source>Category &amp;Manager</source>
+        <translation>Kategorien&amp;verwaltung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <source>S&amp;earch</source>
+        <translation>Suche &amp;ausführen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <source>View &amp;License Agreement</source>
+        <translation>&amp;Lizenzvereinbarung anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <source>&amp;Visit </source>
+        <translation>&amp;Gehe zu </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <source>&amp;New File</source>
+        <translation>&amp;Neue Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <source>&amp;Open File</source>
+        <translation>Datei &amp;öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <source>&amp;Save File As</source>
+        <translation>Datei speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <source>&amp;Add Notes From Another Kavrix File</source>
+        <translation>Notizen aus anderer Kavrix-Datei &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <source>Merge &amp;Conflict Copy…</source>
+        <translation>&amp;Konfliktkopie zusammenführen…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <source>&amp;Print Current Record</source>
+        <translation>Aktuellen Datensatz &amp;drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <source>&amp;Add Note</source>
+        <translation>Notiz &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <source>&amp;Save Note</source>
+        <translation>Notiz s&amp;peichern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <source>&amp;Delete Note</source>
+        <translation>Notiz &amp;löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <source>&amp;Reset Search</source>
+        <translation>Suche &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <source>&amp;Security</source>
+        <translation>&amp;Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <source>&amp;Set Password</source>
+        <translation>&amp;Passwort festlegen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <source>&amp;Default Startup Size</source>
+        <translation>&amp;Standard-Startgröße</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <source>&amp;Change Appearance</source>
+        <translation>&amp;Aussehen ändern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>&amp;Help With Kavrix</source>
+        <translation>&amp;Hilfe zu Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>&amp;Open Example File</source>
+        <translation>&amp;Beispieldatei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <source>&amp;Check for Updates</source>
+        <translation>Nach &amp;Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <source>&amp;Uninstall Instructions</source>
+        <translation>&amp;Deinstallationsanleitung</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <source>&amp;About Kavrix</source>
+        <translation>&amp;Über Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <source>&amp;Paste Copied Text</source>
+        <translation>&amp;Kopierten Text einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <source>&amp;Import Tab Delimited File</source>
+        <translation>&amp;Tabulatorgetrennte Datei importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <source>&amp;Export Tab Delimited File</source>
+        <translation>&amp;Tabulatorgetrennte Datei exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <source>Main toolbar</source>
+        <translation>Hauptwerkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ManagerListModel</name>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="37"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteAttachments</name>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <source>Select File to Attach</source>
+        <translation>Anzuhängende Datei auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>Eine Datei namens Links.log kann nicht angehängt werden, weil die Notiz ihre Links unter diesem Namen speichert. Benennen Sie die Datei um und hängen Sie sie erneut an.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
+        <translation>Der Anhangsordner der Notiz „%1“ konnte nicht erneut angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
+        <translation>Für die Notiz „%1“ konnte kein Anhangsordner angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
+        <translation>Der Anhangsordner der Notiz „%1“ konnte nicht in %2 eingetragen werden: %3. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Im Archiv gibt es bereits eine gleichnamige Datei. Klicken Sie auf OK zum Ersetzen oder auf Abbrechen zum Beenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <source>Duplicate File</source>
+        <translation>Doppelte Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
+        <translation>Beim Kopieren der Datei %1 ist ein Fehler aufgetreten: %2. Die Dateien der Notiz sind unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <source>File Copy Failed</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <source>Delete File Attachment</source>
+        <translation>Dateianhang löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>Die angehängte Datei „%1“ aus dieser Notiz löschen?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <source>The file &quot;%1&quot; was moved to the trash.</source>
+        <translation>Die Datei „%1“ wurde in den Papierkorb verschoben.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <source>there is no trash folder, and %1 can not be made</source>
+        <translation>es gibt keinen Papierkorb-Ordner, und %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>Die Datei „%1“ kann nicht in den Papierkorb verschoben werden: %2
+
+Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <source>The file &quot;%1&quot; could not be deleted: %2</source>
+        <translation>Die Datei „%1“ konnte nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <source>The file &quot;%1&quot; was deleted.</source>
+        <translation>Die Datei „%1“ wurde gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
+        <source>File Folder Name: %1 (made %2)</source>
+        <translation>Dateiordner: %1 (angelegt %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <source>File Folder Name: %1</source>
+        <translation>Dateiordner: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
+        <translation>Der Link konnte nicht hinzugefügt werden. Legen Sie eine neue Notiz an und hängen Sie den Link dann an.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <source>Attachment Aborted</source>
+        <translation>Anhängen abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
+        <translation>Die Linkliste %1 wurde außerhalb von Kavrix geändert; sie wurde neu geladen und der Link hinter ihren Links angefügt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
+        <translation>Der Link %1 ist nicht mehr in der Linkliste %2: Sie wurde außerhalb von Kavrix geändert. Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
+        <translation>Der Link %1 konnte nicht aus %2 gelöscht werden: %3 Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteDocument</name>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="54"/>
+        <source>You may read the file %1 but not change it.</source>
+        <translation>Sie dürfen die Datei %1 lesen, aber nicht ändern.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="106"/>
+        <source>%1 is open read-only, so nothing in it can be changed here. %2</source>
+        <translation>%1 ist schreibgeschützt geöffnet, daher kann hier nichts darin geändert werden. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="120"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix. Nothing was changed.</source>
+        <translation>Die Notizdatei %1 ist nicht mehr vorhanden: Sie wurde außerhalb von Kavrix verschoben oder gelöscht. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="133"/>
+        <source>The file %1 was changed outside Kavrix, so nothing was changed. The list was reloaded; please try again.</source>
+        <translation>Die Datei %1 wurde außerhalb von Kavrix geändert, daher wurde nichts geändert. Die Liste wurde neu geladen; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="266"/>
+        <location filename="../src/app/document/note_document.cpp" line="278"/>
+        <source>The note file %1 could not be written.</source>
+        <translation>Die Notizdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="371"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="305"/>
+        <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
+        <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="385"/>
+        <source>The new note could not be written to %1.</source>
+        <translation>Die neue Notiz konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="428"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="303"/>
+        <source>The note could not be saved to %1.</source>
+        <translation>Die Notiz konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
+        <source>Please select a record</source>
+        <translation>Bitte wählen Sie einen Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="61"/>
+        <source>The new note was removed.</source>
+        <translation>Die neue Notiz wurde entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="70"/>
+        <source>The note could not be deleted from %1.</source>
+        <translation>Die Notiz konnte nicht aus %1 gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="79"/>
+        <source>The note &quot;%1&quot; was changed or deleted outside Kavrix, so it was not deleted from %2. The list was reloaded.</source>
+        <translation>Die Notiz „%1“ wurde außerhalb von Kavrix geändert oder gelöscht, daher wurde sie nicht aus %2 gelöscht. Die Liste wurde neu geladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="106"/>
+        <source>Note deleted. Edit &gt; Undo Delete brings it back.</source>
+        <translation>Notiz gelöscht. Bearbeiten &gt; Löschen rückgängig holt sie zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="117"/>
+        <source>The deleted note could not be put back into %1.</source>
+        <translation>Die gelöschte Notiz konnte nicht wieder in %1 eingefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="131"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="132"/>
+        <source>The deleted note is back.</source>
+        <translation>Die gelöschte Notiz ist wieder da.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="462"/>
+        <source>Please type a search key.</source>
+        <translation>Bitte geben Sie einen Suchbegriff ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="479"/>
+        <source>Sorry! Search key not found.</source>
+        <translation>Suchbegriff leider nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %1 matching records.</source>
+        <translation>Die Suche hat %1 passende Datensätze gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %1 records in the %2 category</source>
+        <translation>Die Kategorie %2 enthält %1 Datensätze</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="76"/>
+        <source>The file %1 was changed outside Kavrix; the list was reloaded.</source>
+        <translation>Die Datei %1 wurde außerhalb von Kavrix geändert; die Liste wurde neu geladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="82"/>
+        <source>The file is no longer there: it was moved or deleted outside Kavrix. Nothing was written.</source>
+        <translation>Die Datei ist nicht mehr vorhanden: Sie wurde außerhalb von Kavrix verschoben oder gelöscht. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="89"/>
+        <source>The file kept changing outside Kavrix while it was written. Nothing was written; please try again.</source>
+        <translation>Die Datei wurde während des Schreibens außerhalb von Kavrix ständig geändert. Es wurde nichts geschrieben; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="96"/>
+        <source>%1 (conflict %2)</source>
+        <translation>%1 (Konflikt %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="147"/>
+        <source>it kept changing while it was read</source>
+        <translation>sie änderte sich ständig, während sie gelesen wurde</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="150"/>
+        <source>The file %1 was changed outside Kavrix but could not be read again (%2). Nothing was written.</source>
+        <translation>Die Datei %1 wurde außerhalb von Kavrix geändert, konnte aber nicht neu gelesen werden (%2). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="240"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
+        <translation>Die Notizdatei %1 ist nicht mehr vorhanden: Sie wurde außerhalb von Kavrix verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="252"/>
+        <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
+        <translation>Die Notiz, die Sie bearbeiten, wurde dort geändert oder gelöscht; beim Speichern wird Ihre Bearbeitung als neue Notiz behalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="319"/>
+        <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
+        <translation>Die Datei %1 wurde außerhalb von Kavrix geändert; Ihre Bearbeitung wurde als neue Notiz „%2“ behalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
+        <source>Your new note was added after the notes it holds now.</source>
+        <translation>Ihre neue Notiz wurde hinter den jetzt enthaltenen Notizen angefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteEdits</name>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="29"/>
+        <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
+        <translation>Die angezeigte Notiz hat ungespeicherte Änderungen. Möchten Sie sie speichern, %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="92"/>
+        <source>untitled note</source>
+        <translation>unbenannte Notiz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="107"/>
+        <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
+        <translation>Kavrix wurde beendet, bevor Ihre Änderungen an „%1“ gespeichert wurden. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="141"/>
+        <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
+        <translation>Ihre ungespeicherten Änderungen sind wieder im Editor. Speichern Sie die Notiz, um sie zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMerge</name>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <source>The notes of %1 could not be read.</source>
+        <translation>Die Notizen von %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <source>The note could not be added to %1.</source>
+        <translation>Die Notiz konnte nicht zu %1 hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Orvanes</name>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>Es gibt keine Notiz zum Schreiben. Fügen Sie zuerst eine Notiz hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
+        <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
+        <translation>Der Titel fasst höchstens 60 Zeichen: Der überzählige Text wurde weggelassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="30"/>
+        <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
+        <translation>Der Notiztext fasst höchstens 12000 Zeichen: Der überzählige Text wurde weggelassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Doppelklick auf ein Wort zum Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <source>Attach file</source>
+        <translation>Datei anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <source>Delete file attachment</source>
+        <translation>Dateianhang löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Web- oder E-Mail-Link anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <source>Delete link</source>
+        <translation>Link löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <source>Copy selected link</source>
+        <translation>Ausgewählten Link kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <source>Double-click to open</source>
+        <translation>Doppelklick zum Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::OutsideWatch</name>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="75"/>
+        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <translation>Eine unvollendete Änderung von %1 wurde gefunden, die nicht zur Datei in ihrem jetzigen Zustand gehört; sie wurde als %2 beiseitegelegt. Die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="79"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Password</name>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <source>Submit</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <source>The file %1 could not be read.
+
+%2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <source>Password Reminder</source>
+        <translation>Passworthinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Incorrect password. Please try again</source>
+        <translation>Falsches Passwort. Bitte versuchen Sie es erneut</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>Der Drucker nimmt den Druckauftrag nicht an.  Ihre Druckersoftware ist möglicherweise beschädigt.  Wenn das Problem weiterhin besteht, installieren Sie die Druckersoftware neu.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>Der Druck von Notizen mit Bildern ist auf 2000 Zeichen begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Bilddruck</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>Es gibt keine Notiz zum Drucken.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Kavrix-Dateien (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>Ihre ungespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie gesichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Rename</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="112"/>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>New category name</source>
+        <translation>Neuer Kategoriename</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="119"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Security</name>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="38"/>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="55"/>
+        <source>Enter Password</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="59"/>
+        <source>Repeat Password</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="63"/>
+        <source>Reminder</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="73"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="75"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="94"/>
+        <source>The password only guards opening this file in Kavrix; the notes in it are not encrypted.</source>
+        <translation>Das Passwort schützt nur das Öffnen dieser Datei in Kavrix; die Notizen darin sind nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Passwords don&apos;t match. Please re-enter.</source>
+        <translation>Die Passwörter stimmen nicht überein. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>The password could not be stored.</source>
+        <translation>Das Passwort konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>Hashing the password failed.</source>
+        <translation>Das Hashen des Passworts ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <source>The password could not be written to %1.</source>
+        <translation>Das Passwort konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::SimpleCombo</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <source>Chosen note</source>
+        <translation>Gewählte Notiz</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::StatusPanels</name>
+    <message>
+        <location filename="../src/app/window/status_panels.cpp" line="44"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPad</name>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
+        <source>Printer Error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="35"/>
+        <source>Calculation History</source>
+        <translation>Rechenverlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+</TS>
