@@ -1812,7 +1812,7 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
         <source>Your new note was added after the notes it holds now.</source>
-        <translation>Su nota nueva se añadió después de las notas que contiene ahora.</translation>
+        <translation>Su nota nueva se añadió después de las notas que el archivo contiene ahora.</translation>
     </message>
 </context>
 <context>
