@@ -1,0 +1,2187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>LongWork</name>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="124"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="125"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AboutWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <source>About Kavrix</source>
+        <translation>Acerca de Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CalcPad</name>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Pantalla de la calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Sumar a la memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Pegar memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <source>Memory contents</source>
+        <translation>Contenido de la memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="179"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Pasar la selección a la calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <source>Clear calculation list</source>
+        <translation>Borrar la lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy Selection</source>
+        <translation>Copiar selección</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy selected calculation</source>
+        <translation>Copiar el cálculo seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print Output</source>
+        <translation>Imprimir resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print calculation output</source>
+        <translation>Imprimir los cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <source>Calculation history</source>
+        <translation>Historial de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <source>Next Month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <source>Next Year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <source>Copy &amp;Result</source>
+        <translation>Copiar &amp;resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <source>Copy &amp;Memory</source>
+        <translation>Copiar &amp;memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>Copiar selección de la &amp;lista</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <source>&amp;Close Calculator</source>
+        <translation>&amp;Cerrar calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <source>Empty</source>
+        <translation>Vacía</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryChooser</name>
+    <message>
+        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <source>Category of this note</source>
+        <translation>Categoría de esta nota</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryCommands</name>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
+        <translation>La lista de categorías %1 se modificó fuera de Kavrix, así que no se quitó nada. La lista se ha recargado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <source>The category list %1 could not be written.</source>
+        <translation>No se pudo escribir la lista de categorías %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
+        <translation>La categoría %1 ya no está en la lista de categorías %2: se renombró o eliminó fuera de Kavrix. No se cambió nada; la lista se ha recargado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <source>There is already a category named %1. Please choose another name.</source>
+        <translation>Ya existe una categoría llamada %1. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="204"/>
+        <source>Renaming the category %1 in %2…</source>
+        <translation>Renombrando la categoría %1 en %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="205"/>
+        <source>Deleting the category %1 in %2…</source>
+        <translation>Eliminando la categoría %1 en %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="223"/>
+        <source>The category could not be changed in %1.</source>
+        <translation>No se pudo cambiar la categoría en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="251"/>
+        <source>Saving the categories of the notes in %1…</source>
+        <translation>Guardando las categorías de las notas en %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="256"/>
+        <source>The categories could not be saved to %1.</source>
+        <translation>No se pudieron guardar las categorías en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryMgr</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
+        <source>Please select a category.</source>
+        <translation>Seleccione una categoría.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="23"/>
+        <source>You cannot delete this default category.</source>
+        <translation>No puede eliminar esta categoría predeterminada.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="25"/>
+        <source>Please select a record</source>
+        <translation>Seleccione un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="27"/>
+        <source>The category %1 is not in the category list: only its notes carry it, so it can not be deleted or renamed here. Create a category of that name to add it to the list, or assign its notes to another category.</source>
+        <translation>La categoría %1 no está en la lista de categorías: solo la llevan sus notas, así que aquí no se puede eliminar ni renombrar. Cree una categoría con ese nombre para añadirla a la lista, o asigne sus notas a otra categoría.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="39"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="277"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="280"/>
+        <source>Delete selected category</source>
+        <translation>Eliminar la categoría seleccionada</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="148"/>
+        <source>Categories Control Panel</source>
+        <translation>Panel de control de categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="155"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="171"/>
+        <source>Rename Category</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="207"/>
+        <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
+        <translation>Use el panel de control para añadir, eliminar o renombrar categorías y asignar registros. Pulse con el botón derecho en una categoría seleccionada para renombrarla. </translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="221"/>
+        <source>Select Category</source>
+        <translation>Seleccionar categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="227"/>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="228"/>
+        <source>Right-click to rename a category</source>
+        <translation>Botón derecho para renombrar una categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="246"/>
+        <source>Add the new category</source>
+        <translation>Añadir la nueva categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="263"/>
+        <source>Create new category</source>
+        <translation>Crear categoría nueva</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="290"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="360"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="385"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="522"/>
+        <source>Assign Record</source>
+        <translation>Asignar registro</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="303"/>
+        <source>Queue the selected note for the category</source>
+        <translation>Poner en cola la nota seleccionada para la categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="308"/>
+        <source>Notes to assign</source>
+        <translation>Notas por asignar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="315"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="418"/>
+        <source>Assign records to %1</source>
+        <translation>Asignar registros a %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryTree</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="41"/>
+        <source>Not in the category list</source>
+        <translation>No está en la lista de categorías</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryWindows</name>
+    <message>
+        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ConflictMerge</name>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
+        <source>there is no trash: the folder %1 could not be made</source>
+        <translation>no hay papelera: no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="78"/>
+        <source>Read-only: </source>
+        <translation>Solo lectura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="88"/>
+        <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
+        <translation>Un programa de sincronización creó una copia en conflicto de este archivo: %1. Use Archivo &gt; Fusionar copia en conflicto… para añadir sus notas a este archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="92"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="103"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="121"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="215"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="232"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="242"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="250"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
+        <source>No conflict copy of %1 lies beside it any more.</source>
+        <translation>Ya no hay ninguna copia en conflicto junto a %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="111"/>
+        <source>Merge Conflict Copy</source>
+        <translation>Fusionar copia en conflicto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="117"/>
+        <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
+        <translation>%1 no es una copia en conflicto de %2, así que no se fusionó nada. Para añadir notas de cualquier otro archivo, use Archivo &gt; Añadir notas de otro archivo Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
+        <source>The conflict copy %1 could not be read.
+
+%2</source>
+        <translation>No se pudo leer la copia en conflicto %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="133"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="187"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="156"/>
+        <source>Merging the conflict copy %1 into %2…</source>
+        <translation>Fusionando la copia en conflicto %1 en %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="164"/>
+        <source>The merge of the conflict copy %1 was stopped; nothing was changed.</source>
+        <translation>Se detuvo la fusión de la copia en conflicto %1; no se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="175"/>
+        <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
+        <translation>%1 se modificó fuera de Kavrix mientras se fusionaba la copia en conflicto %2, así que no se fusionó nada. El archivo se ha vuelto a leer: fusione la copia otra vez.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
+        <source>The conflict copy %1 could not be merged into %2; nothing was changed.
+
+%3</source>
+        <translation>No se pudo fusionar la copia en conflicto %1 en %2; no se cambió nada.
+
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="199"/>
+        <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
+        <translation>Copia en conflicto fusionada. Notas añadidas: %1; ya presentes: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="202"/>
+        <source>The notes of the conflict copy %1 were merged into %2.
+
+Notes added: %3
+Notes already present: %4
+Categories added: %5
+Attachment folders copied: %6</source>
+        <translation>Las notas de la copia en conflicto %1 se fusionaron en %2.
+
+Notas añadidas: %3
+Notas ya presentes: %4
+Categorías añadidas: %5
+Carpetas de adjuntos copiadas: %6</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
+        <source>Attachment folders found in this file&apos;s folder: %1</source>
+        <translation>Carpetas de adjuntos encontradas en la carpeta de este archivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="229"/>
+        <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
+        <translation>¿Mover a la papelera la copia en conflicto %1 y su carpeta de notas %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="231"/>
+        <source>Move the conflict copy %1 to the trash?</source>
+        <translation>¿Mover a la papelera la copia en conflicto %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="238"/>
+        <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
+        <translation>No se pudo mover a la papelera la copia en conflicto %1 (%2), así que se dejó donde está. Sus notas ya están en %3: puede eliminarla usted mismo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
+        <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
+        <translation>No se pudo mover a la papelera la carpeta de notas %1 de la copia en conflicto (%2), así que se dejó donde está.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F1</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Notas encontradas</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F2</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Seleccionar categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F3</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Añadir notas de otro archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Abrir archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Abrir el archivo de origen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Añadir la nota seleccionada</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Añadir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Pulse para seleccionar un elemento</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Cerrar el archivo de origen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F4</name>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (pred.)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Mediano (pred.)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Texto del título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Texto de la nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Opciones de vista</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Restablecer el texto y el fondo predeterminados (pulse Aplicar para restablecerlos)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Mantener Kavrix encima de otras ventanas (siempre encima)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <source>Tab delimited text files (*.txt)|*.txt</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Archivos de texto delimitado por tabulaciones (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Archivos de texto (*.txt)|*.txt|Archivos de tabulaciones (*.tab)|*.tab|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <source>No data found.</source>
+        <translation>No se encontraron datos.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <source>Error!</source>
+        <translation>¡Error!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
+        <translation>Un archivo de notas admite como máximo %1 notas: las últimas %2 líneas del texto no se importaron.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota con un título más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
+            <numerusform>Notas con un título más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota con un texto más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
+            <numerusform>Notas con un texto más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="127"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 es el archivo de notas abierto. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 es un archivo de notas. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
+        <translation>%1 es un enlace simbólico. La exportación no reemplaza un enlace ni escribe a través de él en un archivo: elija el propio archivo u otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <source>%1 is a folder: please choose a file name.</source>
+        <translation>%1 es una carpeta: elija un nombre de archivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="279"/>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <source>Confirm Save As</source>
+        <translation>Confirmar Guardar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <source>Exporting the notes to %1…</source>
+        <translation>Exportando las notas a %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <source>The file %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>No se pudo escribir el archivo %1: no se exportó nada.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="68"/>
+        <source>before another file is opened</source>
+        <translation>antes de abrir otro archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="249"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>No se pudo leer el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="178"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="183"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="317"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <source>The note file %1 could not be made: nothing was imported.
+
+%2</source>
+        <translation>No se pudo crear el archivo de notas %1: no se importó nada.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
+        <translation>La carpeta %1 ya existe: un archivo de notas importado recibe una carpeta nueva propia. Use otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
+        <translation>El archivo de notas %1 ya existe: no se importó nada. Use otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
+        <translation>El archivo %1 contiene %2 notas: el texto copiado solo rellena un archivo que contiene una nota. Cree un archivo Kavrix nuevo antes de continuar.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
+        <translation>Esta operación reemplaza (rellena) el archivo actual con un archivo Kavrix nuevo hecho con el texto copiado. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <source>Error...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <source>Please Note!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <source>before the copied text replaces the note</source>
+        <translation>antes de que el texto copiado reemplace la nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <source>Importing the copied text into %1…</source>
+        <translation>Importando el texto copiado en %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <source>The copied text could not be written to %1.
+
+%2</source>
+        <translation>No se pudo escribir el texto copiado en %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="43"/>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="48"/>
+        <source>The folder %1 could not be written.</source>
+        <translation>No se pudo escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="57"/>
+        <source>%1 could not be written.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="103"/>
+        <source>%1
+
+Do you want to open it read-only?</source>
+        <translation>%1
+
+¿Desea abrirlo en solo lectura?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <source>File In Use</source>
+        <translation>Archivo en uso</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="111"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de cerrar Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="125"/>
+        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <translation>El archivo temporal contiene notas que no se han guardado con un nombre. ¿Desea guardarlas?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="175"/>
+        <source>The note file %1 is damaged: %2.
+
+It is opened read-only, so that nothing in it is changed.</source>
+        <translation>El archivo de notas %1 está dañado: %2.
+
+Se abre en solo lectura, para que no se cambie nada en él.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="179"/>
+        <source>The file is damaged: %1.</source>
+        <translation>El archivo está dañado: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="182"/>
+        <source>The note file %1 can not be opened: %2.</source>
+        <translation>No se puede abrir el archivo de notas %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <translation>El archivo Temp no se guardará. ¿Desea guardar este archivo?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="236"/>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <source>The file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="274"/>
+        <source>before the file is saved under another name</source>
+        <translation>antes de guardar el archivo con otro nombre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="284"/>
+        <source>There is a duplicate file. Please save as a different name.</source>
+        <translation>Ya existe un archivo con ese nombre. Guárdelo con otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="285"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="298"/>
+        <source>Duplicate File</source>
+        <translation>Archivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="295"/>
+        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <translation>Ya existe una carpeta de notas llamada %1. Guárdelo con otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="307"/>
+        <source>Saving %1 as %2…</source>
+        <translation>Guardando %1 como %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="315"/>
+        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
+        <translation>No se pudo guardar el archivo como %1. %2 Kavrix sigue con %3.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::HelpWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <source>Kavrix Help</source>
+        <translation>Ayuda de Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <source>The help pages could not be found in %1.</source>
+        <translation>No se encontraron las páginas de ayuda en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
+        <translation>Este es Kavrix %1. Kavrix se instala desde su paquete .deb o desde el código fuente, no desde un repositorio de paquetes, así que nada descarga actualizaciones por sí solo. Para actualizar, instale el .deb más reciente con su gestor de paquetes (sudo apt install ./kavrix_VERSION_amd64.deb), o compile el código fuente más reciente e instálelo como antes.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Libname</name>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
+        <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
+        <translation>Un nombre de biblioteca es un nombre de archivo: no puede contener / ni \ ni .., ni empezar por un punto. Use otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="28"/>
+        <source>A library name can not contain control characters. Please use a different name.</source>
+        <translation>Un nombre de biblioteca no puede contener caracteres de control. Use otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="33"/>
+        <source>The library name is too long. Please use a shorter name.</source>
+        <translation>El nombre de la biblioteca es demasiado largo. Use un nombre más corto.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <source>Enter Library Name</source>
+        <translation>Introduzca el nombre de la biblioteca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <source>Create a new Kavrix file and folder library.</source>
+        <translation>Crear un archivo Kavrix nuevo y su carpeta de biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <source>Library Name</source>
+        <translation>Nombre de la biblioteca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <source>Please enter a library name.</source>
+        <translation>Introduzca un nombre de biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <source>There is a duplicate file. Please use a different name.</source>
+        <translation>Ya existe un archivo con ese nombre. Use otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <source>Duplicate File</source>
+        <translation>Archivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <source>There is already a note folder named %1. Please use a different name.</source>
+        <translation>Ya existe una carpeta de notas llamada %1. Use otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Links</name>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <source>Internet Hyperlink</source>
+        <translation>Hiperenlace de Internet</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <source>Attach links</source>
+        <translation>Adjuntar enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
+        <translation>Asigne cualquier número de enlaces de Internet y direcciones de correo electrónico al registro actual.</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <source>Paste hyperlink</source>
+        <translation>Pegar hiperenlace</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Attach</source>
+        <translation>Adjuntar</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <source>Add hyperlink to list</source>
+        <translation>Añadir el hiperenlace a la lista</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <source>E-mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <source>Paste e-mail address</source>
+        <translation>Pegar dirección de correo</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Add e-mail to list</source>
+        <translation>Añadir el correo a la lista</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close Link module</source>
+        <translation>Cerrar el módulo de enlaces</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MDIForm1</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de cerrar Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <source>All records are displayed.</source>
+        <translation>Se muestran todos los registros.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Pulse Aceptar para eliminar este registro, o Cancelar para anular.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>¡Atención! Confirmar eliminación...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Record</source>
+        <translation> %1 registro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="207"/>
+        <location filename="../src/app/window/main_window.cpp" line="211"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de mostrar las notas de otro archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="116"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>&amp;Deshacer eliminación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="126"/>
+        <source>Read-only: </source>
+        <translation>Solo lectura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="146"/>
+        <source> (read-only)</source>
+        <translation> (solo lectura)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 caracteres usados (quedan %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="117"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Deshacer eliminación</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Records</source>
+        <translation> %1 registros</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MainActions</name>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <source>Open Kavrix file</source>
+        <translation>Abrir archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <source>Add new note</source>
+        <translation>Añadir nota nueva</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <source>Save current note</source>
+        <translation>Guardar la nota actual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <source>Delete current note</source>
+        <translation>Eliminar la nota actual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <source>Open category manager</source>
+        <translation>Abrir el gestor de categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <source>Search all notes</source>
+        <translation>Buscar en todas las notas</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <source>Reset to original list</source>
+        <translation>Volver a la lista original</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <source>Attach files</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <source>Attach links</source>
+        <translation>Adjuntar enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <source>Kavrix Tools</source>
+        <translation>Herramientas de Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <source>Category &amp;Manager</source>
+        <translation>&amp;Gestor de categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <source>S&amp;earch</source>
+        <translation>Realizar bú&amp;squeda</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <source>View &amp;License Agreement</source>
+        <translation>Ver acuerdo de &amp;licencia</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <source>&amp;Visit </source>
+        <translation>&amp;Visitar </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <source>&amp;New File</source>
+        <translation>&amp;Nuevo archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <source>&amp;Open File</source>
+        <translation>&amp;Abrir archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <source>&amp;Save File As</source>
+        <translation>&amp;Guardar archivo como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <source>&amp;Add Notes From Another Kavrix File</source>
+        <translation>Aña&amp;dir notas de otro archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <source>Merge &amp;Conflict Copy…</source>
+        <translation>&amp;Fusionar copia en conflicto…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <source>&amp;Print Current Record</source>
+        <translation>Im&amp;primir registro actual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <source>&amp;Add Note</source>
+        <translation>&amp;Añadir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <source>&amp;Save Note</source>
+        <translation>G&amp;uardar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <source>&amp;Delete Note</source>
+        <translation>&amp;Eliminar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Deshacer eliminación</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <source>&amp;Reset Search</source>
+        <translation>&amp;Restablecer búsqueda</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <source>&amp;Security</source>
+        <translation>&amp;Seguridad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <source>&amp;Set Password</source>
+        <translation>&amp;Establecer contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <source>&amp;Default Startup Size</source>
+        <translation>&amp;Tamaño de inicio predeterminado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <source>&amp;Change Appearance</source>
+        <translation>&amp;Cambiar apariencia</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>&amp;Help With Kavrix</source>
+        <translation>Ayuda de &amp;Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>&amp;Open Example File</source>
+        <translation>Abrir archivo de &amp;ejemplo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <source>&amp;Check for Updates</source>
+        <translation>&amp;Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <source>&amp;Uninstall Instructions</source>
+        <translation>Instrucciones de &amp;desinstalación</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <source>&amp;About Kavrix</source>
+        <translation>&amp;Acerca de Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <source>&amp;Paste Copied Text</source>
+        <translation>&amp;Pegar texto copiado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <source>&amp;Import Tab Delimited File</source>
+        <translation>&amp;Importar archivo delimitado por tabulaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <source>&amp;Export Tab Delimited File</source>
+        <translation>&amp;Exportar archivo delimitado por tabulaciones</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <source>Main toolbar</source>
+        <translation>Barra de herramientas principal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ManagerListModel</name>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="37"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteAttachments</name>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <source>Select File to Attach</source>
+        <translation>Seleccionar archivo para adjuntar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>No se puede adjuntar un archivo llamado Links.log, porque la nota guarda sus enlaces con ese nombre. Cambie el nombre del archivo y adjúntelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
+        <translation>No se pudo volver a crear la carpeta de adjuntos de la nota &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
+        <translation>No se pudo crear una carpeta de adjuntos para la nota &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
+        <translation>No se pudo registrar la carpeta de adjuntos de la nota &quot;%1&quot; en %2: %3. No se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Ya hay un archivo con ese nombre entre los adjuntos. Pulse Aceptar para reemplazarlo o Cancelar para detenerse.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <source>Duplicate File</source>
+        <translation>Archivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
+        <translation>Se produjo un error al copiar el archivo %1: %2. Los archivos de la nota quedan como estaban.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <source>File Copy Failed</source>
+        <translation>Error al copiar el archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <source>Delete File Attachment</source>
+        <translation>Eliminar archivo adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>¿Eliminar de esta nota el archivo adjunto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <source>The file &quot;%1&quot; was moved to the trash.</source>
+        <translation>El archivo &quot;%1&quot; se movió a la papelera.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <source>there is no trash folder, and %1 can not be made</source>
+        <translation>no hay carpeta de papelera y no se puede crear %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>No se puede mover el archivo &quot;%1&quot; a la papelera: %2
+
+¿Eliminarlo definitivamente? Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <source>The file &quot;%1&quot; could not be deleted: %2</source>
+        <translation>No se pudo eliminar el archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <source>The file &quot;%1&quot; was deleted.</source>
+        <translation>Se eliminó el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
+        <source>File Folder Name: %1 (made %2)</source>
+        <translation>Carpeta de archivos: %1 (creada el %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <source>File Folder Name: %1</source>
+        <translation>Carpeta de archivos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
+        <translation>No se pudo añadir el enlace. Pruebe a crear una nota nueva y adjuntar después el enlace.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <source>Attachment Aborted</source>
+        <translation>Adjunto cancelado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
+        <translation>La lista de enlaces %1 se modificó fuera de Kavrix; se recargó y el enlace se añadió tras sus enlaces.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
+        <translation>El enlace %1 ya no está en la lista de enlaces %2: se modificó fuera de Kavrix. No se eliminó nada; los enlaces se recargaron.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
+        <translation>No se pudo eliminar el enlace %1 de %2: %3 No se eliminó nada; los enlaces se recargaron.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteDocument</name>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="54"/>
+        <source>You may read the file %1 but not change it.</source>
+        <translation>Puede leer el archivo %1, pero no modificarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="106"/>
+        <source>%1 is open read-only, so nothing in it can be changed here. %2</source>
+        <translation>%1 está abierto en solo lectura, así que aquí no se puede cambiar nada en él. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="120"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix. Nothing was changed.</source>
+        <translation>El archivo de notas %1 ya no está: se movió o eliminó fuera de Kavrix. No se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="133"/>
+        <source>The file %1 was changed outside Kavrix, so nothing was changed. The list was reloaded; please try again.</source>
+        <translation>El archivo %1 se modificó fuera de Kavrix, así que no se cambió nada. La lista se recargó; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="266"/>
+        <location filename="../src/app/document/note_document.cpp" line="278"/>
+        <source>The note file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo de notas %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="371"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="305"/>
+        <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
+        <translation>Este archivo contiene tantas notas como admite un archivo de notas (%1). Cree un archivo nuevo para más notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="385"/>
+        <source>The new note could not be written to %1.</source>
+        <translation>No se pudo escribir la nota nueva en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="428"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="303"/>
+        <source>The note could not be saved to %1.</source>
+        <translation>No se pudo guardar la nota en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
+        <source>Please select a record</source>
+        <translation>Seleccione un registro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="61"/>
+        <source>The new note was removed.</source>
+        <translation>Se quitó la nota nueva.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="70"/>
+        <source>The note could not be deleted from %1.</source>
+        <translation>No se pudo eliminar la nota de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="79"/>
+        <source>The note &quot;%1&quot; was changed or deleted outside Kavrix, so it was not deleted from %2. The list was reloaded.</source>
+        <translation>La nota &quot;%1&quot; se modificó o eliminó fuera de Kavrix, así que no se eliminó de %2. La lista se recargó.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="106"/>
+        <source>Note deleted. Edit &gt; Undo Delete brings it back.</source>
+        <translation>Nota eliminada. Editar &gt; Deshacer eliminación la recupera.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="117"/>
+        <source>The deleted note could not be put back into %1.</source>
+        <translation>No se pudo restaurar la nota eliminada en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="131"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="132"/>
+        <source>The deleted note is back.</source>
+        <translation>Se ha recuperado la nota eliminada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="462"/>
+        <source>Please type a search key.</source>
+        <translation>Escriba un término de búsqueda.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="479"/>
+        <source>Sorry! Search key not found.</source>
+        <translation>No se encontró el término de búsqueda.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %1 matching records.</source>
+        <translation>La búsqueda encontró %1 registros coincidentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %1 records in the %2 category</source>
+        <translation>Hay %1 registros en la categoría %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="76"/>
+        <source>The file %1 was changed outside Kavrix; the list was reloaded.</source>
+        <translation>El archivo %1 se modificó fuera de Kavrix; la lista se recargó.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="82"/>
+        <source>The file is no longer there: it was moved or deleted outside Kavrix. Nothing was written.</source>
+        <translation>El archivo ya no está: se movió o eliminó fuera de Kavrix. No se escribió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="89"/>
+        <source>The file kept changing outside Kavrix while it was written. Nothing was written; please try again.</source>
+        <translation>El archivo siguió cambiando fuera de Kavrix mientras se escribía. No se escribió nada; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="96"/>
+        <source>%1 (conflict %2)</source>
+        <translation>%1 (conflicto %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="147"/>
+        <source>it kept changing while it was read</source>
+        <translation>siguió cambiando mientras se leía</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="150"/>
+        <source>The file %1 was changed outside Kavrix but could not be read again (%2). Nothing was written.</source>
+        <translation>El archivo %1 se modificó fuera de Kavrix, pero no se pudo volver a leer (%2). No se escribió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="240"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
+        <translation>El archivo de notas %1 ya no está: se movió o eliminó fuera de Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="252"/>
+        <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
+        <translation>La nota que edita se modificó o eliminó allí; al guardar, su edición se conserva como nota nueva.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="319"/>
+        <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
+        <translation>El archivo %1 se modificó fuera de Kavrix; su edición se conservó como la nota nueva &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
+        <source>Your new note was added after the notes it holds now.</source>
+        <translation>Su nota nueva se añadió después de las notas que el archivo contiene ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteEdits</name>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="29"/>
+        <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
+        <translation>La nota mostrada tiene cambios sin guardar. ¿Desea guardarlos %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="92"/>
+        <source>untitled note</source>
+        <translation>nota sin título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="107"/>
+        <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
+        <translation>Kavrix se cerró antes de guardar sus cambios en &quot;%1&quot;. ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="141"/>
+        <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
+        <translation>Sus cambios sin guardar están de nuevo en el editor. Guarde la nota para conservarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMerge</name>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <source>The file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <source>The notes of %1 could not be read.</source>
+        <translation>No se pudieron leer las notas de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <source>The note could not be added to %1.</source>
+        <translation>No se pudo añadir la nota a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Orvanes</name>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>No hay ninguna nota en la que escribir. Añada una nota primero.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
+        <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
+        <translation>El título admite como máximo 60 caracteres: se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="30"/>
+        <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
+        <translation>El texto admite como máximo 12000 caracteres: se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Doble clic en una palabra para copiarla</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Texto de la nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <source>Attach file</source>
+        <translation>Adjuntar archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <source>Delete file attachment</source>
+        <translation>Eliminar archivo adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Adjuntar enlace web o de correo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <source>Delete link</source>
+        <translation>Eliminar enlace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <source>Copy selected link</source>
+        <translation>Copiar el enlace seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <source>Double-click to open</source>
+        <translation>Doble clic para abrir</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::OutsideWatch</name>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="75"/>
+        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <translation>Se encontró un cambio sin terminar de %1 que no corresponde al archivo tal como está ahora; se apartó como %2. El archivo se dejó como está.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="79"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Password</name>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <source>The file %1 could not be read.
+
+%2</source>
+        <translation>No se pudo leer el archivo %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <source>Password Reminder</source>
+        <translation>Recordatorio de contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Incorrect password. Please try again</source>
+        <translation>Contraseña incorrecta. Inténtelo de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>La impresora no acepta la solicitud de impresión.  Puede que el software de la impresora esté dañado.  Si el problema continúa, reinstale el software de la impresora.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Error de impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>La impresión de notas con imágenes se limita a 2000 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Impresión de imágenes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>No hay ninguna nota que imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Archivos Kavrix (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>No se pudieron conservar sus cambios sin guardar en una copia de recuperación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Rename</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="112"/>
+        <source>Rename Category</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>New category name</source>
+        <translation>Nuevo nombre de la categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="119"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Security</name>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="38"/>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="55"/>
+        <source>Enter Password</source>
+        <translation>Introducir contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="59"/>
+        <source>Repeat Password</source>
+        <translation>Repetir contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="63"/>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="73"/>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="75"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="94"/>
+        <source>The password only guards opening this file in Kavrix; the notes in it are not encrypted.</source>
+        <translation>La contraseña solo protege la apertura de este archivo en Kavrix; sus notas no están cifradas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Passwords don&apos;t match. Please re-enter.</source>
+        <translation>Las contraseñas no coinciden. Vuelva a introducirlas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>The password could not be stored.</source>
+        <translation>No se pudo guardar la contraseña.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>Hashing the password failed.</source>
+        <translation>Falló el cálculo del hash de la contraseña.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <source>The password could not be written to %1.</source>
+        <translation>No se pudo escribir la contraseña en %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <source>The file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::SimpleCombo</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <source>Chosen note</source>
+        <translation>Nota elegida</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::StatusPanels</name>
+    <message>
+        <location filename="../src/app/window/status_panels.cpp" line="44"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPad</name>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
+        <source>Printer Error</source>
+        <translation>Error de impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="35"/>
+        <source>Calculation History</source>
+        <translation>Historial de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+</TS>

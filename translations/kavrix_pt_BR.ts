@@ -1,0 +1,2187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>LongWork</name>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="124"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/desktop/long_work.cpp" line="125"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AboutWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <source>About Kavrix</source>
+        <translation>Sobre o Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CalcPad</name>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Visor da calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Raiz quadrada</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Limpar memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Somar à memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Colar memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <source>Subtract</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <source>Memory contents</source>
+        <translation>Conteúdo da memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="179"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Passar a seleção para a calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <source>Clear calculation list</source>
+        <translation>Limpar a lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy Selection</source>
+        <translation>Copiar seleção</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <source>Copy selected calculation</source>
+        <translation>Copiar o cálculo selecionado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print Output</source>
+        <translation>Imprimir resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <source>Print calculation output</source>
+        <translation>Imprimir os cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <source>Calculation history</source>
+        <translation>Histórico de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <source>Next Month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <source>Next Year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <source>Copy &amp;Result</source>
+        <translation>Copiar &amp;resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <source>Copy &amp;Memory</source>
+        <translation>Copiar &amp;memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>Copiar seleção da &amp;lista</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <source>&amp;Close Calculator</source>
+        <translation>&amp;Fechar calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <source>Empty</source>
+        <translation>Vazia</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryChooser</name>
+    <message>
+        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <source>Category of this note</source>
+        <translation>Categoria desta nota</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryCommands</name>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
+        <translation>A lista de categorias %1 foi alterada fora do Kavrix, então nada foi removido. A lista foi recarregada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <source>The category list %1 could not be written.</source>
+        <translation>Não foi possível gravar a lista de categorias %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
+        <translation>A categoria %1 não está mais na lista de categorias %2: foi renomeada ou excluída fora do Kavrix. Nada foi alterado; a lista foi recarregada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <source>There is already a category named %1. Please choose another name.</source>
+        <translation>Já existe uma categoria chamada %1. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="204"/>
+        <source>Renaming the category %1 in %2…</source>
+        <translation>Renomeando a categoria %1 em %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="205"/>
+        <source>Deleting the category %1 in %2…</source>
+        <translation>Excluindo a categoria %1 em %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="223"/>
+        <source>The category could not be changed in %1.</source>
+        <translation>Não foi possível alterar a categoria em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="251"/>
+        <source>Saving the categories of the notes in %1…</source>
+        <translation>Salvando as categorias das notas em %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/category_commands.cpp" line="256"/>
+        <source>The categories could not be saved to %1.</source>
+        <translation>Não foi possível salvar as categorias em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryMgr</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
+        <source>Please select a category.</source>
+        <translation>Selecione uma categoria.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="23"/>
+        <source>You cannot delete this default category.</source>
+        <translation>Não é possível excluir esta categoria padrão.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="25"/>
+        <source>Please select a record</source>
+        <translation>Selecione um registro</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="27"/>
+        <source>The category %1 is not in the category list: only its notes carry it, so it can not be deleted or renamed here. Create a category of that name to add it to the list, or assign its notes to another category.</source>
+        <translation>A categoria %1 não está na lista de categorias: só as notas dela a usam, então ela não pode ser excluída nem renomeada aqui. Crie uma categoria com esse nome para adicioná-la à lista ou atribua as notas dela a outra categoria.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="39"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="277"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="280"/>
+        <source>Delete selected category</source>
+        <translation>Excluir a categoria selecionada</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="148"/>
+        <source>Categories Control Panel</source>
+        <translation>Painel de controle de categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="155"/>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="171"/>
+        <source>Rename Category</source>
+        <translation>Renomear categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="207"/>
+        <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
+        <translation>Use o painel de controle para adicionar, excluir ou renomear categorias e atribuir registros. Clique com o botão direito numa categoria selecionada para renomeá-la. </translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="221"/>
+        <source>Select Category</source>
+        <translation>Selecionar categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="227"/>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="228"/>
+        <source>Right-click to rename a category</source>
+        <translation>Botão direito para renomear uma categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="246"/>
+        <source>Add the new category</source>
+        <translation>Adicionar a nova categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="263"/>
+        <source>Create new category</source>
+        <translation>Criar nova categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="290"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="360"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="385"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="522"/>
+        <source>Assign Record</source>
+        <translation>Atribuir registro</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="303"/>
+        <source>Queue the selected note for the category</source>
+        <translation>Pôr a nota selecionada na fila da categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="308"/>
+        <source>Notes to assign</source>
+        <translation>Notas a atribuir</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="315"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="418"/>
+        <source>Assign records to %1</source>
+        <translation>Atribuir registros a %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryTree</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="41"/>
+        <source>Not in the category list</source>
+        <translation>Fora da lista de categorias</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryWindows</name>
+    <message>
+        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ConflictMerge</name>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
+        <source>there is no trash: the folder %1 could not be made</source>
+        <translation>não há lixeira: não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="78"/>
+        <source>Read-only: </source>
+        <translation>Somente leitura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="88"/>
+        <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
+        <translation>Um programa de sincronização criou uma cópia em conflito deste arquivo: %1. Use Arquivo &gt; Mesclar cópia em conflito… para adicionar as notas dela a este arquivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="92"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="103"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="121"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="215"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="232"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="242"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="250"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
+        <source>No conflict copy of %1 lies beside it any more.</source>
+        <translation>Não há mais nenhuma cópia em conflito ao lado de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="111"/>
+        <source>Merge Conflict Copy</source>
+        <translation>Mesclar cópia em conflito</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="117"/>
+        <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
+        <translation>%1 não é uma cópia em conflito de %2, então nada foi mesclado. Para adicionar notas de qualquer outro arquivo, use Arquivo &gt; Adicionar notas de outro arquivo Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
+        <source>The conflict copy %1 could not be read.
+
+%2</source>
+        <translation>Não foi possível ler a cópia em conflito %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="133"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="187"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="156"/>
+        <source>Merging the conflict copy %1 into %2…</source>
+        <translation>Mesclando a cópia em conflito %1 em %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="164"/>
+        <source>The merge of the conflict copy %1 was stopped; nothing was changed.</source>
+        <translation>A mesclagem da cópia em conflito %1 foi interrompida; nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="175"/>
+        <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
+        <translation>%1 foi alterado fora do Kavrix enquanto a cópia em conflito %2 era mesclada, então nada foi mesclado. O arquivo foi lido novamente: mescle a cópia mais uma vez.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
+        <source>The conflict copy %1 could not be merged into %2; nothing was changed.
+
+%3</source>
+        <translation>Não foi possível mesclar a cópia em conflito %1 em %2; nada foi alterado.
+
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="199"/>
+        <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
+        <translation>Cópia em conflito mesclada. Notas adicionadas: %1; já presentes: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="202"/>
+        <source>The notes of the conflict copy %1 were merged into %2.
+
+Notes added: %3
+Notes already present: %4
+Categories added: %5
+Attachment folders copied: %6</source>
+        <translation>As notas da cópia em conflito %1 foram mescladas em %2.
+
+Notas adicionadas: %3
+Notas já presentes: %4
+Categorias adicionadas: %5
+Pastas de anexos copiadas: %6</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
+        <source>Attachment folders found in this file&apos;s folder: %1</source>
+        <translation>Pastas de anexos encontradas na pasta deste arquivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="229"/>
+        <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
+        <translation>Mover para a lixeira a cópia em conflito %1 e a pasta de notas %2?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="231"/>
+        <source>Move the conflict copy %1 to the trash?</source>
+        <translation>Mover para a lixeira a cópia em conflito %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="238"/>
+        <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
+        <translation>Não foi possível mover para a lixeira a cópia em conflito %1 (%2), então ela ficou onde está. As notas dela já estão em %3: você mesmo pode excluí-la.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
+        <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
+        <translation>Não foi possível mover para a lixeira a pasta de notas %1 da cópia em conflito (%2), então ela ficou onde está.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F1</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Notas encontradas</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F2</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Selecionar categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F3</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Adicionar notas de outro arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Abrir arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Abrir o arquivo de origem</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Adicionar a nota selecionada</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Adicionar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Clique para selecionar um item</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Fechar o arquivo de origem</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::F4</name>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (padrão)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Médio (padrão)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Texto do título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Texto da nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Opções de exibição</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Restaurar o texto e o fundo padrão (clique em Aplicar para restaurar)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Manter o Kavrix sobre as outras janelas (sempre visível)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <source>Tab delimited text files (*.txt)|*.txt</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Arquivos de texto delimitado por tabulações (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Arquivos de texto (*.txt)|*.txt|Arquivos de tabulações (*.tab)|*.tab|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <source>No data found.</source>
+        <translation>Nenhum dado encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <source>Error!</source>
+        <translation>Erro!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
+        <translation>Um arquivo de notas comporta no máximo %1 notas: as últimas %2 linhas do texto não foram importadas.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota com título maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
+            <numerusform>Notas com título maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota com texto maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
+            <numerusform>Notas com texto maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="127"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 é o arquivo de notas aberto. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
+        <translation>%1 é um arquivo de notas. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
+        <translation>%1 é um link simbólico. A exportação não substitui um link nem grava através dele num arquivo: escolha o próprio arquivo ou outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <source>%1 is a folder: please choose a file name.</source>
+        <translation>%1 é uma pasta: escolha um nome de arquivo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="279"/>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <source>Confirm Save As</source>
+        <translation>Confirmar Salvar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <source>Exporting the notes to %1…</source>
+        <translation>Exportando as notas para %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <source>The file %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>Não foi possível gravar o arquivo %1: nada foi exportado.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="68"/>
+        <source>before another file is opened</source>
+        <translation>antes de abrir outro arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="249"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <source>it does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation>Não foi possível ler o arquivo %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="178"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="183"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="317"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <source>The note file %1 could not be made: nothing was imported.
+
+%2</source>
+        <translation>Não foi possível criar o arquivo de notas %1: nada foi importado.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
+        <translation>A pasta %1 já existe: um arquivo de notas importado recebe uma pasta nova própria. Use outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
+        <translation>O arquivo de notas %1 já existe: nada foi importado. Use outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
+        <translation>O arquivo %1 contém %2 notas: o texto copiado só preenche um arquivo que contém uma nota. Crie um novo arquivo Kavrix antes de continuar.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
+        <translation>Esta operação substitui (preenche) o arquivo atual por um novo arquivo Kavrix feito a partir do texto copiado. Deseja continuar?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <source>Error...</source>
+        <translation>Erro...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <source>Please Note!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <source>before the copied text replaces the note</source>
+        <translation>antes que o texto copiado substitua a nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <source>Importing the copied text into %1…</source>
+        <translation>Importando o texto copiado para %1…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <source>The copied text could not be written to %1.
+
+%2</source>
+        <translation>Não foi possível gravar o texto copiado em %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="43"/>
+        <source>The folder %1 could not be made.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="48"/>
+        <source>The folder %1 could not be written.</source>
+        <translation>Não foi possível gravar na pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="57"/>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="103"/>
+        <source>%1
+
+Do you want to open it read-only?</source>
+        <translation>%1
+
+Deseja abri-lo somente para leitura?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <source>File In Use</source>
+        <translation>Arquivo em uso</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="111"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de fechar o Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="125"/>
+        <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
+        <translation>O arquivo temporário contém notas que não foram salvas com um nome. Deseja salvá-las?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="175"/>
+        <source>The note file %1 is damaged: %2.
+
+It is opened read-only, so that nothing in it is changed.</source>
+        <translation>O arquivo de notas %1 está danificado: %2.
+
+Ele é aberto somente para leitura, para que nada nele seja alterado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="179"/>
+        <source>The file is damaged: %1.</source>
+        <translation>O arquivo está danificado: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="182"/>
+        <source>The note file %1 can not be opened: %2.</source>
+        <translation>Não é possível abrir o arquivo de notas %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <source>The Temp file will not be saved. Do you want to save this file?</source>
+        <translation>O arquivo Temp não será salvo. Deseja salvar este arquivo?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="236"/>
+        <source>Warning!</source>
+        <translation>Aviso!</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="274"/>
+        <source>before the file is saved under another name</source>
+        <translation>antes de salvar o arquivo com outro nome</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="284"/>
+        <source>There is a duplicate file. Please save as a different name.</source>
+        <translation>Já existe um arquivo com esse nome. Salve com outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="285"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="298"/>
+        <source>Duplicate File</source>
+        <translation>Arquivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="295"/>
+        <source>There is already a note folder named %1. Please save as a different name.</source>
+        <translation>Já existe uma pasta de notas chamada %1. Salve com outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="307"/>
+        <source>Saving %1 as %2…</source>
+        <translation>Salvando %1 como %2…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="315"/>
+        <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
+        <translation>Não foi possível salvar o arquivo como %1. %2 O Kavrix continua com %3.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::HelpWindow</name>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <source>Kavrix Help</source>
+        <translation>Ajuda do Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <source>The help pages could not be found in %1.</source>
+        <translation>As páginas de ajuda não foram encontradas em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
+        <translation>Este é o Kavrix %1. O Kavrix é instalado a partir do seu pacote .deb ou do código-fonte, não de um repositório de pacotes, então nada busca atualizações sozinho. Para atualizar, instale o .deb mais recente com o seu gerenciador de pacotes (sudo apt install ./kavrix_VERSION_amd64.deb), ou compile o código-fonte mais recente e instale-o como antes.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <source>Check for Updates</source>
+        <translation>Buscar atualizações</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Libname</name>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
+        <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
+        <translation>Um nome de biblioteca é um nome de arquivo: não pode conter / nem \ nem .., nem começar com um ponto. Use outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="28"/>
+        <source>A library name can not contain control characters. Please use a different name.</source>
+        <translation>Um nome de biblioteca não pode conter caracteres de controle. Use outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="33"/>
+        <source>The library name is too long. Please use a shorter name.</source>
+        <translation>O nome da biblioteca é longo demais. Use um nome mais curto.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <source>Enter Library Name</source>
+        <translation>Digite o nome da biblioteca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <source>Create a new Kavrix file and folder library.</source>
+        <translation>Criar um novo arquivo Kavrix e a pasta da biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <source>Library Name</source>
+        <translation>Nome da biblioteca</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <source>Please enter a library name.</source>
+        <translation>Digite um nome de biblioteca.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <source>There is a duplicate file. Please use a different name.</source>
+        <translation>Já existe um arquivo com esse nome. Use outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <source>Duplicate File</source>
+        <translation>Arquivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <source>There is already a note folder named %1. Please use a different name.</source>
+        <translation>Já existe uma pasta de notas chamada %1. Use outro nome.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Links</name>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <source>Internet Hyperlink</source>
+        <translation>Hiperlink da Internet</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <source>Attach links</source>
+        <translation>Anexar links</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
+        <translation>Atribua quantos links da Internet e endereços de e-mail quiser ao registro atual.</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <source>Paste hyperlink</source>
+        <translation>Colar hiperlink</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Attach</source>
+        <translation>Anexar</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <source>Add hyperlink to list</source>
+        <translation>Adicionar o hiperlink à lista</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <source>Paste e-mail address</source>
+        <translation>Colar endereço de e-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <source>Add e-mail to list</source>
+        <translation>Adicionar o e-mail à lista</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <source>Close Link module</source>
+        <translation>Fechar o módulo de links</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MDIForm1</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de fechar o Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <source>All records are displayed.</source>
+        <translation>Todos os registros estão sendo exibidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Clique em OK para excluir este registro, ou em Cancelar para desistir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>Aviso! Confirmar exclusão...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Record</source>
+        <translation> %1 registro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="207"/>
+        <location filename="../src/app/window/main_window.cpp" line="211"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de listar as notas de outro arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="116"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>&amp;Desfazer exclusão de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="126"/>
+        <source>Read-only: </source>
+        <translation>Somente leitura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="146"/>
+        <source> (read-only)</source>
+        <translation> (somente leitura)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 caracteres usados (restam %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="117"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Desfazer exclusão</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <source>Delete Note</source>
+        <translation>Excluir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <source> %1 Records</source>
+        <translation> %1 registros</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MainActions</name>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <source>Open Kavrix file</source>
+        <translation>Abrir arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <source>Add new note</source>
+        <translation>Adicionar nova nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <source>Save current note</source>
+        <translation>Salvar a nota atual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <source>Delete current note</source>
+        <translation>Excluir a nota atual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <source>Open category manager</source>
+        <translation>Abrir o gerenciador de categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <source>Search all notes</source>
+        <translation>Pesquisar em todas as notas</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <source>Reset to original list</source>
+        <translation>Voltar à lista original</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <source>Attach files</source>
+        <translation>Anexar arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <source>Attach links</source>
+        <translation>Anexar links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <source>Kavrix Tools</source>
+        <translation>Ferramentas do Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <source>Category &amp;Manager</source>
+        <translation>&amp;Gerenciador de categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <source>S&amp;earch</source>
+        <translation>&amp;Pesquisar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <source>View &amp;License Agreement</source>
+        <translation>Ver contrato de &amp;licença</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <source>&amp;Visit </source>
+        <translation>&amp;Visitar </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <source>&amp;New File</source>
+        <translation>&amp;Novo arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <source>&amp;Open File</source>
+        <translation>&amp;Abrir arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <source>&amp;Save File As</source>
+        <translation>&amp;Salvar arquivo como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <source>&amp;Add Notes From Another Kavrix File</source>
+        <translation>A&amp;dicionar notas de outro arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <source>Merge &amp;Conflict Copy…</source>
+        <translation>&amp;Mesclar cópia em conflito…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <source>&amp;Print Current Record</source>
+        <translation>Im&amp;primir registro atual</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <source>&amp;Add Note</source>
+        <translation>&amp;Adicionar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <source>&amp;Save Note</source>
+        <translation>&amp;Salvar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <source>&amp;Delete Note</source>
+        <translation>&amp;Excluir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Desfazer exclusão</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <source>&amp;Reset Search</source>
+        <translation>&amp;Redefinir pesquisa</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <source>&amp;Security</source>
+        <translation>&amp;Segurança</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <source>&amp;Set Password</source>
+        <translation>&amp;Definir senha</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <source>&amp;Default Startup Size</source>
+        <translation>&amp;Tamanho inicial padrão</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <source>&amp;Change Appearance</source>
+        <translation>&amp;Alterar aparência</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>&amp;Help With Kavrix</source>
+        <translation>&amp;Ajuda do Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>&amp;Open Example File</source>
+        <translation>Abrir arquivo de &amp;exemplo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <source>&amp;Check for Updates</source>
+        <translation>&amp;Buscar atualizações</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <source>&amp;Uninstall Instructions</source>
+        <translation>Instruções de &amp;desinstalação</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <source>&amp;About Kavrix</source>
+        <translation>&amp;Sobre o Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <source>&amp;Paste Copied Text</source>
+        <translation>&amp;Colar texto copiado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <source>&amp;Import Tab Delimited File</source>
+        <translation>&amp;Importar arquivo delimitado por tabulações</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <source>&amp;Export Tab Delimited File</source>
+        <translation>&amp;Exportar arquivo delimitado por tabulações</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <source>Delete Note</source>
+        <translation>Excluir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <source>Main toolbar</source>
+        <translation>Barra de ferramentas principal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ManagerListModel</name>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
+        <source>Subject</source>
+        <translation>Assunto</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="37"/>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteAttachments</name>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <source>Select File to Attach</source>
+        <translation>Selecionar arquivo para anexar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>Não é possível anexar um arquivo chamado Links.log, porque a nota guarda os links dela com esse nome. Renomeie o arquivo e anexe-o novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
+        <translation>Não foi possível recriar a pasta de anexos da nota &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível criar uma pasta de anexos para a nota &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
+        <translation>Não foi possível registrar a pasta de anexos da nota &quot;%1&quot; em %2: %3. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Já existe um arquivo com esse nome entre os anexos. Clique em OK para substituir ou em Cancelar para parar.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <source>Duplicate File</source>
+        <translation>Arquivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
+        <translation>Ocorreu um erro ao copiar o arquivo %1: %2. Os arquivos da nota continuam como estavam.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <source>File Copy Failed</source>
+        <translation>Falha ao copiar o arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <source>Delete File Attachment</source>
+        <translation>Excluir arquivo anexo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>Excluir desta nota o arquivo anexo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <source>The file &quot;%1&quot; was moved to the trash.</source>
+        <translation>O arquivo &quot;%1&quot; foi movido para a lixeira.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <source>there is no trash folder, and %1 can not be made</source>
+        <translation>não há pasta de lixeira e não é possível criar %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>Não é possível mover o arquivo &quot;%1&quot; para a lixeira: %2
+
+Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <source>The file &quot;%1&quot; could not be deleted: %2</source>
+        <translation>Não foi possível excluir o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <source>The file &quot;%1&quot; was deleted.</source>
+        <translation>O arquivo &quot;%1&quot; foi excluído.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
+        <source>File Folder Name: %1 (made %2)</source>
+        <translation>Pasta de arquivos: %1 (criada em %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <source>File Folder Name: %1</source>
+        <translation>Pasta de arquivos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
+        <translation>Não foi possível adicionar o link. Tente criar uma nova nota e depois anexar o link.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <source>Attachment Aborted</source>
+        <translation>Anexo cancelado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
+        <translation>A lista de links %1 foi alterada fora do Kavrix; ela foi recarregada e o link foi adicionado após os links dela.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
+        <translation>O link %1 não está mais na lista de links %2: ela foi alterada fora do Kavrix. Nada foi excluído; os links foram recarregados.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
+        <translation>Não foi possível excluir o link %1 de %2: %3 Nada foi excluído; os links foram recarregados.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteDocument</name>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="54"/>
+        <source>You may read the file %1 but not change it.</source>
+        <translation>Você pode ler o arquivo %1, mas não alterá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="106"/>
+        <source>%1 is open read-only, so nothing in it can be changed here. %2</source>
+        <translation>%1 está aberto somente para leitura, então nada nele pode ser alterado aqui. %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="120"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix. Nothing was changed.</source>
+        <translation>O arquivo de notas %1 não está mais lá: foi movido ou excluído fora do Kavrix. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="133"/>
+        <source>The file %1 was changed outside Kavrix, so nothing was changed. The list was reloaded; please try again.</source>
+        <translation>O arquivo %1 foi alterado fora do Kavrix, então nada foi alterado. A lista foi recarregada; tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="266"/>
+        <location filename="../src/app/document/note_document.cpp" line="278"/>
+        <source>The note file %1 could not be written.</source>
+        <translation>Não foi possível gravar o arquivo de notas %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="371"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="305"/>
+        <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
+        <translation>Este arquivo já contém o máximo de notas que um arquivo de notas comporta (%1). Crie um novo arquivo para mais notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="385"/>
+        <source>The new note could not be written to %1.</source>
+        <translation>Não foi possível gravar a nova nota em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="428"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="303"/>
+        <source>The note could not be saved to %1.</source>
+        <translation>Não foi possível salvar a nota em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
+        <source>Please select a record</source>
+        <translation>Selecione um registro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="61"/>
+        <source>The new note was removed.</source>
+        <translation>A nova nota foi removida.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="70"/>
+        <source>The note could not be deleted from %1.</source>
+        <translation>Não foi possível excluir a nota de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="79"/>
+        <source>The note &quot;%1&quot; was changed or deleted outside Kavrix, so it was not deleted from %2. The list was reloaded.</source>
+        <translation>A nota &quot;%1&quot; foi alterada ou excluída fora do Kavrix, então não foi excluída de %2. A lista foi recarregada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="106"/>
+        <source>Note deleted. Edit &gt; Undo Delete brings it back.</source>
+        <translation>Nota excluída. Editar &gt; Desfazer exclusão a traz de volta.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="117"/>
+        <source>The deleted note could not be put back into %1.</source>
+        <translation>Não foi possível restaurar a nota excluída em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="131"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="132"/>
+        <source>The deleted note is back.</source>
+        <translation>A nota excluída foi restaurada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="462"/>
+        <source>Please type a search key.</source>
+        <translation>Digite um termo de pesquisa.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="479"/>
+        <source>Sorry! Search key not found.</source>
+        <translation>Termo de pesquisa não encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %1 matching records.</source>
+        <translation>A pesquisa encontrou %1 registros correspondentes.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %1 records in the %2 category</source>
+        <translation>Há %1 registros na categoria %2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="76"/>
+        <source>The file %1 was changed outside Kavrix; the list was reloaded.</source>
+        <translation>O arquivo %1 foi alterado fora do Kavrix; a lista foi recarregada.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="82"/>
+        <source>The file is no longer there: it was moved or deleted outside Kavrix. Nothing was written.</source>
+        <translation>O arquivo não está mais lá: foi movido ou excluído fora do Kavrix. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="89"/>
+        <source>The file kept changing outside Kavrix while it was written. Nothing was written; please try again.</source>
+        <translation>O arquivo continuou mudando fora do Kavrix enquanto era gravado. Nada foi gravado; tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="96"/>
+        <source>%1 (conflict %2)</source>
+        <translation>%1 (conflito %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="147"/>
+        <source>it kept changing while it was read</source>
+        <translation>continuou mudando enquanto era lido</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="150"/>
+        <source>The file %1 was changed outside Kavrix but could not be read again (%2). Nothing was written.</source>
+        <translation>O arquivo %1 foi alterado fora do Kavrix, mas não foi possível lê-lo novamente (%2). Nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="240"/>
+        <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
+        <translation>O arquivo de notas %1 não está mais lá: foi movido ou excluído fora do Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="252"/>
+        <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
+        <translation>A nota que você está editando foi alterada ou excluída lá; ao salvar, sua edição é mantida como uma nova nota.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="319"/>
+        <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
+        <translation>O arquivo %1 foi alterado fora do Kavrix; sua edição foi mantida como a nova nota &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
+        <source>Your new note was added after the notes it holds now.</source>
+        <translation>Sua nova nota foi adicionada após as notas que o arquivo contém agora.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteEdits</name>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="29"/>
+        <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
+        <translation>A nota exibida tem alterações não salvas. Deseja salvá-las %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="92"/>
+        <source>untitled note</source>
+        <translation>nota sem título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="107"/>
+        <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
+        <translation>O Kavrix foi fechado antes de salvar suas alterações em &quot;%1&quot;. Restaurá-las?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="141"/>
+        <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
+        <translation>Suas alterações não salvas estão de volta no editor. Salve a nota para mantê-las.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMerge</name>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <source>The notes of %1 could not be read.</source>
+        <translation>Não foi possível ler as notas de %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <source>The note could not be added to %1.</source>
+        <translation>Não foi possível adicionar a nota a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Orvanes</name>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>Não há nenhuma nota onde digitar. Adicione uma nota primeiro.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
+        <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
+        <translation>O título comporta no máximo 60 caracteres: o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="30"/>
+        <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
+        <translation>O texto comporta no máximo 12000 caracteres: o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Clique duas vezes numa palavra para copiá-la</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Texto da nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <source>Attach file</source>
+        <translation>Anexar arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <source>Delete file attachment</source>
+        <translation>Excluir arquivo anexo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Anexar link da web ou de e-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <source>Delete link</source>
+        <translation>Excluir link</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <source>Copy selected link</source>
+        <translation>Copiar o link selecionado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <source>Double-click to open</source>
+        <translation>Clique duas vezes para abrir</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::OutsideWatch</name>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="75"/>
+        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <translation>Foi encontrada uma alteração inacabada de %1 que não corresponde ao arquivo como ele está agora; ela foi guardada à parte como %2. O arquivo ficou como está.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/outside_watch.cpp" line="79"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Password</name>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <source>Filename</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <source>The file %1 could not be read.
+
+%2</source>
+        <translation>Não foi possível ler o arquivo %1.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <source>Password Reminder</source>
+        <translation>Lembrete de senha</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <source>Incorrect password. Please try again</source>
+        <translation>Senha incorreta. Tente novamente</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>A impressora não está aceitando o pedido de impressão.  O software da impressora pode estar corrompido.  Se o problema continuar, reinstale o software da impressora.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Erro de impressora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>A impressão de notas com imagens é limitada a 2000 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Impressão de imagens</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>Não há nenhuma nota para imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Arquivos Kavrix (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>Não foi possível guardar suas alterações não salvas numa cópia de recuperação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Rename</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="112"/>
+        <source>Rename Category</source>
+        <translation>Renomear categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>New category name</source>
+        <translation>Novo nome da categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="119"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Security</name>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="38"/>
+        <source>Security</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="55"/>
+        <source>Enter Password</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="59"/>
+        <source>Repeat Password</source>
+        <translation>Repita a senha</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="63"/>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="73"/>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="75"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="78"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="94"/>
+        <source>The password only guards opening this file in Kavrix; the notes in it are not encrypted.</source>
+        <translation>A senha só protege a abertura deste arquivo no Kavrix; as notas nele não são criptografadas.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <source>Passwords don&apos;t match. Please re-enter.</source>
+        <translation>As senhas não coincidem. Digite-as novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>The password could not be stored.</source>
+        <translation>Não foi possível guardar a senha.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <source>Hashing the password failed.</source>
+        <translation>Falha ao calcular o hash da senha.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <source>The password could not be written to %1.</source>
+        <translation>Não foi possível gravar a senha em %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::SimpleCombo</name>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <source>Chosen note</source>
+        <translation>Nota escolhida</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::StatusPanels</name>
+    <message>
+        <location filename="../src/app/window/status_panels.cpp" line="44"/>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPad</name>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
+        <source>Printer Error</source>
+        <translation>Erro de impressora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="35"/>
+        <source>Calculation History</source>
+        <translation>Histórico de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+</context>
+</TS>
