@@ -554,7 +554,7 @@ Pastas de anexos copiadas: %6</translation>
     <message>
         <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
         <source>Add Note</source>
-        <translation>Adicionar nota</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <location filename="../src/app/panes/merge_pane.cpp" line="74"/>

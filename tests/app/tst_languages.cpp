@@ -1,18 +1,28 @@
 // The shipped languages: every message of the template translated, with the same placeholders
 // and access-key markers as its English text, and the access keys of each menu still unique.
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "app/dialogs/libname_dialog.h"
+#include "app/dialogs/password_dialogs.h"
+#include "app/dialogs/password_gate.h"
+#include "app/panes/layout_rules.h"
 #include "app/window/main_window.h"
+#include "attachments/ui/links_window.h"
+#include "categories/ui/category_manager.h"
 #include "window_fixture.h"
 
 using namespace kavrix;
@@ -51,8 +61,8 @@ QList<Message> readTs(const QString& path, QString* language = nullptr) {
         else if (name == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             m.unfinished = type == QLatin1String("unfinished");
-            const bool obsolete = type == QLatin1String("obsolete") ||
-                                  type == QLatin1String("vanished");
+            const bool obsolete =
+                type == QLatin1String("obsolete") || type == QLatin1String("vanished");
             // A plural message holds its forms; a plain one its text.
             QStringList forms;
             QString text;
@@ -85,6 +95,48 @@ int accessKeys(const QString& text) {
     QString t = text;
     t.remove(QStringLiteral("&&"));
     return int(t.count(QLatin1Char('&')));
+}
+
+// The texts of `window` that do not fit their control and say nothing of it: a label or a
+// button narrower (or, wrapped, lower) than its text needs, without a tool tip holding the text.
+QStringList cutTexts(QWidget* window, const QString& where) {
+    QStringList out;
+    auto plain = [](QString t) {
+        t.remove(QStringLiteral("&&"));
+        return t.remove(QLatin1Char('&'));
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        QString text;
+        bool fits = true;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            if (text.isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+                continue;
+            const QRect r = l->contentsRect();
+            fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                 : l->fontMetrics().horizontalAdvance(text) <= r.width();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            if (text.isEmpty()) continue;
+            // A picture button whose text is only its name.
+            if (auto* t = qobject_cast<QToolButton*>(b);
+                t && t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())
+                continue;
+            // The text and the icon beside it, with a little room for the button's frame.
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int frame = qobject_cast<QPushButton*>(b) ? 8 : 2;
+            fits = b->fontMetrics().horizontalAdvance(plain(text)) + icon + frame <= b->width();
+        } else {
+            continue;
+        }
+        if (!fits && !w->toolTip().contains(plain(text)))
+            out << QStringLiteral("%1: %2 \"%3\" (%4 of %5 pixels)")
+                       .arg(where, w->objectName(), plain(text))
+                       .arg(w->fontMetrics().horizontalAdvance(plain(text)))
+                       .arg(w->width());
+    }
+    return out;
 }
 
 QStringList languageFiles() {
@@ -151,7 +203,8 @@ class TestLanguages : public QObject {
                 if (at < 0 || at + 1 >= t.size()) continue;
                 const QChar key = t.at(at + 1).toLower();
                 if (keys.contains(key))
-                    clashes << QStringLiteral("%1: %2 / %3").arg(menu->title(), keys[key], a->text());
+                    clashes
+                        << QStringLiteral("%1: %2 / %3").arg(menu->title(), keys[key], a->text());
                 keys.insert(key, a->text());
             }
         }
@@ -159,6 +212,49 @@ class TestLanguages : public QObject {
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
         // The menus really speak the language.
         QVERIFY(fx.w.menuBar()->actions().first()->text() != QLatin1String("&File"));
+    }
+
+    // At the default window size, every text of every window fits its control or its control
+    // tells it whole in a tool tip.
+    void textsFitTheirControls_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QString();
+        for (const QString& f : languageFiles()) QTest::newRow(qPrintable(f)) << f;
+    }
+    void textsFitTheirControls() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        if (!file.isEmpty()) {
+            QVERIFY(
+                translator.load(QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/") +
+                                QString(file).replace(".ts", ".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QStringList cut;
+        {
+            WindowFixture fx({{"Alpha", "a", "Work"}});
+            fx.w.show();
+            for (RightPane pane :
+                 {RightPane::Orvanes, RightPane::F3, RightPane::F4, RightPane::CalcPad}) {
+                fx.w.showRightPane(pane);
+                cut << cutTexts(&fx.w, QStringLiteral("main window %1").arg(int(pane)));
+            }
+            fx.w.OpenCategoryManager();
+            cut << cutTexts(fx.w.categoryManager(), "category manager");
+            if (Links* links = fx.w.LinksWindow()) {
+                links->show();
+                cut << cutTexts(links, "links");
+            }
+        }
+        Libname libname;
+        Security security;
+        Password password;
+        for (QWidget* d : std::initializer_list<QWidget*>{&libname, &security, &password}) {
+            d->show();
+            cut << cutTexts(d, d->metaObject()->className());
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 };
 

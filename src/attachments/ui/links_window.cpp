@@ -1,5 +1,7 @@
 #include "links_window.h"
 
+#include <utility>
+
 #include <QKeyEvent>
 
 #include <QApplication>
@@ -122,6 +124,14 @@ Links::Links(QWidget* owner)
     for (QLineEdit* t : {Text1, Text2}) {
         const int h = qMax(t->height(), t->sizeHint().height());
         t->setGeometry(t->x(), t->y() + (px(320) - h) / 2, t->width(), h);
+    }
+    // A button whose word is longer in the user's language takes the room from its box.
+    for (auto [button, box] : {std::pair{Command1, Text1}, std::pair{Command2, Text2}}) {
+        const int need = button->fontMetrics().horizontalAdvance(button->text()) + px(180);
+        const int more = need - button->width();
+        if (more <= 0) continue;
+        button->setGeometry(button->x() - more, button->y(), need, button->height());
+        box->resize(qMax(0, box->width() - more), box->height());
     }
 
     connect(Command1, &QPushButton::clicked, this, [this] { attach(1, Text1); });

@@ -444,6 +444,21 @@ void CalcPad::layoutControls() {
     List1->setGeometry(pxRect(kList1, page));
     Command2->setGeometry(pxRect(kCommand2, page));
     CalcPadPrint->setGeometry(pxRect(kCalcPadPrint, page));
+    // Words longer in the user's language widen their buttons: "Reset" to the left, as far as
+    // the transfer button; the two below the list to the right, one after the other.
+    const auto need = [this](QPushButton* b) {
+        return b->fontMetrics().horizontalAdvance(b->text()) + px(180);
+    };
+    if (const int w = need(Command7); w > Command7->width()) {
+        const int left =
+            qMax(Command6->geometry().right() + px(60), Command7->geometry().right() + 1 - w);
+        Command7->setGeometry(left, Command7->y(), Command7->geometry().right() + 1 - left,
+                              Command7->height());
+    }
+    Command2->resize(qMax(Command2->width(), need(Command2)), Command2->height());
+    CalcPadPrint->setGeometry(qMax(CalcPadPrint->x(), Command2->geometry().right() + 1 + px(220)),
+                              CalcPadPrint->y(), qMax(CalcPadPrint->width(), need(CalcPadPrint)),
+                              CalcPadPrint->height());
     layoutCalendars();
 }
 
