@@ -118,6 +118,7 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
         emit edited();
     });
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
+    wireHits();
 }
 
 void Orvanes::buildToolbars() {
