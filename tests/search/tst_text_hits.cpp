@@ -2,13 +2,15 @@
 // the note (letter case and composed or decomposed accents alike), whole characters at a
 // time; and where "find next" and "find previous" go among the listed notes' hits.
 
-#include <QRandomGenerator>
 #include <QTest>
 
+#include "random_texts.h"
 #include "search/search_hits.h"
 #include "search/search_matcher.h"
 
 using namespace kavrix;
+using kavrix::test::codePoints;
+using kavrix::test::RandomTexts;
 
 namespace {
 
@@ -16,13 +18,6 @@ namespace {
 QString described(const QList<TextHit>& hits) {
     QStringList out;
     for (const TextHit& h : hits) out << QStringLiteral("%1+%2").arg(h.start).arg(h.length);
-    return out.join(' ');
-}
-
-QString codePoints(const QString& s) {
-    QStringList out;
-    for (char32_t c : s.toUcs4())
-        out << QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper();
     return out.join(' ');
 }
 
@@ -120,58 +115,12 @@ class TestTextHits : public QObject {
     // a text holds hits exactly when the search finds the key in it; the hits are whole
     // characters, in order, apart, and each holds the key by itself.
     void hitsWhereTheSearchFindsTheKey() {
-        static const QStringList pieces = {"a",
-                                           "A",
-                                           "s",
-                                           "S",
-                                           "e",
-                                           "E",
-                                           "k",
-                                           " ",
-                                           "ss",
-                                           "\u00DF",
-                                           "\u1E9E",
-                                           "\u017F",
-                                           "\u212A",
-                                           "\u00E9",
-                                           "\u00C9",
-                                           "\u0301",
-                                           "\u0323",
-                                           "\u0307",
-                                           "\u0130",
-                                           "\uFB01",
-                                           "\u03A3",
-                                           "\u03C2",
-                                           "\u03C3",
-                                           "\u1F88",
-                                           "\u0345",
-                                           "\u1100",
-                                           "\u1161",
-                                           "\uAC00",
-                                           "\u00C5",
-                                           "\u212B",
-                                           QString::fromUcs4(U"\U0001F600"),
-                                           QString::fromUcs4(U"\U00010400"),
-                                           QString::fromUcs4(U"\U00010428")};
-        QRandomGenerator rng(11);
-        const auto randomText = [&](int maxPieces) {
-            QString t;
-            const int n = int(rng.bounded(maxPieces + 1));
-            for (int i = 0; i < n; ++i) t += pieces[int(rng.bounded(int(pieces.size())))];
-            return t;
-        };
+        RandomTexts random(11);
         int found = 0;
         for (int round = 0; round < 5000; ++round) {
-            const QString text = randomText(round % 4 == 0 ? 40 : 12);
-            QString key = randomText(3);
-            if (round % 2 && !text.isEmpty()) {
-                // A piece of the text in other letter case: found more often than not.
-                const int at = int(rng.bounded(int(text.size())));
-                key = text.mid(at, 1 + int(rng.bounded(5)));
-                key = round % 4 == 1 ? key.toUpper() : key.toLower();
-                if (key.size() && key.back().isHighSurrogate()) key.chop(1);
-                if (key.size() && key.front().isLowSurrogate()) key.remove(0, 1);
-            }
+            const QString text = random.text(round % 4 == 0 ? 40 : 12);
+            // Pieces of the text in other letter case find something more often than not.
+            const QString key = random.key(text, round, round % 4 == 3);
             const QString where =
                 QStringLiteral("key %1 in text %2").arg(codePoints(key), codePoints(text));
             const QList<TextHit> hits = kavrix::textHits(text, key);
