@@ -570,6 +570,7 @@ void Orvanes::setLook(const Look& look) {
     TreeView1->setFont(look.listFont);
     TreeView2->setFont(look.listFont);
     layoutEditor();
+    markHits();  // in the colours of the new look
 }
 
 void Orvanes::setBodyPalette(const QColor& text, const QColor& back) {
