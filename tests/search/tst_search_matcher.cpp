@@ -2,15 +2,17 @@
 // Unicode, canonically equivalent spellings alike; the quick path over plain text checked
 // against a plain reference (decompose, fold each character, compose) on many random texts.
 
-#include <QRandomGenerator>
 #include <QTest>
 #include <QThreadPool>
 
+#include "random_texts.h"
 #include "search/caseless_text.h"
 #include "search/fold_tables.h"
 #include "search/search_matcher.h"
 
 using namespace kavrix;
+using kavrix::test::codePoints;
+using kavrix::test::RandomTexts;
 
 namespace {
 
@@ -24,13 +26,6 @@ QString reference(const QString& text) {
 
 bool referenceMatch(const QString& key, const QString& text) {
     return !key.isEmpty() && reference(text).contains(reference(key));
-}
-
-QString codePoints(const QString& s) {
-    QStringList out;
-    for (char32_t c : s.toUcs4())
-        out << QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar('0')).toUpper();
-    return out.join(' ');
 }
 
 }  // namespace
@@ -239,71 +234,12 @@ class TestSearchMatcher : public QObject {
 
     // Random texts from characters that fold in every way there is, against the reference.
     void randomTextsAgreeWithTheReference() {
-        static const QStringList pieces = {"a",
-                                           "B",
-                                           "k",
-                                           "K",
-                                           "s",
-                                           "S",
-                                           "e",
-                                           "E",
-                                           "i",
-                                           "I",
-                                           " ",
-                                           "1",
-                                           "ss",
-                                           "fi",
-                                           "\u00DF",
-                                           "\u1E9E",
-                                           "\u212A",
-                                           "\u017F",
-                                           "\u00E9",
-                                           "\u00C9",
-                                           "\u0301",
-                                           "\u0323",
-                                           "\u0307",
-                                           "\u0130",
-                                           "\u0131",
-                                           "\uFB01",
-                                           "\u03A3",
-                                           "\u03C2",
-                                           "\u0390",
-                                           "\u1F88",
-                                           "\u0345",
-                                           "\u1100",
-                                           "\u1161",
-                                           "\u11A8",
-                                           "\uAC00",
-                                           "\u037E",
-                                           "\u2126",
-                                           "\u00C5",
-                                           "\u212B",
-                                           "\u0149",
-                                           "\u01F0",
-                                           "\u0F73",
-                                           "\u0CCA",
-                                           "\u0CD5",
-                                           "\u65E5",
-                                           QString::fromUcs4(U"\U00010400"),
-                                           QString::fromUcs4(U"\U0001F600")};
-        QRandomGenerator rng(7);
-        const auto randomText = [&](int maxPieces) {
-            QString t;
-            const int n = int(rng.bounded(maxPieces + 1));
-            for (int i = 0; i < n; ++i) t += pieces[int(rng.bounded(int(pieces.size())))];
-            return t;
-        };
+        RandomTexts random(7);
         int found = 0;
         for (int round = 0; round < 4000; ++round) {
-            const QString text = randomText(round % 3 == 0 ? 60 : 14);
-            QString key = randomText(3);
+            const QString text = random.text(round % 3 == 0 ? 60 : 14);
             // Keys taken from the text itself, in other letter case, find something often.
-            if (round % 2 && !text.isEmpty()) {
-                const int at = int(rng.bounded(int(text.size())));
-                key = text.mid(at, 1 + int(rng.bounded(6))).toUpper();
-                if (key.size() && key.back().isHighSurrogate()) key.chop(1);
-                if (key.size() && key.front().isLowSurrogate()) key.remove(0, 1);
-            }
+            const QString key = random.key(text, round);
             const bool expected = referenceMatch(key, text);
             found += expected;
             QVERIFY2(

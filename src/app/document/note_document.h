@@ -47,6 +47,8 @@ class NoteDocument : public QObject {
     const QString& FilterCategory() const { return FilterCategory_; }
     // Which of the two lists the list pane shows.
     bool filteredListShown() const { return filteredListShown_; }
+    // The filtered list shows a search's result (not a category's notes).
+    bool searchResultShown() const { return filteredListShown_ && filter_ == ListFilter::Search; }
     // The shown note's row when the row still holds the shown record, else nullptr.
     const NoteRow* currentNote() const;
     // The list position (from 0) at which `row` is listed in the list that is shown; -1 none.

@@ -126,6 +126,7 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
         emit edited();
     });
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
+    wireHits();
 }
 
 void Orvanes::buildToolbars() {
@@ -614,6 +615,7 @@ void Orvanes::setLook(const Look& look) {
     TreeView1->setFont(look.listFont);
     TreeView2->setFont(look.listFont);
     layoutEditor();
+    markHits();  // in the colours of the new look
 }
 
 void Orvanes::setBodyPalette(const QColor& text, const QColor& back) {

@@ -17,6 +17,7 @@
 
 #include "attachments/attachment_files.h"
 #include "attachments/link_list.h"
+#include "search/search_hits.h"
 
 class QAbstractItemModel;
 class QKeyEvent;
@@ -172,6 +173,21 @@ class Orvanes : public QWidget {
     void useTypingColours();
     void useAppearanceColours();
 
+    // ---- A search's hits in the shown note (orvanes_hits.cpp) ----
+    // Marks the hits in the title (in its text as shown, with the blank after it) and in the
+    // body; none is current yet. The marks change neither the texts nor what counts as
+    // edited, and go with any change of the texts (another note shown, the user's edits).
+    void showHits(const QList<TextHit>& titleHits, const QList<TextHit>& bodyHits);
+    void clearHits();
+    // Hit `index` of the title's hits followed by the body's becomes current: marked apart
+    // and brought into view, the body's text cursor selecting it (the title's cursor at it);
+    // -1: none.
+    void goToHit(int index);
+    int hitCount() const { return int(titleHits_.size() + bodyHits_.size()); }
+    int currentHit() const { return currentHit_; }
+    const QList<TextHit>& titleHits() const { return titleHits_; }
+    const QList<TextHit>& bodyHits() const { return bodyHits_; }
+
   signals:
     // The user changed the title or the body.
     void edited();
@@ -239,6 +255,11 @@ class Orvanes : public QWidget {
     // The node a mouse press just made current: its click that follows is not handled twice.
     QTreeWidgetItem* pressed1_ = nullptr;
     QTreeWidgetItem* pressed2_ = nullptr;
+    // The search's hits and which of them is current (-1: none).
+    void wireHits();
+    void markHits();
+    QList<TextHit> titleHits_, bodyHits_;
+    int currentHit_ = -1;
 };
 
 }  // namespace kavrix

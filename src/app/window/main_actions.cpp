@@ -56,6 +56,14 @@ QList<QKeySequence> standardKey(QKeySequence::StandardKey key, QKeySequence fall
     return keys;
 }
 
+// `first` (the key shown in the menu), then the platform's other keys for the same command.
+QList<QKeySequence> withStandardKeys(QKeyCombination first, QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = {QKeySequence(first)};
+    for (const QKeySequence& k : QKeySequence::keyBindings(key))
+        if (!keys.contains(k)) keys << k;
+    return keys;
+}
+
 QList<QKeySequence> standardShortcuts(const QString& item) {
     static const QHash<QString, QList<QKeySequence>> keys = {
         {QStringLiteral("MnuFileNew"), QKeySequence::keyBindings(QKeySequence::New)},
@@ -69,6 +77,9 @@ QList<QKeySequence> standardShortcuts(const QString& item) {
         {QStringLiteral("MnuEditUndo"), QKeySequence::keyBindings(QKeySequence::Undo)},
         {QStringLiteral("MnuHelpNotes"), QKeySequence::keyBindings(QKeySequence::HelpContents)},
         {QStringLiteral("ActFind"), QKeySequence::keyBindings(QKeySequence::Find)},
+        {QStringLiteral("ActFindNext"), withStandardKeys(Qt::Key_F3, QKeySequence::FindNext)},
+        {QStringLiteral("ActFindPrevious"),
+         withStandardKeys(Qt::SHIFT | Qt::Key_F3, QKeySequence::FindPrevious)},
     };
     return keys.value(item);
 }
@@ -155,7 +166,9 @@ void MainActions::buildMenus(QMainWindow* window) {
           {"MnuEditBar3", "-"},
           {"ActFind", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Find")},
           {"MnuEditSearch", QT_TRANSLATE_NOOP("kavrix::MainActions", "S&earch")},
-          {"MnuEditReset", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Reset Search")}}},
+          {"MnuEditReset", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Reset Search")},
+          {"ActFindNext", QT_TRANSLATE_NOOP("kavrix::MainActions", "Find &Next")},
+          {"ActFindPrevious", QT_TRANSLATE_NOOP("kavrix::MainActions", "Find Pre&vious")}}},
         {"MnuOptions",
          QT_TRANSLATE_NOOP("kavrix::MainActions", "&Security"),
          {{"MnuOptionsPassword", QT_TRANSLATE_NOOP("kavrix::MainActions", "&Set Password")}}},

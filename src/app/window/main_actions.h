@@ -23,8 +23,9 @@ class MainActions : public QObject {
     explicit MainActions(QMainWindow* window);
 
     // Every command: the menu items by their object names ("MnuEditAdd"; Edit > Find, which
-    // puts the cursor into the search box, is "ActFind"), and the commands without a menu
-    // item ("ActDeleteAsk", "ActAttachFiles", "ActAttachLinks").
+    // puts the cursor into the search box, is "ActFind"; Find Next and Find Previous, which go
+    // from hit to hit of a search, "ActFindNext" and "ActFindPrevious"), and the commands
+    // without a menu item ("ActDeleteAsk", "ActAttachFiles", "ActAttachLinks").
     QAction* action(const QString& name) const { return actions_.value(name); }
     QStringList names() const { return actions_.keys(); }
     // The action behind a toolbar button ("add" is MnuEditAdd's action).

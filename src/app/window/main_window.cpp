@@ -160,6 +160,7 @@ void MDIForm1::wireDocument() {
         // The list that comes up marks the shown note (or nothing), never an entry left over
         // from before.
         f1->selectEntry(doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1);
+        if (!doc_->searchResultShown()) orvanes->clearHits();
     });
     connect(d, &NoteDocument::noteShown, this,
             [this](int row, const QString& title, const QString& body) {
@@ -175,6 +176,7 @@ void MDIForm1::wireDocument() {
                 if (rightPane() == RightPane::F4 || rightPane() == RightPane::CalcPad)
                     showRightPane(RightPane::Orvanes);
                 attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
+                markSearchHits();
             });
     connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
         setToolbarButton("docs", true);

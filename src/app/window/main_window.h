@@ -118,6 +118,9 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void SearchFromCommand();
     void SearchFromEnter();
     void ResetSearch();
+    // Edit > "Find Next" (F3) and "Find Previous" (Shift+F3): the next or the previous hit of
+    // the search in the shown note, else in the next or the previous note it found.
+    void FindHit(bool forward);
     void CategoryNodeClick(const QString& text);
     // The category chooser beside the title: the shown note takes `category`.
     void SetNoteCategory(const QString& category);
@@ -176,6 +179,9 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void wireCategories();
     void wireMerge();
     void wireOutsideChanges();
+    // Marks the search's hits in the shown note while the list shows the search's result, and
+    // goes to the first; clears the marks otherwise.
+    void markSearchHits();
     // F3's "Open Kavrix File": chooses and opens a source; "Add Note" appends its chosen note.
     void OpenMergeSource();
     void AddMergedNote();

@@ -33,6 +33,7 @@
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
+#include "search/search_hits.h"
 #include "store/codec.h"
 
 namespace kavrix {
@@ -145,6 +146,38 @@ void MDIForm1::ResetSearch() {
     actions_->searchBox()->clear();
 }
 
+void MDIForm1::markSearchHits() {
+    if (!doc_->searchResultShown()) {
+        orvanes->clearHits();
+        return;
+    }
+    const QString& key = doc_->SearchKey();
+    orvanes->showHits(textHits(orvanes->title(), key), textHits(orvanes->body(), key));
+    orvanes->goToHit(0);
+}
+
+void MDIForm1::FindHit(bool forward) {
+    const QString notes = QStringLiteral("Notes");
+    if (!doc_->searchResultShown()) {
+        setPanelText(notes, tr("There is no search result to go through."));
+        return;
+    }
+    const int shown = doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1;
+    const HitStep step = stepHits(doc_->FilterTable().count(), shown, orvanes->hitCount(),
+                                  orvanes->currentHit(), forward);
+    if (step.note < 0) return;
+    if (step.note != shown) {
+        // As a pick in the list: the shown note's edits are saved first. A save that changed
+        // a title lists the last category's notes instead, and the step ends there.
+        if (!savePendingEdits() || !doc_->searchResultShown()) return;
+        doc_->pickFilteredListEntry(step.note);
+    }
+    orvanes->goToHit(step.hit == HitStep::LastHit ? orvanes->hitCount() - 1 : step.hit);
+    if (step.wrapped)
+        setPanelText(notes, forward ? tr("Passed the last note found: went on from the first.")
+                                    : tr("Passed the first note found: went on from the last."));
+}
+
 // ---- What each command does ------------------------------------------------------------
 
 void MDIForm1::connectCommands() {
@@ -180,6 +213,8 @@ void MDIForm1::connectCommands() {
         {"MnuEditPaste", [this] { PasteText(); }},
         {"MnuEditSearch", [this] { SearchFromCommand(); }},
         {"MnuEditReset", [this] { ResetSearch(); }},
+        {"ActFindNext", [this] { FindHit(true); }},
+        {"ActFindPrevious", [this] { FindHit(false); }},
         {"ActFind",
          [this] {
              actions_->searchBox()->setFocus(Qt::ShortcutFocusReason);
