@@ -32,7 +32,7 @@ constexpr int MaxExportNameBytes = 200;
 // A file name (without extension) for a note titled `title`: separators, NUL, control
 // characters and the characters other systems forbid (\ : * ? " < > |) become '_'; blanks and
 // dots at both ends go (no hidden file, no "." or ".."); a name a Windows system reserves
-// (CON, NUL, COM1, ...) gets a '_'; the name is cut to MaxExportNameBytes without splitting a
+// (CON, NUL, COM1, ...) gets a '_' before its first dot; the name is cut to MaxExportNameBytes without splitting a
 // character. A title that leaves nothing gives "Note `record`".
 QString safeNoteFileName(const QString& title, int record);
 

@@ -83,8 +83,12 @@ QString safeNoteFileName(const QString& title, int record) {
     name = trimmedName(trimmedName(name).simplified());
     // A lone surrogate (from a title that was not UTF-8) is no character of a name.
     name = QString::fromUtf8(name.toUtf8());
+    // "CON_" and "con_.txt": the part before the first dot is what such a system looks at.
+    if (isReservedDeviceName(name)) {
+        const qsizetype dot = name.indexOf(QLatin1Char('.'));
+        name.insert(dot < 0 ? name.size() : dot, QLatin1Char('_'));
+    }
     name = trimmedName(cutToBytes(name, MaxExportNameBytes));
-    if (isReservedDeviceName(name)) name += QLatin1Char('_');
     if (name.isEmpty()) name = tr("Note %1").arg(record);
     return name;
 }
