@@ -110,8 +110,8 @@ QByteArray synopsisText() {
            "       kavrix-cli merge FILE OTHER.kvx\n"
            "Options:\n"
            "  --password-file PWFILE  the password of a guarded FILE is the first line of PWFILE\n"
-           "  --format FORMAT         list, search and show write text (the default), tsv or json;\n"
-           "                          export writes tab (the default), markdown or html\n"
+           "  --format FORMAT         list, search, show: text (the default), tsv or json;\n"
+           "                          export: tab (the default), markdown or html\n"
            "  -h, --help              show this help and exit\n"
            "  -v, --version           show the version number and exit\n"
            "  --                      ends the options: a FILE or KEY may then begin with '-'\n";

@@ -188,8 +188,7 @@ MarkupExportResult exportMarkupFolder(MarkupFormat format, const QString& target
         notes.push_back(std::move(n));
     }
     if (control && !control->progress(rows, rows)) return stopped();
-    if (!writeNewFile(scratch / (IndexName + extension), indexPage(format, heading, notes),
-                      &error))
+    if (!writeNewFile(scratch / (IndexName + extension), indexPage(format, heading, notes), &error))
         return fail(error);
     if (!syncFolder(scratch.path())) return fail(reason(QStringLiteral("Could not write"), target));
     // The last moment a stop leaves nothing: the folder takes its name next.
@@ -215,9 +214,9 @@ MarkupExportResult exportNoteFileMarkup(MarkupFormat format, const QString& path
     const QFileInfo file(path);
     QString heading = file.fileName();
     if (heading.endsWith(QLatin1String(".kvx"))) heading.chop(4);
-    return exportMarkupFolder(format, target, table, table.count(),
-                              noteFolderFor(file.absolutePath() + QLatin1Char('/'), file.fileName()),
-                              heading);
+    return exportMarkupFolder(
+        format, target, table, table.count(),
+        noteFolderFor(file.absolutePath() + QLatin1Char('/'), file.fileName()), heading);
 }
 
 }  // namespace kavrix

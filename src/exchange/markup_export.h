@@ -32,8 +32,8 @@ constexpr int MaxExportNameBytes = 200;
 // A file name (without extension) for a note titled `title`: separators, NUL, control
 // characters and the characters other systems forbid (\ : * ? " < > |) become '_'; blanks and
 // dots at both ends go (no hidden file, no "." or ".."); a name a Windows system reserves
-// (CON, NUL, COM1, ...) gets a '_' before its first dot; the name is cut to MaxExportNameBytes without splitting a
-// character. A title that leaves nothing gives "Note `record`".
+// (CON, NUL, COM1, ...) gets a '_' before its first dot; the name is cut to MaxExportNameBytes
+// without splitting a character. A title that leaves nothing gives "Note `record`".
 QString safeNoteFileName(const QString& title, int record);
 
 // Hands out names that differ from every name handed out before, letter case ignored: a name
@@ -52,11 +52,11 @@ class UniqueFileNames {
 
 // One note as the pages show it.
 struct ExportedNote {
-    QString title;     // the note's title (the file's base name when the title is empty)
-    QString body;      // line breaks as '\n'
-    QString category;  // empty: none
-    QString fileName;  // the page's file name in the export folder
-    QString folder;    // the folder of its attached files beside the page (may not exist)
+    QString title;      // the note's title (the file's base name when the title is empty)
+    QString body;       // line breaks as '\n'
+    QString category;   // empty: none
+    QString fileName;   // the page's file name in the export folder
+    QString folder;     // the folder of its attached files beside the page (may not exist)
     QStringList files;  // the attached files copied into `folder`
     std::vector<LinkEntry> links;
 };

@@ -52,8 +52,8 @@ bool isReservedDeviceName(const QString& name) {
     const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
     static const QStringList fixed = {"CON", "PRN", "AUX", "NUL"};
     if (fixed.contains(stem)) return true;
-    return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) ||
-                                stem.startsWith(QLatin1String("LPT"))) &&
+    return stem.size() == 4 &&
+           (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
            stem.at(3) >= QLatin1Char('1') && stem.at(3) <= QLatin1Char('9');
 }
 
@@ -118,11 +118,11 @@ QString markdownText(const QString& line) {
     while (digits < line.size() && line.at(digits) >= QLatin1Char('0') &&
            line.at(digits) <= QLatin1Char('9'))
         ++digits;
-    const qsizetype listMark = digits > i && digits < line.size() &&
-                                       (line.at(digits) == QLatin1Char('.') ||
-                                        line.at(digits) == QLatin1Char(')'))
-                                   ? digits
-                                   : -1;
+    const qsizetype listMark =
+        digits > i && digits < line.size() &&
+                (line.at(digits) == QLatin1Char('.') || line.at(digits) == QLatin1Char(')'))
+            ? digits
+            : -1;
     for (qsizetype k = i; k < line.size(); ++k) {
         const QChar c = line.at(k);
         if (inlineMarks.contains(c) || (k == i && leadingMarks.contains(c)) || k == listMark)
@@ -315,8 +315,8 @@ QByteArray indexPage(MarkupFormat format, const QString& heading,
     if (!none.notes.empty()) groups.push_back(&none);
 
     const bool md = format == MarkupFormat::Markdown;
-    QString out = md ? QStringLiteral("# ") + markdownText(heading) + QLatin1Char('\n')
-                     : htmlHead(heading);
+    QString out =
+        md ? QStringLiteral("# ") + markdownText(heading) + QLatin1Char('\n') : htmlHead(heading);
     for (const Group* g : groups) {
         if (md) {
             out += QStringLiteral("\n## ") + markdownText(g->name) + QStringLiteral("\n\n");

@@ -21,9 +21,8 @@ using namespace kavrix::test;
 namespace {
 // Everything in a folder, hidden entries included.
 QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 const QByteArray PictureBytes("\x89PNG\r\n\x1a\n picture");
@@ -69,25 +68,46 @@ class TestMarkupExport : public QObject {
     void safeNames_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Shopping list" << "Shopping list";
-        QTest::newRow("a path up") << "../etc/passwd" << "_etc_passwd";
-        QTest::newRow("separator") << "a/b" << "a_b";
-        QTest::newRow("backslash") << "a\\b" << "a_b";
-        QTest::newRow("forbidden elsewhere") << "what? *now*: <x> \"y\" |" << "what_ _now__ _x_ _y_ _";
-        QTest::newRow("device name") << "CON" << "CON_";
-        QTest::newRow("device name, any case") << "lpt1" << "lpt1_";
-        QTest::newRow("device name with a suffix") << "nul.txt" << "nul_.txt";
-        QTest::newRow("no device name") << "CONSOLE" << "CONSOLE";
-        QTest::newRow("hidden") << ".hidden" << "hidden";
-        QTest::newRow("dots and blanks at the ends") << " . name .. " << "name";
-        QTest::newRow("empty") << "" << "Note 7";
-        QTest::newRow("dot") << "." << "Note 7";
-        QTest::newRow("dot dot") << ".." << "Note 7";
-        QTest::newRow("blanks") << "   " << "Note 7";
-        QTest::newRow("line breaks and tabs") << "tab\there\r\nnext" << "tab here next";
-        QTest::newRow("control characters") << QString("a\x01" "b\x7f" "c") << "a_b_c";
+        QTest::newRow("plain") << "Shopping list"
+                               << "Shopping list";
+        QTest::newRow("a path up") << "../etc/passwd"
+                                   << "_etc_passwd";
+        QTest::newRow("separator") << "a/b"
+                                   << "a_b";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a_b";
+        QTest::newRow("forbidden elsewhere") << "what? *now*: <x> \"y\" |"
+                                             << "what_ _now__ _x_ _y_ _";
+        QTest::newRow("device name") << "CON"
+                                     << "CON_";
+        QTest::newRow("device name, any case") << "lpt1"
+                                               << "lpt1_";
+        QTest::newRow("device name with a suffix") << "nul.txt"
+                                                   << "nul_.txt";
+        QTest::newRow("no device name") << "CONSOLE"
+                                        << "CONSOLE";
+        QTest::newRow("hidden") << ".hidden"
+                                << "hidden";
+        QTest::newRow("dots and blanks at the ends") << " . name .. "
+                                                     << "name";
+        QTest::newRow("empty") << ""
+                               << "Note 7";
+        QTest::newRow("dot") << "."
+                             << "Note 7";
+        QTest::newRow("dot dot") << ".."
+                                 << "Note 7";
+        QTest::newRow("blanks") << "   "
+                                << "Note 7";
+        QTest::newRow("line breaks and tabs") << "tab\there\r\nnext"
+                                              << "tab here next";
+        QTest::newRow("control characters") << QString(
+                                                   "a\x01"
+                                                   "b\x7f"
+                                                   "c")
+                                            << "a_b_c";
         QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << "a_b";
-        QTest::newRow("accents kept") << "Café — Grüße" << "Café — Grüße";
+        QTest::newRow("accents kept") << "Café — Grüße"
+                                      << "Café — Grüße";
     }
     void safeNames() {
         QFETCH(QString, title);
@@ -135,28 +155,50 @@ class TestMarkupExport : public QObject {
     void markdownLines_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("markdown");
-        QTest::newRow("words") << "just words, 2026 and 1.5" << "just words, 2026 and 1.5";
-        QTest::newRow("heading") << "# not a heading" << "\\# not a heading";
-        QTest::newRow("quote") << "> quote" << "\\> quote";
-        QTest::newRow("dash item") << "- item" << "\\- item";
-        QTest::newRow("plus item") << "+ item" << "\\+ item";
-        QTest::newRow("star item") << "* item" << "\\* item";
-        QTest::newRow("numbered item") << "12. item" << "12\\. item";
-        QTest::newRow("numbered item, parenthesis") << "3) item" << "3\\) item";
-        QTest::newRow("setext underline") << "===" << "\\===";
-        QTest::newRow("rule") << "---" << "\\---";
-        QTest::newRow("emphasis and code") << "a_b*c`d" << "a\\_b\\*c\\`d";
-        QTest::newRow("link") << "[x](y)" << "\\[x\\](y)";
-        QTest::newRow("image") << "![x](y)" << "!\\[x\\](y)";
-        QTest::newRow("HTML and entity") << "<b>&amp;" << "\\<b\\>\\&amp;";
-        QTest::newRow("table") << "| a | b |" << "\\| a \\| b \\|";
-        QTest::newRow("strike-through") << "~~x~~" << "\\~\\~x\\~\\~";
-        QTest::newRow("backslash") << "C:\\temp" << "C:\\\\temp";
-        QTest::newRow("closing hashes") << "C# and F#" << "C\\# and F\\#";
-        QTest::newRow("indented code") << "    code" << "&nbsp;&nbsp;&nbsp;&nbsp;code";
-        QTest::newRow("indented item") << "  - item" << "&nbsp;&nbsp;\\- item";
-        QTest::newRow("tab indent") << "\tx" << "&nbsp;&nbsp;&nbsp;&nbsp;x";
-        QTest::newRow("control character") << QString("a\x01z") << QString("a") + QChar(0xFFFD) + "z";
+        QTest::newRow("words") << "just words, 2026 and 1.5"
+                               << "just words, 2026 and 1.5";
+        QTest::newRow("heading") << "# not a heading"
+                                 << "\\# not a heading";
+        QTest::newRow("quote") << "> quote"
+                               << "\\> quote";
+        QTest::newRow("dash item") << "- item"
+                                   << "\\- item";
+        QTest::newRow("plus item") << "+ item"
+                                   << "\\+ item";
+        QTest::newRow("star item") << "* item"
+                                   << "\\* item";
+        QTest::newRow("numbered item") << "12. item"
+                                       << "12\\. item";
+        QTest::newRow("numbered item, parenthesis") << "3) item"
+                                                    << "3\\) item";
+        QTest::newRow("setext underline") << "==="
+                                          << "\\===";
+        QTest::newRow("rule") << "---"
+                              << "\\---";
+        QTest::newRow("emphasis and code") << "a_b*c`d"
+                                           << "a\\_b\\*c\\`d";
+        QTest::newRow("link") << "[x](y)"
+                              << "\\[x\\](y)";
+        QTest::newRow("image") << "![x](y)"
+                               << "!\\[x\\](y)";
+        QTest::newRow("HTML and entity") << "<b>&amp;"
+                                         << "\\<b\\>\\&amp;";
+        QTest::newRow("table") << "| a | b |"
+                               << "\\| a \\| b \\|";
+        QTest::newRow("strike-through") << "~~x~~"
+                                        << "\\~\\~x\\~\\~";
+        QTest::newRow("backslash") << "C:\\temp"
+                                   << "C:\\\\temp";
+        QTest::newRow("closing hashes") << "C# and F#"
+                                        << "C\\# and F\\#";
+        QTest::newRow("indented code") << "    code"
+                                       << "&nbsp;&nbsp;&nbsp;&nbsp;code";
+        QTest::newRow("indented item") << "  - item"
+                                       << "&nbsp;&nbsp;\\- item";
+        QTest::newRow("tab indent") << "\tx"
+                                    << "&nbsp;&nbsp;&nbsp;&nbsp;x";
+        QTest::newRow("control character")
+            << QString("a\x01z") << QString("a") + QChar(0xFFFD) + "z";
     }
     void markdownLines() {
         QFETCH(QString, line);
@@ -168,16 +210,26 @@ class TestMarkupExport : public QObject {
     void markdownBodies_data() {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("markdown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one line") << "one" << "one\n";
-        QTest::newRow("CR LF") << "a\r\nb" << "a\\\nb\n";
-        QTest::newRow("lone CR and LF") << "a\rb\nc" << "a\\\nb\\\nc\n";
-        QTest::newRow("blank lines") << "a\r\n\r\n\r\nb" << "a\n\nb\n";
-        QTest::newRow("blank first") << "\r\n\r\nfirst" << "first\n";
-        QTest::newRow("blank last") << "last\r\n\r\n" << "last\n";
-        QTest::newRow("trailing blanks") << "line  \r\nnext" << "line\\\nnext\n";
-        QTest::newRow("blanks only between") << "a\r\n   \r\nb" << "a\n\nb\n";
-        QTest::newRow("escaped end") << "C:\\\r\nx" << "C:\\\\\\\nx\n";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one line") << "one"
+                                  << "one\n";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a\\\nb\n";
+        QTest::newRow("lone CR and LF") << "a\rb\nc"
+                                        << "a\\\nb\\\nc\n";
+        QTest::newRow("blank lines") << "a\r\n\r\n\r\nb"
+                                     << "a\n\nb\n";
+        QTest::newRow("blank first") << "\r\n\r\nfirst"
+                                     << "first\n";
+        QTest::newRow("blank last") << "last\r\n\r\n"
+                                    << "last\n";
+        QTest::newRow("trailing blanks") << "line  \r\nnext"
+                                         << "line\\\nnext\n";
+        QTest::newRow("blanks only between") << "a\r\n   \r\nb"
+                                             << "a\n\nb\n";
+        QTest::newRow("escaped end") << "C:\\\r\nx"
+                                     << "C:\\\\\\\nx\n";
     }
     void markdownBodies() {
         QFETCH(QString, body);
@@ -192,7 +244,8 @@ class TestMarkupExport : public QObject {
         QCOMPARE(relativeLink("Shopping files", "photo 1 (2).png"),
                  QString("Shopping%20files/photo%201%20%282%29.png"));
         QCOMPARE(relativeLink({}, QString::fromUtf8("é #?.md")), QString("%C3%A9%20%23%3F.md"));
-        for (const char* picture : {"a.png", "b.JPG", "c.jpeg", "d.gif", "e.svg", "f.webp", "g.bmp"})
+        for (const char* picture :
+             {"a.png", "b.JPG", "c.jpeg", "d.gif", "e.svg", "f.webp", "g.bmp"})
             QVERIFY2(isWebPicture(picture), picture);
         for (const char* other : {"a.txt", "b.pcx", "png", ".png", "c.png.txt"})
             QVERIFY2(!isWebPicture(other), other);
@@ -203,8 +256,7 @@ class TestMarkupExport : public QObject {
     void markdownFolder() {
         const QString notes = writeFixture();
         const QString target = path("out");
-        const MarkupExportResult r =
-            exportNoteFileMarkup(MarkupFormat::Markdown, notes, 6, target);
+        const MarkupExportResult r = exportNoteFileMarkup(MarkupFormat::Markdown, notes, 6, target);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.notes, 5);
         QCOMPARE(entries(target),
@@ -243,22 +295,23 @@ class TestMarkupExport : public QObject {
                             "&nbsp;&nbsp;indented\n"));
         QCOMPARE(fileBytes(target + "/Note 6.md"),
                  QByteArray("# Note 6\n\nCategory: Work\n\nno title\n"));
-        QCOMPARE(fileBytes(target + "/index.md"),
-                 QByteArray("# Work\n"
-                            "\n"
-                            "## Home\n"
-                            "\n"
-                            "- [Shopping](Shopping.md)\n"
-                            "\n"
-                            "## Work\n"
-                            "\n"
-                            "- [Note 6](Note%206.md)\n"
-                            "- [\\<script\\>alert(1)\\</script\\>](_script_alert%281%29__script_.md)\n"
-                            "\n"
-                            "## No category\n"
-                            "\n"
-                            "- [../etc/passwd](_etc_passwd.md)\n"
-                            "- [shopping](shopping%20%282%29.md)\n"));
+        QCOMPARE(
+            fileBytes(target + "/index.md"),
+            QByteArray("# Work\n"
+                       "\n"
+                       "## Home\n"
+                       "\n"
+                       "- [Shopping](Shopping.md)\n"
+                       "\n"
+                       "## Work\n"
+                       "\n"
+                       "- [Note 6](Note%206.md)\n"
+                       "- [\\<script\\>alert(1)\\</script\\>](_script_alert%281%29__script_.md)\n"
+                       "\n"
+                       "## No category\n"
+                       "\n"
+                       "- [../etc/passwd](_etc_passwd.md)\n"
+                       "- [shopping](shopping%20%282%29.md)\n"));
         QCOMPARE(entries(dir_.path()), QStringList({"Work Library", "Work.kvx", "out"}));
     }
 
@@ -267,10 +320,9 @@ class TestMarkupExport : public QObject {
         const QString target = path("out");
         const MarkupExportResult r = exportNoteFileMarkup(MarkupFormat::Html, notes, 6, target);
         QVERIFY2(r.ok(), qPrintable(r.error));
-        QCOMPARE(entries(target),
-                 QStringList({"Note 6.html", "Shopping files", "Shopping.html", "_etc_passwd.html",
-                              "_script_alert(1)__script_.html", "index.html",
-                              "shopping (2).html"}));
+        QCOMPARE(entries(target), QStringList({"Note 6.html", "Shopping files", "Shopping.html",
+                                               "_etc_passwd.html", "_script_alert(1)__script_.html",
+                                               "index.html", "shopping (2).html"}));
         const QByteArray shopping = fileBytes(target + "/Shopping.html");
         QVERIFY(shopping.startsWith("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"));
         QVERIFY(shopping.endsWith("</body>\n</html>\n"));
@@ -300,17 +352,18 @@ class TestMarkupExport : public QObject {
 
         const QByteArray index = fileBytes(target + "/index.html");
         QVERIFY(!index.contains("<script"));
-        QVERIFY(index.contains("<h1>Work</h1>\n"
-                               "<h2>Home</h2>\n<ul>\n"
-                               "<li><a href=\"Shopping.html\">Shopping</a></li>\n</ul>\n"
-                               "<h2>Work</h2>\n<ul>\n"
-                               "<li><a href=\"Note%206.html\">Note 6</a></li>\n"
-                               "<li><a href=\"_script_alert%281%29__script_.html\">"
-                               "&lt;script&gt;alert(1)&lt;/script&gt;</a></li>\n</ul>\n"
-                               "<h2>No category</h2>\n<ul>\n"
-                               "<li><a href=\"_etc_passwd.html\">../etc/passwd</a></li>\n"
-                               "<li><a href=\"shopping%20%282%29.html\">shopping</a></li>\n"
-                               "</ul>\n</body>\n</html>\n"));
+        QVERIFY(
+            index.contains("<h1>Work</h1>\n"
+                           "<h2>Home</h2>\n<ul>\n"
+                           "<li><a href=\"Shopping.html\">Shopping</a></li>\n</ul>\n"
+                           "<h2>Work</h2>\n<ul>\n"
+                           "<li><a href=\"Note%206.html\">Note 6</a></li>\n"
+                           "<li><a href=\"_script_alert%281%29__script_.html\">"
+                           "&lt;script&gt;alert(1)&lt;/script&gt;</a></li>\n</ul>\n"
+                           "<h2>No category</h2>\n<ul>\n"
+                           "<li><a href=\"_etc_passwd.html\">../etc/passwd</a></li>\n"
+                           "<li><a href=\"shopping%20%282%29.html\">shopping</a></li>\n"
+                           "</ul>\n</body>\n</html>\n"));
     }
 
     // An empty note file gives an index and nothing else.
@@ -387,7 +440,8 @@ class TestMarkupExport : public QObject {
             QVERIFY2(r.error.contains(target + "/Shopping files/"), qPrintable(r.error));
             QVERIFY2(!r.error.contains(".kavrix-"), qPrintable(r.error));
         }
-        if (how == "missing") QCOMPARE(r.error, QString("The folder %1 does not exist.").arg(path("missing")));
+        if (how == "missing")
+            QCOMPARE(r.error, QString("The folder %1 does not exist.").arg(path("missing")));
     }
 
     // What an export killed in the middle left beside its target goes at the next export
