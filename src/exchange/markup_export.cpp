@@ -38,7 +38,7 @@ struct ScopedFd {
     }
 };
 
-// Writes `bytes` into the new file `path` and syncs it.
+// Writes `bytes` into the new file `path`; the export syncs all its files at once at the end.
 bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error) {
     ScopedFd f;
     f.fd = ::open(QFile::encodeName(path).constData(),
@@ -58,10 +58,6 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error) 
         }
         p += n;
         left -= n;
-    }
-    if (::fsync(f.fd) != 0) {
-        *error = reason(QStringLiteral("Could not write"), path);
-        return false;
     }
     return true;
 }
@@ -95,6 +91,9 @@ class ScratchFolder {
         if (lock_.fd >= 0) markInUse(lock_.fd);
         return true;
     }
+    // Puts everything written into the folder on the disk: one sync of its file system
+    // instead of one per page (a note file may give tens of thousands).
+    bool syncAll() const { return lock_.fd >= 0 ? ::syncfs(lock_.fd) == 0 : (::sync(), true); }
     const QString& path() const { return path_; }
     QString operator/(const QString& name) const { return path_ + QLatin1Char('/') + name; }
     void placed() { path_.clear(); }
@@ -190,7 +189,8 @@ MarkupExportResult exportMarkupFolder(MarkupFormat format, const QString& target
     if (control && !control->progress(rows, rows)) return stopped();
     if (!writeNewFile(scratch / (IndexName + extension), indexPage(format, heading, notes), &error))
         return fail(error);
-    if (!syncFolder(scratch.path())) return fail(reason(QStringLiteral("Could not write"), target));
+    if (!scratch.syncAll() || !syncFolder(scratch.path()))
+        return fail(reason(QStringLiteral("Could not write"), target));
     // The last moment a stop leaves nothing: the folder takes its name next.
     if (stopRequested(control)) return stopped();
     if (renameNoReplace(scratch.path(), target) != 0) {
