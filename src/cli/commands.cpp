@@ -104,12 +104,14 @@ QByteArray synopsisText() {
            "       kavrix-cli show FILE RECORD\n"
            "       kavrix-cli search FILE KEY\n"
            "       kavrix-cli export FILE OUT.txt\n"
+           "       kavrix-cli export --format markdown|html FILE DIR\n"
            "       kavrix-cli import TEXT NEWFILE.kvx\n"
            "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
            "       kavrix-cli merge FILE OTHER.kvx\n"
            "Options:\n"
            "  --password-file PWFILE  the password of a guarded FILE is the first line of PWFILE\n"
-           "  --format FORMAT         list, search and show write text (the default), tsv or json\n"
+           "  --format FORMAT         list, search, show: text (the default), tsv or json;\n"
+           "                          export: tab (the default), markdown or html\n"
            "  -h, --help              show this help and exit\n"
            "  -v, --version           show the version number and exit\n"
            "  --                      ends the options: a FILE or KEY may then begin with '-'\n";
@@ -131,7 +133,10 @@ QByteArray usageText() {
            "      ending with CR LF; UTF-8. OUT.txt is replaced once the text is written whole;\n"
            "      - is standard output, and a pipe or device is written through. A note file\n"
            "      or a symbolic link to a file is never written over. pdf writes OUT.pdf the\n"
-           "      same way.\n"
+           "      same way. With --format markdown or html, export makes the new folder DIR\n"
+           "      (refused when DIR exists): one page per note with its title, body, category,\n"
+           "      links and attached files (copied beside it), and index.md or index.html\n"
+           "      listing the notes by category; DIR appears whole or not at all.\n"
            "import makes the new note file NEWFILE.kvx, its folder \"NEWFILE Library\" and its\n"
            "      category list beside it, from such a text (UTF-8, or Windows-1252; any line\n"
            "      ends; an RTF file gives its plain text). It never overwrites a note file or\n"
@@ -168,7 +173,8 @@ QByteArray usageText() {
            "Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file\n"
            "damaged, 4 no note at that record number, 5 no note holds the search key,\n"
            "6 wrong password, 7 the file has a password and none could be asked for,\n"
-           "8 the new note file or its note folder exists, 9 the text holds no note,\n"
+           "8 the new note file, its note folder or the export's DIR exists,\n"
+           "9 the text holds no note,\n"
            "10 the output (standard output, text, note file or PDF) could not be written,\n"
            "11 merge: a Kavrix window or another program has FILE open for changes, or a\n"
            "   change to FILE is unfinished (open it in Kavrix first),\n"
@@ -267,7 +273,16 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     session.passwordFile = parser.value(passwordFile);
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    if (parser.isSet(format)) {
+    // export takes formats of its own: the text (the default) or a folder of pages.
+    static const QStringList exportFormats = {QStringLiteral("tab"), QStringLiteral("markdown"),
+                                              QStringLiteral("html")};
+    if (parser.isSet(format) && command == QLatin1String("export")) {
+        if (!exportFormats.contains(parser.value(format)))
+            return usageError(
+                QStringLiteral("unknown export format '%1': use tab, markdown or html.")
+                    .arg(parser.value(format)),
+                err);
+    } else if (parser.isSet(format)) {
         const std::optional<OutputFormat> f = parseOutputFormat(parser.value(format));
         if (!f)
             return usageError(QStringLiteral("unknown format '%1': use text, tsv or json.")
@@ -275,8 +290,8 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
                               err);
         if (command != QLatin1String("list") && command != QLatin1String("search") &&
             command != QLatin1String("show"))
-            return usageError(QStringLiteral("--format applies to list, search and show only."),
-                              err);
+            return usageError(
+                QStringLiteral("--format applies to list, search, show and export only."), err);
         session.format = *f;
     }
     // A record number is written in digits; anything else is a mistake in the command, not a
@@ -293,7 +308,7 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     if (args.size() == 3 && command == "search")
         return searchNotes(session, args[1], args[2], out, err);
     if (args.size() == 3 && command == "export")
-        return exportNotes(session, args[1], args[2], out, err);
+        return exportNotes(session, args[1], args[2], parser.value(format), out, err);
     if (args.size() == 3 && command == "import") return importNotes(args[1], args[2], out, err);
     if (args.size() == 4 && command == "pdf")
         return printNoteToPdf(session, args[1], args[2], args[3], out, err);

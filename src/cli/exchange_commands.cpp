@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "commands.h"
+#include "exchange/markup_export.h"
 #include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
@@ -13,10 +15,39 @@
 
 namespace kavrix::cli {
 
-int exportNotes(const Session& session, const QString& path, const QString& target, QByteArray& out,
-                QByteArray& err) {
+namespace {
+int exportPages(MarkupFormat format, const QString& path, int lastRecord, const QString& target,
+                QByteArray& out, QByteArray& err) {
+    const MarkupExportResult r = exportNoteFileMarkup(format, path, lastRecord, target);
+    switch (r.status) {
+        case MarkupExportResult::Exported:
+            out += "Exported " + QByteArray::number(r.notes) + " notes to " +
+                   QFile::encodeName(target) + ".\n";
+            return ExitOk;
+        case MarkupExportResult::Exists:
+            err += message(QStringLiteral("%1 exists: the export makes a new folder and never "
+                                          "writes into one. Please give another name.")
+                               .arg(target));
+            return ExitExists;
+        case MarkupExportResult::Failed:
+        case MarkupExportResult::Cancelled:  // never here: nothing asks it to stop
+            break;
+    }
+    err += message(QStringLiteral("the notes could not be exported to %1: %2 Nothing was "
+                                  "written.")
+                       .arg(target, r.error));
+    return ExitNotWritten;
+}
+}  // namespace
+
+int exportNotes(const Session& session, const QString& path, const QString& target,
+                const QString& format, QByteArray& out, QByteArray& err) {
+    std::optional<MarkupFormat> pages;
+    if (format == QLatin1String("markdown")) pages = MarkupFormat::Markdown;
+    if (format == QLatin1String("html")) pages = MarkupFormat::Html;
     CheckedNoteFile file;
     if (const int status = checkFile(session, path, file, err)) return status;
+    if (pages) return exportPages(*pages, path, file.lastRecord, target, out, err);
     // A note file is never replaced by its text, whatever it is called.
     if (const OutputRefusal refused = outputRefusal(target, path); refused != OutputRefusal::None) {
         err += message(QStringLiteral("%1: the export never writes there. Please give the name "

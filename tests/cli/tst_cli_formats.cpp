@@ -97,7 +97,10 @@ class TestCliFormats : public QObject {
             << QByteArray("kavrix-cli: Missing value after '--format'.");
         QTest::newRow("format for export")
             << QStringList{"--format", "json", "export", notes_, dir_.filePath("out.txt")}
-            << QByteArray("kavrix-cli: --format applies to list, search and show only.");
+            << QByteArray("kavrix-cli: unknown export format 'json': use tab, markdown or html.");
+        QTest::newRow("format for pdf")
+            << QStringList{"--format", "json", "pdf", notes_, "2", dir_.filePath("out.pdf")}
+            << QByteArray("kavrix-cli: --format applies to list, search, show and export only.");
     }
     void usageErrors() {
         QFETCH(QStringList, args);

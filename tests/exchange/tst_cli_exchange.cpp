@@ -45,6 +45,52 @@ class TestCliExchange : public QObject {
         QCOMPARE(fileBytes(path("out.txt")), QByteArray("a\ttab\tkept\r\nb\tline  break\r\n"));
     }
 
+    // export --format markdown or html makes the new folder DIR, with the attached files beside
+    // the pages; a DIR that exists is refused and kept; --format tab is the text.
+    void exportPages_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("markdown") << "markdown"
+                                  << ".md";
+        QTest::newRow("html") << "html"
+                              << ".html";
+    }
+    void exportPages() {
+        QFETCH(QString, format);
+        QFETCH(QString, ext);
+        const QString notes = writeNoteFile(
+            path("n.kvx"), {{"b", "B\r\nline", "Work", "20050109"}, {"a/b", "A"}, {"", "none"}});
+        QVERIFY(QDir().mkpath(path("n Library/20050109")));
+        QVERIFY(writeFileBytes(path("n Library/20050109/photo.png"), "picture"));
+        const QString pages = path("pages");
+        const CliRun r = runCli({"export", "--format", format, notes, pages});
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, "Exported 3 notes to " + QFile::encodeName(pages) + ".\n");
+        QCOMPARE(QDir(pages).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"Note 4" + ext, "a_b" + ext, "b files", "b" + ext, "index" + ext}));
+        QCOMPARE(fileBytes(pages + "/b files/photo.png"), QByteArray("picture"));
+        QVERIFY(fileBytes(pages + "/index" + ext).contains("a_b" + ext.toUtf8()));
+
+        const QByteArray index = fileBytes(pages + "/index" + ext);
+        const CliRun again = runCli({"--format", format, "export", notes, pages});
+        QCOMPARE(again.status, 8);
+        QCOMPARE(again.out, QByteArray());
+        QCOMPARE(again.err, "kavrix-cli: " + QFile::encodeName(pages) +
+                                " exists: the export makes a new folder and never writes into "
+                                "one. Please give another name.\n");
+        QCOMPARE(fileBytes(pages + "/index" + ext), index);
+
+        const CliRun missing = runCli({"export", "--format", format, notes, path("no/pages")});
+        QCOMPARE(missing.status, 10);
+        QVERIFY2(missing.err.startsWith("kavrix-cli: the notes could not be exported to "),
+                 missing.err.constData());
+        QVERIFY(!QFileInfo::exists(path("no")));
+
+        QCOMPARE(runCli({"export", "--format", "tab", notes, path("out.txt")}).status, 0);
+        QCOMPARE(fileBytes(path("out.txt")), QByteArray("\tnone\r\na/b\tA\r\nb\tB  line\r\n"));
+    }
+
     void exportAsksForThePassword() {
         const QString notes = writeNoteFile(path("p.kvx"), 2, {{"Private", "hidden"}}, "secret");
         const CliRun none = runCli({"export", notes, path("out.txt")});

@@ -153,6 +153,83 @@ class TestExchangeCommands : public QObject {
         QCOMPARE(QFileInfo(chosen).isSymLink(), target == "link.txt");
     }
 
+    // ---- Markdown and HTML folders ----
+
+    // File > Export > "Markdown folder…" and "HTML folder…": the new folder asked for, a page
+    // per note with its attached files beside it and an index, and the user told how many
+    // notes went where; a name that exists is refused and what has it stays as it was.
+    void exportPagesFolder_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("Markdown") << "MnuFileExportMarkdown" << QString("&Markdown folder…")
+                                  << "Export to a New Markdown Folder"
+                                  << ".md";
+        QTest::newRow("HTML") << "MnuFileExportHtml" << QString("&HTML folder…")
+                              << "Export to a New HTML Folder"
+                              << ".html";
+    }
+    void exportPagesFolder() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, ext);
+        ExchangeFixture f(Notes{{"b", "two\r\nlines", "Work", "20050109"}, {"a", "first"}},
+                          {"Work"});
+        const QString attach = f.env.library() + "Work Library/20050109";
+        QVERIFY(QDir().mkpath(attach));
+        QVERIFY(writeFileBytes(attach + "/photo.png", "picture"));
+        QAction* action = f.w.menuAction(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->parent(), f.w.menuAction("MnuFileExportTab")->parent());
+        const QString target = f.env.path("pages");
+        f.prompt.fileNames << target;
+        action->trigger();
+        QCOMPARE(f.prompt.fileDialogTitles.last(), title);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({"a" + ext, "b files", "b" + ext, "index" + ext}));
+        QCOMPARE(fileBytes(target + "/b files/photo.png"), QByteArray("picture"));
+        if (ext == ".md")
+            QCOMPARE(fileBytes(target + "/b.md"),
+                     QByteArray("# b\n\nCategory: Work\n\ntwo\\\nlines\n\n## Files\n\n"
+                                "- [photo.png](b%20files/photo.png)\n\n"
+                                "  ![photo.png](b%20files/photo.png)\n"));
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("Notes exported: 2. They are in the new folder %1.").arg(target));
+        QCOMPARE(f.prompt.lastTitle(), QString("Export"));
+
+        const QByteArray index = fileBytes(target + "/index" + ext);
+        f.prompt.fileNames << target;
+        action->trigger();
+        QCOMPARE(f.prompt.messages.size(), 2);
+        QCOMPARE(f.prompt.lastText(),
+                 QString("%1 exists: the export makes a new folder of its own. Please choose a "
+                         "new name.")
+                     .arg(target));
+        QCOMPARE(f.prompt.lastTitle(), QString("Error!"));
+        QCOMPARE(fileBytes(target + "/index" + ext), index);
+
+        action->trigger();  // no name chosen: nothing happens
+        QCOMPARE(f.prompt.messages.size(), 2);
+    }
+
+    // A folder that can not be written: the folder and the system's reason, nothing left.
+    void exportPagesFolderFails() {
+        ExchangeFixture f(Notes{{"a", "b"}});
+        const QString target = f.env.path("missing/pages");
+        f.prompt.fileNames << target;
+        f.w.menuAction("MnuFileExportHtml")->trigger();
+        QCOMPARE(f.prompt.lastText(),
+                 QString("The folder %1 could not be written: nothing was exported.\n\n"
+                         "The folder %2 does not exist.")
+                     .arg(target, f.env.path("missing")));
+        QCOMPARE(f.prompt.lastTitle(), QString("Error!"));
+        QVERIFY(!QFileInfo::exists(f.env.path("missing")));
+    }
+
     // ---- File import ----
 
     // An import that fails for want of room says so: the file it was making and the system's

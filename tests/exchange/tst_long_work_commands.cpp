@@ -112,6 +112,25 @@ class TestLongWorkCommands : public QObject {
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // Cancel of the export to a Markdown or HTML folder: no folder, no scratch left, nothing
+    // told.
+    void cancelledPagesExportLeavesNothing() {
+        ExchangeFixture f(Notes{{"a", "b"}, {"c", "d"}});
+        const QString dir = f.env.path("out");
+        QVERIFY(QDir().mkpath(dir));
+        HeldWork held;
+        held.whenShown = &HeldWork::pressCancel;
+        f.prompt.fileNames << dir + "/pages";
+        f.w.menuAction("MnuFileExportMarkdown")->trigger();
+        QCOMPARE(held.dialogsShown, 1);
+        QVERIFY(held.hadCancel);
+        QVERIFY(held.windowModal);
+        QCOMPARE(held.label, QString("Exporting the notes to %1…").arg(dir + "/pages"));
+        QCOMPARE(entries(dir), QStringList());
+        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // Cancel of the file import: no note file, no folder, no scratch left; the open file
     // stays open.
     void cancelledFileImportMakesNothing() {

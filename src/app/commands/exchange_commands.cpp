@@ -1,5 +1,6 @@
-// The exchange commands of the main window: the tab-delimited export, the file and paste
-// imports (and what an import cut short left), and the merge pane F3 wired to the merge owner.
+// The exchange commands of the main window: the tab-delimited export, the Markdown and HTML
+// folders, the file and paste imports (and what an import cut short left), and the merge pane
+// F3 wired to the merge owner.
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/settings/places.h"
+#include "exchange/markup_export.h"
 #include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
@@ -146,6 +148,56 @@ void FileCommands::ExportTabFile() {
                          tr("The file %1 could not be written: nothing was exported.\n\n%2")
                              .arg(QDir::toNativeSeparators(target), error),
                          tr("Error!"), PromptButtons::Ok, PromptIcon::Critical);
+}
+
+void FileCommands::ExportMarkupFolder(MarkupFormat format) {
+    const QString target = prompt().saveFileName(owner(),
+                                                 format == MarkupFormat::Markdown
+                                                     ? tr("Export to a New Markdown Folder")
+                                                     : tr("Export to a New HTML Folder"),
+                                                 QString(), QString());
+    if (target.isEmpty()) return;
+    const QString shown = QDir::toNativeSeparators(target);
+    const auto exists = [&] {
+        prompt().message(owner(),
+                         tr("%1 exists: the export makes a new folder of its own. Please choose "
+                            "a new name.")
+                             .arg(shown),
+                         tr("Error!"), PromptButtons::Ok, PromptIcon::Warning);
+    };
+    const QFileInfo chosen(target);
+    if (chosen.exists() || chosen.isSymLink()) return exists();
+    // The work writes from its own copy of the rows (their texts are shared, not copied).
+    const NoteRows rows = doc_->NoteTable();
+    const int count = doc_->LastRecord() - 1;
+    const QString noteFolder = doc_->NoteFolder();
+    QString heading = doc_->CurrentFileName();
+    if (heading.endsWith(QLatin1String(".kvx"))) heading.chop(4);
+    LongWork work(owner(), tr("Exporting the notes to %1…").arg(shown));
+    // Stopped, the export leaves nothing: the folder takes its name at the end.
+    work.allowCancel();
+    const MarkupExportResult r = work.run([&](WorkControl& c) {
+        return exportMarkupFolder(format, target, rows, count, noteFolder, heading, &c);
+    });
+    switch (r.status) {
+        case MarkupExportResult::Cancelled:
+            return;
+        case MarkupExportResult::Exists:
+            return exists();
+        case MarkupExportResult::Failed:
+            prompt().message(owner(),
+                             tr("The folder %1 could not be written: nothing was exported.\n\n%2")
+                                 .arg(shown, r.error),
+                             tr("Error!"), PromptButtons::Ok, PromptIcon::Critical);
+            return;
+        case MarkupExportResult::Exported:
+            prompt().message(
+                owner(),
+                tr("Notes exported: %n. They are in the new folder %1.", nullptr, r.notes)
+                    .arg(shown),
+                tr("Export"), PromptButtons::Ok, PromptIcon::Information);
+            return;
+    }
 }
 
 // ---- File import --------------------------------------------------------------------------

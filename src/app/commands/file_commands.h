@@ -11,6 +11,7 @@ class QWidget;
 
 namespace kavrix {
 
+enum class MarkupFormat;
 class NoteDocument;
 class CategoryCommands;
 
@@ -66,6 +67,9 @@ class FileCommands : public QObject {
 
     // File > Export > "&Export Tab Delimited File": every note of the open file into a text.
     void ExportTabFile();
+    // File > Export > "Markdown folder…" and "HTML folder…": every note of the open file as a
+    // page in a new folder, with its attached files and an index by category.
+    void ExportMarkupFolder(MarkupFormat format);
     // File > Import > "&Import Tab Delimited File": asks for the new file's library name, then
     // runs ImportTabFile with it.
     void ImportTabFileCommand();

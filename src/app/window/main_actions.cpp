@@ -212,9 +212,13 @@ void MainActions::buildMenus(QMainWindow* window) {
                                                 {"MnuFileImportTab",
                                                  QT_TRANSLATE_NOOP("kavrix::MainActions",
                                                                    "&Import Tab Delimited File")}}
-                        : std::vector<MenuItem>{{"MnuFileExportTab",
-                                                 QT_TRANSLATE_NOOP("kavrix::MainActions",
-                                                                   "&Export Tab Delimited File")}};
+                        : std::vector<MenuItem>{
+                              {"MnuFileExportTab", QT_TRANSLATE_NOOP("kavrix::MainActions",
+                                                                     "&Export Tab Delimited File")},
+                              {"MnuFileExportMarkdown",
+                               QT_TRANSLATE_NOOP("kavrix::MainActions", "&Markdown folder…")},
+                              {"MnuFileExportHtml",
+                               QT_TRANSLATE_NOOP("kavrix::MainActions", "&HTML folder…")}};
                 for (const MenuItem& s : subs)
                     sub->addAction(make(QString::fromLatin1(s.name), tr(s.caption)));
                 continue;

@@ -33,6 +33,7 @@
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
+#include "exchange/markup_export.h"
 #include "search/search_hits.h"
 #include "store/codec.h"
 
@@ -191,6 +192,8 @@ void MDIForm1::connectCommands() {
         {"MnuFileImportPaste", [f] { f->ImportPastedText(); }},
         {"MnuFileImportTab", [f] { f->ImportTabFileCommand(); }},
         {"MnuFileExportTab", [f] { f->ExportTabFile(); }},
+        {"MnuFileExportMarkdown", [f] { f->ExportMarkupFolder(MarkupFormat::Markdown); }},
+        {"MnuFileExportHtml", [f] { f->ExportMarkupFolder(MarkupFormat::Html); }},
         {"MnuFilePrint", [this] { printShownNote(); }},
         {"MnuFileExit", [f] { f->ExitCommand(); }},
         {"MnuEditCat", [this] { OpenCategoryManager(); }},
