@@ -27,14 +27,13 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
     QByteArray bytes;
     QString error;
     if (!readInputFile(bodyFile, MaxBodyInput, bytes, error)) {
-        err += message(
-            QStringLiteral("%1 could not be read: %2.").arg(inputName(bodyFile), error));
+        err += message(QStringLiteral("%1 could not be read: %2.").arg(inputName(bodyFile), error));
         return ExitUnreadable;
     }
     if (bytes.size() <= MaxBodyInput && !bytes.isValidUtf8())
-        return notStored(QStringLiteral("%1 is not UTF-8 text, so nothing was stored.")
-                             .arg(inputName(bodyFile)),
-                         err);
+        return notStored(
+            QStringLiteral("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
+            err);
     if (bytes.endsWith('\n')) bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     body = trimBlanks(storedFromEditor(QString::fromUtf8(bytes)));
     if (bytes.size() > MaxBodyInput || body.size() > BodyWidth)
@@ -52,8 +51,9 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
 int checkCategory(const QString& path, const QByteArray& category, QByteArray& err) {
     if (category.isEmpty()) return ExitOk;
     const QFileInfo info(path);
-    const QString listPath = noteFolderFor(info.absolutePath() + QLatin1Char('/'), info.fileName()) +
-                             QStringLiteral("category.log");
+    const QString listPath =
+        noteFolderFor(info.absolutePath() + QLatin1Char('/'), info.fileName()) +
+        QStringLiteral("category.log");
     const CategoryList list = readCategoryList(listPath);
     if (!list.Valid)
         return notStored(QStringLiteral("the category list of %1 (%2) could not be read, so the "
@@ -97,8 +97,8 @@ int notWritten(const QString& path, const NoteFileResult& r, const QString& noth
     if (r.changedOutside) {
         err += changedOutsideMessage(path, nothingDone);
     } else {
-        err += message(QStringLiteral("%1 could not be written, so %2: %3")
-                           .arg(path, nothingDone, r.error));
+        err += message(
+            QStringLiteral("%1 could not be written, so %2: %3").arg(path, nothingDone, r.error));
     }
     return ExitNotWritten;
 }
@@ -160,8 +160,7 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
     note.Body = texts.body.value_or(QByteArray());
     note.Category = texts.category.value_or(QByteArray());
     // The note and the header's count in one atomic write.
-    if (const NoteFileResult r = appendNoteRecord(path, last, packNoteRecord(note), &file.seen);
-        !r)
+    if (const NoteFileResult r = appendNoteRecord(path, last, packNoteRecord(note), &file.seen); !r)
         return notWritten(path, r, nothingAdded, err);
     return printNote(session, path, qint16(last + 1), out, err);
 }
@@ -172,8 +171,7 @@ int setNote(const Session& session, const QString& path, const QString& recordTe
     StoredEdit texts;
     if (const int status = storedTexts(edit, texts, err)) return status;
     NoteFileForChange file;
-    if (const int status = openForChanges(session, path, nothingChanged, file, err))
-        return status;
+    if (const int status = openForChanges(session, path, nothingChanged, file, err)) return status;
     qint16 record = 0;
     if (const int status = noteRecordNumber(path, recordText, file.lastRecord, record, err))
         return status;
@@ -190,12 +188,11 @@ int setNote(const Session& session, const QString& path, const QString& recordTe
     return printNote(session, path, record, out, err);
 }
 
-int deleteNote(const Session& session, const QString& path, const QString& recordText,
-               QByteArray&, QByteArray& err) {
+int deleteNote(const Session& session, const QString& path, const QString& recordText, QByteArray&,
+               QByteArray& err) {
     const QString nothingDeleted = QStringLiteral("nothing was deleted");
     NoteFileForChange file;
-    if (const int status = openForChanges(session, path, nothingDeleted, file, err))
-        return status;
+    if (const int status = openForChanges(session, path, nothingDeleted, file, err)) return status;
     qint16 record = 0;
     if (const int status = noteRecordNumber(path, recordText, file.lastRecord, record, err))
         return status;

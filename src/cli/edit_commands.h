@@ -44,7 +44,7 @@ int setNote(const Session& session, const QString& path, const QString& record,
             const NoteEdit& edit, QByteArray& out, QByteArray& err);
 // Deletes the note at `record`: the notes after it move down one record; its attachment folder
 // stays in the note folder, as the window leaves it. Prints nothing.
-int deleteNote(const Session& session, const QString& path, const QString& record,
-               QByteArray& out, QByteArray& err);
+int deleteNote(const Session& session, const QString& path, const QString& record, QByteArray& out,
+               QByteArray& err);
 
 }  // namespace kavrix::cli

@@ -53,8 +53,7 @@ int openForChanges(const Session& session, const QString& path, const QString& n
     if (const int status = refuseUnfinishedChange(path, nothingDone, err)) return status;
     // A guarded file is changed only by someone who knows its password.
     if (isPasswordTitle(before.password))
-        if (const int status = passPasswordGate(session, path, before.password, err))
-            return status;
+        if (const int status = passPasswordGate(session, path, before.password, err)) return status;
     if (const int status = takeWriterLock(
             path, nothingDone, QStringLiteral("Close it there and run the command again."),
             file.lock, err))

@@ -139,7 +139,8 @@ class TestCliEdit : public QObject {
         QFETCH(int, headerCount);
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, listed);
-        const QString f = writeNoteFile(path("Few.kvx"), qint16(headerCount), {{"A", ""}, {"B", ""}});
+        const QString f =
+            writeNoteFile(path("Few.kvx"), qint16(headerCount), {{"A", ""}, {"B", ""}});
         const CliRun r = runCli({"add", f, "--title", "New"});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.out, out);
@@ -207,8 +208,8 @@ class TestCliEdit : public QObject {
             << QByteArray(11998, 'x') + "\ny" << 13
             << QByteArray("the body in standard input is longer than a note holds (12000");
         QTest::newRow("body far too long")
-            << QStringList{"add", f, "--title", "x", "--body-file", "-"}
-            << QByteArray(2 << 20, ' ') << 13 << QByteArray("is longer than a note holds");
+            << QStringList{"add", f, "--title", "x", "--body-file", "-"} << QByteArray(2 << 20, ' ')
+            << 13 << QByteArray("is longer than a note holds");
         QTest::newRow("body not UTF-8")
             << QStringList{"set", f, "2", "--body-file", "-"} << QByteArray("caf\xE9") << 13
             << QByteArray("standard input is not UTF-8 text");
@@ -220,9 +221,8 @@ class TestCliEdit : public QObject {
             << QByteArray("home is not a category of " + f.toUtf8() +
                           ", so nothing was stored. Its categories are: All Records, Home, "
                           "Travel.");
-        QTest::newRow("file missing")
-            << QStringList{"delete", dir_.filePath("Other.kvx"), "2"} << QByteArray() << 2
-            << QByteArray("Other.kvx");
+        QTest::newRow("file missing") << QStringList{"delete", dir_.filePath("Other.kvx"), "2"}
+                                      << QByteArray() << 2 << QByteArray("Other.kvx");
     }
     void refusals() {
         QFETCH(QStringList, args);
@@ -277,12 +277,11 @@ class TestCliEdit : public QObject {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<int>("status");
         QTest::newRow("no password") << QStringList() << QByteArray() << 7;
-        QTest::newRow("piped, wrong") << QStringList{"--password-file", "-"}
-                                      << QByteArray("Secret\n") << 6;
-        QTest::newRow("piped, nothing") << QStringList{"--password-file", "-"} << QByteArray()
-                                        << 7;
-        QTest::newRow("piped, right") << QStringList{"--password-file", "-"}
-                                      << QByteArray("secret\n") << 0;
+        QTest::newRow("piped, wrong")
+            << QStringList{"--password-file", "-"} << QByteArray("Secret\n") << 6;
+        QTest::newRow("piped, nothing") << QStringList{"--password-file", "-"} << QByteArray() << 7;
+        QTest::newRow("piped, right")
+            << QStringList{"--password-file", "-"} << QByteArray("secret\n") << 0;
     }
     void guardedFile() {
         QFETCH(QStringList, options);
@@ -290,9 +289,9 @@ class TestCliEdit : public QObject {
         QFETCH(int, status);
         const QString f = writeNoteFile(path("Guarded.kvx"), 2, {{"Private", "x"}}, "secret");
         const QByteArray before = fileBytes(f);
-        for (const QStringList& command : {QStringList{"add", f, "--title", "New"},
-                                           QStringList{"set", f, "2", "--title", "New"},
-                                           QStringList{"delete", f, "2"}}) {
+        for (const QStringList& command :
+             {QStringList{"add", f, "--title", "New"}, QStringList{"set", f, "2", "--title", "New"},
+              QStringList{"delete", f, "2"}}) {
             QVERIFY(writeFileBytes(f, before));
             const CliRun r = runCli(options + command, input);
             QCOMPARE(r.status, status);

@@ -97,7 +97,7 @@ class TestCliFormats : public QObject {
             << QByteArray("kavrix-cli: Missing value after '--format'.");
         QTest::newRow("format for export")
             << QStringList{"--format", "json", "export", notes_, dir_.filePath("out.txt")}
-            << QByteArray("kavrix-cli: --format applies to list, search and show only.");
+            << QByteArray("kavrix-cli: --format applies to list, search, show, add and set only.");
     }
     void usageErrors() {
         QFETCH(QStringList, args);
