@@ -167,6 +167,20 @@ class TestCliEdit : public QObject {
         QCOMPARE(noteRecordAt(file_, 5).Title, title.toUtf8());
     }
 
+    // A file that holds as many notes as a note file can takes no more (a sparse file: its
+    // notes are never read).
+    void addToAFullFile() {
+        const QString f = writeNoteFile(path("Full.kvx"), MaxLastRecord, {{"First", ""}});
+        QVERIFY(QFile::resize(f, qint64(MaxLastRecord) * RecordLength));
+        const CliRun r = runCli({"add", f, "--title", "One more"});
+        QCOMPARE(r.status, 12);
+        QVERIFY2(r.err.contains("holds as many notes as a note file can (32766), so nothing was "
+                                "added."),
+                 r.err.constData());
+        QCOMPARE(QFileInfo(f).size(), qint64(MaxLastRecord) * RecordLength);
+        QCOMPARE(noteRecordAt(f, 1).RecordNumber, MaxLastRecord);
+    }
+
     // Refused commands leave the file (and its category list) byte for byte as they were.
     void refusals_data() {
         QTest::addColumn<QStringList>("args");
