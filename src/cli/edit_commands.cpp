@@ -30,19 +30,22 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
         err += message(QStringLiteral("%1 could not be read: %2.").arg(inputName(bodyFile), error));
         return ExitUnreadable;
     }
-    if (bytes.size() <= MaxBodyInput && !bytes.isValidUtf8())
-        return notStored(
-            QStringLiteral("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
-            err);
-    if (bytes.endsWith('\n')) bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
-    body = trimBlanks(storedFromEditor(QString::fromUtf8(bytes)));
-    if (bytes.size() > MaxBodyInput || body.size() > BodyWidth)
+    const auto tooLong = [&] {
         return notStored(QStringLiteral("the body in %1 is longer than a note holds (%2 bytes "
                                         "of UTF-8, a line end counting two), so nothing was "
                                         "stored.")
                              .arg(inputName(bodyFile))
                              .arg(BodyWidth),
                          err);
+    };
+    if (bytes.size() > MaxBodyInput) return tooLong();
+    if (!bytes.isValidUtf8())
+        return notStored(
+            QStringLiteral("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
+            err);
+    if (bytes.endsWith('\n')) bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+    body = trimBlanks(storedFromEditor(QString::fromUtf8(bytes)));
+    if (body.size() > BodyWidth) return tooLong();
     return ExitOk;
 }
 
