@@ -48,11 +48,6 @@ int lastNoteRecord(const RecordFile& f, qint16 lastRecord) {
 
 }  // namespace
 
-void setCategoryField(QByteArray& raw, const QByteArray& plain) {
-    raw = fullRecord(raw);
-    writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain);
-}
-
 QByteArray categoryOf(const QByteArray& raw) {
     const QByteArray r = fullRecord(raw);
     return trimBlanks(readTextField(r.constData() + noteoff::Category, CategoryWidth));

@@ -14,9 +14,6 @@ namespace kavrix {
 class RecordFile;
 class RecordBatch;
 
-// Writes `plain` into the Category field of a raw note record (trimmed, encoded, cut at 60
-// bytes on a character boundary, blank-filled).
-void setCategoryField(QByteArray& raw, const QByteArray& plain);
 // The Category field of a raw note record, decoded and trimmed.
 QByteArray categoryOf(const QByteArray& raw);
 

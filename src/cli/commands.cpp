@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "edit_commands.h"
 #include "exchange_commands.h"
+#include "input_file.h"
 #include "kavrix_version.h"
 #include "merge_command.h"
 #include "note_file_check.h"
@@ -23,9 +25,8 @@ QByteArray message(const QString& text) {
     return "kavrix-cli: " + text.toLocal8Bit() + '\n';
 }
 
-namespace {
-// Asks for the password of a guarded file and checks the entry as the program's password
-// prompt does: blanks around the entry do not count, everything else does.
+// The entry is checked as the program's password prompt does: blanks around it do not count,
+// everything else does.
 int passPasswordGate(const Session& session, const QString& path, const QByteArray& stored,
                      QByteArray& err) {
     std::optional<QByteArray> entry;
@@ -55,20 +56,11 @@ int passPasswordGate(const Session& session, const QString& path, const QByteArr
     }
     return ExitOk;
 }
-}  // namespace
 
-int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err) {
-    file = checkNoteFile(path);
-    // The file is read as it is: an interrupted change is for the program to finish or undo.
-    if (file.result != CheckResult::Unreadable && unfinishedChangePending(path))
-        err += message(QStringLiteral("%1: an unfinished change is pending; it will be completed "
-                                      "or undone when the file is next opened in Kavrix.")
-                           .arg(path));
+int checkStatus(const QString& path, const CheckedNoteFile& file, QByteArray& err) {
     switch (file.result) {
         case CheckResult::Ok:
-            return isPasswordTitle(file.password)
-                       ? passPasswordGate(session, path, file.password, err)
-                       : ExitOk;
+            return ExitOk;
         case CheckResult::Unreadable:
             err += message(file.message);
             return ExitUnreadable;
@@ -77,6 +69,18 @@ int checkFile(const Session& session, const QString& path, CheckedNoteFile& file
             return ExitDamaged;
     }
     return ExitUnreadable;
+}
+
+int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err) {
+    file = checkNoteFile(path);
+    // The file is read as it is: an interrupted change is for the program to finish or undo.
+    if (file.result != CheckResult::Unreadable && unfinishedChangePending(path))
+        err += message(QStringLiteral("%1: an unfinished change is pending; it will be completed "
+                                      "or undone when the file is next opened in Kavrix.")
+                           .arg(path));
+    if (const int status = checkStatus(path, file, err)) return status;
+    return isPasswordTitle(file.password) ? passPasswordGate(session, path, file.password, err)
+                                          : ExitOk;
 }
 
 QByteArray oneLine(const Session& session, QByteArray text) {
@@ -108,10 +112,20 @@ QByteArray synopsisText() {
            "       kavrix-cli import TEXT NEWFILE.kvx\n"
            "       kavrix-cli pdf FILE RECORD OUT.pdf\n"
            "       kavrix-cli merge FILE OTHER.kvx\n"
+           "       kavrix-cli add FILE --title TITLE [--body-file BODYFILE] [--category CAT]\n"
+           "       kavrix-cli set FILE RECORD [--title TITLE] [--body-file BODYFILE]\n"
+           "                      [--category CAT]\n"
+           "       kavrix-cli delete FILE RECORD\n"
            "Options:\n"
            "  --password-file PWFILE  the password of a guarded FILE is the first line of PWFILE\n"
-           "  --format FORMAT         list, search, show: text (the default), tsv or json;\n"
-           "                          export: tab (the default), markdown or html\n"
+           "                          (- reads it from standard input)\n"
+           "  --format FORMAT         list, search, show, add and set write text (the default),\n"
+           "                          tsv or json; export: tab (the default), markdown or html\n"
+           "  --title TITLE           add, set: the note's title\n"
+           "  --body-file BODYFILE    add, set: the note's body is the text of BODYFILE\n"
+           "                          (- reads it from standard input)\n"
+           "  --category CAT          add, set: the note's category, one of FILE's category list\n"
+           "                          (an empty CAT: none)\n"
            "  -h, --help              show this help and exit\n"
            "  -v, --version           show the version number and exit\n"
            "  --                      ends the options: a FILE or KEY may then begin with '-'\n";
@@ -139,20 +153,34 @@ QByteArray usageText() {
            "      listing the notes by category; DIR appears whole or not at all.\n"
            "import makes the new note file NEWFILE.kvx, its folder \"NEWFILE Library\" and its\n"
            "      category list beside it, from such a text (UTF-8, or Windows-1252; any line\n"
-           "      ends; an RTF file gives its plain text). It never overwrites a note file or\n"
-           "      takes over a note folder.\n"
+           "      ends; an RTF file gives its plain text); TEXT - is standard input. It never\n"
+           "      overwrites a note file or takes over a note folder.\n"
            "pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the\n"
            "      program prints it: \"Subject:\" and the title, a rule, and the whole body\n"
            "      over as many pages as needed. OUT.pdf is replaced whole, or left as it was\n"
-           "      when it could not be written.\n"
+           "      when it could not be written; - is standard output.\n"
            "merge adds to FILE every note of the note file OTHER.kvx that FILE does not hold\n"
            "      (the same title and body), with its category (added to FILE's category list\n"
            "      when missing there), a copy of its attachment folder and its links, all in\n"
            "      one atomic write, and prints \"Added N notes (M already present).\" It is\n"
            "      refused while a Kavrix window has FILE open for changes. OTHER.kvx is only\n"
            "      read; a sync program's conflict copy of FILE is merged back this way.\n"
+           "add   adds a note after the last note of FILE, with the title TITLE, the body\n"
+           "      read from BODYFILE and the category CAT (each empty when not given), and\n"
+           "      prints its record number.\n"
+           "set   changes the note at record number RECORD: its title, body or category,\n"
+           "      whichever is given; the others stay as they are. Prints RECORD.\n"
+           "delete deletes the note at record number RECORD; the notes after it move down\n"
+           "      one record number. Its attachment folder stays in the note folder.\n"
+           "      merge, add, set and delete each change FILE in one atomic write, and are\n"
+           "      refused while a Kavrix window has FILE open for changes.\n"
+           "      A title is one line of at most 60 bytes of UTF-8, a body at most 12000 (a\n"
+           "      line end counting two); blanks around them are left out, and so is the one\n"
+           "      line end that ends BODYFILE. A longer text is refused, never cut. BODYFILE\n"
+           "      is UTF-8 text. With --format, add and set write the note as show does.\n"
            "\n"
-           "FILE is only read, never created (merge adds to it, no other command changes it).\n"
+           "FILE is only read, never created; merge, add, set and delete change it, no other\n"
+           "command does.\n"
            "It is damaged when its size is not a whole number of 12400-byte records or its\n"
            "header names records it does not hold.\n"
            "\n"
@@ -166,7 +194,9 @@ QByteArray usageText() {
            "\n"
            "A file with a password shows nothing until the password is given: it is read from\n"
            "PWFILE, or else asked for on the terminal. For merge, the first line of PWFILE\n"
-           "serves both files.\n"
+           "serves both files. With --password-file -, the first line of standard input is\n"
+           "the password (typed at a terminal, it is not shown); standard input then gives\n"
+           "no other text.\n"
            "Written to a terminal, control characters in the notes show as U+FFFD; written to\n"
            "a pipe or file, the notes' bytes are kept as they are.\n"
            "\n"
@@ -176,9 +206,11 @@ QByteArray usageText() {
            "8 the new note file, its note folder or the export's DIR exists,\n"
            "9 the text holds no note,\n"
            "10 the output (standard output, text, note file or PDF) could not be written,\n"
-           "11 merge: a Kavrix window or another program has FILE open for changes, or a\n"
-           "   change to FILE is unfinished (open it in Kavrix first),\n"
-           "12 merge: FILE can not hold the notes that would be added (at most 32766).\n";
+           "11 merge, add, set, delete: a Kavrix window or another program has FILE open for\n"
+           "   changes, or a change to FILE is unfinished (open it in Kavrix first),\n"
+           "12 merge, add: FILE can not hold the notes that would be added (at most 32766),\n"
+           "13 add, set: the title or body is longer than a note holds, the title is not one\n"
+           "   line, BODYFILE is not UTF-8, or CAT is not in FILE's category list.\n";
 }
 
 int listNotes(const Session& session, const QString& path, QByteArray& out, QByteArray& err) {
@@ -197,21 +229,29 @@ int listNotes(const Session& session, const QString& path, QByteArray& out, QByt
     return ExitOk;
 }
 
-int readNoteAt(const Session& session, const QString& path, const QString& recordText,
-               NoteRecord& note, QByteArray& err) {
-    CheckedNoteFile file;
-    if (const int status = checkFile(session, path, file, err)) return status;
+int noteRecordNumber(const QString& path, const QString& recordText, qint16 lastRecord,
+                     qint16& record, QByteArray& err) {
     bool isNumber = false;
-    const int record = recordText.toInt(&isNumber);
-    if (!isNumber || record < 2 || record > file.lastRecord) {
-        const QString range =
-            file.lastRecord < 2
-                ? QStringLiteral("it has no notes")
-                : QStringLiteral("its notes are records 2 to %1").arg(file.lastRecord);
+    const int n = recordText.toInt(&isNumber);
+    if (!isNumber || n < 2 || n > lastRecord) {
+        const QString range = lastRecord < 2
+                                  ? QStringLiteral("it has no notes")
+                                  : QStringLiteral("its notes are records 2 to %1").arg(lastRecord);
         err += message(
             QStringLiteral("%1 has no note at record %2: %3.").arg(path, recordText, range));
         return ExitNoRecord;
     }
+    record = qint16(n);
+    return ExitOk;
+}
+
+int readNoteAt(const Session& session, const QString& path, const QString& recordText,
+               NoteRecord& note, QByteArray& err) {
+    CheckedNoteFile file;
+    if (const int status = checkFile(session, path, file, err)) return status;
+    qint16 record = 0;
+    if (const int status = noteRecordNumber(path, recordText, file.lastRecord, record, err))
+        return status;
     RecordFile f(path, RecordLength);
     QByteArray raw;
     if (!f.openReadOnly() || !f.readRecord(record, raw)) {
@@ -259,7 +299,12 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
     const QCommandLineOption passwordFile(QStringLiteral("password-file"), QString(),
                                           QStringLiteral("PWFILE"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
-    parser.addOptions({help, version, passwordFile, format});
+    const QCommandLineOption title(QStringLiteral("title"), QString(), QStringLiteral("TITLE"));
+    const QCommandLineOption bodyFile(QStringLiteral("body-file"), QString(),
+                                      QStringLiteral("BODYFILE"));
+    const QCommandLineOption category(QStringLiteral("category"), QString(),
+                                      QStringLiteral("CATEGORY"));
+    parser.addOptions({help, version, passwordFile, format, title, bodyFile, category});
     if (!parser.parse(QStringList{QStringLiteral("kavrix-cli")} + argsIn))
         return usageError(parser.errorText(), err);
     if (parser.isSet(help)) {
@@ -288,15 +333,35 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
             return usageError(QStringLiteral("unknown format '%1': use text, tsv or json.")
                                   .arg(parser.value(format)),
                               err);
-        if (command != QLatin1String("list") && command != QLatin1String("search") &&
-            command != QLatin1String("show"))
+        if (!QStringList{"list", "search", "show", "add", "set"}.contains(command))
             return usageError(
-                QStringLiteral("--format applies to list, search, show and export only."), err);
+                QStringLiteral("--format applies to list, search, show, add, set and export only."),
+                err);
         session.format = *f;
     }
+    const bool edits = command == QLatin1String("add") || command == QLatin1String("set");
+    NoteEdit edit;
+    if (parser.isSet(title)) edit.title = parser.value(title);
+    if (parser.isSet(bodyFile)) edit.bodyFile = parser.value(bodyFile);
+    if (parser.isSet(category)) edit.category = parser.value(category);
+    if (!edits && (edit.title || edit.bodyFile || edit.category))
+        return usageError(
+            QStringLiteral("--title, --body-file and --category apply to add and set only."), err);
+    if (command == QLatin1String("add") && !edit.title)
+        return usageError(QStringLiteral("add needs the new note's title: --title TITLE."), err);
+    if (command == QLatin1String("set") && !edit.title && !edit.bodyFile && !edit.category)
+        return usageError(
+            QStringLiteral("set needs what to change: --title, --body-file or --category."), err);
+    // Standard input is read once: it gives the password or a text, not both.
+    if (isStandardInput(session.passwordFile) &&
+        ((edit.bodyFile && isStandardInput(*edit.bodyFile)) ||
+         (command == QLatin1String("import") && isStandardInput(args.value(1)))))
+        return usageError(QStringLiteral("standard input (-) can give the password or the text, "
+                                         "not both."),
+                          err);
     // A record number is written in digits; anything else is a mistake in the command, not a
     // record the file lacks.
-    if ((command == QLatin1String("show") && args.size() == 3) ||
+    if ((QStringList{"show", "set", "delete"}.contains(command) && args.size() == 3) ||
         (command == QLatin1String("pdf") && args.size() == 4)) {
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
         if (!digits.match(args[2]).hasMatch())
@@ -314,6 +379,11 @@ int run(const QStringList& argsIn, Session session, QByteArray& out, QByteArray&
         return printNoteToPdf(session, args[1], args[2], args[3], out, err);
     if (args.size() == 3 && command == "merge")
         return mergeNotes(session, args[1], args[2], out, err);
+    if (args.size() == 2 && command == "add") return addNote(session, args[1], edit, out, err);
+    if (args.size() == 3 && command == "set")
+        return setNote(session, args[1], args[2], edit, out, err);
+    if (args.size() == 3 && command == "delete")
+        return deleteNote(session, args[1], args[2], out, err);
     err += usageText();
     return ExitUsage;
 }

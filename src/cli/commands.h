@@ -33,8 +33,10 @@ enum ExitStatus {
     ExitNoData = 9,         // import: the text holds no note
     ExitNotWritten = 10,    // the output (standard output, text, note file, PDF) could not be
                             // written
-    ExitLocked = 11,        // merge: a window or another program has FILE open for changes
-    ExitFull = 12,          // merge: FILE can not hold the notes that would be added
+    ExitLocked = 11,        // merge, add, set, delete: a window or another program has FILE
+                            // open for changes, or a change to it is unfinished
+    ExitFull = 12,          // merge, add: FILE can not hold the notes that would be added
+    ExitNotStored = 13,     // add, set: the title, body or category can not be stored as given
 };
 
 // What the commands know of the world around them.
@@ -66,6 +68,10 @@ int showNote(const Session& session, const QString& path, const QString& record,
 // problem, writes the message and gives the exit status.
 int readNoteAt(const Session& session, const QString& path, const QString& record, NoteRecord& note,
                QByteArray& err);
+// The note record number `recordText` names in a file whose notes are records 2..lastRecord;
+// ExitNoRecord, with the message, when it names none.
+int noteRecordNumber(const QString& path, const QString& recordText, qint16 lastRecord,
+                     qint16& record, QByteArray& err);
 // The text of --version: "kavrix-cli", a blank, the version number, a line break.
 QByteArray versionText();
 // A message line: "kavrix-cli: ", the text, a line break.
@@ -73,6 +79,13 @@ QByteArray message(const QString& text);
 // Opens and checks the file, and asks for its password when it has one; on a problem, writes
 // the message and gives the exit status. Nothing of the file is shown before this passes.
 int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err);
+// The exit status of a checked file that can not be read or is damaged, with its message; 0
+// when it is sound.
+int checkStatus(const QString& path, const CheckedNoteFile& file, QByteArray& err);
+// Asks for the password of the file at `path`, whose header stores `stored`, and checks the
+// entry; on a problem, writes the message and gives the exit status.
+int passPasswordGate(const Session& session, const QString& path, const QByteArray& stored,
+                     QByteArray& err);
 // A title on one line: line breaks and tabs become blanks; for a terminal, control characters
 // become U+FFFD.
 QByteArray oneLine(const Session& session, QByteArray text);

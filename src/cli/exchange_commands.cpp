@@ -10,6 +10,7 @@
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
+#include "input_file.h"
 #include "note_file_check.h"
 #include "store/note_folder.h"
 
@@ -88,18 +89,20 @@ int importNotes(const QString& textPath, const QString& newFile, QByteArray& out
         err += message(QStringLiteral("the folder %1 does not exist.").arg(dir));
         return ExitUnreadable;
     }
-    QFile text(textPath);
-    if (!QFileInfo(textPath).isFile() || !text.open(QIODevice::ReadOnly)) {
-        err += message(QStringLiteral("%1 could not be read.").arg(textPath));
+    QByteArray text;
+    QString error;
+    if (!readInputFile(textPath, -1, text, error)) {
+        err += message(QStringLiteral("%1 could not be read: %2.").arg(inputName(textPath), error));
         return ExitUnreadable;
     }
-    const DelimitedNotes notes = parseDelimitedText(importFileText(text.readAll()));
+    const DelimitedNotes notes = parseDelimitedText(importFileText(text));
     const ImportResult r = createImportedNoteFile(dir, libraryName, notes);
     switch (r.status) {
         case ImportResult::Imported:
             break;
         case ImportResult::NoData:
-            err += message(QStringLiteral("No data found in %1: nothing was made.").arg(textPath));
+            err += message(
+                QStringLiteral("No data found in %1: nothing was made.").arg(inputName(textPath)));
             return ExitNoData;
         case ImportResult::FileExists:
             err += message(QStringLiteral("%1 exists: kavrix-cli import makes a new note file and "

@@ -18,7 +18,8 @@ struct Session;
 int exportNotes(const Session& session, const QString& path, const QString& target,
                 const QString& format, QByteArray& out, QByteArray& err);
 // Makes the note file NEWFILE (".kvx" added when missing) with its note folder and category
-// list from the tab-delimited text in TEXT. Refuses a note file or note folder that exists.
+// list from the tab-delimited text in TEXT ("-": standard input). Refuses a note file or note
+// folder that exists.
 int importNotes(const QString& textPath, const QString& newFile, QByteArray& out, QByteArray& err);
 
 }  // namespace kavrix::cli

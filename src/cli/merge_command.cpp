@@ -5,13 +5,13 @@
 
 #include "commands.h"
 #include "exchange/file_merge.h"
+#include "note_file_change.h"
 #include "note_file_check.h"
 #include "password_entry.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
 #include "store/file_identity.h"
 #include "store/note_file_lock.h"
-#include "store/record_journal.h"
 #include "terminal_text.h"
 
 namespace kavrix::cli {
@@ -56,38 +56,16 @@ class Entries {
     QString fileError_;
 };
 
-// A file that can not be merged from or into, as list would report it; 0 when it can.
-int checked(const QString& path, CheckedNoteFile& file, QByteArray& err) {
-    file = checkNoteFile(path);
-    switch (file.result) {
-        case CheckResult::Ok:
-            return ExitOk;
-        case CheckResult::Unreadable:
-            err += message(file.message);
-            return ExitUnreadable;
-        case CheckResult::Damaged:
-            err += message(QStringLiteral("%1 is damaged: %2.").arg(path, file.message));
-            return ExitDamaged;
-    }
-    return ExitUnreadable;
-}
-
 }  // namespace
 
 int mergeNotes(const Session& session, const QString& path, const QString& other, QByteArray& out,
                QByteArray& err) {
-    CheckedNoteFile target, source;
-    if (const int status = checked(path, target, err)) return status;
-    // The command line never finishes or undoes a change the program left unfinished: that is
-    // for the window, which knows the file's state.
-    if (unfinishedChangePending(path)) {
-        err += message(QStringLiteral("%1: an unfinished change is pending; open the file in "
-                                      "Kavrix first, which completes or undoes it. Nothing was "
-                                      "merged.")
-                           .arg(path));
-        return ExitLocked;
-    }
-    if (const int status = checked(other, source, err)) return status;
+    const CheckedNoteFile target = checkNoteFile(path);
+    if (const int status = checkStatus(path, target, err)) return status;
+    const QString nothingMerged = QStringLiteral("nothing was merged");
+    if (const int status = refuseUnfinishedChange(path, nothingMerged, err)) return status;
+    const CheckedNoteFile source = checkNoteFile(other);
+    if (const int status = checkStatus(other, source, err)) return status;
     if (identityOfTarget(path).sameFile(identityOfTarget(other))) {
         err += message(QStringLiteral("%1 and %2 are the same file: there is nothing to merge.")
                            .arg(path, other));
@@ -110,21 +88,13 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
     }
 
     // One writer per file: while a window has FILE open for changes, it is not merged into.
-    QString lockError;
-    std::optional<NoteFileLock> lock = NoteFileLock::acquireExclusive(path, &lockError);
-    if (!lock) {
-        if (NoteFileLock::isLockedByOther(path)) {
-            err += message(QStringLiteral("%1 is open for changes in a Kavrix window or another "
-                                          "program, so nothing was merged. Close it there (or "
-                                          "use File > Merge Conflict Copy… in that window) and "
-                                          "run the merge again.")
-                               .arg(path));
-            return ExitLocked;
-        }
-        err += message(QStringLiteral("%1 can not be changed, so nothing was merged: %2")
-                           .arg(path, lockError));
-        return ExitNotWritten;
-    }
+    std::optional<NoteFileLock> lock;
+    if (const int status = takeWriterLock(
+            path, nothingMerged,
+            QStringLiteral("Close it there (or use File > Merge Conflict Copy… in that window) "
+                           "and run the merge again."),
+            lock, err))
+        return status;
 
     enum class Asked { No, NoEntry, Wrong } asked = Asked::No;
     FileMergeOptions options;

@@ -13,7 +13,8 @@ namespace kavrix::cli {
 constexpr int MaxPasswordEntry = 1024;
 
 // The first line of `path` without its line break (a pipe such as <(...) will do), or
-// nullopt with `error` set when it could not be read.
+// nullopt with `error` set when it could not be read. "-" is standard input: its first line,
+// and nothing after it, from a pipe or file; a terminal is asked with echo off.
 std::optional<QByteArray> readPasswordFile(const QString& path, QString& error);
 
 // Shows `prompt` on the controlling terminal and reads one line from it without echo;

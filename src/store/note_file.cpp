@@ -101,6 +101,12 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
                               const QByteArray* title, const QByteArray* body,
                               FileIdentity* guard) {
+    return saveNoteFields(path, lastRecord, record, title, body, nullptr, guard);
+}
+
+NoteFileResult saveNoteFields(const QString& path, qint16 lastRecord, qint16 record,
+                              const QByteArray* title, const QByteArray* body,
+                              const QByteArray* category, FileIdentity* guard) {
     if (record < 2)
         return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
@@ -112,6 +118,7 @@ NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 rec
     setRecordNumber(r, record);
     if (title) setTitleField(r, *title);
     if (body) setBodyField(r, *body);
+    if (category) setCategoryField(r, *category);
     batch.write(record, r);
     if (!batch.commit()) return failed(f, batch);
     return written(f, guard);

@@ -64,6 +64,10 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
                               const QByteArray* title, const QByteArray* body,
                               FileIdentity* guard = nullptr);
+// The same with the category too (kavrix-cli set): a null field keeps its stored bytes.
+NoteFileResult saveNoteFields(const QString& path, qint16 lastRecord, qint16 record,
+                              const QByteArray* title, const QByteArray* body,
+                              const QByteArray* category, FileIdentity* guard = nullptr);
 
 // Deletes note record `d` (2..lastRecord) by moving records d+1..lastRecord+1 down by one and
 // lowering the header's count, as one atomic rewrite streamed through the journal (little

@@ -55,4 +55,9 @@ void setBodyField(QByteArray& raw, const QByteArray& plain) {
     writeTextField(raw.data() + noteoff::Body, BodyWidth, plain);
 }
 
+void setCategoryField(QByteArray& raw, const QByteArray& plain) {
+    raw = fullLength(raw);
+    writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain);
+}
+
 }  // namespace kavrix

@@ -45,5 +45,8 @@ void setRecordNumber(QByteArray& raw, qint16 number);
 qint16 recordNumberOf(const QByteArray& raw);
 void setTitleField(QByteArray& raw, const QByteArray& plain);
 void setBodyField(QByteArray& raw, const QByteArray& plain);
+// Writes `plain` into the Category field (trimmed, encoded, cut at 60 bytes on a character
+// boundary, blank-filled).
+void setCategoryField(QByteArray& raw, const QByteArray& plain);
 
 }  // namespace kavrix

@@ -100,7 +100,8 @@ class TestCliFormats : public QObject {
             << QByteArray("kavrix-cli: unknown export format 'json': use tab, markdown or html.");
         QTest::newRow("format for pdf")
             << QStringList{"--format", "json", "pdf", notes_, "2", dir_.filePath("out.pdf")}
-            << QByteArray("kavrix-cli: --format applies to list, search, show and export only.");
+            << QByteArray(
+                   "kavrix-cli: --format applies to list, search, show, add, set and export only.");
     }
     void usageErrors() {
         QFETCH(QStringList, args);

@@ -1,6 +1,7 @@
 // kavrix-cli as a user meets it on a terminal: escape sequences hidden in a note never reach
 // the terminal while a pipe still gets the note's bytes, and a file with a password shows
-// nothing until the password is given, typed without echo or read from a password file.
+// nothing until the password is given, typed without echo or read from a password file or a
+// pipe.
 
 #include <QFile>
 #include <QFileInfo>
@@ -135,6 +136,16 @@ class TestCliTerminal : public QObject {
         const CliRun after = runCli({"list", file, "--password-file=" + pw});
         QCOMPARE(after.status, status);
         QCOMPARE(after.out, out);
+        // Piped into standard input, the same line does the same; standard input that ends
+        // without a line gives no password at all.
+        const CliRun piped = runCli({"--password-file", "-", "list", file}, passwordLine);
+        const bool nothing = passwordLine.isEmpty() && file != hostile_;
+        QCOMPARE(piped.status, nothing ? 7 : status);
+        QCOMPARE(piped.out, out);
+        QVERIFY2(piped.err.startsWith(nothing ? QByteArray("kavrix-cli: ") : err),
+                 piped.err.constData());
+        if (nothing)
+            QVERIFY2(piped.err.contains("standard input holds no line"), piped.err.constData());
     }
 
     // Every command stays shut without the password: nothing on stdout, a message and its own
@@ -201,6 +212,15 @@ class TestCliTerminal : public QObject {
         QVERIFY2(r.out.startsWith(prompt + '\n' + shown), r.out.constData());
         const QByteArray entry = typed.trimmed();
         if (entry.size() > 1) QVERIFY2(!r.out.contains(entry), "the password was echoed");
+    }
+
+    // --password-file - with a terminal for standard input: the password is typed there
+    // without echo.
+    void passwordFromStandardInputOnATerminal() {
+        const CliRun r =
+            runCliOnTerminal({"--password-file", "-", "list", plain_}, "Password: ", "secret\n");
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QByteArray("Password: \n2\tPrivate\n3\tSecond\n"));
     }
 
     // A password file wins over the terminal: nothing is asked.

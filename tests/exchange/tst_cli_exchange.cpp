@@ -303,6 +303,39 @@ class TestCliExchange : public QObject {
         }
     }
 
+    // The text read from standard input, as a pipe gives it.
+    void importFromStandardInput_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("listed");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("notes") << QByteArray("b\tB\na\tA\n") << 0 << QByteArray("3\ta\n2\tb\n")
+                               << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << 9 << QByteArray()
+                                 << QByteArray("No data found in standard input");
+    }
+    void importFromStandardInput() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, status);
+        QFETCH(QByteArray, listed);
+        QFETCH(QByteArray, err);
+        const CliRun r = runCli({"import", "-", path("Piped.kvx")}, text);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(err), r.err.constData());
+        if (status == 0) QCOMPARE(runCli({"list", path("Piped.kvx")}).out, listed);
+        QCOMPARE(QFileInfo::exists(path("Piped.kvx")), status == 0);
+    }
+
+    // export to standard output piped into import from standard input: the same notes.
+    void exportPipedIntoImport() {
+        const QString source =
+            writeNoteFile(path("n.kvx"), {{"b", "two\r\nlines"}, {"a", "tab\tkept"}});
+        const CliRun out = runCli({"export", source, "-"});
+        QCOMPARE(out.status, 0);
+        QCOMPARE(runCli({"import", "-", path("Again.kvx")}, out.out).status, 0);
+        QCOMPARE(runCli({"export", path("Again.kvx"), "-"}).out, out.out);
+    }
+
     void importOfAMissingText() {
         const CliRun r = runCli({"import", path("missing.txt"), path("New.kvx")});
         QCOMPARE(r.status, 2);

@@ -87,13 +87,15 @@ newest="$(grep -m1 '^## ' "$P/share/doc/kavrix/CHANGELOG.md")"
 grep -q "<release version=\"$version\" date=\"${newest##* }\"" "$metainfo" ||
     fail "the changelog's date ${newest##* } is not the metainfo's release date"
 
-# The completion offers the commands, and the formats after --format.
+# The completion offers the commands, the options of each, and the formats after --format.
 completes() {
     bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1));
              complete -p kavrix-cli >/dev/null; _kavrix_cli; echo "${COMPREPLY[*]}"' \
         _ "$P/share/bash-completion/completions/kavrix-cli" "$@"
 }
-[ "$(completes kavrix-cli s)" = "show search" ] || fail "completion of commands: $(completes kavrix-cli s)"
+[ "$(completes kavrix-cli s)" = "show search set" ] || fail "completion of commands: $(completes kavrix-cli s)"
+[ "$(completes kavrix-cli add x.kvx --b)" = "--body-file" ] || fail "completion of add's options"
+[ "$(completes kavrix-cli list x.kvx --b)" = "" ] || fail "completion of list's options"
 [ "$(completes kavrix-cli list x.kvx --format j)" = "json" ] || fail "completion of --format"
 [ "$(completes kavrix-cli --format json sh)" = "show" ] || fail "completion after --format json"
 kavrix_completes="$(bash -c 'source "$1"; COMP_WORDS=(kavrix --v); COMP_CWORD=1; _kavrix;

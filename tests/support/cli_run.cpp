@@ -13,13 +13,15 @@
 
 namespace kavrix::test {
 
-CliRun runCli(const QStringList& args) {
+CliRun runCli(const QStringList& args, const QByteArray& input) {
     QProcess p;
     // A session of its own has no controlling terminal, so a run from an interactive shell
     // behaves as one from a script.
     p.setChildProcessModifier([] { setsid(); });
     p.start(QStringLiteral(KAVRIX_CLI), args);
     CliRun r;
+    if (!input.isEmpty()) p.write(input);
+    p.closeWriteChannel();
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return r;
     r.status = p.exitCode();
     r.out = p.readAllStandardOutput();

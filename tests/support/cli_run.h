@@ -11,9 +11,10 @@ struct CliRun {
     QByteArray out, err;
 };
 
-// Runs kavrix-cli with `args` and waits for it to end. Its output goes to pipes, and it runs
-// without a controlling terminal (as from cron or a script), whatever ran the test.
-CliRun runCli(const QStringList& args);
+// Runs kavrix-cli with `args` and waits for it to end. Its standard input is a pipe that gives
+// `input` and then ends, its output goes to pipes, and it runs without a controlling terminal
+// (as from cron or a script), whatever ran the test.
+CliRun runCli(const QStringList& args, const QByteArray& input = {});
 
 // Runs kavrix-cli on a pseudo-terminal of its own, as from an interactive shell: standard
 // input, output and error are the terminal, with the usual line settings but for the output
