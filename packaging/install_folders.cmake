@@ -6,7 +6,12 @@
 #                                 relative to the prefix);
 #   kavrix_folders_after(RECORD)  last of all: writes RECORD, the folders holding installed
 #                                 files (and their parents) that did not exist before, deepest
-#                                 first.
+#                                 first. Like install_manifest.txt it names them without
+#                                 DESTDIR, which the uninstall puts in front again; its first
+#                                 line names the DESTDIR of the install ("# DESTDIR: ..."), so
+#                                 that the uninstall of a staged install (cpack's, which
+#                                 overwrites both files as well) never touches the system's
+#                                 own files.
 #
 # A folder outside the roots is never recorded: the install test, installing into an empty
 # prefix and uninstalling again, finds a root missing from the list.
@@ -58,20 +63,23 @@ endfunction()
 
 function(kavrix_folders_after record)
     get_property(existed GLOBAL PROPERTY KAVRIX_FOLDERS_EXISTED)
+    # Without the first rule (an install of one component) no folder is known to be new.
     get_property(noted GLOBAL PROPERTY KAVRIX_FOLDERS_COVERED SET)
-    if(NOT noted)
-        return()  # the first rule did not run (an install of one component)
-    endif()
     # Folders recorded by an earlier install that hold files installed now were created by
     # that install, and stay in the record.
     set(earlier)
     if(EXISTS "${record}")
-        file(STRINGS "${record}" earlier)
+        file(STRINGS "${record}" recorded_before REGEX "^/")
+        foreach(d IN LISTS recorded_before)
+            list(APPEND earlier "$ENV{DESTDIR}${d}")
+        endforeach()
     endif()
+    set(destdir "$ENV{DESTDIR}")
     set(created)
     set(parents)
     foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
         cmake_path(GET file PARENT_PATH d)
+        set(d "${destdir}${d}")
         while(NOT d STREQUAL "/" AND NOT d STREQUAL "")
             list(FIND parents "${d}" seen)
             if(NOT seen EQUAL -1)
@@ -81,18 +89,20 @@ function(kavrix_folders_after record)
             list(FIND existed "${d}" was)
             list(FIND earlier "${d}" before)
             kavrix_folder_covered("${d}" covered)
-            if((was EQUAL -1 AND covered) OR NOT before EQUAL -1)
-                list(APPEND created "${d}")
+            if((noted AND was EQUAL -1 AND covered) OR NOT before EQUAL -1)
+                string(LENGTH "${destdir}" skip)
+                string(SUBSTRING "${d}" ${skip} -1 recorded)
+                list(APPEND created "${recorded}")
             endif()
             cmake_path(GET d PARENT_PATH d)
         endwhile()
     endforeach()
     # Deepest first: a folder sorts after every folder above it.
     list(SORT created ORDER DESCENDING)
-    list(JOIN created "\n" text)
-    if(NOT text STREQUAL "")
-        string(APPEND text "\n")
-    endif()
+    set(text "# DESTDIR: $ENV{DESTDIR}\n")
+    foreach(d IN LISTS created)
+        string(APPEND text "${d}\n")
+    endforeach()
     file(WRITE "${record}.tmp" "${text}")
     file(RENAME "${record}.tmp" "${record}")
 endfunction()

@@ -51,7 +51,8 @@ QVariant op(const QString& name) {
 
 QStringList settingsFolder(const TestEnv& env) {
     return QDir(QFileInfo(env.settingsFile()).absolutePath())
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                   QDir::Name);
 }
 
 }  // namespace
@@ -374,10 +375,10 @@ class TestRegistry : public QObject {
     // its values are this run's settings, and the next start takes it over.
     void olderFileKeptWhenNotWritten() {
         TestEnv env;
-        // A name too long for the temporary file written beside it: the write fails, even for
+        // A name too long for the lock file written beside it: the write fails, even for
         // a test run as root.
         const QString folder = env.path("config/kavrix");
-        const QString settings = folder + "/" + QString(250, 'k');
+        const QString settings = folder + "/" + QString(254, 'k');
         const QString old = folder + "/registry.reg";
         const QByteArray content = Head + OptionsLine + "\"Op1\"=dword:00002210\n";
         writeTo(old, content);

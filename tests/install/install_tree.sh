@@ -175,4 +175,18 @@ cmake --install "$build" --prefix "$P" >/dev/null || fail "the second cmake --in
 uninstall_log="$(cmake -P "$build/uninstall.cmake" 2>&1)" || fail "uninstall: $uninstall_log"
 after="$(cd "$P" && find . | LC_ALL=C sort)"
 [ "$after" = "$before" ] || fail "the uninstall left: $(diff <(echo "$before") <(echo "$after"))"
+
+# A staged install (DESTDIR, as cpack makes one) is removed only with the same DESTDIR: without
+# it the uninstall removes nothing (it would reach for the system's own files). The prefix is
+# one the system does not have, should that ever fail.
+stage="$P/stage"
+mkdir "$stage"
+staged_prefix="/opt/kavrix-install-test-$$"
+DESTDIR="$stage" cmake --install "$build" --prefix "$staged_prefix" >/dev/null ||
+    fail "cmake --install into DESTDIR failed"
+[ -x "$stage$staged_prefix/bin/kavrix" ] || fail "nothing was installed into DESTDIR"
+! cmake -P "$build/uninstall.cmake" >/dev/null 2>&1 || fail "uninstall without DESTDIR ran"
+[ -x "$stage$staged_prefix/bin/kavrix" ] || fail "uninstall without DESTDIR removed files"
+DESTDIR="$stage" cmake -P "$build/uninstall.cmake" >/dev/null || fail "uninstall with DESTDIR"
+[ -z "$(ls -A "$stage")" ] || fail "the staged uninstall left: $(cd "$stage" && find .)"
 echo "1 passed, 0 failed"

@@ -45,10 +45,10 @@ done
 
 # lintian: no error and no warning (the informational tags are shown, not counted).
 if command -v lintian >/dev/null; then
-    lintian --display-info "$deb" >"$out/lintian.log" 2>&1 || true
+    lintian_ok=true
+    lintian --fail-on error,warning --display-info "$deb" >"$out/lintian.log" 2>&1 || lintian_ok=false
     cat "$out/lintian.log"
-    ! grep -q '^[EW]: ' "$out/lintian.log" || fail "lintian found errors or warnings"
-    ! grep -qi 'error\|fatal' <(grep -v '^[IPN]: ' "$out/lintian.log") || fail "lintian did not run"
+    $lintian_ok && ! grep -q '^[EW]: ' "$out/lintian.log" || fail "lintian found errors or warnings"
 else
     echo "lintian not present: skipped"
 fi
