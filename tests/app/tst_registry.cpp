@@ -40,9 +40,15 @@ ino_t inode(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// What the next start of the program finds: the file read afresh.
+// What the next start of the program finds: the file read afresh. Qt keeps the content of a
+// settings file it has read for the next QSettings of the same process while the file seems
+// unchanged; a new start has no such copy and parses the file, so its time is moved on here.
 void restart() {
     setRegistryFilePath(QString());
+    const QString path = registryFilePath();
+    QFile f(path);
+    if (QFileInfo(path).isFile() && f.open(QIODevice::ReadWrite))
+        f.setFileTime(QFileInfo(path).lastModified().addSecs(1), QFileDevice::FileModificationTime);
 }
 
 QVariant op(const QString& name) {
@@ -161,8 +167,10 @@ class TestRegistry : public QObject {
         QTest::newRow("C1 next line") << QStringLiteral("a\u0085b") << QStringLiteral("a\u0085b");
         QTest::newRow("with quotes, backslashes and accents")
             << QStringLiteral("\"C:\\é\"\n") << QStringLiteral("\"C:\\é\"\n");
+        // No file name or font name holds one; UTF-8 can not, and the next start reads the
+        // replacement character.
         QTest::newRow("lone surrogate")
-            << QString(QChar(0xD800)) + "x" << QString(QChar(0xD800)) + "x";
+            << QString(QChar(0xD800)) + "x" << QStringLiteral("\uFFFDx");
         // As from the registry: a text reads up to its first NUL.
         QTest::newRow("NUL inside") << QString("abc") + QChar(0) + "def" << QString("abc");
     }

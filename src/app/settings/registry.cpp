@@ -276,6 +276,19 @@ bool numberForm(const QString& text) {
     return ok && QString::number(n) == text;
 }
 
+// A text as the file keeps it: UTF-8 can not hold a lone surrogate, which becomes U+FFFD. The
+// store keeps the texts so in this run too, so that the next start reads what this one did.
+QString asKept(const QString& text) {
+    QString kept = text;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i].isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate())
+            ++i;
+        else if (kept[i].isSurrogate())
+            kept[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return kept;
+}
+
 QVariant toStored(const QVariant& v) {
     if (v.typeId() == QMetaType::Int) return v;
     const QString text = v.toString();
@@ -359,7 +372,11 @@ Tree convertOldFile(Cache& c) {
     if (!bytes) return {};
     Tree tree = parse(*bytes);
     bool anyValue = false;
-    for (const auto& [key, values] : tree) anyValue = anyValue || !values.empty();
+    for (auto& [key, values] : tree) {
+        anyValue = anyValue || !values.empty();
+        for (auto& [name, v] : values)
+            if (v.typeId() == QMetaType::QString) v = asKept(v.toString());
+    }
     if (anyValue && save(c, tree)) {
         const QString kept = old + QStringLiteral(".converted");
         std::rename(QFile::encodeName(old).constData(), QFile::encodeName(kept).constData());
@@ -467,7 +484,7 @@ bool WriteRegValue(RegRoot, const QString& subkey, const QString& name, const QV
     if (auto n = asNumber(value))
         tree[subkey][name] = QVariant::fromValue(*n);
     else
-        tree[subkey][name] = trimBlanks(value.toString());
+        tree[subkey][name] = asKept(trimBlanks(value.toString()));
     Cache& c = cache();
     if (!save(c, tree)) return false;
     c.tree = std::move(tree);

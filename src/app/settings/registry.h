@@ -21,8 +21,9 @@ bool RegKeyExists(RegRoot root, const QString& subkey);
 QVariant ReadRegValue(RegRoot root, const QString& subkey, const QString& name);
 // Creates the key when needed and writes the value: a value that reads as a number is stored
 // as a 32-bit number, anything else as its text with leading and trailing blanks removed.
-// Any text is kept, control characters included. Returns false when the file could not be
-// written, the key or value name holds a control character or a slash, or the name is empty.
+// Any text is kept, control characters included (a lone surrogate, which UTF-8 can not hold,
+// becomes U+FFFD). Returns false when the file could not be written, the key or value name
+// holds a control character or a slash, or the name is empty.
 bool WriteRegValue(RegRoot root, const QString& subkey, const QString& name, const QVariant& value);
 
 // The settings file in use ($XDG_CONFIG_HOME/kavrix/kavrix.conf unless overridden); the older
