@@ -3,8 +3,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
       libqt6svg6 libsodium-dev clang libclang-rt-14-dev xvfb xauth xdotool imagemagick poppler-utils
-      fonts-dejavu-core libgl1-mesa-dev desktop-file-utils appstream shared-mime-info
-      libxml2-utils groff-base dpkg-dev file clang-format-14 qt6-image-formats-plugins
+      fonts-dejavu-core libgl1-mesa-dev desktop-file-utils appstream shared-mime-info lintian
+      libxml2-utils groff-base dpkg-dev file clang-format-14 qt6-image-formats-plugins x11-utils
       qt6-tools-dev qt6-l10n-tools syncthing curl)
 missing=()
 for p in "${pkgs[@]}"; do

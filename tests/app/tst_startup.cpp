@@ -194,11 +194,11 @@ class TestStartup : public QObject {
         }
     }
 
-    // A settings file that is no settings file at all (here: over 1 MB) is a first run.
+    // An older settings file that is no settings file at all (here: over 1 MB) is a first run.
     void damagedSettingsReadAsNone() {
         TestEnv env;
-        QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
-        QFile f(env.settingsFile());
+        QDir().mkpath(QFileInfo(env.oldSettingsFile()).absolutePath());
+        QFile f(env.oldSettingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(
             "Windows Registry Editor Version 5.00\n\n"
@@ -214,12 +214,12 @@ class TestStartup : public QObject {
         QCOMPARE(op("Op1").toInt(), 8720);
     }
 
-    // A damaged line costs only its value: not a first run, and the unreadable width gives the
-    // default size.
+    // A damaged line of the older settings file costs only its value: not a first run, and the
+    // unreadable width gives the default size.
     void damagedSettingLineReadsAsMissing() {
         TestEnv env;
-        QDir().mkpath(QFileInfo(env.settingsFile()).absolutePath());
-        QFile f(env.settingsFile());
+        QDir().mkpath(QFileInfo(env.oldSettingsFile()).absolutePath());
+        QFile f(env.oldSettingsFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(
             "Windows Registry Editor Version 5.00\n\n"

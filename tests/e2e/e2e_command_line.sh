@@ -14,7 +14,7 @@ start_kavrix rel.kvx
 win="$(wait_window "Kavrix - rel.kvx")"
 menu "$win" f x
 wait_exit
-grep -qF "\"Op3\"=\"$work/rel.kvx\"" "$SETTINGS" || fail "the file opened was not $work/rel.kvx: $(cat "$SETTINGS")"
+grep -qxF "$(setting Op3 "$work/rel.kvx")" "$SETTINGS" || fail "the file opened was not $work/rel.kvx: $(cat "$SETTINGS")"
 [ ! -e "$E2E_HOME/Documents/rel.kvx" ] || fail "a new rel.kvx was made in Documents"
 [ "$(md5sum <"$work/rel.kvx")" = "$before" ] || fail "opening the file changed it"
 
@@ -25,6 +25,6 @@ win="$(wait_window "Kavrix - other.kvx")"
 menu "$win" f x
 wait_exit
 # It is kept as given, so the next start finds it in Documents again.
-grep -qF '"Op3"="other.kvx"' "$SETTINGS" || fail "a bare name was not kept: $(cat "$SETTINGS")"
+grep -qxF "$(setting Op3 other.kvx)" "$SETTINGS" || fail "a bare name was not kept: $(cat "$SETTINGS")"
 [ ! -e "$work/other.kvx" ] || fail "a new other.kvx was made in the start folder"
 echo "1 passed, 0 failed"

@@ -11,7 +11,9 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$E2E_HOME/Documents" "$XDG_RUNTIME
 chmod 700 "$XDG_RUNTIME_DIR"
 echo "XDG_DOCUMENTS_DIR=\"$E2E_HOME/Documents\"" > "$XDG_CONFIG_HOME/user-dirs.dirs"
 LIBRARY="$E2E_HOME/Documents/Kavrix Library"
-SETTINGS="$XDG_CONFIG_HOME/kavrix/registry.reg"
+SETTINGS="$XDG_CONFIG_HOME/kavrix/kavrix.conf"
+# The line of a value of Software\Kavrix\Options in the settings file.
+setting() { printf 'Kavrix\\Options\\%s=%s' "$1" "$2"; }
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 
@@ -68,6 +70,12 @@ menu() {
     done
     (( $(visible_windows) > before )) || fail "the menu alt+$letter did not open"
     xdotool key --delay 60 "$@"
+}
+
+# The class of a window (WM_CLASS(STRING) = "instance", "class"), by which an X11 desktop
+# finds the window's desktop entry (its StartupWMClass).
+window_class() {
+    xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p'
 }
 
 wait_exit() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # package_deb.sh BUILD_DIR VERSION: makes the .deb with CPack into a temporary folder and checks
-# its control data (name, version, dependencies found from the libraries) and its content.
+# its control data (name, version, dependencies found from the libraries) and its content, and
+# has lintian find no error and no warning in it.
 set -euo pipefail
 build="$1"
 version="$2"
@@ -29,12 +30,26 @@ for f in ./usr/bin/kavrix ./usr/bin/kavrix-cli ./usr/share/applications/org.kavr
          ./usr/share/metainfo/org.kavrix.Kavrix.metainfo.xml \
          ./usr/share/mime/packages/org.kavrix.Kavrix.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.kavrix.Kavrix.svg \
-         ./usr/share/man/man1/kavrix.1 ./usr/share/man/man1/kavrix-cli.1 \
+         ./usr/share/man/man1/kavrix.1.gz ./usr/share/man/man1/kavrix-cli.1.gz \
          ./usr/share/bash-completion/completions/kavrix-cli ./usr/share/doc/kavrix/copyright \
+         ./usr/share/doc/kavrix/changelog.gz \
          ./usr/share/kavrix/help/index.html ./usr/share/kavrix/UserFiles/Example.kvx \
          ./usr/share/kavrix/sync/kavrix.stignore; do
     grep -qxF "$f" <<<"$content" || fail "the package lacks $f"
 done
 # Only the two programs; no test or build helper.
 [ "$(grep -c '^\./usr/bin/.' <<<"$content")" = 2 ] || fail "extra programs: $(grep '^\./usr/bin/.' <<<"$content")"
+# No placeholder stands in for a web site the project does not have.
+[ -z "$(field Homepage)" ] || fail "the package names a homepage: $(field Homepage)"
+! grep -qi 'example\.com' <<<"$(field Maintainer)" || fail "placeholder maintainer: $(field Maintainer)"
+
+# lintian: no error and no warning (the informational tags are shown, not counted).
+if command -v lintian >/dev/null; then
+    lintian_ok=true
+    lintian --fail-on error,warning --display-info "$deb" >"$out/lintian.log" 2>&1 || lintian_ok=false
+    cat "$out/lintian.log"
+    $lintian_ok && ! grep -q '^[EW]: ' "$out/lintian.log" || fail "lintian found errors or warnings"
+else
+    echo "lintian not present: skipped"
+fi
 echo "1 passed, 0 failed"

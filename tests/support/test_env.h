@@ -21,7 +21,11 @@ class TestEnv {
     QString configHome() const { return dir_.path() + QStringLiteral("/config"); }
     QString dataHome() const { return dir_.path() + QStringLiteral("/data"); }
     QString stateHome() const { return dir_.path() + QStringLiteral("/state"); }
-    QString settingsFile() const { return configHome() + QStringLiteral("/kavrix/registry.reg"); }
+    QString settingsFile() const { return configHome() + QStringLiteral("/kavrix/kavrix.conf"); }
+    // The settings file of earlier versions, taken over when settingsFile() is not there.
+    QString oldSettingsFile() const {
+        return configHome() + QStringLiteral("/kavrix/registry.reg");
+    }
     // A path inside the temporary home.
     QString path(const QString& rel) const { return dir_.path() + QLatin1Char('/') + rel; }
 

@@ -6,16 +6,39 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace kavrix {
 
-// The file is the registry's export format, one value a line:
+// The settings file is an INI file read and written by QSettings. A key's path below
+// HKEY_CURRENT_USER is the settings group and its values the entries: "Op1" of
+// Software\Kavrix\Options is Software/Kavrix/Options/Op1, and the file reads
+//
+//   [Software]
+//   Kavrix\Options\Op1=8720
+//   Kavrix\Options\Op3=/home/ann/Documents/Kavrix Library/Work.kvx
+//
+// A number is written as its decimal digits, a text as itself (QSettings escapes control
+// characters and quotes what needs quoting), and a value reads back as a number exactly when it
+// is a 32-bit number's own decimal form. The store writes every text that reads as a number as a
+// number anyway; only a text taken over from the older file can look like one, and it is
+// written as @ByteArray(...) so that it stays a text.
+//
+// Every write stores all of the run's settings, and QSettings puts the file in place whole (a
+// new file renamed over the old one, never written in place). Whatever stands at the file's name
+// and is no settings file - a FIFO, a device, a folder, a file over MaxFileSize - counts as no
+// settings at all (a first run) and is never read: a FIFO must neither hang nor a device flood
+// the program. The first write puts the settings file in its place (a folder stays, and the
+// write fails).
+//
+// The older settings file, registry.reg beside it, was in the registry's own export format:
 //
 //   Windows Registry Editor Version 5.00
 //
@@ -24,23 +47,21 @@ namespace kavrix {
 //   "Op3"="/home/ann/Documents/Kavrix Library/Work.kvx"
 //   "Op4"=hex(1):6e,00,65,00,77,00,0a,00,2e,00,6b,00,76,00,78,00,00,00
 //
-// A text is written between quotes, with backslash and quote escaped by a backslash. A text
-// that the quoted form can not carry - one with a control character (a line break would end the
-// line), or one that UTF-8 can not hold as it is (a lone surrogate) - is written the way the
-// registry exports such a string: hex(1), its UTF-16LE bytes with the terminating NUL, which
-// regedit itself reads back. Long hex lines continued with a backslash are accepted on reading.
-//
-// Reading is forgiving, line by line: a line that can not be read costs only its own value (a
-// damaged key line, the values below it up to the next key). The file as a whole counts as
-// damaged, and so as no settings at all (a first run), when its first line is not the header,
-// when it is larger than MaxFileSize, or when it is not a regular file: a FIFO or a device in
-// its place must neither hang nor flood the program.
+// (texts between quotes with backslash and quote escaped, or as hex(1): their UTF-16LE bytes
+// and a closing NUL; long hex lines continued with a backslash). When the settings file is not
+// there and registry.reg is, the first question of the run reads registry.reg, writes its
+// values to the settings file and, once that is written, renames it registry.reg.converted; it
+// is never removed. Reading it is forgiving, line by line: a line that can not be read costs
+// only its own value (a damaged key line, the values below it up to the next key); a file
+// whose first line is not the header, larger than MaxFileSize or not a regular file holds no
+// settings.
 
 namespace {
 
 const QString Header = QStringLiteral("Windows Registry Editor Version 5.00");
 const QString RootName = QStringLiteral("HKEY_CURRENT_USER");
 constexpr qint64 MaxFileSize = 1024 * 1024;
+const QString OldFileName = QStringLiteral("registry.reg");
 
 QString overridePath;
 
@@ -64,33 +85,6 @@ bool hasControl(const QString& s) {
     for (QChar c : s)
         if (c.category() == QChar::Other_Control) return true;
     return false;
-}
-
-// Texts the quoted form keeps exactly as they are.
-bool quotable(const QString& s) {
-    return !hasControl(s) && QString::fromUtf8(s.toUtf8()) == s;
-}
-
-QString escape(const QString& s) {
-    QString out;
-    for (QChar c : s) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
-
-QString hexString(const QString& s) {
-    QString out = QStringLiteral("hex(1):");
-    const auto put = [&out](uchar b) {
-        out += QStringLiteral("%1,").arg(b, 2, 16, QLatin1Char('0'));
-    };
-    for (QChar c : s) {
-        put(uchar(c.unicode() & 0xFF));
-        put(uchar(c.unicode() >> 8));
-    }
-    out += QStringLiteral("00,00");
-    return out;
 }
 
 std::optional<QString> unescapeQuoted(const QString& s, qsizetype& pos) {
@@ -206,7 +200,7 @@ Tree parse(const QByteArray& bytes) {
     return tree;
 }
 
-// The file's bytes, or nullopt when it is not there, not a regular file or too large.
+// The older file's bytes, or nullopt when it is not there, not a regular file or too large.
 std::optional<QByteArray> readSettingsFile(const QString& path) {
     // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
     const int fd =
@@ -232,55 +226,182 @@ std::optional<QByteArray> readSettingsFile(const QString& path) {
     return bytes;
 }
 
-// The settings as read at the first question of the run, and as written since.
+// What stands at the settings file's name, links followed.
+enum class Occupant { Nothing, SettingsFile, Other };
+
+Occupant occupant(const QString& path) {
+    struct stat st;
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Occupant::Nothing : Occupant::Other;
+    return S_ISREG(st.st_mode) && st.st_size <= MaxFileSize ? Occupant::SettingsFile
+                                                            : Occupant::Other;
+}
+
+bool nothingAt(const QString& path) {
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+}
+
+// Makes room for the settings file. QSaveFile writes through a symbolic link to the file it
+// names; the settings store writes its own file and nothing else: a link in its place (planted
+// in a shared or synced config folder, say) could otherwise have the settings overwrite any
+// file the user may write, so the link itself is removed, and so is anything else that is no
+// settings file, but a folder. Refusing instead would lose every setting for good, silently,
+// as settings errors are never shown.
+void clearTheWay(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (lstat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return;
+    if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode) || st.st_size > MaxFileSize)
+        unlink(native.constData());
+}
+
+// The regular file at path (not a link), as device and inode; nullopt when there is none.
+std::optional<std::pair<dev_t, ino_t>> regularFileId(const QString& path) {
+    struct stat st;
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+QString settingsKey(const QString& subkey, const QString& name) {
+    const QStringList parts = subkey.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    return parts.isEmpty() ? name : parts.join(QLatin1Char('/')) + QLatin1Char('/') + name;
+}
+
+// A text that is a 32-bit number's own decimal form.
+bool numberForm(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && QString::number(n) == text;
+}
+
+// A text as the file keeps it: UTF-8 can not hold a lone surrogate, which becomes U+FFFD. The
+// store keeps the texts so in this run too, so that the next start reads what this one did.
+QString asKept(const QString& text) {
+    QString kept = text;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i].isHighSurrogate() && i + 1 < kept.size() && kept[i + 1].isLowSurrogate())
+            ++i;
+        else if (kept[i].isSurrogate())
+            kept[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return kept;
+}
+
+QVariant toStored(const QVariant& v) {
+    if (v.typeId() == QMetaType::Int) return v;
+    const QString text = v.toString();
+    return numberForm(text) ? QVariant(text.toUtf8()) : QVariant(text);
+}
+
+// A stored value as the store keeps it; nullopt for what the store never writes (a list, a
+// picture, an invalid value...).
+std::optional<QVariant> fromStored(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString text = v.toString();
+            if (numberForm(text)) return QVariant::fromValue(qint32(text.toInt()));
+            return QVariant(text);
+        }
+        case QMetaType::QByteArray:
+            return QVariant(QString::fromUtf8(v.toByteArray()));
+        case QMetaType::Int:
+            return v;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The settings as read at the first question of the run and as written since, and the one
+// QSettings of the settings file.
 struct Cache {
     QString path;
     std::optional<Tree> tree;
+    std::unique_ptr<QSettings> file;
 };
-Cache cache;
 
-const Tree& load() {
-    const QString path = registryFilePath();
-    if (!cache.tree || cache.path != path) {
-        const auto bytes = readSettingsFile(path);
-        cache.path = path;
-        cache.tree = bytes ? parse(*bytes) : Tree{};
-    }
-    return *cache.tree;
+Cache& cache() {
+    static Cache c;
+    return c;
 }
 
-bool save(const Tree& tree) {
-    const QString path = registryFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QString out = Header + QStringLiteral("\n");
-    for (const auto& [key, values] : tree) {
-        out += QStringLiteral("\n[%1%2%3]\n")
-                   .arg(RootName, key.isEmpty() ? QString() : QStringLiteral("\\"), key);
-        for (const auto& [name, v] : values) {
-            out += QLatin1Char('"') + escape(name) + QStringLiteral("\"=");
-            if (v.typeId() == QMetaType::Int) {
-                out +=
-                    QStringLiteral("dword:%1\n").arg(quint32(v.toInt()), 8, 16, QLatin1Char('0'));
-            } else {
-                const QString text = v.toString();
-                out += quotable(text) ? QLatin1Char('"') + escape(text) + QStringLiteral("\"\n")
-                                      : hexString(text) + QLatin1Char('\n');
-            }
-        }
+QSettings& settingsFile(Cache& c) {
+    if (!c.file) {
+        c.file = std::make_unique<QSettings>(c.path, QSettings::IniFormat);
+        c.file->setAtomicSyncRequired(true);  // the file is replaced whole, never written in place
     }
-    // QSaveFile writes through a symbolic link to the file it names. The settings store writes
-    // its own file and nothing else: a link in its place (planted in a shared or synced config
-    // folder, say) could otherwise have the settings overwrite any file the user may write, so
-    // the link itself is replaced by the new file. Refusing instead would lose every setting
-    // for good, silently, as settings errors are never shown.
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st;
-    if (lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode) && unlink(native.constData()))
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(out.toUtf8());
-    return f.commit();
+    return *c.file;
+}
+
+Tree readTree(QSettings& file) {
+    Tree tree;
+    const QStringList keys = file.allKeys();
+    for (const QString& key : keys) {
+        const auto value = fromStored(file.value(key));
+        if (!value) continue;
+        const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+        QString subkey = slash < 0 ? QString() : key.left(slash);
+        subkey.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        tree[subkey][key.mid(slash + 1)] = *value;
+    }
+    return tree;
+}
+
+bool save(Cache& c, const Tree& tree) {
+    QDir().mkpath(QFileInfo(c.path).absolutePath());
+    clearTheWay(c.path);
+    QSettings& file = settingsFile(c);
+    const auto before = regularFileId(c.path);
+    file.clear();
+    for (const auto& [key, values] : tree)
+        for (const auto& [name, v] : values) file.setValue(settingsKey(key, name), toStored(v));
+    file.sync();
+    // Written when a new file took the name (QSettings keeps its first error for good, so its
+    // status can not tell about this write).
+    const auto after = regularFileId(c.path);
+    return after && after != before;
+}
+
+// The older settings file beside the settings file, converted at the first question of the run
+// when the settings file is not there; its values either way.
+Tree convertOldFile(Cache& c) {
+    const QString old = QFileInfo(c.path).absolutePath() + QLatin1Char('/') + OldFileName;
+    if (old == QFileInfo(c.path).absoluteFilePath() || !nothingAt(c.path)) return {};
+    const auto bytes = readSettingsFile(old);
+    if (!bytes) return {};
+    Tree tree = parse(*bytes);
+    bool anyValue = false;
+    for (auto& [key, values] : tree) {
+        anyValue = anyValue || !values.empty();
+        for (auto& [name, v] : values)
+            if (v.typeId() == QMetaType::QString) v = asKept(v.toString());
+    }
+    if (anyValue && save(c, tree)) {
+        const QString kept = old + QStringLiteral(".converted");
+        std::rename(QFile::encodeName(old).constData(), QFile::encodeName(kept).constData());
+    }
+    return tree;
+}
+
+const Tree& load() {
+    Cache& c = cache();
+    const QString path = registryFilePath();
+    if (c.tree && c.path == path) return *c.tree;
+    c = Cache{};
+    c.path = path;
+    switch (occupant(path)) {
+        case Occupant::SettingsFile:
+            c.tree = readTree(settingsFile(c));
+            break;
+        case Occupant::Nothing:
+            c.tree = convertOldFile(c);
+            break;
+        case Occupant::Other:
+            c.tree = Tree{};
+            break;
+    }
+    return *c.tree;
 }
 
 // A value that reads as a number becomes a signed 32-bit number; nullopt otherwise.
@@ -318,12 +439,12 @@ std::optional<qint32> asNumber(const QVariant& value) {
 QString registryFilePath() {
     if (!overridePath.isEmpty()) return overridePath;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kavrix/registry.reg");
+           QStringLiteral("/kavrix/kavrix.conf");
 }
 
 void setRegistryFilePath(const QString& path) {
     overridePath = path;
-    cache = {};
+    cache() = Cache{};
 }
 
 bool RegKeyExists(RegRoot, const QString& subkey) {
@@ -353,23 +474,20 @@ QVariant ReadRegValue(RegRoot, const QString& subkey, const QString& name) {
 }
 
 bool WriteRegValue(RegRoot, const QString& subkey, const QString& name, const QVariant& value) {
-    // A key or value name stands on a line of its own in the file: no control characters.
-    if (hasControl(subkey) || hasControl(name)) return false;
+    // Key and value names become the settings file's keys: no control characters, no slash (it
+    // would part the name into groups), and a value has a name.
+    const auto storable = [](const QString& s) {
+        return !hasControl(s) && !s.contains(QLatin1Char('/'));
+    };
+    if (!storable(subkey) || !storable(name) || name.isEmpty()) return false;
     Tree tree = load();
-    // Creating a key creates its parents, as the registry does.
-    const QStringList parts = subkey.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    QString path;
-    for (const QString& p : parts) {
-        path = path.isEmpty() ? p : path + QLatin1Char('\\') + p;
-        tree[path];
-    }
     if (auto n = asNumber(value))
         tree[subkey][name] = QVariant::fromValue(*n);
     else
-        tree[subkey][name] = trimBlanks(value.toString());
-    if (!save(tree)) return false;
-    cache.path = registryFilePath();
-    cache.tree = std::move(tree);
+        tree[subkey][name] = asKept(trimBlanks(value.toString()));
+    Cache& c = cache();
+    if (!save(c, tree)) return false;
+    c.tree = std::move(tree);
     return true;
 }
 
