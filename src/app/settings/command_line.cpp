@@ -23,7 +23,7 @@ QString helpText() {
         "A relative FILE is taken from the current folder. A bare file name that is not\n"
         "there is taken from your Documents folder.\n"
         "Your notes live in ~/Documents/Kavrix Library; the settings are kept in\n"
-        "~/.config/kavrix/registry.reg. See kavrix(1) and kavrix-cli(1).\n");
+        "~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).\n");
 }
 
 // Options that Qt's application object takes out of the command line itself.
