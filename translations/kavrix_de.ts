@@ -15,14 +15,45 @@
     </message>
 </context>
 <context>
+    <name>kavrix</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
+        <source>Note %1</source>
+        <translation>Notiz %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
+        <source>No category</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::AboutWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
         <source>About Kavrix</source>
         <translation>Über Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="120"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -96,7 +127,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
         <source>Memory contents</source>
         <translation>Speicherinhalt</translation>
     </message>
@@ -107,7 +138,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -117,82 +148,87 @@
         <translation>Rechenliste leeren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="198"/>
+        <source>Calculation list</source>
+        <translation>Rechenliste</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy Selection</source>
         <translation>Auswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy selected calculation</source>
         <translation>Ausgewählte Rechnung kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print Output</source>
         <translation>Ausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print calculation output</source>
         <translation>Rechenausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="225"/>
         <source>Calculation history</source>
         <translation>Rechenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
         <source>Next Month</source>
         <translation>Nächster Monat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
         <source>Next Year</source>
         <translation>Nächstes Jahr</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="257"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="259"/>
         <source>Copy &amp;Result</source>
         <translation>&amp;Ergebnis kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="261"/>
         <source>Copy &amp;Memory</source>
         <translation>&amp;Speicher kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="263"/>
         <source>Copy &amp;List Selection</source>
         <translation>&amp;Listenauswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="265"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="267"/>
         <source>&amp;Close Calculator</source>
         <translation>Rechner &amp;schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -674,36 +710,38 @@ Kopierte Anhangsordner: %6</translation>
 <context>
     <name>kavrix::FileCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Tabulatorgetrennte Textdateien (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Textdateien (*.txt)|*.txt|Tab-Dateien (*.tab)|*.tab|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
         <source>No data found.</source>
         <translation>Keine Daten gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="122"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="150"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Eine Notizdatei fasst höchstens %1 Notizen: Die letzten %2 Zeilen des Textes wurden nicht importiert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
         <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
@@ -711,7 +749,7 @@ Kopierte Anhangsordner: %6</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
         <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
@@ -719,56 +757,57 @@ Kopierte Anhangsordner: %6</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="74"/>
         <location filename="../src/app/commands/file_commands.cpp" line="127"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="85"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist die geöffnete Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="91"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist eine Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="97"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 ist eine symbolische Verknüpfung. Der Export ersetzt keine Verknüpfung und schreibt auch nicht über sie in eine Datei: Bitte wählen Sie die Datei selbst oder einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="103"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 ist ein Ordner: Bitte wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="115"/>
         <location filename="../src/app/commands/file_commands.cpp" line="279"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="129"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="130"/>
         <source>Confirm Save As</source>
         <translation>Speichern unter bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="135"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="176"/>
         <source>Exporting the notes to %1…</source>
         <translation>Notizen werden nach %1 exportiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -777,48 +816,85 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="156"/>
+        <source>Export to a New Markdown Folder</source>
+        <translation>In einen neuen Markdown-Ordner exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <source>Export to a New HTML Folder</source>
+        <translation>In einen neuen HTML-Ordner exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
+        <translation>%1 ist bereits vorhanden: Der Export legt einen eigenen, neuen Ordner an. Bitte wählen Sie einen neuen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <source>The folder %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>Der Ordner %1 konnte nicht geschrieben werden: Es wurde nichts exportiert.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>Notes exported: %n. They are in the new folder %1.</source>
+        <translation>
+            <numerusform>Notiz exportiert: %n. Sie liegt im neuen Ordner %1.</numerusform>
+            <numerusform>Notizen exportiert: %n. Sie liegen im neuen Ordner %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="198"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="206"/>
         <location filename="../src/app/commands/file_commands.cpp" line="68"/>
         <source>before another file is opened</source>
         <translation>bevor eine andere Datei geöffnet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="212"/>
         <location filename="../src/app/commands/file_commands.cpp" line="249"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
         <source>Importing %1…</source>
         <translation>%1 wird importiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="243"/>
         <source>it does not exist</source>
         <translation>sie existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="244"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="248"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="249"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="268"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="277"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
         <location filename="../src/app/commands/file_commands.cpp" line="178"/>
         <location filename="../src/app/commands/file_commands.cpp" line="183"/>
         <location filename="../src/app/commands/file_commands.cpp" line="267"/>
@@ -827,7 +903,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -836,47 +912,47 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="273"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>Der Ordner %1 existiert: Eine importierte Notizdatei erhält einen eigenen neuen Ordner. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="281"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>Die Notizdatei %1 existiert bereits: Es wurde nichts importiert. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="304"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>Die Datei %1 enthält %2 Notizen: Kopierter Text füllt nur eine Datei mit einer einzigen Notiz. Bitte legen Sie zuerst eine neue Kavrix-Datei an.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="312"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Dieser Vorgang ersetzt (füllt) die aktuelle Datei durch eine neue Kavrix-Datei aus kopiertem Text. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="308"/>
         <source>Error...</source>
         <translation>Fehler...</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>Please Note!</source>
         <translation>Bitte beachten!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>before the copied text replaces the note</source>
         <translation>bevor der kopierte Text die Notiz ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="327"/>
         <source>Importing the copied text into %1…</source>
         <translation>Kopierter Text wird in %1 importiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
@@ -992,22 +1068,22 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="41"/>
         <source>Kavrix Help</source>
         <translation>Kavrix-Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="92"/>
         <source>The help pages could not be found in %1.</source>
         <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="166"/>
         <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
         <translation>Dies ist Kavrix %1. Kavrix wird aus seinem .deb-Paket oder aus dem Quelltext installiert, nicht aus einer Paketquelle, daher werden Aktualisierungen nicht automatisch geladen. Zum Aktualisieren installieren Sie das neuere .deb mit Ihrer Paketverwaltung (sudo apt install ./kavrix_VERSION_amd64.deb) oder bauen den neueren Quelltext und installieren ihn wie zuvor.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="174"/>
         <source>Check for Updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
@@ -1085,59 +1161,59 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::Links</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Internet-Link</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="40"/>
         <source>Attach links</source>
         <translation>Links anhängen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="63"/>
         <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
         <translation>Dem aktuellen Datensatz beliebig viele Internet-Links und E-Mail-Adressen zuordnen.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
         <source>Paste hyperlink</source>
         <translation>Link einfügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Attach</source>
         <translation>Anhängen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
         <source>Add hyperlink to list</source>
         <translation>Link zur Liste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
         <source>E-mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>Paste e-mail address</source>
         <translation>E-Mail-Adresse einfügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Add e-mail to list</source>
         <translation>E-Mail zur Liste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close Link module</source>
         <translation>Link-Modul schließen</translation>
     </message>
@@ -1145,33 +1221,48 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::MDIForm1</name>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
         <source>before Kavrix closes</source>
         <translation>bevor Kavrix beendet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
         <source>All records are displayed.</source>
         <translation>Alle Datensätze werden angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>Es gibt kein Suchergebnis, das durchlaufen werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>Letzte gefundene Notiz erreicht: weiter bei der ersten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>Erste gefundene Notiz erreicht: weiter bei der letzten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Klicken Sie auf OK, um diesen Datensatz zu löschen, oder auf Abbrechen.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
         <source>Warning! Confirm Delete...</source>
         <translation>Warnung! Löschen bestätigen...</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Record</source>
         <translation> %1 Datensatz</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>Die Notiz wurde außerhalb dieses Fensters geändert; ihre Kategorie wurde nicht gesetzt.</translation>
     </message>
@@ -1186,10 +1277,10 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="207"/>
-        <location filename="../src/app/window/main_window.cpp" line="211"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window.cpp" line="209"/>
+        <location filename="../src/app/window/main_window.cpp" line="213"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -1215,7 +1306,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <location filename="../src/app/window/main_window.cpp" line="346"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 Zeichen belegt (%2 frei)</translation>
     </message>
@@ -1225,12 +1316,12 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Löschen &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Records</source>
         <translation> %1 Datensätze</translation>
     </message>
@@ -1303,207 +1394,227 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Kavrix-Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
         <source>Category &amp;Manager</source>
         <translation>Kategorien&amp;verwaltung</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/main_actions.cpp" line="168"/>
         <source>S&amp;earch</source>
         <translation>Suche &amp;ausführen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/main_actions.cpp" line="189"/>
         <source>View &amp;License Agreement</source>
         <translation>&amp;Lizenzvereinbarung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <location filename="../src/app/window/main_actions.cpp" line="137"/>
         <source>&amp;Visit </source>
         <translation>&amp;Gehe zu </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <location filename="../src/app/window/main_actions.cpp" line="140"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
         <source>&amp;New File</source>
         <translation>&amp;Neue Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <location filename="../src/app/window/main_actions.cpp" line="142"/>
         <source>&amp;Open File</source>
         <translation>Datei &amp;öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
         <source>&amp;Save File As</source>
         <translation>Datei speichern &amp;unter</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>Notizen aus anderer Kavrix-Datei &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <location filename="../src/app/window/main_actions.cpp" line="147"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Konfliktkopie zusammenführen…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/main_actions.cpp" line="152"/>
         <source>&amp;Print Current Record</source>
         <translation>Aktuellen Datensatz &amp;drucken</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <location filename="../src/app/window/main_actions.cpp" line="159"/>
         <source>&amp;Add Note</source>
         <translation>Notiz &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
         <source>&amp;Save Note</source>
         <translation>Notiz s&amp;peichern</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
         <source>&amp;Delete Note</source>
         <translation>Notiz &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <location filename="../src/app/window/main_actions.cpp" line="162"/>
         <source>&amp;Undo Delete</source>
         <translation>Löschen &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/main_actions.cpp" line="165"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>Suche &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rückwärts su&amp;chen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
         <source>&amp;Security</source>
         <translation>&amp;Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/main_actions.cpp" line="174"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Passwort festlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/main_actions.cpp" line="177"/>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Standard-Startgröße</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/main_actions.cpp" line="180"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Aussehen ändern</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/main_actions.cpp" line="182"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/main_actions.cpp" line="183"/>
         <source>&amp;Help With Kavrix</source>
         <translation>&amp;Hilfe zu Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/main_actions.cpp" line="184"/>
         <source>&amp;Open Example File</source>
         <translation>&amp;Beispieldatei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/main_actions.cpp" line="186"/>
         <source>&amp;Check for Updates</source>
         <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <location filename="../src/app/window/main_actions.cpp" line="188"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>&amp;Deinstallationsanleitung</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/main_actions.cpp" line="192"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Über Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <location filename="../src/app/window/main_actions.cpp" line="210"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Kopierten Text einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <location filename="../src/app/window/main_actions.cpp" line="213"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Tabulatorgetrennte Datei importieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Tabulatorgetrennte Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <source>&amp;Markdown folder…</source>
+        <translation>&amp;Markdown-Ordner…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <source>&amp;HTML folder…</source>
+        <translation>&amp;HTML-Ordner…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="233"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <location filename="../src/app/window/main_actions.cpp" line="239"/>
         <source>Main toolbar</source>
         <translation>Hauptwerkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <location filename="../src/app/window/main_actions.cpp" line="254"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -1529,86 +1640,86 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation>Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
         <source>Select File to Attach</source>
         <translation>Anzuhängende Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation>Eine Datei namens Links.log kann nicht angehängt werden, weil die Notiz ihre Links unter diesem Namen speichert. Benennen Sie die Datei um und hängen Sie sie erneut an.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>Der Anhangsordner der Notiz „%1“ konnte nicht erneut angelegt werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>Für die Notiz „%1“ konnte kein Anhangsordner angelegt werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Der Anhangsordner der Notiz „%1“ konnte nicht in %2 eingetragen werden: %3. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation>Im Archiv gibt es bereits eine gleichnamige Datei. Klicken Sie auf OK zum Ersetzen oder auf Abbrechen zum Beenden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
         <source>Duplicate File</source>
         <translation>Doppelte Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Beim Kopieren der Datei %1 ist ein Fehler aufgetreten: %2. Die Dateien der Notiz sind unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
         <source>File Copy Failed</source>
         <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
         <source>Delete File Attachment</source>
         <translation>Dateianhang löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation>Die angehängte Datei „%1“ aus dieser Notiz löschen?</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>Die Datei „%1“ wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>es gibt keinen Papierkorb-Ordner, und %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
@@ -1617,47 +1728,42 @@ Delete it for good? This can not be undone.</source>
 Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Die Datei „%1“ wurde gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
-        <source>File Folder Name: %1 (made %2)</source>
-        <translation>Dateiordner: %1 (angelegt %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
         <source>File Folder Name: %1</source>
         <translation>Dateiordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>Der Link konnte nicht hinzugefügt werden. Legen Sie eine neue Notiz an und hängen Sie den Link dann an.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
         <source>Attachment Aborted</source>
         <translation>Anhängen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>Die Linkliste %1 wurde außerhalb von Kavrix geändert; sie wurde neu geladen und der Link hinter ihren Links angefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 ist nicht mehr in der Linkliste %2: Sie wurde außerhalb von Kavrix geändert. Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 konnte nicht aus %2 gelöscht werden: %3 Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
@@ -1906,32 +2012,32 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
         <source>Attach file</source>
         <translation>Datei anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
         <source>Delete file attachment</source>
         <translation>Dateianhang löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
         <source>Attach web or e-mail link</source>
         <translation>Web- oder E-Mail-Link anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
         <source>Delete link</source>
         <translation>Link löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
         <source>Copy selected link</source>
         <translation>Ausgewählten Link kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
         <source>Double-click to open</source>
         <translation>Doppelklick zum Öffnen</translation>
     </message>

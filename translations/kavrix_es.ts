@@ -15,14 +15,45 @@
     </message>
 </context>
 <context>
+    <name>kavrix</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
+        <source>No category</source>
+        <translation>Sin categoría</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::AboutWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
         <source>About Kavrix</source>
         <translation>Acerca de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="120"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -96,7 +127,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
         <source>Memory contents</source>
         <translation>Contenido de la memoria</translation>
     </message>
@@ -107,7 +138,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
@@ -117,82 +148,87 @@
         <translation>Borrar la lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="198"/>
+        <source>Calculation list</source>
+        <translation>Lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy Selection</source>
         <translation>Copiar selección</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy selected calculation</source>
         <translation>Copiar el cálculo seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print Output</source>
         <translation>Imprimir resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print calculation output</source>
         <translation>Imprimir los cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="225"/>
         <source>Calculation history</source>
         <translation>Historial de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
         <source>Next Month</source>
         <translation>Mes siguiente</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
         <source>Next Year</source>
         <translation>Año siguiente</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="257"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="259"/>
         <source>Copy &amp;Result</source>
         <translation>Copiar &amp;resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="261"/>
         <source>Copy &amp;Memory</source>
         <translation>Copiar &amp;memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="263"/>
         <source>Copy &amp;List Selection</source>
         <translation>Copiar selección de la &amp;lista</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="265"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="267"/>
         <source>&amp;Close Calculator</source>
         <translation>&amp;Cerrar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
         <source>Empty</source>
         <translation>Vacía</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -674,36 +710,38 @@ Carpetas de adjuntos copiadas: %6</translation>
 <context>
     <name>kavrix::FileCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Archivos de texto delimitado por tabulaciones (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Archivos de texto (*.txt)|*.txt|Archivos de tabulaciones (*.tab)|*.tab|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
         <source>No data found.</source>
         <translation>No se encontraron datos.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="122"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="150"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Un archivo de notas admite como máximo %1 notas: las últimas %2 líneas del texto no se importaron.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
         <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Nota con un título más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
@@ -711,7 +749,7 @@ Carpetas de adjuntos copiadas: %6</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
         <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Nota con un texto más largo de lo que admite una nota (%1 caracteres): %n. Se omitió el texto que no cabía.</numerusform>
@@ -719,56 +757,57 @@ Carpetas de adjuntos copiadas: %6</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="74"/>
         <location filename="../src/app/commands/file_commands.cpp" line="127"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="85"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 es el archivo de notas abierto. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="91"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 es un archivo de notas. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="97"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 es un enlace simbólico. La exportación no reemplaza un enlace ni escribe a través de él en un archivo: elija el propio archivo u otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="103"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 es una carpeta: elija un nombre de archivo.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="115"/>
         <location filename="../src/app/commands/file_commands.cpp" line="279"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="129"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="130"/>
         <source>Confirm Save As</source>
         <translation>Confirmar Guardar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="135"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="176"/>
         <source>Exporting the notes to %1…</source>
         <translation>Exportando las notas a %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -777,48 +816,85 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="156"/>
+        <source>Export to a New Markdown Folder</source>
+        <translation>Exportar a una carpeta Markdown nueva</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <source>Export to a New HTML Folder</source>
+        <translation>Exportar a una carpeta HTML nueva</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
+        <translation>%1 ya existe: la exportación crea una carpeta propia. Elija un nombre nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <source>The folder %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>No se pudo escribir la carpeta %1: no se exportó nada.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>Notes exported: %n. They are in the new folder %1.</source>
+        <translation>
+            <numerusform>Nota exportada: %n. Está en la carpeta nueva %1.</numerusform>
+            <numerusform>Notas exportadas: %n. Están en la carpeta nueva %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="198"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="206"/>
         <location filename="../src/app/commands/file_commands.cpp" line="68"/>
         <source>before another file is opened</source>
         <translation>antes de abrir otro archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="212"/>
         <location filename="../src/app/commands/file_commands.cpp" line="249"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
         <source>Importing %1…</source>
         <translation>Importando %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="243"/>
         <source>it does not exist</source>
         <translation>no existe</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="244"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="248"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>No se pudo leer el archivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="249"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="268"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="277"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
         <location filename="../src/app/commands/file_commands.cpp" line="178"/>
         <location filename="../src/app/commands/file_commands.cpp" line="183"/>
         <location filename="../src/app/commands/file_commands.cpp" line="267"/>
@@ -827,7 +903,7 @@ Do you want to replace it?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -836,47 +912,47 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="273"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>La carpeta %1 ya existe: un archivo de notas importado recibe una carpeta nueva propia. Use otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="281"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>El archivo de notas %1 ya existe: no se importó nada. Use otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="304"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>El archivo %1 contiene %2 notas: el texto copiado solo rellena un archivo que contiene una nota. Cree un archivo Kavrix nuevo antes de continuar.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="312"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Esta operación reemplaza (rellena) el archivo actual con un archivo Kavrix nuevo hecho con el texto copiado. ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="308"/>
         <source>Error...</source>
         <translation>Error...</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>Please Note!</source>
         <translation>¡Atención!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>before the copied text replaces the note</source>
         <translation>antes de que el texto copiado reemplace la nota</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="327"/>
         <source>Importing the copied text into %1…</source>
         <translation>Importando el texto copiado en %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
@@ -992,22 +1068,22 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
 <context>
     <name>kavrix::HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="41"/>
         <source>Kavrix Help</source>
         <translation>Ayuda de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="92"/>
         <source>The help pages could not be found in %1.</source>
         <translation>No se encontraron las páginas de ayuda en %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="166"/>
         <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
         <translation>Este es Kavrix %1. Kavrix se instala desde su paquete .deb o desde el código fuente, no desde un repositorio de paquetes, así que nada descarga actualizaciones por sí solo. Para actualizar, instale el .deb más reciente con su gestor de paquetes (sudo apt install ./kavrix_VERSION_amd64.deb), o compile el código fuente más reciente e instálelo como antes.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="174"/>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -1085,59 +1161,59 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
 <context>
     <name>kavrix::Links</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Hiperenlace de Internet</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="40"/>
         <source>Attach links</source>
         <translation>Adjuntar enlaces</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="63"/>
         <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
         <translation>Asigne cualquier número de enlaces de Internet y direcciones de correo electrónico al registro actual.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
         <source>Paste hyperlink</source>
         <translation>Pegar hiperenlace</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Attach</source>
         <translation>Adjuntar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
         <source>Add hyperlink to list</source>
         <translation>Añadir el hiperenlace a la lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
         <source>E-mail</source>
         <translation>Correo electrónico</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>Paste e-mail address</source>
         <translation>Pegar dirección de correo</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Add e-mail to list</source>
         <translation>Añadir el correo a la lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close Link module</source>
         <translation>Cerrar el módulo de enlaces</translation>
     </message>
@@ -1145,33 +1221,48 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
 <context>
     <name>kavrix::MDIForm1</name>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
         <source>before Kavrix closes</source>
         <translation>antes de cerrar Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
         <source>All records are displayed.</source>
         <translation>Se muestran todos los registros.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>No hay ningún resultado de búsqueda que recorrer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>Se pasó la última nota encontrada: se sigue desde la primera.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>Se pasó la primera nota encontrada: se sigue desde la última.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Pulse Aceptar para eliminar este registro, o Cancelar para anular.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
         <source>Warning! Confirm Delete...</source>
         <translation>¡Atención! Confirmar eliminación...</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Record</source>
         <translation> %1 registro</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
     </message>
@@ -1186,10 +1277,10 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="207"/>
-        <location filename="../src/app/window/main_window.cpp" line="211"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window.cpp" line="209"/>
+        <location filename="../src/app/window/main_window.cpp" line="213"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1215,7 +1306,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <location filename="../src/app/window/main_window.cpp" line="346"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 caracteres usados (quedan %2)</translation>
     </message>
@@ -1225,12 +1316,12 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Eliminar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Records</source>
         <translation> %1 registros</translation>
     </message>
@@ -1303,207 +1394,227 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation>Herramientas de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
         <source>Category &amp;Manager</source>
         <translation>&amp;Gestor de categorías</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
         <source>&amp;Find</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/main_actions.cpp" line="168"/>
         <source>S&amp;earch</source>
         <translation>Realizar bú&amp;squeda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/main_actions.cpp" line="189"/>
         <source>View &amp;License Agreement</source>
         <translation>Ver acuerdo de &amp;licencia</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <location filename="../src/app/window/main_actions.cpp" line="137"/>
         <source>&amp;Visit </source>
         <translation>&amp;Visitar </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <location filename="../src/app/window/main_actions.cpp" line="140"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
         <source>&amp;New File</source>
         <translation>&amp;Nuevo archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <location filename="../src/app/window/main_actions.cpp" line="142"/>
         <source>&amp;Open File</source>
         <translation>&amp;Abrir archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
         <source>&amp;Save File As</source>
         <translation>&amp;Guardar archivo como</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>Aña&amp;dir notas de otro archivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <location filename="../src/app/window/main_actions.cpp" line="147"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Fusionar copia en conflicto…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/main_actions.cpp" line="152"/>
         <source>&amp;Print Current Record</source>
         <translation>Im&amp;primir registro actual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <location filename="../src/app/window/main_actions.cpp" line="159"/>
         <source>&amp;Add Note</source>
         <translation>&amp;Añadir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
         <source>&amp;Save Note</source>
         <translation>G&amp;uardar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
         <source>&amp;Delete Note</source>
         <translation>&amp;Eliminar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <location filename="../src/app/window/main_actions.cpp" line="162"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/main_actions.cpp" line="165"/>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>&amp;Restablecer búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>Find &amp;Next</source>
+        <translation>Buscar sigu&amp;iente</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar a&amp;nterior</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
         <source>&amp;Security</source>
         <translation>&amp;Seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/main_actions.cpp" line="174"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Establecer contraseña</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/main_actions.cpp" line="177"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Tamaño de inicio predeterminado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/main_actions.cpp" line="180"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Cambiar apariencia</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/main_actions.cpp" line="182"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/main_actions.cpp" line="183"/>
         <source>&amp;Help With Kavrix</source>
         <translation>Ayuda de &amp;Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/main_actions.cpp" line="184"/>
         <source>&amp;Open Example File</source>
         <translation>Abrir archivo de &amp;ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/main_actions.cpp" line="186"/>
         <source>&amp;Check for Updates</source>
         <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <location filename="../src/app/window/main_actions.cpp" line="188"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>Instrucciones de &amp;desinstalación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/main_actions.cpp" line="192"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Acerca de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <location filename="../src/app/window/main_actions.cpp" line="210"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Pegar texto copiado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <location filename="../src/app/window/main_actions.cpp" line="213"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Importar archivo delimitado por tabulaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Exportar archivo delimitado por tabulaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <source>&amp;Markdown folder…</source>
+        <translation>Carpeta &amp;Markdown…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <source>&amp;HTML folder…</source>
+        <translation>Carpeta &amp;HTML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="233"/>
         <source>Delete Note</source>
         <translation>Eliminar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <location filename="../src/app/window/main_actions.cpp" line="239"/>
         <source>Main toolbar</source>
         <translation>Barra de herramientas principal</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <location filename="../src/app/window/main_actions.cpp" line="254"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -1529,86 +1640,86 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation>Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
         <source>Select File to Attach</source>
         <translation>Seleccionar archivo para adjuntar</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation>No se puede adjuntar un archivo llamado Links.log, porque la nota guarda sus enlaces con ese nombre. Cambie el nombre del archivo y adjúntelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>No se pudo volver a crear la carpeta de adjuntos de la nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>No se pudo crear una carpeta de adjuntos para la nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>No se pudo registrar la carpeta de adjuntos de la nota &quot;%1&quot; en %2: %3. No se cambió nada.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation>Ya hay un archivo con ese nombre entre los adjuntos. Pulse Aceptar para reemplazarlo o Cancelar para detenerse.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
         <source>Duplicate File</source>
         <translation>Archivo duplicado</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Se produjo un error al copiar el archivo %1: %2. Los archivos de la nota quedan como estaban.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
         <source>File Copy Failed</source>
         <translation>Error al copiar el archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
         <source>Delete File Attachment</source>
         <translation>Eliminar archivo adjunto</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation>¿Eliminar de esta nota el archivo adjunto &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>El archivo &quot;%1&quot; se movió a la papelera.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>no hay carpeta de papelera y no se puede crear %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
@@ -1617,47 +1728,42 @@ Delete it for good? This can not be undone.</source>
 ¿Eliminarlo definitivamente? Esto no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>No se pudo eliminar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Se eliminó el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
-        <source>File Folder Name: %1 (made %2)</source>
-        <translation>Carpeta de archivos: %1 (creada el %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
         <source>File Folder Name: %1</source>
         <translation>Carpeta de archivos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>No se pudo añadir el enlace. Pruebe a crear una nota nueva y adjuntar después el enlace.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
         <source>Attachment Aborted</source>
         <translation>Adjunto cancelado</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>La lista de enlaces %1 se modificó fuera de Kavrix; se recargó y el enlace se añadió tras sus enlaces.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>El enlace %1 ya no está en la lista de enlaces %2: se modificó fuera de Kavrix. No se eliminó nada; los enlaces se recargaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>No se pudo eliminar el enlace %1 de %2: %3 No se eliminó nada; los enlaces se recargaron.</translation>
     </message>
@@ -1906,32 +2012,32 @@ Delete it for good? This can not be undone.</source>
         <translation>Enlaces</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
         <source>Attach file</source>
         <translation>Adjuntar archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
         <source>Delete file attachment</source>
         <translation>Eliminar archivo adjunto</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
         <source>Attach web or e-mail link</source>
         <translation>Adjuntar enlace web o de correo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
         <source>Delete link</source>
         <translation>Eliminar enlace</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
         <source>Copy selected link</source>
         <translation>Copiar el enlace seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
         <source>Double-click to open</source>
         <translation>Doble clic para abrir</translation>
     </message>

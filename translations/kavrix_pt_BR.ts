@@ -15,14 +15,45 @@
     </message>
 </context>
 <context>
+    <name>kavrix</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
+        <source>Category: %1</source>
+        <translation>Categoria: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
+        <source>No category</source>
+        <translation>Sem categoria</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::AboutWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="87"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
         <source>About Kavrix</source>
         <translation>Sobre o Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="101"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="120"/>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
@@ -96,7 +127,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
         <source>Memory contents</source>
         <translation>Conteúdo da memória</translation>
     </message>
@@ -107,7 +138,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
@@ -117,82 +148,87 @@
         <translation>Limpar a lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="198"/>
+        <source>Calculation list</source>
+        <translation>Lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy Selection</source>
         <translation>Copiar seleção</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="212"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
         <source>Copy selected calculation</source>
         <translation>Copiar o cálculo selecionado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print Output</source>
         <translation>Imprimir resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="218"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
         <source>Print calculation output</source>
         <translation>Imprimir os cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="224"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="225"/>
         <source>Calculation history</source>
         <translation>Histórico de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="238"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
         <source>Next Month</source>
         <translation>Próximo mês</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
         <source>Next Year</source>
         <translation>Próximo ano</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="256"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="257"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="259"/>
         <source>Copy &amp;Result</source>
         <translation>Copiar &amp;resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="261"/>
         <source>Copy &amp;Memory</source>
         <translation>Copiar &amp;memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="263"/>
         <source>Copy &amp;List Selection</source>
         <translation>Copiar seleção da &amp;lista</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="265"/>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="267"/>
         <source>&amp;Close Calculator</source>
         <translation>&amp;Fechar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
         <source>Empty</source>
         <translation>Vazia</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="384"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
         <source>Year</source>
         <translation>Ano</translation>
     </message>
@@ -674,36 +710,38 @@ Pastas de anexos copiadas: %6</translation>
 <context>
     <name>kavrix::FileCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="28"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Arquivos de texto delimitado por tabulações (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="31"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Arquivos de texto (*.txt)|*.txt|Arquivos de tabulações (*.tab)|*.tab|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
         <source>No data found.</source>
         <translation>Nenhum dado encontrado.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="122"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="150"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
         <source>Error!</source>
         <translation>Erro!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Um arquivo de notas comporta no máximo %1 notas: as últimas %2 linhas do texto não foram importadas.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
         <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Nota com título maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
@@ -711,7 +749,7 @@ Pastas de anexos copiadas: %6</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="64"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
         <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Nota com texto maior do que uma nota comporta (%1 caracteres): %n. O texto que não coube foi omitido.</numerusform>
@@ -719,56 +757,57 @@ Pastas de anexos copiadas: %6</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="74"/>
         <location filename="../src/app/commands/file_commands.cpp" line="127"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="85"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 é o arquivo de notas aberto. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="91"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 é um arquivo de notas. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="97"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 é um link simbólico. A exportação não substitui um link nem grava através dele num arquivo: escolha o próprio arquivo ou outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="103"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 é uma pasta: escolha um nome de arquivo.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="115"/>
         <location filename="../src/app/commands/file_commands.cpp" line="279"/>
         <source>Save As</source>
         <translation>Salvar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="129"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="130"/>
         <source>Confirm Save As</source>
         <translation>Confirmar Salvar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="135"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="176"/>
         <source>Exporting the notes to %1…</source>
         <translation>Exportando as notas para %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -777,48 +816,85 @@ Deseja substituí-lo?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="156"/>
+        <source>Export to a New Markdown Folder</source>
+        <translation>Exportar para uma nova pasta Markdown</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <source>Export to a New HTML Folder</source>
+        <translation>Exportar para uma nova pasta HTML</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
+        <translation>%1 já existe: a exportação cria uma pasta própria. Escolha um novo nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <source>The folder %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation>Não foi possível gravar a pasta %1: nada foi exportado.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>Notes exported: %n. They are in the new folder %1.</source>
+        <translation>
+            <numerusform>Nota exportada: %n. Ela está na nova pasta %1.</numerusform>
+            <numerusform>Notas exportadas: %n. Elas estão na nova pasta %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="198"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="206"/>
         <location filename="../src/app/commands/file_commands.cpp" line="68"/>
         <source>before another file is opened</source>
         <translation>antes de abrir outro arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="212"/>
         <location filename="../src/app/commands/file_commands.cpp" line="249"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="173"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
         <source>Importing %1…</source>
         <translation>Importando %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="190"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="243"/>
         <source>it does not exist</source>
         <translation>não existe</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="244"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="248"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Não foi possível ler o arquivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="197"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="216"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="232"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="249"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="268"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="277"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
         <location filename="../src/app/commands/file_commands.cpp" line="178"/>
         <location filename="../src/app/commands/file_commands.cpp" line="183"/>
         <location filename="../src/app/commands/file_commands.cpp" line="267"/>
@@ -827,7 +903,7 @@ Deseja substituí-lo?</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="214"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -836,47 +912,47 @@ Deseja substituí-lo?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="221"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="273"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>A pasta %1 já existe: um arquivo de notas importado recebe uma pasta nova própria. Use outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="229"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="281"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>O arquivo de notas %1 já existe: nada foi importado. Use outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="304"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>O arquivo %1 contém %2 notas: o texto copiado só preenche um arquivo que contém uma nota. Crie um novo arquivo Kavrix antes de continuar.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="260"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="312"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Esta operação substitui (preenche) o arquivo atual por um novo arquivo Kavrix feito a partir do texto copiado. Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="256"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="308"/>
         <source>Error...</source>
         <translation>Erro...</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="263"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>Please Note!</source>
         <translation>Atenção!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>before the copied text replaces the note</source>
         <translation>antes que o texto copiado substitua a nota</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="327"/>
         <source>Importing the copied text into %1…</source>
         <translation>Importando o texto copiado para %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
@@ -992,22 +1068,22 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
 <context>
     <name>kavrix::HelpWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="40"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="41"/>
         <source>Kavrix Help</source>
         <translation>Ajuda do Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="73"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="92"/>
         <source>The help pages could not be found in %1.</source>
         <translation>As páginas de ajuda não foram encontradas em %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="147"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="166"/>
         <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
         <translation>Este é o Kavrix %1. O Kavrix é instalado a partir do seu pacote .deb ou do código-fonte, não de um repositório de pacotes, então nada busca atualizações sozinho. Para atualizar, instale o .deb mais recente com o seu gerenciador de pacotes (sudo apt install ./kavrix_VERSION_amd64.deb), ou compile o código-fonte mais recente e instale-o como antes.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="155"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="174"/>
         <source>Check for Updates</source>
         <translation>Buscar atualizações</translation>
     </message>
@@ -1085,59 +1161,59 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
 <context>
     <name>kavrix::Links</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="28"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="103"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Hiperlink da Internet</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="38"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="40"/>
         <source>Attach links</source>
         <translation>Anexar links</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="61"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="63"/>
         <source>Assign an unlimited number of internet links and e-mail addresses to the current record.</source>
         <translation>Atribua quantos links da Internet e endereços de e-mail quiser ao registro atual.</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="104"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
         <source>Paste hyperlink</source>
         <translation>Colar hiperlink</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Attach</source>
         <translation>Anexar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="106"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
         <source>Add hyperlink to list</source>
         <translation>Adicionar o hiperlink à lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>Paste e-mail address</source>
         <translation>Colar endereço de e-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
         <source>Add e-mail to list</source>
         <translation>Adicionar o e-mail à lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Close Link module</source>
         <translation>Fechar o módulo de links</translation>
     </message>
@@ -1145,33 +1221,48 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
 <context>
     <name>kavrix::MDIForm1</name>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="51"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
         <source>before Kavrix closes</source>
         <translation>antes de fechar o Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="143"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="353"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
         <source>All records are displayed.</source>
         <translation>Todos os registros estão sendo exibidos.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="169"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>Não há resultado de pesquisa para percorrer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>A última nota encontrada foi ultrapassada: continua da primeira.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>A primeira nota encontrada foi ultrapassada: continua da última.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Clique em OK para excluir este registro, ou em Cancelar para desistir.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="170"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
         <source>Warning! Confirm Delete...</source>
         <translation>Aviso! Confirmar exclusão...</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Record</source>
         <translation> %1 registro</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="335"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
     </message>
@@ -1186,10 +1277,10 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="207"/>
-        <location filename="../src/app/window/main_window.cpp" line="211"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="310"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="314"/>
+        <location filename="../src/app/window/main_window.cpp" line="209"/>
+        <location filename="../src/app/window/main_window.cpp" line="213"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Erro</translation>
@@ -1215,7 +1306,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation> (somente leitura)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="344"/>
+        <location filename="../src/app/window/main_window.cpp" line="346"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 caracteres usados (restam %2)</translation>
     </message>
@@ -1225,12 +1316,12 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation>&amp;Desfazer exclusão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="215"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Excluir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="285"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
         <source> %1 Records</source>
         <translation> %1 registros</translation>
     </message>
@@ -1303,207 +1394,227 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation>Ferramentas do Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/main_actions.cpp" line="157"/>
         <source>Category &amp;Manager</source>
         <translation>&amp;Gerenciador de categorias</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/main_actions.cpp" line="167"/>
         <source>&amp;Find</source>
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/main_actions.cpp" line="168"/>
         <source>S&amp;earch</source>
         <translation>&amp;Pesquisar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/main_actions.cpp" line="189"/>
         <source>View &amp;License Agreement</source>
         <translation>Ver contrato de &amp;licença</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="126"/>
+        <location filename="../src/app/window/main_actions.cpp" line="137"/>
         <source>&amp;Visit </source>
         <translation>&amp;Visitar </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="129"/>
+        <location filename="../src/app/window/main_actions.cpp" line="140"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="130"/>
+        <location filename="../src/app/window/main_actions.cpp" line="141"/>
         <source>&amp;New File</source>
         <translation>&amp;Novo arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="131"/>
+        <location filename="../src/app/window/main_actions.cpp" line="142"/>
         <source>&amp;Open File</source>
         <translation>&amp;Abrir arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="132"/>
+        <location filename="../src/app/window/main_actions.cpp" line="143"/>
         <source>&amp;Save File As</source>
         <translation>&amp;Salvar arquivo como</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="135"/>
+        <location filename="../src/app/window/main_actions.cpp" line="146"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>A&amp;dicionar notas de outro arquivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="136"/>
+        <location filename="../src/app/window/main_actions.cpp" line="147"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Mesclar cópia em conflito…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="138"/>
+        <location filename="../src/app/window/main_actions.cpp" line="149"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="139"/>
+        <location filename="../src/app/window/main_actions.cpp" line="150"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/main_actions.cpp" line="152"/>
         <source>&amp;Print Current Record</source>
         <translation>Im&amp;primir registro atual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/main_actions.cpp" line="154"/>
         <source>E&amp;xit</source>
         <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="145"/>
+        <location filename="../src/app/window/main_actions.cpp" line="156"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="148"/>
+        <location filename="../src/app/window/main_actions.cpp" line="159"/>
         <source>&amp;Add Note</source>
         <translation>&amp;Adicionar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/main_actions.cpp" line="160"/>
         <source>&amp;Save Note</source>
         <translation>&amp;Salvar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/main_actions.cpp" line="161"/>
         <source>&amp;Delete Note</source>
         <translation>&amp;Excluir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="151"/>
+        <location filename="../src/app/window/main_actions.cpp" line="162"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Desfazer exclusão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="153"/>
+        <location filename="../src/app/window/main_actions.cpp" line="164"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/main_actions.cpp" line="165"/>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="158"/>
+        <location filename="../src/app/window/main_actions.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>&amp;Redefinir pesquisa</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <source>Find &amp;Next</source>
+        <translation>Localizar pró&amp;xima</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <source>Find Pre&amp;vious</source>
+        <translation>Localizar an&amp;terior</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="173"/>
         <source>&amp;Security</source>
         <translation>&amp;Segurança</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/main_actions.cpp" line="174"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Definir senha</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="163"/>
+        <location filename="../src/app/window/main_actions.cpp" line="176"/>
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/main_actions.cpp" line="177"/>
         <source>&amp;Tools</source>
         <translation>&amp;Ferramentas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="166"/>
+        <location filename="../src/app/window/main_actions.cpp" line="179"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Tamanho inicial padrão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/main_actions.cpp" line="180"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Alterar aparência</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/main_actions.cpp" line="182"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/main_actions.cpp" line="183"/>
         <source>&amp;Help With Kavrix</source>
         <translation>&amp;Ajuda do Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/main_actions.cpp" line="184"/>
         <source>&amp;Open Example File</source>
         <translation>Abrir arquivo de &amp;exemplo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/main_actions.cpp" line="186"/>
         <source>&amp;Check for Updates</source>
         <translation>&amp;Buscar atualizações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="175"/>
+        <location filename="../src/app/window/main_actions.cpp" line="188"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>Instruções de &amp;desinstalação</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/main_actions.cpp" line="192"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Sobre o Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="197"/>
+        <location filename="../src/app/window/main_actions.cpp" line="210"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Colar texto copiado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="200"/>
+        <location filename="../src/app/window/main_actions.cpp" line="213"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Importar arquivo delimitado por tabulações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="203"/>
+        <location filename="../src/app/window/main_actions.cpp" line="216"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Exportar arquivo delimitado por tabulações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <source>&amp;Markdown folder…</source>
+        <translation>Pasta &amp;Markdown…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <source>&amp;HTML folder…</source>
+        <translation>Pasta &amp;HTML…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_actions.cpp" line="233"/>
         <source>Delete Note</source>
         <translation>Excluir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="222"/>
+        <location filename="../src/app/window/main_actions.cpp" line="239"/>
         <source>Main toolbar</source>
         <translation>Barra de ferramentas principal</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="237"/>
+        <location filename="../src/app/window/main_actions.cpp" line="254"/>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -1529,86 +1640,86 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation>Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="187"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
         <source>Select File to Attach</source>
         <translation>Selecionar arquivo para anexar</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="194"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation>Não é possível anexar um arquivo chamado Links.log, porque a nota guarda os links dela com esse nome. Renomeie o arquivo e anexe-o novamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="104"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="197"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="262"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="378"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="117"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>Não foi possível recriar a pasta de anexos da nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="133"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>Não foi possível criar uma pasta de anexos para a nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="154"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Não foi possível registrar a pasta de anexos da nota &quot;%1&quot; em %2: %3. Nada foi alterado.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation>Já existe um arquivo com esse nome entre os anexos. Clique em OK para substituir ou em Cancelar para parar.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="205"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
         <source>Duplicate File</source>
         <translation>Arquivo duplicado</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="215"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Ocorreu um erro ao copiar o arquivo %1: %2. Os arquivos da nota continuam como estavam.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="218"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
         <source>File Copy Failed</source>
         <translation>Falha ao copiar o arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
         <source>Delete File Attachment</source>
         <translation>Excluir arquivo anexo</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="236"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation>Excluir desta nota o arquivo anexo &quot;%1&quot;?</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="243"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>O arquivo &quot;%1&quot; foi movido para a lixeira.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="246"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>não há pasta de lixeira e não é possível criar %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="253"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
@@ -1617,47 +1728,42 @@ Delete it for good? This can not be undone.</source>
 Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Não foi possível excluir o arquivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="265"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>O arquivo &quot;%1&quot; foi excluído.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="282"/>
-        <source>File Folder Name: %1 (made %2)</source>
-        <translation>Pasta de arquivos: %1 (criada em %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="284"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
         <source>File Folder Name: %1</source>
         <translation>Pasta de arquivos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="328"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>Não foi possível adicionar o link. Tente criar uma nova nota e depois anexar o link.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="330"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
         <source>Attachment Aborted</source>
         <translation>Anexo cancelado</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="335"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>A lista de links %1 foi alterada fora do Kavrix; ela foi recarregada e o link foi adicionado após os links dela.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="372"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>O link %1 não está mais na lista de links %2: ela foi alterada fora do Kavrix. Nada foi excluído; os links foram recarregados.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="375"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Não foi possível excluir o link %1 de %2: %3 Nada foi excluído; os links foram recarregados.</translation>
     </message>
@@ -1906,32 +2012,32 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="163"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
         <source>Attach file</source>
         <translation>Anexar arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
         <source>Delete file attachment</source>
         <translation>Excluir arquivo anexo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
         <source>Attach web or e-mail link</source>
         <translation>Anexar link da web ou de e-mail</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
         <source>Delete link</source>
         <translation>Excluir link</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
         <source>Copy selected link</source>
         <translation>Copiar o link selecionado</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="172"/>
+        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
         <source>Double-click to open</source>
         <translation>Clique duas vezes para abrir</translation>
     </message>

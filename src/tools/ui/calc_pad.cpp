@@ -195,6 +195,7 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setFocusPolicy(Qt::TabFocus);
+    List1->setAccessibleName(tr("Calculation list"));
     List1->setFont(fixedPitchFont(8.25));
     List1->setUniformItemSizes(true);
     QPalette lp = List1->palette();
