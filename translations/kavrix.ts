@@ -1231,10 +1231,12 @@ It is opened read-only, so that nothing in it is changed.</source>
         <source>Warning! Confirm Delete...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Record</source>
-        <translation type="unfinished"></translation>
+        <source> %n Records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
@@ -1293,11 +1295,6 @@ It is opened read-only, so that nothing in it is changed.</source>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1787,6 +1784,20 @@ Delete it for good? This can not be undone.</source>
         <source>The note could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
@@ -1831,16 +1842,6 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
-        <source>The search found %1 matching records.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
-        <source>There are %1 records in the %2 category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1256,10 +1256,13 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <source>Warning! Confirm Delete...</source>
         <translation>Warnung! Löschen bestätigen...</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Record</source>
-        <translation> %1 Datensatz</translation>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n Datensatz</numerusform>
+            <numerusform> %n Datensätze</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
@@ -1319,11 +1322,6 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Records</source>
-        <translation> %1 Datensätze</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1812,22 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <source>The note could not be saved to %1.</source>
         <translation>Die Notiz konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation>
+            <numerusform>Die Suche hat %n passenden Datensatz gefunden.</numerusform>
+            <numerusform>Die Suche hat %n passende Datensätze gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation>
+            <numerusform>Die Kategorie %1 enthält %n Datensatz</numerusform>
+            <numerusform>Die Kategorie %1 enthält %n Datensätze</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
@@ -1859,16 +1873,6 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
         <translation>Suchbegriff leider nicht gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
-        <source>The search found %1 matching records.</source>
-        <translation>Die Suche hat %1 passende Datensätze gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
-        <source>There are %1 records in the %2 category</source>
-        <translation>Die Kategorie %2 enthält %1 Datensätze</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document_sync.cpp" line="76"/>

@@ -1256,10 +1256,13 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <source>Warning! Confirm Delete...</source>
         <translation>¡Atención! Confirmar eliminación...</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Record</source>
-        <translation> %1 registro</translation>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n registro</numerusform>
+            <numerusform> %n registros</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
@@ -1319,11 +1322,6 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Eliminar nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Records</source>
-        <translation> %1 registros</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1812,22 @@ Delete it for good? This can not be undone.</source>
         <source>The note could not be saved to %1.</source>
         <translation>No se pudo guardar la nota en %1.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation>
+            <numerusform>La búsqueda encontró %n registro coincidente.</numerusform>
+            <numerusform>La búsqueda encontró %n registros coincidentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation>
+            <numerusform>Hay %n registro en la categoría %1</numerusform>
+            <numerusform>Hay %n registros en la categoría %1</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
@@ -1859,16 +1873,6 @@ Delete it for good? This can not be undone.</source>
         <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
         <translation>No se encontró el término de búsqueda.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
-        <source>The search found %1 matching records.</source>
-        <translation>La búsqueda encontró %1 registros coincidentes.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
-        <source>There are %1 records in the %2 category</source>
-        <translation>Hay %1 registros en la categoría %2</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document_sync.cpp" line="76"/>

@@ -1256,10 +1256,13 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <source>Warning! Confirm Delete...</source>
         <translation>Attention&#xa0;! Confirmer la suppression...</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Record</source>
-        <translation> %1 fiche</translation>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n fiche</numerusform>
+            <numerusform> %n fiches</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
@@ -1319,11 +1322,6 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Supprimer la note</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Records</source>
-        <translation> %1 fiches</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1812,22 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
         <source>The note could not be saved to %1.</source>
         <translation>La note n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation>
+            <numerusform>La recherche a trouvé %n fiche correspondante.</numerusform>
+            <numerusform>La recherche a trouvé %n fiches correspondantes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation>
+            <numerusform>La catégorie %1 contient %n fiche</numerusform>
+            <numerusform>La catégorie %1 contient %n fiches</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
@@ -1859,16 +1873,6 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
         <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
         <translation>Désolé&#xa0;! Terme de recherche introuvable.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
-        <source>The search found %1 matching records.</source>
-        <translation>La recherche a trouvé %1 fiches correspondantes.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
-        <source>There are %1 records in the %2 category</source>
-        <translation>La catégorie %2 contient %1 fiches</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document_sync.cpp" line="76"/>

@@ -1256,10 +1256,13 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <source>Warning! Confirm Delete...</source>
         <translation>Aviso! Confirmar exclusão...</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Record</source>
-        <translation> %1 registro</translation>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n registro</numerusform>
+            <numerusform> %n registros</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
@@ -1319,11 +1322,6 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Excluir nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
-        <source> %1 Records</source>
-        <translation> %1 registros</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1812,22 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
         <source>The note could not be saved to %1.</source>
         <translation>Não foi possível salvar a nota em %1.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation>
+            <numerusform>A pesquisa encontrou %n registro correspondente.</numerusform>
+            <numerusform>A pesquisa encontrou %n registros correspondentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation>
+            <numerusform>Há %n registro na categoria %1</numerusform>
+            <numerusform>Há %n registros na categoria %1</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/app/document/note_document_delete.cpp" line="55"/>
         <source>Please select a record</source>
@@ -1859,16 +1873,6 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
         <location filename="../src/app/document/note_document.cpp" line="479"/>
         <source>Sorry! Search key not found.</source>
         <translation>Termo de pesquisa não encontrado.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
-        <source>The search found %1 matching records.</source>
-        <translation>A pesquisa encontrou %1 registros correspondentes.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
-        <source>There are %1 records in the %2 category</source>
-        <translation>Há %1 registros na categoria %2</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document_sync.cpp" line="76"/>

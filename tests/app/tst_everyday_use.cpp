@@ -30,6 +30,7 @@
 #include "app/window/main_window.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
+#include "english_plurals.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_record.h"
@@ -112,6 +113,7 @@ const QList<FixtureNote> ThreeNotes = {{"Lemon pancakes", "flour", "Food"},
 class TestEverydayUse : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QVERIFY(installEnglishPlurals()); }
 
     void standardKeys_data() {
         QTest::addColumn<QString>("item");

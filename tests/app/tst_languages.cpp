@@ -139,8 +139,12 @@ QStringList cutTexts(QWidget* window, const QString& where) {
     return out;
 }
 
+// The languages shipped (kavrix_en.ts holds only the English plural forms).
 QStringList languageFiles() {
-    return QDir(TranslationsDir).entryList({QStringLiteral("kavrix_*.ts")}, QDir::Files);
+    QStringList files =
+        QDir(TranslationsDir).entryList({QStringLiteral("kavrix_*.ts")}, QDir::Files);
+    files.removeAll(QStringLiteral("kavrix_en.ts"));
+    return files;
 }
 
 }  // namespace
@@ -179,6 +183,24 @@ class TestLanguages : public QObject {
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Every counted text has its English singular and plural.
+    void englishPluralsAreComplete() {
+        QHash<QString, Message> english;
+        for (const Message& m : readTs(TranslationsDir + "/kavrix_en.ts"))
+            english.insert(m.context + '\x1f' + m.source, m);
+        int counted = 0;
+        for (const Message& m : readTs(TranslationsDir + "/kavrix.ts")) {
+            if (!m.source.contains(QLatin1String("%n"))) continue;
+            ++counted;
+            const auto it = english.constFind(m.context + '\x1f' + m.source);
+            QVERIFY2(it != english.constEnd(), qPrintable("missing: " + m.source));
+            QVERIFY2(!it->unfinished && it->translations.size() == 2, qPrintable(m.source));
+            for (const QString& t : it->translations)
+                QCOMPARE(placeholders(t), placeholders(m.source));
+        }
+        QVERIFY(counted >= 6);
     }
 
     // With the language loaded, each menu still gives every item its own key.

@@ -15,6 +15,7 @@
 #include "app/settings/startup.h"
 #include "app/window/main_window.h"
 #include "categories/ui/category_pane.h"
+#include "english_plurals.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_file.h"
@@ -37,6 +38,7 @@ void setOp(const char* name, const QVariant& v) {
 class TestStartup : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { QVERIFY(installEnglishPlurals()); }
 
     void fileNameRule_data() {
         QTest::addColumn<QString>("path");

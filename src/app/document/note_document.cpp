@@ -479,7 +479,7 @@ int NoteDocument::SearchNotes(const QString& key) {
         emit notice(tr("Sorry! Search key not found."));
         showFullList(true);
     }
-    emit statusText(tr("The search found %1 matching records.").arg(found));
+    emit statusText(tr("The search found %n matching records.", nullptr, found));
     return found;
 }
 
@@ -504,7 +504,7 @@ void NoteDocument::ApplyCategoryFilter(const QString& category) {
         pickFilteredListEntry(0);
     else
         showNoNote();
-    emit statusText(tr("There are %1 records in the %2 category").arg(n).arg(category));
+    emit statusText(tr("There are %n records in the %1 category", nullptr, n).arg(category));
 }
 
 void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArray& category) {

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 #include "app/settings/places.h"
 
@@ -12,16 +13,18 @@ namespace kavrix {
 
 QStringList installTranslations(QCoreApplication& app, const QLocale& locale) {
     QStringList installed;
-    // The texts are written in English: an English desktop needs no translation at all.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C) return installed;
     struct Source {
         QString name;
         QString folder;
     };
-    const Source sources[] = {
-        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        {QStringLiteral("kavrix"), translationsFolder()},
-    };
+    std::vector<Source> sources;
+    // The texts are written in English: an English desktop takes only their plural forms
+    // (" 1 Record"), and the C locale nothing at all.
+    if (locale.language() == QLocale::C) return installed;
+    if (locale.language() != QLocale::English)
+        sources.push_back(
+            {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    sources.push_back({QStringLiteral("kavrix"), translationsFolder()});
     for (const Source& s : sources) {
         auto t = std::make_unique<QTranslator>();
         if (!t->load(locale, s.name, QStringLiteral("_"), s.folder)) continue;

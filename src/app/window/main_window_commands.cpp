@@ -319,8 +319,7 @@ QString MDIForm1::panelText(const QString& key) const {
 
 void MDIForm1::setRecordsPanel(int count) {
     // English needs only one and many; a translation gives its own word for each count.
-    setPanelText(QStringLiteral("Records"),
-                 (count == 1 ? tr(" %1 Record") : tr(" %1 Records")).arg(count));
+    setPanelText(QStringLiteral("Records"), tr(" %n Records", nullptr, count));
 }
 
 // ---- Appearance ---------------------------------------------------------------------------

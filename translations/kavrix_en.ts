@@ -1,0 +1,61 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>kavrix::FileCommands</name>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
+        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
+        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <source>Notes exported: %n. They are in the new folder %1.</source>
+        <translation>
+            <numerusform>Notes exported: %n. They are in the new folder %1.</numerusform>
+            <numerusform>Notes exported: %n. They are in the new folder %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MDIForm1</name>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n Record</numerusform>
+            <numerusform> %n Records</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteDocument</name>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <source>The search found %n matching records.</source>
+        <translation>
+            <numerusform>The search found %n matching record.</numerusform>
+            <numerusform>The search found %n matching records.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <source>There are %n records in the %1 category</source>
+        <translation>
+            <numerusform>There is %n record in the %1 category</numerusform>
+            <numerusform>There are %n records in the %1 category</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
