@@ -9,7 +9,8 @@ namespace kavrix::test {
 
 inline bool installEnglishPlurals() {
     static QTranslator plurals;
-    return plurals.load(QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/kavrix_en.qm")) &&
+    return plurals.load(
+               QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/kavrix_en.qm")) &&
            QCoreApplication::installTranslator(&plurals);
 }
 
