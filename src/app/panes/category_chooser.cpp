@@ -27,7 +27,20 @@ void CategoryChooser::setChoices(const QStringList& names) {
 
 void CategoryChooser::showCategory(const QString& category) {
     shown_ = category;
+    // Showing another note mostly moves the choice within the same list: the list is built
+    // again only when the note's category is missing from it or an extra entry must go.
+    const int at = findData(category);
+    if (count() == choices_.size() && at >= 0) {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(at);
+        showTip();
+        return;
+    }
     fill();
+}
+
+void CategoryChooser::showTip() {
+    setToolTip(shown_.isEmpty() ? tr("Category of this note") : shown_);
 }
 
 void CategoryChooser::fill() {
@@ -36,7 +49,7 @@ void CategoryChooser::fill() {
     if (!choices_.contains(shown_)) addItem(shown_, shown_);
     for (const QString& name : choices_) addItem(name, name);
     setCurrentIndex(findData(shown_));
-    setToolTip(shown_.isEmpty() ? tr("Category of this note") : shown_);
+    showTip();
 }
 
 }  // namespace kavrix

@@ -26,6 +26,7 @@ class CategoryChooser : public QComboBox {
 
   private:
     void fill();
+    void showTip();
     QStringList choices_;
     QString shown_;
 };
