@@ -15,7 +15,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix</name>
+    <name>kavrix::MarkupExport</name>
     <message>
         <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
         <source>Note %1</source>

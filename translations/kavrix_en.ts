@@ -31,7 +31,7 @@
 <context>
     <name>kavrix::MDIForm1</name>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n Record</numerusform>
@@ -55,6 +55,43 @@
         <translation>
             <numerusform>There is %n record in the %1 category</numerusform>
             <numerusform>There are %n records in the %1 category</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::cli::Texts</name>
+    <message numerus="yes">
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n category</numerusform>
+            <numerusform>%n categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="151"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <source>%n attachment folders</source>
+        <translation>
+            <numerusform>%n attachment folder</numerusform>
+            <numerusform>%n attachment folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n record</numerusform>
+            <numerusform>%n records</numerusform>
         </translation>
     </message>
 </context>

@@ -74,6 +74,8 @@ int noteRecordNumber(const QString& path, const QString& recordText, qint16 last
                      qint16& record, QByteArray& err);
 // The text of --version: "kavrix-cli", a blank, the version number, a line break.
 QByteArray versionText();
+// "Password for NAME: ", NAME the file's name as the terminal can show it.
+QByteArray passwordPrompt(const QString& path);
 // A message line: "kavrix-cli: ", the text, a line break.
 QByteArray message(const QString& text);
 // Opens and checks the file, and asks for its password when it has one; on a problem, writes

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "categories/category_file.h"
+#include "cli_texts.h"
 #include "commands.h"
 #include "input_file.h"
 #include "note_file_change.h"
@@ -27,13 +28,13 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
     QByteArray bytes;
     QString error;
     if (!readInputFile(bodyFile, MaxBodyInput, bytes, error)) {
-        err += message(QStringLiteral("%1 could not be read: %2.").arg(inputName(bodyFile), error));
+        err += message(Texts::tr("%1 could not be read: %2.").arg(inputName(bodyFile), error));
         return ExitUnreadable;
     }
     const auto tooLong = [&] {
-        return notStored(QStringLiteral("the body in %1 is longer than a note holds (%2 bytes "
-                                        "of UTF-8, a line end counting two), so nothing was "
-                                        "stored.")
+        return notStored(Texts::tr("the body in %1 is longer than a note holds (%2 bytes "
+                                   "of UTF-8, a line end counting two), so nothing was "
+                                   "stored.")
                              .arg(inputName(bodyFile))
                              .arg(BodyWidth),
                          err);
@@ -41,7 +42,7 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
     if (bytes.size() > MaxBodyInput) return tooLong();
     if (!bytes.isValidUtf8())
         return notStored(
-            QStringLiteral("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
+            Texts::tr("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
             err);
     if (bytes.endsWith('\n')) bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     body = trimBlanks(storedFromEditor(QString::fromUtf8(bytes)));
@@ -59,15 +60,15 @@ int checkCategory(const QString& path, const QByteArray& category, QByteArray& e
         QStringLiteral("category.log");
     const CategoryList list = readCategoryList(listPath);
     if (!list.Valid)
-        return notStored(QStringLiteral("the category list of %1 (%2) could not be read, so the "
-                                        "category %3 can not be given; nothing was stored.")
+        return notStored(Texts::tr("the category list of %1 (%2) could not be read, so the "
+                                   "category %3 can not be given; nothing was stored.")
                              .arg(path, listPath, QString::fromUtf8(category)),
                          err);
     if (list.Names.contains(category)) return ExitOk;
     QStringList names;
     for (const QByteArray& n : list.Names) names << QString::fromUtf8(n);
-    return notStored(QStringLiteral("%1 is not a category of %2, so nothing was stored. Its "
-                                    "categories are: %3.")
+    return notStored(Texts::tr("%1 is not a category of %2, so nothing was stored. Its "
+                               "categories are: %3.")
                          .arg(QString::fromUtf8(category), path, names.join(QStringLiteral(", "))),
                      err);
 }
@@ -82,7 +83,7 @@ int printNote(const Session& session, const QString& path, qint16 record, QByteA
     RecordFile f(path, RecordLength);
     QByteArray raw;
     if (!f.openReadOnly() || !f.readRecord(record, raw)) {
-        err += message(QStringLiteral("record %1 was written, but could not be read back: %2")
+        err += message(Texts::tr("record %1 was written, but could not be read back: %2")
                            .arg(record)
                            .arg(f.errorString()));
         return ExitUnreadable;
@@ -101,7 +102,7 @@ int notWritten(const QString& path, const NoteFileResult& r, const QString& noth
         err += changedOutsideMessage(path, nothingDone);
     } else {
         err += message(
-            QStringLiteral("%1 could not be written, so %2: %3").arg(path, nothingDone, r.error));
+            Texts::tr("%1 could not be written, so %2: %3").arg(path, nothingDone, r.error));
     }
     return ExitNotWritten;
 }
@@ -112,12 +113,12 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
     if (edit.title) {
         const QByteArray title = trimBlanks(edit.title->toUtf8());
         if (title.contains('\n') || title.contains('\r'))
-            return notStored(QStringLiteral("a title is one line: it may hold no line break, so "
-                                            "nothing was stored."),
+            return notStored(Texts::tr("a title is one line: it may hold no line break, so "
+                                       "nothing was stored."),
                              err);
         if (title.size() > TitleWidth)
-            return notStored(QStringLiteral("the title is longer than a note holds (%1 bytes of "
-                                            "UTF-8), so nothing was stored.")
+            return notStored(Texts::tr("the title is longer than a note holds (%1 bytes of "
+                                       "UTF-8), so nothing was stored.")
                                  .arg(TitleWidth),
                              err);
         stored.title = title;
@@ -130,8 +131,8 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
     if (edit.category) {
         const QByteArray category = trimBlanks(edit.category->toUtf8());
         if (category.size() > CategoryWidth)
-            return notStored(QStringLiteral("the category is longer than a note holds (%1 bytes "
-                                            "of UTF-8), so nothing was stored.")
+            return notStored(Texts::tr("the category is longer than a note holds (%1 bytes "
+                                       "of UTF-8), so nothing was stored.")
                                  .arg(CategoryWidth),
                              err);
         stored.category = category;
@@ -141,7 +142,7 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
 
 int addNote(const Session& session, const QString& path, const NoteEdit& edit, QByteArray& out,
             QByteArray& err) {
-    const QString nothingAdded = QStringLiteral("nothing was added");
+    const QString nothingAdded = Texts::tr("nothing was added");
     StoredEdit texts;
     if (const int status = storedTexts(edit, texts, err)) return status;
     NoteFileForChange file;
@@ -152,7 +153,7 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
     // listed again.
     const qint16 last = qMax(file.lastRecord, qint16(2));
     if (last >= MaxLastRecord) {
-        err += message(QStringLiteral("%1 holds as many notes as a note file can (%2), so %3.")
+        err += message(Texts::tr("%1 holds as many notes as a note file can (%2), so %3.")
                            .arg(path)
                            .arg(MaxLastRecord - 1)
                            .arg(nothingAdded));
@@ -170,7 +171,7 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
 
 int setNote(const Session& session, const QString& path, const QString& recordText,
             const NoteEdit& edit, QByteArray& out, QByteArray& err) {
-    const QString nothingChanged = QStringLiteral("nothing was changed");
+    const QString nothingChanged = Texts::tr("nothing was changed");
     StoredEdit texts;
     if (const int status = storedTexts(edit, texts, err)) return status;
     NoteFileForChange file;
@@ -193,7 +194,7 @@ int setNote(const Session& session, const QString& path, const QString& recordTe
 
 int deleteNote(const Session& session, const QString& path, const QString& recordText, QByteArray&,
                QByteArray& err) {
-    const QString nothingDeleted = QStringLiteral("nothing was deleted");
+    const QString nothingDeleted = Texts::tr("nothing was deleted");
     NoteFileForChange file;
     if (const int status = openForChanges(session, path, nothingDeleted, file, err)) return status;
     qint16 record = 0;

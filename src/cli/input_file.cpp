@@ -1,4 +1,5 @@
 #include "input_file.h"
+#include "cli_texts.h"
 
 #include <unistd.h>
 #include <QFile>
@@ -11,7 +12,7 @@ bool isStandardInput(const QString& path) {
 }
 
 QString inputName(const QString& path) {
-    return isStandardInput(path) ? QStringLiteral("standard input") : path;
+    return isStandardInput(path) ? Texts::tr("standard input") : path;
 }
 
 bool readInputFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString& error) {
@@ -23,7 +24,7 @@ bool readInputFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QStr
         }
     } else {
         if (QFileInfo(path).isDir()) {
-            error = QStringLiteral("%1 is a folder").arg(path);
+            error = Texts::tr("%1 is a folder").arg(path);
             return false;
         }
         f.setFileName(path);

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <optional>
 
+#include "app/settings/translations.h"
+#include "cli_texts.h"
 #include "commands.h"
 #include "password_entry.h"
 #include "pdf_command.h"
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     // whatever the environment names, and no desktop theme plugin: a session's xcb, wayland or
     // gtk3 without its display would end the program before it starts.
     std::optional<QGuiApplication> gui;
+    std::optional<QCoreApplication> core;
     if (needsGui(args)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_QPA_PLATFORMTHEME");
@@ -31,7 +34,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
         });
         gui.emplace(argc, argv);
+    } else {
+        core.emplace(argc, argv);
     }
+    // Messages and help in the user's language, as the window speaks it.
+    kavrix::installTranslations(*QCoreApplication::instance());
     Session session;
     session.toTerminal = isatty(STDOUT_FILENO) == 1;
     session.askPassword = askPasswordAtTerminal;
@@ -48,8 +55,8 @@ int main(int argc, char** argv) {
     std::fwrite(err.constData(), 1, size_t(err.size()), stderr);
     if (!written || !flushed || std::ferror(stdout)) {
         const QString reason = writeError ? QString::fromLocal8Bit(std::strerror(writeError))
-                                          : QStringLiteral("write error");
-        const QByteArray m = message(QStringLiteral("could not write the output: %1.").arg(reason));
+                                          : Texts::tr("write error");
+        const QByteArray m = message(Texts::tr("could not write the output: %1.").arg(reason));
         std::fwrite(m.constData(), 1, size_t(m.size()), stderr);
         return ExitNotWritten;
     }

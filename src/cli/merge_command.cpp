@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "cli_texts.h"
 #include "commands.h"
 #include "exchange/file_merge.h"
 #include "note_file_change.h"
@@ -18,11 +19,6 @@ namespace kavrix::cli {
 
 namespace {
 
-// "1 note", "2 notes".
-QString counted(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 // The password entries of one run: a password file is read once (it may be a pipe) and serves
 // both files; the terminal is asked per file.
 class Entries {
@@ -35,18 +31,16 @@ class Entries {
             return fromFile_;
         }
         if (!session_.askPassword) return std::nullopt;
-        const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
-        return session_.askPassword("Password for " + terminalSafe(name, LineBreaks::Replace) +
-                                    ": ");
+        return session_.askPassword(passwordPrompt(path));
     }
     // Why there is no entry, for a file with a password.
     QByteArray noEntry(const QString& path) const {
         if (!session_.passwordFile.isEmpty())
-            return message(QStringLiteral("%1 has a password, and the password file %2 could "
-                                          "not be read: %3.")
+            return message(Texts::tr("%1 has a password, and the password file %2 could "
+                                     "not be read: %3.")
                                .arg(path, session_.passwordFile, fileError_));
-        return message(QStringLiteral("%1 has a password: run kavrix-cli from a terminal to "
-                                      "enter it, or give it with --password-file PWFILE.")
+        return message(Texts::tr("%1 has a password: run kavrix-cli from a terminal to "
+                                 "enter it, or give it with --password-file PWFILE.")
                            .arg(path));
     }
 
@@ -62,13 +56,13 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
                QByteArray& err) {
     const CheckedNoteFile target = checkNoteFile(path);
     if (const int status = checkStatus(path, target, err)) return status;
-    const QString nothingMerged = QStringLiteral("nothing was merged");
+    const QString nothingMerged = Texts::tr("nothing was merged");
     if (const int status = refuseUnfinishedChange(path, nothingMerged, err)) return status;
     const CheckedNoteFile source = checkNoteFile(other);
     if (const int status = checkStatus(other, source, err)) return status;
     if (identityOfTarget(path).sameFile(identityOfTarget(other))) {
-        err += message(QStringLiteral("%1 and %2 are the same file: there is nothing to merge.")
-                           .arg(path, other));
+        err += message(
+            Texts::tr("%1 and %2 are the same file: there is nothing to merge.").arg(path, other));
         return ExitUsage;
     }
 
@@ -82,7 +76,7 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
             return ExitNoPassword;
         }
         if (!passwordMatches(target.password, trimBlanks(*targetEntry))) {
-            err += message(QStringLiteral("wrong password for %1.").arg(path));
+            err += message(Texts::tr("wrong password for %1.").arg(path));
             return ExitWrongPassword;
         }
     }
@@ -91,8 +85,8 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
     std::optional<NoteFileLock> lock;
     if (const int status = takeWriterLock(
             path, nothingMerged,
-            QStringLiteral("Close it there (or use File > Merge Conflict Copy… in that window) "
-                           "and run the merge again."),
+            Texts::tr("Close it there (or use File > Merge Conflict Copy… in that window) "
+                      "and run the merge again."),
             lock, err))
         return status;
 
@@ -116,7 +110,7 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
             break;
         case FileMergeStatus::NeedsPassword:
             if (asked == Asked::Wrong) {
-                err += message(QStringLiteral("wrong password for %1.").arg(other));
+                err += message(Texts::tr("wrong password for %1.").arg(other));
                 return ExitWrongPassword;
             }
             err += entries.noEntry(other);
@@ -133,30 +127,34 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
         case FileMergeStatus::TargetUnreadable:
         case FileMergeStatus::SourceUnreadable:
         case FileMergeStatus::SourcePending:
-            err += message(r.error + QStringLiteral(" Nothing was merged."));
+            err += message(r.error + Texts::tr(" Nothing was merged."));
             return ExitUnreadable;
         case FileMergeStatus::ChangedOutside:
         case FileMergeStatus::Cancelled:
         case FileMergeStatus::Failed:
-            err += message(r.error + QStringLiteral(" Nothing was merged."));
+            err += message(r.error + Texts::tr(" Nothing was merged."));
             return ExitNotWritten;
     }
-    out += QStringLiteral("Added %1 (%2 already present).\n")
-               .arg(counted(r.added, "note", "notes"))
+    out += Texts::tr("Added %1 (%2 already present).")
+               .arg(counted(r.added, Texts::tr("1 note"), Texts::tr("%n notes", nullptr, r.added)))
                .arg(r.alreadyPresent)
-               .toLocal8Bit();
+               .toLocal8Bit() +
+           '\n';
     QStringList more;
     if (r.categoriesAdded > 0)
-        more << QStringLiteral("%1 added to the category list")
-                    .arg(counted(r.categoriesAdded, "category", "categories"));
+        more << Texts::tr("%1 added to the category list")
+                    .arg(counted(r.categoriesAdded, Texts::tr("1 category"),
+                                 Texts::tr("%n categories", nullptr, r.categoriesAdded)));
     if (r.foldersCopied > 0)
-        more << QStringLiteral("%1 copied")
-                    .arg(counted(r.foldersCopied, "attachment folder", "attachment folders"));
+        more << Texts::tr("%1 copied")
+                    .arg(counted(r.foldersCopied, Texts::tr("1 attachment folder"),
+                                 Texts::tr("%n attachment folders", nullptr, r.foldersCopied)));
     if (r.foldersTakenOver > 0)
-        more << QStringLiteral("%1 of the file's own note folder named again")
-                    .arg(counted(r.foldersTakenOver, "attachment folder", "attachment folders"));
+        more << Texts::tr("%1 of the file's own note folder named again")
+                    .arg(counted(r.foldersTakenOver, Texts::tr("1 attachment folder"),
+                                 Texts::tr("%n attachment folders", nullptr, r.foldersTakenOver)));
     if (!more.isEmpty()) {
-        QString line = more.join(QStringLiteral("; ")) + QLatin1Char('.');
+        QString line = more.join(Texts::tr("; ")) + QLatin1Char('.');
         line[0] = line[0].toUpper();
         out += line.toLocal8Bit() + '\n';
     }

@@ -1,5 +1,6 @@
 #include "note_file_change.h"
 
+#include "cli_texts.h"
 #include "commands.h"
 #include "note_file_check.h"
 #include "security/password_hash.h"
@@ -18,8 +19,8 @@ QString sentence(QString text) {
 
 int refuseUnfinishedChange(const QString& path, const QString& nothingDone, QByteArray& err) {
     if (!unfinishedChangePending(path)) return ExitOk;
-    err += message(QStringLiteral("%1: an unfinished change is pending; open the file in Kavrix "
-                                  "first, which completes or undoes it. %2.")
+    err += message(Texts::tr("%1: an unfinished change is pending; open the file in Kavrix "
+                             "first, which completes or undoes it. %2.")
                        .arg(path, sentence(nothingDone)));
     return ExitLocked;
 }
@@ -30,19 +31,18 @@ int takeWriterLock(const QString& path, const QString& nothingDone, const QStrin
     lock = NoteFileLock::acquireExclusive(path, &lockError);
     if (lock) return ExitOk;
     if (NoteFileLock::isLockedByOther(path)) {
-        err += message(QStringLiteral("%1 is open for changes in a Kavrix window or another "
-                                      "program, so %2. %3")
+        err += message(Texts::tr("%1 is open for changes in a Kavrix window or another "
+                                 "program, so %2. %3")
                            .arg(path, nothingDone, retry));
         return ExitLocked;
     }
-    err += message(
-        QStringLiteral("%1 can not be changed, so %2: %3").arg(path, nothingDone, lockError));
+    err += message(Texts::tr("%1 can not be changed, so %2: %3").arg(path, nothingDone, lockError));
     return ExitNotWritten;
 }
 
 QByteArray changedOutsideMessage(const QString& path, const QString& nothingDone) {
-    return message(QStringLiteral("%1 was changed by another program meanwhile, so %2. Please run "
-                                  "the command again.")
+    return message(Texts::tr("%1 was changed by another program meanwhile, so %2. Please run "
+                             "the command again.")
                        .arg(path, nothingDone));
 }
 
@@ -54,15 +54,15 @@ int openForChanges(const Session& session, const QString& path, const QString& n
     // A guarded file is changed only by someone who knows its password.
     if (isPasswordTitle(before.password))
         if (const int status = passPasswordGate(session, path, before.password, err)) return status;
-    if (const int status = takeWriterLock(
-            path, nothingDone, QStringLiteral("Close it there and run the command again."),
-            file.lock, err))
+    if (const int status =
+            takeWriterLock(path, nothingDone,
+                           Texts::tr("Close it there and run the command again."), file.lock, err))
         return status;
     // Read again under the lock: what was checked before may have changed since. The identity
     // comes first, so any change after it keeps the write out.
     NoteRecord header;
     if (const NoteFileResult r = readNoteHeader(path, header, true, &file.seen); !r) {
-        err += message(QStringLiteral("%1 could not be read: %2").arg(path, r.error));
+        err += message(Texts::tr("%1 could not be read: %2").arg(path, r.error));
         return ExitUnreadable;
     }
     const CheckedNoteFile now = checkNoteFile(path);

@@ -1,5 +1,6 @@
 #include "note_file_check.h"
 
+#include "cli_texts.h"
 #include "store/record_file.h"
 
 namespace kavrix::cli {
@@ -20,15 +21,15 @@ CheckedNoteFile checkNoteFile(const QString& path) {
     const qint64 records = c.size / RecordLength;
     if (c.size % RecordLength != 0) {
         c.result = CheckResult::Damaged;
-        c.message = QStringLiteral("its size (%1 bytes) is not a whole number of %2-byte records")
+        c.message = Texts::tr("its size (%1 bytes) is not a whole number of %2-byte records")
                         .arg(c.size)
                         .arg(RecordLength);
     } else if (stored < 0 || (stored > 0 && stored > records)) {
         c.result = CheckResult::Damaged;
-        c.message = QStringLiteral("its header says the last record is %1, but it holds %2")
+        c.message = Texts::tr("its header says the last record is %1, but it holds %2")
                         .arg(stored)
-                        .arg(records == 1 ? QStringLiteral("1 record")
-                                          : QStringLiteral("%1 records").arg(records));
+                        .arg(counted(records, Texts::tr("1 record"),
+                                     Texts::tr("%n records", nullptr, int(records))));
     }
     c.lastRecord = stored == 0 ? qint16(2) : stored;
     return c;

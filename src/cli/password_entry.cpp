@@ -1,4 +1,5 @@
 #include "password_entry.h"
+#include "cli_texts.h"
 
 #include <fcntl.h>
 #include <termios.h>
@@ -91,12 +92,13 @@ std::optional<QByteArray> readPasswordFile(const QString& path, QString& error) 
     if (path == QLatin1String("-")) {
         // Typed at a terminal, the password is not shown; from a pipe, its first line.
         if (isatty(STDIN_FILENO) == 1) {
-            std::optional<QByteArray> entry = readWithoutEcho(STDIN_FILENO, "Password: ");
-            if (!entry) error = QStringLiteral("standard input is a terminal that can not be read");
+            std::optional<QByteArray> entry =
+                readWithoutEcho(STDIN_FILENO, Texts::tr("Password: ").toLocal8Bit());
+            if (!entry) error = Texts::tr("standard input is a terminal that can not be read");
             return entry;
         }
         std::optional<QByteArray> line = readLineFrom(STDIN_FILENO);
-        if (!line) error = QStringLiteral("standard input holds no line");
+        if (!line) error = Texts::tr("standard input holds no line");
         return line;
     }
     QFile f(path);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 
+#include "cli_texts.h"
 #include "commands.h"
 #include "exchange/output_file.h"
 #include "note_file_check.h"
@@ -42,7 +43,7 @@ QFont defaultNoteFont() {
 int printNoteToPdf(const Session& session, const QString& path, const QString& record,
                    const QString& outPath, QByteArray&, QByteArray& err) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        err += message(QStringLiteral("printing needs the Qt GUI library to be started."));
+        err += message(Texts::tr("printing needs the Qt GUI library to be started."));
         return ExitUnreadable;
     }
     NoteRecord note;
@@ -50,7 +51,7 @@ int printNoteToPdf(const Session& session, const QString& path, const QString& r
     // The PDF never takes the place of the note file it was printed from, nor of any other.
     if (const OutputRefusal refused = outputRefusal(outPath, path);
         refused != OutputRefusal::None) {
-        err += message(QStringLiteral("%1; choose another name for the PDF file.")
+        err += message(Texts::tr("%1; choose another name for the PDF file.")
                            .arg(outputRefusalText(refused, outPath)));
         return ExitUsage;
     }
@@ -68,13 +69,13 @@ int printNoteToPdf(const Session& session, const QString& path, const QString& r
         const PrintOutcome printed = paintTextPages(
             writer, textPathText(title, QString::fromUtf8(note.Body)), defaultNoteFont());
         if (!printed.ok) {
-            err += message(QStringLiteral("%1 could not be written.").arg(outPath));
+            err += message(Texts::tr("%1 could not be written.").arg(outPath));
             return ExitNotWritten;
         }
     }
     QString error;
     if (!writeOutputFile(outPath, pdf.data(), &error, path)) {
-        err += message(QStringLiteral("%1 could not be written: %2").arg(outPath, error));
+        err += message(Texts::tr("%1 could not be written: %2").arg(outPath, error));
         return ExitNotWritten;
     }
     return ExitOk;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <thread>
 
+#include "cli_texts.h"
 #include "commands.h"
 #include "note_file_check.h"
 #include "search/attachment_texts.h"
@@ -25,7 +26,7 @@ QString noteFolderOf(const QString& path) {
 int searchNotes(const Session& session, const QString& path, const QString& key, QByteArray& out,
                 QByteArray& err) {
     if (key.isEmpty()) {
-        err += message(QStringLiteral("the search key is empty."));
+        err += message(Texts::tr("the search key is empty."));
         return ExitUsage;
     }
     // A key beyond ASCII has every note folded; the folding tables are built a block of

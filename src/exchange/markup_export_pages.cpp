@@ -12,11 +12,12 @@
 
 namespace kavrix {
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("kavrix::MarkupExport", text);
-}
+// The pages' own words, in the user's language.
+struct MarkupExport {
+    Q_DECLARE_TR_FUNCTIONS(kavrix::MarkupExport)
+};
 
+namespace {
 bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
@@ -89,7 +90,7 @@ QString safeNoteFileName(const QString& title, int record) {
         name.insert(dot < 0 ? name.size() : dot, QLatin1Char('_'));
     }
     name = trimmedName(cutToBytes(name, MaxExportNameBytes));
-    if (name.isEmpty()) name = tr("Note %1").arg(record);
+    if (name.isEmpty()) name = MarkupExport::tr("Note %1").arg(record);
     return name;
 }
 
@@ -207,11 +208,13 @@ QUrl linkUrl(const LinkEntry& link) {
 QString markdownPage(const ExportedNote& note) {
     QString out = QStringLiteral("# ") + markdownText(note.title) + QStringLiteral("\n\n");
     if (!note.category.isEmpty())
-        out += markdownText(tr("Category: %1").arg(note.category)) + QStringLiteral("\n\n");
+        out += markdownText(MarkupExport::tr("Category: %1").arg(note.category)) +
+               QStringLiteral("\n\n");
     const QString body = markdownBody(note.body);
     if (!body.isEmpty()) out += body + QLatin1Char('\n');
     if (!note.links.empty()) {
-        out += QStringLiteral("## ") + markdownText(tr("Links")) + QStringLiteral("\n\n");
+        out += QStringLiteral("## ") + markdownText(MarkupExport::tr("Links")) +
+               QStringLiteral("\n\n");
         for (const LinkEntry& link : note.links) {
             const QUrl url = linkUrl(link);
             const QString text = markdownText(QString::fromUtf8(link.Text));
@@ -227,7 +230,8 @@ QString markdownPage(const ExportedNote& note) {
         out += QLatin1Char('\n');
     }
     if (!note.files.isEmpty()) {
-        out += QStringLiteral("## ") + markdownText(tr("Files")) + QStringLiteral("\n\n");
+        out += QStringLiteral("## ") + markdownText(MarkupExport::tr("Files")) +
+               QStringLiteral("\n\n");
         for (const QString& name : note.files) {
             const QString link = relativeLink(note.folder, name);
             out += QStringLiteral("- [%1](%2)\n").arg(markdownText(name), link);
@@ -254,13 +258,14 @@ QString htmlPage(const ExportedNote& note) {
     QString out = htmlHead(note.title);
     if (!note.category.isEmpty())
         out += QStringLiteral("<p class=\"category\">%1</p>\n")
-                   .arg(htmlText(tr("Category: %1").arg(note.category)));
+                   .arg(htmlText(MarkupExport::tr("Category: %1").arg(note.category)));
     const QString body = lineBreaksAsNewlines(note.body);
     if (!body.isEmpty())
         out += QStringLiteral("<p class=\"body\" style=\"white-space: pre-wrap\">%1</p>\n")
                    .arg(htmlText(body));
     if (!note.links.empty()) {
-        out += QStringLiteral("<h2>%1</h2>\n<ul class=\"links\">\n").arg(htmlText(tr("Links")));
+        out += QStringLiteral("<h2>%1</h2>\n<ul class=\"links\">\n")
+                   .arg(htmlText(MarkupExport::tr("Links")));
         for (const LinkEntry& link : note.links) {
             const QUrl url = linkUrl(link);
             const QString text = htmlText(QString::fromUtf8(link.Text));
@@ -273,7 +278,8 @@ QString htmlPage(const ExportedNote& note) {
         out += QStringLiteral("</ul>\n");
     }
     if (!note.files.isEmpty()) {
-        out += QStringLiteral("<h2>%1</h2>\n<ul class=\"files\">\n").arg(htmlText(tr("Files")));
+        out += QStringLiteral("<h2>%1</h2>\n<ul class=\"files\">\n")
+                   .arg(htmlText(MarkupExport::tr("Files")));
         for (const QString& name : note.files) {
             const QString link = htmlText(relativeLink(note.folder, name));
             out += QStringLiteral("<li><a href=\"%1\">%2</a>").arg(link, htmlText(name));
@@ -300,7 +306,7 @@ QByteArray indexPage(MarkupFormat format, const QString& heading,
         std::vector<const ExportedNote*> notes;
     };
     std::map<QString, Group> named;
-    Group none{tr("No category"), {}};
+    Group none{MarkupExport::tr("No category"), {}};
     for (const ExportedNote& n : notes) {
         if (n.category.isEmpty()) {
             none.notes.push_back(&n);

@@ -1,15 +1,18 @@
 // The shipped languages: every message of the template translated, with the same placeholders
-// and access-key markers as its English text, and the access keys of each menu still unique.
+// and access-key markers as its English text, the access keys of each menu still unique, and
+// the texts made outside the windows (exported pages, kavrix-cli) in the language too.
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +26,8 @@
 #include "app/window/main_window.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
+#include "commands.h"
+#include "exchange/markup_export.h"
 #include "window_fixture.h"
 
 using namespace kavrix;
@@ -137,6 +142,14 @@ QStringList cutTexts(QWidget* window, const QString& where) {
                        .arg(w->width());
     }
     return out;
+}
+
+// The translation of one message in a language file; empty when it has none.
+QString translationOf(const QString& file, const QString& context, const QString& source) {
+    for (const Message& m : readTs(TranslationsDir + '/' + file))
+        if (m.context == context && m.source == source && !m.unfinished)
+            return m.translations.value(0);
+    return {};
 }
 
 // The languages shipped (kavrix_en.ts holds only the English plural forms).
@@ -277,6 +290,62 @@ class TestLanguages : public QObject {
         }
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // Texts made outside the windows speak the language too: the exported pages, the tools
+    // pad's history and kavrix-cli's help and messages; the help still fits 80 columns.
+    void textsBeyondTheWindows_data() { textsFitTheirControls_data(); }
+    void textsBeyondTheWindows() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        auto translated = [&](const char* context, const char* source) {
+            return file.isEmpty() ? QString::fromUtf8(source)
+                                  : translationOf(file, QString::fromLatin1(context),
+                                                  QString::fromUtf8(source));
+        };
+        if (!file.isEmpty()) {
+            QVERIFY(
+                translator.load(QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/") +
+                                QString(file).replace(".ts", ".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+        ExportedNote note;
+        note.title = QStringLiteral("Alpha");
+        note.category = QStringLiteral("Work");
+        const QString page = QString::fromUtf8(notePage(MarkupFormat::Markdown, note));
+        const QString category = translated("kavrix::MarkupExport", "Category: %1");
+        QVERIFY(!category.isEmpty());
+        QVERIFY2(page.contains(category.arg(QStringLiteral("Work"))), qPrintable(page));
+
+        {
+            WindowFixture fx;
+            fx.w.load(QString());
+            fx.w.showRightPane(RightPane::CalcPad);
+            auto* history =
+                child<QListView>(child<QWidget>(&fx.w, QStringLiteral("CalcPad")), "List1");
+            QVERIFY(history);
+            QCOMPARE(history->model()->index(0, 0).data().toString(),
+                     QStringLiteral("    ") + translated("kavrix::CalcPad", "Calculation History"));
+        }
+
+        cli::Session session;
+        QByteArray out, err;
+        QCOMPARE(cli::run({QStringLiteral("--help")}, session, out, err), 0);
+        const QString help = QString::fromLocal8Bit(out);
+        QVERIFY(help.startsWith(translated("kavrix::cli::Texts", "Usage:") + ' '));
+        QVERIFY(help.contains(translated("kavrix::cli::Texts", "Options:") + '\n'));
+        for (const QString& line : help.split('\n')) QVERIFY2(line.size() <= 80, qPrintable(line));
+        out.clear();
+        QCOMPARE(
+            cli::run({QStringLiteral("show"), QStringLiteral("nothing.kvx"), QStringLiteral("two")},
+                     session, out, err),
+            1);
+        QVERIFY2(QString::fromLocal8Bit(err).contains(
+                     translated("kavrix::cli::Texts", "RECORD must be a record number, not '%1'.")
+                         .arg(QStringLiteral("two"))),
+                 err.constData());
     }
 };
 

@@ -293,15 +293,25 @@ int CalcPad::selectedLine() const {
     return sel.isEmpty() ? -1 : sel.first().row();
 }
 
+// The calculator speaks English; its fixed texts are shown in the user's language.
+QStringList CalcPad::shownHistory() const {
+    QStringList lines = calc_.history();
+    if (!lines.isEmpty() && lines.first() == Calculator::HistoryHeading)
+        lines.first() = QStringLiteral("    ") + tr("Calculation History");
+    return lines;
+}
+
 void CalcPad::refresh() {
-    const QString shown = calc_.display();
+    QString shown = calc_.display();
+    if (shown == Calculator::LimitMessage)
+        shown = tr("System limit exceeded") + QStringLiteral("   ");
     CalcText1->setText(shown + QLatin1Char(' '));
     Label70->setText(CalcText1->text() + QLatin1Char(' '));
     // An empty memory shows the word "Empty" after the same blanks as the calculator's text.
     const bool empty = calc_.memoryDisplay() == Calculator::EmptyMemory;
     Label1->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
     Label1->setToolTip(empty ? tr("Memory contents") : calc_.memoryDisplay());
-    const QStringList& lines = calc_.history();
+    const QStringList lines = shownHistory();
     const QStringList old = historyModel_->stringList();
     if (lines == old) return;
     if (lines.size() > old.size() && lines.mid(0, old.size()) == old) {
@@ -499,7 +509,7 @@ QString CalcPad::printBuffer() const {
 
 void CalcPad::printOutput() {
     // The history is read as it stands: neither the selection nor the transfer value moves.
-    const QString text = historyPrintText(calc_.history());
+    const QString text = historyPrintText(shownHistory());
     CalcPadOut1->setPlainText(text);
     emit printOutputRequested(text);
     focusKeyBox();

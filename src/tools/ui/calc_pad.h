@@ -82,6 +82,7 @@ class CalcPad : public QWidget {
     void layoutCalendars();
     void showMonths();
     int selectedLine() const;
+    QStringList shownHistory() const;
     int px(int twips) const;
     QRect pxRect(const QRect& twips, QPoint offset = {}) const;
 
