@@ -15,37 +15,6 @@
     </message>
 </context>
 <context>
-    <name>kavrix::MarkupExport</name>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
-        <source>Note %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
-        <source>Category: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
-        <source>Links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
-        <source>Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
-        <source>No category</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kavrix::AboutWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
@@ -127,7 +96,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
         <source>Memory contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -223,12 +192,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <source>Calculation History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
+        <source>System limit exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
         <source>Empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="399"/>
         <source>Year</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,7 +215,7 @@
 <context>
     <name>kavrix::CategoryChooser</name>
     <message>
-        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <location filename="../src/app/panes/category_chooser.cpp" line="43"/>
         <source>Category of this note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1202,7 +1181,7 @@ It is opened read-only, so that nothing in it is changed.</source>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
         <source>All records are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1232,14 +1211,14 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,8 +1235,8 @@ It is opened read-only, so that nothing in it is changed.</source>
     <message>
         <location filename="../src/app/window/main_window.cpp" line="209"/>
         <location filename="../src/app/window/main_window.cpp" line="213"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
@@ -1606,6 +1585,37 @@ It is opened read-only, so that nothing in it is changed.</source>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
         <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MarkupExport</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="93"/>
+        <source>Note %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="211"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="261"/>
+        <source>Category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="216"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="268"/>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="233"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="282"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="309"/>
+        <source>No category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2259,6 +2269,627 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::cli::Texts</name>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="33"/>
+        <source>Password for %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="48"/>
+        <location filename="../src/cli/merge_command.cpp" line="39"/>
+        <source>%1 has a password, and the password file %2 could not be read: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="57"/>
+        <location filename="../src/cli/merge_command.cpp" line="42"/>
+        <source>%1 has a password: run kavrix-cli from a terminal to enter it, or give it with --password-file PWFILE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="63"/>
+        <location filename="../src/cli/merge_command.cpp" line="79"/>
+        <location filename="../src/cli/merge_command.cpp" line="113"/>
+        <source>wrong password for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="77"/>
+        <source>%1 is damaged: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="87"/>
+        <source>%1: an unfinished change is pending; it will be completed or undone when the file is next opened in Kavrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="137"/>
+        <source>Usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="150"/>
+        <source>add, set: the note&apos;s title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="151"/>
+        <source>add, set: the note&apos;s body is the text of BODYFILE
+(- reads it from standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="155"/>
+        <source>show this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="156"/>
+        <source>show the version number and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="161"/>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="194"/>
+        <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
+      program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
+      over as many pages as needed. OUT.pdf is replaced whole, or left as it was
+      when it could not be written; - is standard output.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="207"/>
+        <source>add   adds a note after the last note of FILE, with the title TITLE, the body
+      read from BODYFILE and the category CAT (each empty when not given), and
+      prints its record number.
+set   changes the note at record number RECORD: its title, body or category,
+      whichever is given; the others stay as they are. Prints RECORD.
+delete deletes the note at record number RECORD; the notes after it move down
+      one record number. Its attachment folder stays in the note folder.
+      merge, add, set and delete each change FILE in one atomic write, and are
+      refused while a Kavrix window has FILE open for changes.
+      A title is one line of at most 60 bytes of UTF-8, a body at most 12000 (a
+      line end counting two); blanks around them are left out, and so is the one
+      line end that ends BODYFILE. A longer text is refused, never cut. BODYFILE
+      is UTF-8 text. With --format, add and set write the note as show does.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="221"/>
+        <source>FILE is only read, never created; merge, add, set and delete change it, no other
+command does.
+It is damaged when its size is not a whole number of 12400-byte records or its
+header names records it does not hold.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="226"/>
+        <source>--format tsv writes a header line, then one line per note: record number, title,
+      category and attachment folder (and, for show, the body), tab-separated;
+      a backslash, tab, line feed or carriage return in a field is written as
+      \\, \t, \n or \r.
+--format json writes an array of objects with the keys &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; and &quot;attachment_folder&quot;; show writes one object that also has
+      &quot;body&quot;. Texts are UTF-8; bytes that are not become U+FFFD.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="145"/>
+        <source>the password of a guarded FILE is the first line of
+PWFILE (- reads it from standard input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="147"/>
+        <source>list, search, show, add and set write text (the
+default), tsv or json; export: tab (the default),
+markdown or html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="153"/>
+        <source>add, set: the note&apos;s category, one of FILE&apos;s
+category list (an empty CAT: none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="157"/>
+        <source>ends the options: a FILE or KEY may then begin
+with &apos;-&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="172"/>
+        <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
+      record number, a tab, and its title.
+show  prints the note at record number RECORD: its title, category and
+      attachment folder, an empty line, and its body.
+search prints, as list does, the notes that hold KEY in their record number,
+      title, body or category, or in the names of their attached files or their
+      links; letter case is ignored and any part of a word matches.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="180"/>
+        <source>export writes every note of FILE, in title order, into the text file OUT.txt:
+      one line per note, the title, a tab and the body (its line breaks as two
+      blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
+      written whole; - is standard output, and a pipe or device is written
+      through. A note file or a symbolic link to a file is never written over.
+      pdf writes OUT.pdf the same way. With --format markdown or html, export
+      makes the new folder DIR (refused when DIR exists): one page per note
+      with its title, body, category, links and attached files (copied beside
+      it), and index.md or index.html listing the notes by category; DIR
+      appears whole or not at all.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="190"/>
+        <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
+      its category list beside it, from such a text (UTF-8, or Windows-1252;
+      any line ends; an RTF file gives its plain text); TEXT - is standard
+      input. It never overwrites a note file or takes over a note folder.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="199"/>
+        <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
+      hold (the same title and body), with its category (added to FILE&apos;s
+      category list when missing there), a copy of its attachment folder and
+      its links, all in one atomic write, and prints &quot;Added N notes (M already
+      present).&quot; It is refused while a Kavrix window has FILE open for changes.
+      OTHER.kvx is only read; a sync program&apos;s conflict copy of FILE is merged
+      back this way.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="234"/>
+        <source>A file with a password shows nothing until the password is given: it is read
+from PWFILE, or else asked for on the terminal. For merge, the first line of
+PWFILE serves both files. With --password-file -, the first line of standard
+input is the password (typed at a terminal, it is not shown); standard input
+then gives no other text.
+Written to a terminal, control characters in the notes show as U+FFFD; written
+to a pipe or file, the notes&apos; bytes are kept as they are.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="241"/>
+        <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
+damaged, 4 no note at that record number, 5 no note holds the search key,
+6 wrong password, 7 the file has a password and none could be asked for,
+8 the new note file, its note folder or the export&apos;s DIR exists,
+9 the text holds no note,
+10 the output (standard output, text, note file or PDF) could not be written,
+11 merge, add, set, delete: a Kavrix window or another program has FILE open for
+   changes, or a change to FILE is unfinished (open it in Kavrix first),
+12 merge, add: FILE can not hold the notes that would be added (at most 32766),
+13 add, set: the title or body is longer than a note holds, the title is not one
+   line, BODYFILE is not UTF-8, or CAT is not in FILE&apos;s category list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="286"/>
+        <source>it has no notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="287"/>
+        <source>its notes are records 2 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="288"/>
+        <source>%1 has no note at record %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="338"/>
+        <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="374"/>
+        <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="381"/>
+        <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="385"/>
+        <source>--format applies to list, search, show, add, set and export only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="396"/>
+        <source>--title, --body-file and --category apply to add and set only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="398"/>
+        <source>add needs the new note&apos;s title: --title TITLE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="401"/>
+        <source>set needs what to change: --title, --body-file or --category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="406"/>
+        <source>standard input (-) can give the password or the text, not both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="415"/>
+        <source>RECORD must be a record number, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="31"/>
+        <location filename="../src/cli/exchange_commands.cpp" line="95"/>
+        <source>%1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="35"/>
+        <source>the body in %1 is longer than a note holds (%2 bytes of UTF-8, a line end counting two), so nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="45"/>
+        <source>%1 is not UTF-8 text, so nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="63"/>
+        <source>the category list of %1 (%2) could not be read, so the category %3 can not be given; nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="70"/>
+        <source>%1 is not a category of %2, so nothing was stored. Its categories are: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="86"/>
+        <source>record %1 was written, but could not be read back: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="105"/>
+        <source>%1 could not be written, so %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="116"/>
+        <source>a title is one line: it may hold no line break, so nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="120"/>
+        <source>the title is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="134"/>
+        <source>the category is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="145"/>
+        <source>nothing was added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <source>%1 holds as many notes as a note file can (%2), so %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="174"/>
+        <source>nothing was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="197"/>
+        <source>nothing was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>1 note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>%n notes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="27"/>
+        <source>Exported %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="38"/>
+        <source>%1 exists: the export makes a new folder and never writes into one. Please give another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="46"/>
+        <source>the notes could not be exported to %1: %2 Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="63"/>
+        <source>%1: the export never writes there. Please give the name of a text file (or - for standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="70"/>
+        <source>the notes could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="84"/>
+        <source>%1 is not a note file name: give NAME.kvx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="89"/>
+        <source>the folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="105"/>
+        <source>No data found in %1: nothing was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="108"/>
+        <source>%1 exists: kavrix-cli import makes a new note file and never overwrites one. Please give another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="113"/>
+        <source>the note folder %1 exists: kavrix-cli import makes a new note file and never takes over another file&apos;s folder. Please give another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="120"/>
+        <source>%1 could not be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="123"/>
+        <source>Imported %1 into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="128"/>
+        <source>%1 lines past the first %2 were left out: a note file holds at most %2 notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="133"/>
+        <source>%1 had a title longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="138"/>
+        <source>%1 had a body longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="15"/>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="27"/>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="58"/>
+        <source>write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="59"/>
+        <source>could not write the output: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="59"/>
+        <source>nothing was merged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="65"/>
+        <source>%1 and %2 are the same file: there is nothing to merge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="88"/>
+        <source>Close it there (or use File &gt; Merge Conflict Copy… in that window) and run the merge again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="130"/>
+        <location filename="../src/cli/merge_command.cpp" line="135"/>
+        <source> Nothing was merged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="138"/>
+        <source>Added %1 (%2 already present).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="145"/>
+        <source>%1 added to the category list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="146"/>
+        <source>1 category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <source>%n categories</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="149"/>
+        <source>%1 copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="150"/>
+        <location filename="../src/cli/merge_command.cpp" line="154"/>
+        <source>1 attachment folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="151"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <source>%n attachment folders</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="153"/>
+        <source>%1 of the file&apos;s own note folder named again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="157"/>
+        <source>; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="22"/>
+        <source>%1: an unfinished change is pending; open the file in Kavrix first, which completes or undoes it. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="34"/>
+        <source>%1 is open for changes in a Kavrix window or another program, so %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="39"/>
+        <source>%1 can not be changed, so %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="44"/>
+        <source>%1 was changed by another program meanwhile, so %2. Please run the command again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="59"/>
+        <source>Close it there and run the command again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="65"/>
+        <source>%1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="24"/>
+        <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="29"/>
+        <source>its header says the last record is %1, but it holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="31"/>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <source>%n records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="96"/>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="97"/>
+        <source>standard input is a terminal that can not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="101"/>
+        <source>standard input holds no line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="46"/>
+        <source>printing needs the Qt GUI library to be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="54"/>
+        <source>%1; choose another name for the PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="78"/>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/search_command.cpp" line="29"/>
+        <source>the search key is empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,37 +15,6 @@
     </message>
 </context>
 <context>
-    <name>kavrix::MarkupExport</name>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
-        <source>Note %1</source>
-        <translation>Nota %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
-        <source>Category: %1</source>
-        <translation>Categoría: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
-        <source>Links</source>
-        <translation>Enlaces</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
-        <source>No category</source>
-        <translation>Sin categoría</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::AboutWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
@@ -127,7 +96,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
         <source>Memory contents</source>
         <translation>Contenido de la memoria</translation>
     </message>
@@ -223,12 +192,22 @@
         <translation>&amp;Cerrar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <source>Calculation History</source>
+        <translation>Historial de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
+        <source>System limit exceeded</source>
+        <translation>Límite del sistema superado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
         <source>Empty</source>
         <translation>Vacía</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="399"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -236,7 +215,7 @@
 <context>
     <name>kavrix::CategoryChooser</name>
     <message>
-        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <location filename="../src/app/panes/category_chooser.cpp" line="43"/>
         <source>Category of this note</source>
         <translation>Categoría de esta nota</translation>
     </message>
@@ -1227,7 +1206,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
         <source>All records are displayed.</source>
         <translation>Se muestran todos los registros.</translation>
     </message>
@@ -1257,7 +1236,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation>¡Atención! Confirmar eliminación...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n registro</numerusform>
@@ -1265,7 +1244,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
     </message>
@@ -1282,8 +1261,8 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
     <message>
         <location filename="../src/app/window/main_window.cpp" line="209"/>
         <location filename="../src/app/window/main_window.cpp" line="213"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1633,6 +1612,37 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
         <source>Index</source>
         <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MarkupExport</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="93"/>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="211"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="261"/>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="216"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="268"/>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="233"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="282"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="309"/>
+        <source>No category</source>
+        <translation>Sin categoría</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2302,726 @@ Delete it for good? This can not be undone.</source>
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::cli::Texts</name>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="33"/>
+        <source>Password for %1: </source>
+        <translation>Contraseña de %1: </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="48"/>
+        <location filename="../src/cli/merge_command.cpp" line="39"/>
+        <source>%1 has a password, and the password file %2 could not be read: %3.</source>
+        <translation>%1 tiene contraseña, y no se pudo leer el archivo de contraseña %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="57"/>
+        <location filename="../src/cli/merge_command.cpp" line="42"/>
+        <source>%1 has a password: run kavrix-cli from a terminal to enter it, or give it with --password-file PWFILE.</source>
+        <translation>%1 tiene contraseña: ejecute kavrix-cli desde un terminal para introducirla, o indíquela con --password-file PWFILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="63"/>
+        <location filename="../src/cli/merge_command.cpp" line="79"/>
+        <location filename="../src/cli/merge_command.cpp" line="113"/>
+        <source>wrong password for %1.</source>
+        <translation>contraseña incorrecta para %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="77"/>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 está dañado: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="87"/>
+        <source>%1: an unfinished change is pending; it will be completed or undone when the file is next opened in Kavrix.</source>
+        <translation>%1: hay un cambio sin terminar pendiente; se completará o se deshará la próxima vez que se abra el archivo en Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="137"/>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="150"/>
+        <source>add, set: the note&apos;s title</source>
+        <translation>add, set: el título de la nota</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="151"/>
+        <source>add, set: the note&apos;s body is the text of BODYFILE
+(- reads it from standard input)</source>
+        <translation>add, set: el texto de la nota es el de BODYFILE (con -
+se lee de la entrada estándar)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="155"/>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="156"/>
+        <source>show the version number and exit</source>
+        <translation>muestra el número de versión y termina</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="161"/>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="194"/>
+        <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
+      program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
+      over as many pages as needed. OUT.pdf is replaced whole, or left as it was
+      when it could not be written; - is standard output.
+</source>
+        <translation>pdf   imprime la nota del número de registro RECORD en el archivo PDF OUT.pdf
+      tal como la imprime el programa: &quot;Subject:&quot; y el título, una línea
+      horizontal y todo el texto en tantas páginas como haga falta. OUT.pdf se
+      reemplaza entero, o se deja como estaba si no se pudo escribir; - es la
+      salida estándar.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="207"/>
+        <source>add   adds a note after the last note of FILE, with the title TITLE, the body
+      read from BODYFILE and the category CAT (each empty when not given), and
+      prints its record number.
+set   changes the note at record number RECORD: its title, body or category,
+      whichever is given; the others stay as they are. Prints RECORD.
+delete deletes the note at record number RECORD; the notes after it move down
+      one record number. Its attachment folder stays in the note folder.
+      merge, add, set and delete each change FILE in one atomic write, and are
+      refused while a Kavrix window has FILE open for changes.
+      A title is one line of at most 60 bytes of UTF-8, a body at most 12000 (a
+      line end counting two); blanks around them are left out, and so is the one
+      line end that ends BODYFILE. A longer text is refused, never cut. BODYFILE
+      is UTF-8 text. With --format, add and set write the note as show does.
+</source>
+        <translation>add   añade una nota tras la última nota de FILE, con el título TITLE, el texto
+      leído de BODYFILE y la categoría CAT (cada uno vacío si no se indica), y
+      muestra su número de registro.
+set   cambia la nota del número de registro RECORD: su título, texto o
+      categoría, lo que se indique; lo demás queda como está. Muestra RECORD.
+delete elimina la nota del número de registro RECORD; las notas que la siguen
+      bajan un número de registro. Su carpeta de adjuntos se queda en la carpeta
+      de notas.
+      merge, add, set y delete modifican FILE cada uno en una sola escritura
+      atómica, y se rechazan mientras una ventana de Kavrix tiene FILE abierto
+      para cambios.
+      Un título es una sola línea de 60 bytes de UTF-8 como máximo; un texto, de
+      12000 como máximo (un fin de línea cuenta por dos); se quitan los espacios
+      de alrededor, así como el fin de línea con que termina BODYFILE. Un texto
+      más largo se rechaza, nunca se recorta. BODYFILE es texto UTF-8. Con
+      --format, add y set escriben la nota como lo hace show.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="221"/>
+        <source>FILE is only read, never created; merge, add, set and delete change it, no other
+command does.
+It is damaged when its size is not a whole number of 12400-byte records or its
+header names records it does not hold.
+</source>
+        <translation>FILE solo se lee, nunca se crea; merge, add, set y delete lo modifican, ningún
+otro comando lo hace.
+Está dañado cuando su tamaño no es un número entero de registros de 12400 bytes
+o su cabecera nombra registros que no contiene.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="226"/>
+        <source>--format tsv writes a header line, then one line per note: record number, title,
+      category and attachment folder (and, for show, the body), tab-separated;
+      a backslash, tab, line feed or carriage return in a field is written as
+      \\, \t, \n or \r.
+--format json writes an array of objects with the keys &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; and &quot;attachment_folder&quot;; show writes one object that also has
+      &quot;body&quot;. Texts are UTF-8; bytes that are not become U+FFFD.
+</source>
+        <translation>--format tsv escribe una línea de cabecera y después una línea por nota: número
+      de registro, título, categoría y carpeta de adjuntos (y, con show, el
+      texto), separados por tabuladores; una barra invertida, un tabulador, un
+      avance de línea o un retorno de carro en un campo se escribe como \\, \t,
+      \n o \r.
+--format json escribe una matriz de objetos con las claves &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; y &quot;attachment_folder&quot;; show escribe un solo objeto que además
+      tiene &quot;body&quot;. Los textos son UTF-8; los bytes que no lo son se convierten
+      en U+FFFD.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="145"/>
+        <source>the password of a guarded FILE is the first line of
+PWFILE (- reads it from standard input)</source>
+        <translation>la contraseña de un FILE protegido es la primera línea
+de PWFILE (con - se lee de la entrada estándar)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="147"/>
+        <source>list, search, show, add and set write text (the
+default), tsv or json; export: tab (the default),
+markdown or html</source>
+        <translation>list, search, show, add y set escriben text
+(predeterminado), tsv o json; export: tab
+(predeterminado), markdown o html</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="153"/>
+        <source>add, set: the note&apos;s category, one of FILE&apos;s
+category list (an empty CAT: none)</source>
+        <translation>add, set: la categoría de la nota, una de la lista de
+categorías de FILE (CAT vacío: ninguna)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="157"/>
+        <source>ends the options: a FILE or KEY may then begin
+with &apos;-&apos;</source>
+        <translation>termina las opciones: después, FILE o KEY pueden
+empezar por &apos;-&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="172"/>
+        <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
+      record number, a tab, and its title.
+show  prints the note at record number RECORD: its title, category and
+      attachment folder, an empty line, and its body.
+search prints, as list does, the notes that hold KEY in their record number,
+      title, body or category, or in the names of their attached files or their
+      links; letter case is ignored and any part of a word matches.
+</source>
+        <translation>list  muestra una línea por cada nota del archivo de notas FILE, por orden de
+      título: el número de registro de la nota, un tabulador y su título.
+show  muestra la nota del número de registro RECORD: su título, categoría y
+      carpeta de adjuntos, una línea vacía y su texto.
+search muestra, como list, las notas que contienen KEY en su número de registro,
+      título, texto o categoría, o en los nombres de sus archivos adjuntos o de
+      sus enlaces; no distingue mayúsculas de minúsculas y basta con cualquier
+      parte de una palabra.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="180"/>
+        <source>export writes every note of FILE, in title order, into the text file OUT.txt:
+      one line per note, the title, a tab and the body (its line breaks as two
+      blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
+      written whole; - is standard output, and a pipe or device is written
+      through. A note file or a symbolic link to a file is never written over.
+      pdf writes OUT.pdf the same way. With --format markdown or html, export
+      makes the new folder DIR (refused when DIR exists): one page per note
+      with its title, body, category, links and attached files (copied beside
+      it), and index.md or index.html listing the notes by category; DIR
+      appears whole or not at all.
+</source>
+        <translation>export escribe todas las notas de FILE, por orden de título, en el archivo de
+      texto OUT.txt: una línea por nota, con el título, un tabulador y el texto
+      (sus saltos de línea como dos espacios), terminada en CR LF; UTF-8.
+      OUT.txt se reemplaza cuando el texto está escrito entero; - es la salida
+      estándar, y en una tubería o un dispositivo se escribe directamente. Nunca
+      se escribe encima de un archivo de notas ni de un enlace simbólico a un
+      archivo. pdf escribe OUT.pdf de la misma manera. Con --format markdown o
+      html, export crea la carpeta nueva DIR (se rechaza si DIR existe): una
+      página por nota con su título, texto, categoría, enlaces y archivos
+      adjuntos (copiados a su lado), y un index.md o index.html que lista las
+      notas por categoría; DIR aparece completa o no aparece.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="190"/>
+        <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
+      its category list beside it, from such a text (UTF-8, or Windows-1252;
+      any line ends; an RTF file gives its plain text); TEXT - is standard
+      input. It never overwrites a note file or takes over a note folder.
+</source>
+        <translation>import crea el archivo de notas nuevo NEWFILE.kvx y, a su lado, su carpeta
+      &quot;NEWFILE Library&quot; y su lista de categorías, a partir de un texto así
+      (UTF-8 o Windows-1252; cualquier fin de línea; de un archivo RTF se toma
+      su texto sin formato); TEXT - es la entrada estándar. Nunca sobrescribe un
+      archivo de notas ni se apropia de una carpeta de notas.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="199"/>
+        <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
+      hold (the same title and body), with its category (added to FILE&apos;s
+      category list when missing there), a copy of its attachment folder and
+      its links, all in one atomic write, and prints &quot;Added N notes (M already
+      present).&quot; It is refused while a Kavrix window has FILE open for changes.
+      OTHER.kvx is only read; a sync program&apos;s conflict copy of FILE is merged
+      back this way.
+</source>
+        <translation>merge añade a FILE cada nota del archivo de notas OTHER.kvx que FILE no contiene
+      (con el mismo título y texto), con su categoría (que se añade a la lista
+      de categorías de FILE si falta allí), una copia de su carpeta de adjuntos
+      y sus enlaces, todo en una sola escritura atómica, y muestra
+      &quot;Añadido: N notas (ya presentes: M).&quot; Se rechaza mientras una ventana de
+      Kavrix tiene FILE abierto para cambios. OTHER.kvx solo se lee; así se
+      fusiona de nuevo en FILE la copia en conflicto de FILE que hizo un
+      programa de sincronización.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="234"/>
+        <source>A file with a password shows nothing until the password is given: it is read
+from PWFILE, or else asked for on the terminal. For merge, the first line of
+PWFILE serves both files. With --password-file -, the first line of standard
+input is the password (typed at a terminal, it is not shown); standard input
+then gives no other text.
+Written to a terminal, control characters in the notes show as U+FFFD; written
+to a pipe or file, the notes&apos; bytes are kept as they are.
+</source>
+        <translation>Un archivo con contraseña no muestra nada hasta que se da la contraseña: se lee
+de PWFILE o, si no, se pide en el terminal. Con merge, la primera línea de
+PWFILE sirve para ambos archivos. Con --password-file -, la primera línea de la
+entrada estándar es la contraseña (si se escribe en un terminal, no se muestra);
+la entrada estándar no da entonces ningún otro texto.
+Al escribir en un terminal, los caracteres de control de las notas se muestran
+como U+FFFD; al escribir en una tubería o un archivo, los bytes de las notas se
+mantienen tal cual.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="241"/>
+        <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
+damaged, 4 no note at that record number, 5 no note holds the search key,
+6 wrong password, 7 the file has a password and none could be asked for,
+8 the new note file, its note folder or the export&apos;s DIR exists,
+9 the text holds no note,
+10 the output (standard output, text, note file or PDF) could not be written,
+11 merge, add, set, delete: a Kavrix window or another program has FILE open for
+   changes, or a change to FILE is unfinished (open it in Kavrix first),
+12 merge, add: FILE can not hold the notes that would be added (at most 32766),
+13 add, set: the title or body is longer than a note holds, the title is not one
+   line, BODYFILE is not UTF-8, or CAT is not in FILE&apos;s category list.
+</source>
+        <translation>Estado de salida: 0 correcto, 1 argumentos incorrectos, 2 archivo inexistente o
+ilegible, 3 archivo dañado, 4 ninguna nota en ese número de registro, 5 ninguna
+nota contiene el término de búsqueda,
+6 contraseña incorrecta, 7 el archivo tiene contraseña y no se pudo pedirla,
+8 el archivo de notas nuevo, su carpeta de notas o la carpeta DIR de la
+   exportación ya existe,
+9 el texto no contiene ninguna nota,
+10 no se pudo escribir la salida (estándar, texto, archivo de notas o PDF),
+11 merge, add, set, delete: una ventana de Kavrix u otro programa tiene FILE
+   abierto para cambios, o hay un cambio sin terminar en FILE (ábralo antes en
+   Kavrix),
+12 merge, add: FILE no puede contener las notas que se añadirían (máximo 32766),
+13 add, set: el título o el texto es más largo de lo que admite una nota, el
+   título no es una sola línea, BODYFILE no es UTF-8, o CAT no está en la lista
+   de categorías de FILE.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="286"/>
+        <source>it has no notes</source>
+        <translation>no tiene notas</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="287"/>
+        <source>its notes are records 2 to %1</source>
+        <translation>sus notas son los registros del 2 al %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="288"/>
+        <source>%1 has no note at record %2: %3.</source>
+        <translation>%1 no tiene ninguna nota en el registro %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="338"/>
+        <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
+        <translation>Pruebe &apos;kavrix-cli --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="374"/>
+        <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
+        <translation>formato de exportación desconocido &apos;%1&apos;: use tab, markdown o html.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="381"/>
+        <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
+        <translation>formato desconocido &apos;%1&apos;: use text, tsv o json.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="385"/>
+        <source>--format applies to list, search, show, add, set and export only.</source>
+        <translation>--format solo se aplica a list, search, show, add, set y export.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="396"/>
+        <source>--title, --body-file and --category apply to add and set only.</source>
+        <translation>--title, --body-file y --category solo se aplican a add y set.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="398"/>
+        <source>add needs the new note&apos;s title: --title TITLE.</source>
+        <translation>add necesita el título de la nota nueva: --title TITLE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="401"/>
+        <source>set needs what to change: --title, --body-file or --category.</source>
+        <translation>set necesita saber qué cambiar: --title, --body-file o --category.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="406"/>
+        <source>standard input (-) can give the password or the text, not both.</source>
+        <translation>la entrada estándar (-) puede dar la contraseña o el texto, no ambos.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="415"/>
+        <source>RECORD must be a record number, not &apos;%1&apos;.</source>
+        <translation>RECORD debe ser un número de registro, no &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="31"/>
+        <location filename="../src/cli/exchange_commands.cpp" line="95"/>
+        <source>%1 could not be read: %2.</source>
+        <translation>no se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="35"/>
+        <source>the body in %1 is longer than a note holds (%2 bytes of UTF-8, a line end counting two), so nothing was stored.</source>
+        <translation>el texto de %1 es más largo de lo que admite una nota (%2 bytes de UTF-8, un fin de línea cuenta por dos), así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="45"/>
+        <source>%1 is not UTF-8 text, so nothing was stored.</source>
+        <translation>%1 no es texto UTF-8, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="63"/>
+        <source>the category list of %1 (%2) could not be read, so the category %3 can not be given; nothing was stored.</source>
+        <translation>no se pudo leer la lista de categorías de %1 (%2), así que no se puede asignar la categoría %3; no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="70"/>
+        <source>%1 is not a category of %2, so nothing was stored. Its categories are: %3.</source>
+        <translation>%1 no es una categoría de %2, así que no se guardó nada. Sus categorías son: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="86"/>
+        <source>record %1 was written, but could not be read back: %2</source>
+        <translation>el registro %1 se escribió, pero no se pudo volver a leer: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="105"/>
+        <source>%1 could not be written, so %2: %3</source>
+        <translation>no se pudo escribir %1, así que %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="116"/>
+        <source>a title is one line: it may hold no line break, so nothing was stored.</source>
+        <translation>un título es una sola línea: no puede contener saltos de línea, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="120"/>
+        <source>the title is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>el título es más largo de lo que admite una nota (%1 bytes de UTF-8), así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="134"/>
+        <source>the category is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>la categoría es más larga de lo que admite una nota (%1 bytes de UTF-8), así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="145"/>
+        <source>nothing was added</source>
+        <translation>no se añadió nada</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <source>%1 holds as many notes as a note file can (%2), so %3.</source>
+        <translation>%1 contiene tantas notas como admite un archivo de notas (%2), así que %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="174"/>
+        <source>nothing was changed</source>
+        <translation>no se cambió nada</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="197"/>
+        <source>nothing was deleted</source>
+        <translation>no se eliminó nada</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="27"/>
+        <source>Exported %1 to %2.</source>
+        <translation>Exportado a %2: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="38"/>
+        <source>%1 exists: the export makes a new folder and never writes into one. Please give another name.</source>
+        <translation>%1 ya existe: la exportación crea una carpeta nueva y nunca escribe en una existente. Indique otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="46"/>
+        <source>the notes could not be exported to %1: %2 Nothing was written.</source>
+        <translation>no se pudieron exportar las notas a %1: %2 No se escribió nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="63"/>
+        <source>%1: the export never writes there. Please give the name of a text file (or - for standard output).</source>
+        <translation>%1: la exportación nunca escribe ahí. Indique el nombre de un archivo de texto (o - para la salida estándar).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="70"/>
+        <source>the notes could not be exported to %1: %2</source>
+        <translation>no se pudieron exportar las notas a %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="84"/>
+        <source>%1 is not a note file name: give NAME.kvx.</source>
+        <translation>%1 no es un nombre de archivo de notas: indique NAME.kvx.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="89"/>
+        <source>the folder %1 does not exist.</source>
+        <translation>la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="105"/>
+        <source>No data found in %1: nothing was made.</source>
+        <translation>No se encontraron datos en %1: no se creó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="108"/>
+        <source>%1 exists: kavrix-cli import makes a new note file and never overwrites one. Please give another name.</source>
+        <translation>%1 ya existe: kavrix-cli import crea un archivo de notas nuevo y nunca sobrescribe uno existente. Indique otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="113"/>
+        <source>the note folder %1 exists: kavrix-cli import makes a new note file and never takes over another file&apos;s folder. Please give another name.</source>
+        <translation>la carpeta de notas %1 ya existe: kavrix-cli import crea un archivo de notas nuevo y nunca se apropia de la carpeta de otro archivo. Indique otro nombre.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="120"/>
+        <source>%1 could not be made: %2</source>
+        <translation>no se pudo crear %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="123"/>
+        <source>Imported %1 into %2.</source>
+        <translation>Importado en %2: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="128"/>
+        <source>%1 lines past the first %2 were left out: a note file holds at most %2 notes.</source>
+        <translation>líneas omitidas tras las primeras %2: %1; un archivo de notas admite como máximo %2 notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="133"/>
+        <source>%1 had a title longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>%1 con un título más largo de lo que admite una nota (%2 caracteres): se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="138"/>
+        <source>%1 had a body longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>%1 con un texto más largo de lo que admite una nota (%2 caracteres): se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="15"/>
+        <source>standard input</source>
+        <translation>la entrada estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="27"/>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="58"/>
+        <source>write error</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="59"/>
+        <source>could not write the output: %1.</source>
+        <translation>no se pudo escribir la salida: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="59"/>
+        <source>nothing was merged</source>
+        <translation>no se fusionó nada</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="65"/>
+        <source>%1 and %2 are the same file: there is nothing to merge.</source>
+        <translation>%1 y %2 son el mismo archivo: no hay nada que fusionar.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="88"/>
+        <source>Close it there (or use File &gt; Merge Conflict Copy… in that window) and run the merge again.</source>
+        <translation>Ciérrelo allí (o use Archivo &gt; Fusionar copia en conflicto… en esa ventana) y vuelva a ejecutar la fusión.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="130"/>
+        <location filename="../src/cli/merge_command.cpp" line="135"/>
+        <source> Nothing was merged.</source>
+        <translation> No se fusionó nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="138"/>
+        <source>Added %1 (%2 already present).</source>
+        <translation>Añadido: %1 (ya presentes: %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="145"/>
+        <source>%1 added to the category list</source>
+        <translation>añadido a la lista de categorías: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="146"/>
+        <source>1 category</source>
+        <translation>1 categoría</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n categoría</numerusform>
+            <numerusform>%n categorías</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="149"/>
+        <source>%1 copied</source>
+        <translation>copiado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="150"/>
+        <location filename="../src/cli/merge_command.cpp" line="154"/>
+        <source>1 attachment folder</source>
+        <translation>1 carpeta de adjuntos</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="151"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <source>%n attachment folders</source>
+        <translation>
+            <numerusform>%n carpeta de adjuntos</numerusform>
+            <numerusform>%n carpetas de adjuntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="153"/>
+        <source>%1 of the file&apos;s own note folder named again</source>
+        <translation>reutilizado de la carpeta de notas del propio archivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="157"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="22"/>
+        <source>%1: an unfinished change is pending; open the file in Kavrix first, which completes or undoes it. %2.</source>
+        <translation>%1: hay un cambio sin terminar pendiente; abra antes el archivo en Kavrix, que lo completará o lo deshará. %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="34"/>
+        <source>%1 is open for changes in a Kavrix window or another program, so %2. %3</source>
+        <translation>%1 está abierto para cambios en una ventana de Kavrix o en otro programa, así que %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="39"/>
+        <source>%1 can not be changed, so %2: %3</source>
+        <translation>%1 no se puede cambiar, así que %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="44"/>
+        <source>%1 was changed by another program meanwhile, so %2. Please run the command again.</source>
+        <translation>otro programa modificó %1 mientras tanto, así que %2. Vuelva a ejecutar el comando.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="59"/>
+        <source>Close it there and run the command again.</source>
+        <translation>Ciérrelo allí y vuelva a ejecutar el comando.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="65"/>
+        <source>%1 could not be read: %2</source>
+        <translation>no se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="24"/>
+        <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
+        <translation>su tamaño (%1 bytes) no es un número entero de registros de %2 bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="29"/>
+        <source>its header says the last record is %1, but it holds %2</source>
+        <translation>su cabecera indica que el último registro es el %1, pero contiene %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="31"/>
+        <source>1 record</source>
+        <translation>1 registro</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="96"/>
+        <source>Password: </source>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="97"/>
+        <source>standard input is a terminal that can not be read</source>
+        <translation>la entrada estándar es un terminal que no se puede leer</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="101"/>
+        <source>standard input holds no line</source>
+        <translation>la entrada estándar no contiene ninguna línea</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="46"/>
+        <source>printing needs the Qt GUI library to be started.</source>
+        <translation>para imprimir hace falta iniciar la biblioteca Qt GUI.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="54"/>
+        <source>%1; choose another name for the PDF file.</source>
+        <translation>%1; elija otro nombre para el archivo PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation>no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="78"/>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/search_command.cpp" line="29"/>
+        <source>the search key is empty.</source>
+        <translation>el término de búsqueda está vacío.</translation>
     </message>
 </context>
 </TS>

@@ -15,37 +15,6 @@
     </message>
 </context>
 <context>
-    <name>kavrix::MarkupExport</name>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
-        <source>Note %1</source>
-        <translation>Note %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
-        <source>Category: %1</source>
-        <translation>Catégorie&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
-        <source>Links</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
-        <source>No category</source>
-        <translation>Sans catégorie</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::AboutWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
@@ -127,7 +96,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
         <source>Memory contents</source>
         <translation>Contenu de la mémoire</translation>
     </message>
@@ -223,12 +192,22 @@
         <translation>&amp;Fermer la calculatrice</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <source>Calculation History</source>
+        <translation>Historique des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
+        <source>System limit exceeded</source>
+        <translation>Limite système dépassée</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
         <source>Empty</source>
         <translation>Vide</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="399"/>
         <source>Year</source>
         <translation>Année</translation>
     </message>
@@ -236,7 +215,7 @@
 <context>
     <name>kavrix::CategoryChooser</name>
     <message>
-        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <location filename="../src/app/panes/category_chooser.cpp" line="43"/>
         <source>Category of this note</source>
         <translation>Catégorie de cette note</translation>
     </message>
@@ -1227,7 +1206,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
         <source>All records are displayed.</source>
         <translation>Toutes les fiches sont affichées.</translation>
     </message>
@@ -1257,7 +1236,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <translation>Attention&#xa0;! Confirmer la suppression...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n fiche</numerusform>
@@ -1265,7 +1244,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>La note a été modifiée hors de cette fenêtre&#xa0;; sa catégorie n&apos;a pas été définie.</translation>
     </message>
@@ -1282,8 +1261,8 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
     <message>
         <location filename="../src/app/window/main_window.cpp" line="209"/>
         <location filename="../src/app/window/main_window.cpp" line="213"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -1633,6 +1612,37 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
         <source>Index</source>
         <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MarkupExport</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="93"/>
+        <source>Note %1</source>
+        <translation>Note %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="211"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="261"/>
+        <source>Category: %1</source>
+        <translation>Catégorie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="216"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="268"/>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="233"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="282"/>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="309"/>
+        <source>No category</source>
+        <translation>Sans catégorie</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2302,730 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::cli::Texts</name>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="33"/>
+        <source>Password for %1: </source>
+        <translation>Mot de passe pour %1 : </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="48"/>
+        <location filename="../src/cli/merge_command.cpp" line="39"/>
+        <source>%1 has a password, and the password file %2 could not be read: %3.</source>
+        <translation>%1 a un mot de passe, et le fichier de mot de passe %2 n&apos;a pas pu être lu : %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="57"/>
+        <location filename="../src/cli/merge_command.cpp" line="42"/>
+        <source>%1 has a password: run kavrix-cli from a terminal to enter it, or give it with --password-file PWFILE.</source>
+        <translation>%1 a un mot de passe : lancez kavrix-cli depuis un terminal pour le saisir, ou donnez-le avec --password-file PWFILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="63"/>
+        <location filename="../src/cli/merge_command.cpp" line="79"/>
+        <location filename="../src/cli/merge_command.cpp" line="113"/>
+        <source>wrong password for %1.</source>
+        <translation>mot de passe incorrect pour %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="77"/>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 est endommagé : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="87"/>
+        <source>%1: an unfinished change is pending; it will be completed or undone when the file is next opened in Kavrix.</source>
+        <translation>%1 : une modification inachevée est en attente ; elle sera achevée ou annulée à la prochaine ouverture du fichier dans Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="137"/>
+        <source>Usage:</source>
+        <translation>Usage :</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="150"/>
+        <source>add, set: the note&apos;s title</source>
+        <translation>add, set : le titre de la note</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="151"/>
+        <source>add, set: the note&apos;s body is the text of BODYFILE
+(- reads it from standard input)</source>
+        <translation>add, set : le corps de la note est le texte de
+BODYFILE (- le lit depuis l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="155"/>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="156"/>
+        <source>show the version number and exit</source>
+        <translation>afficher le numéro de version et quitter</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="161"/>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="194"/>
+        <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
+      program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
+      over as many pages as needed. OUT.pdf is replaced whole, or left as it was
+      when it could not be written; - is standard output.
+</source>
+        <translation>pdf   imprime la note au numéro de fiche RECORD dans le fichier PDF OUT.pdf
+      comme le programme l&apos;imprime : « Subject: » et le titre, un filet, puis
+      tout le corps sur autant de pages que nécessaire. OUT.pdf est remplacé
+      entièrement, ou laissé tel quel s&apos;il n&apos;a pas pu être écrit ; - est la
+      sortie standard.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="207"/>
+        <source>add   adds a note after the last note of FILE, with the title TITLE, the body
+      read from BODYFILE and the category CAT (each empty when not given), and
+      prints its record number.
+set   changes the note at record number RECORD: its title, body or category,
+      whichever is given; the others stay as they are. Prints RECORD.
+delete deletes the note at record number RECORD; the notes after it move down
+      one record number. Its attachment folder stays in the note folder.
+      merge, add, set and delete each change FILE in one atomic write, and are
+      refused while a Kavrix window has FILE open for changes.
+      A title is one line of at most 60 bytes of UTF-8, a body at most 12000 (a
+      line end counting two); blanks around them are left out, and so is the one
+      line end that ends BODYFILE. A longer text is refused, never cut. BODYFILE
+      is UTF-8 text. With --format, add and set write the note as show does.
+</source>
+        <translation>add   ajoute une note après la dernière note de FILE, avec le titre TITLE, le
+      corps lu dans BODYFILE et la catégorie CAT (chacun vide s&apos;il n&apos;est pas
+      donné), et affiche son numéro de fiche.
+set   modifie la note au numéro de fiche RECORD : son titre, son corps ou sa
+      catégorie, selon ce qui est donné ; le reste demeure tel quel. Affiche
+      RECORD.
+delete supprime la note au numéro de fiche RECORD ; les notes qui la suivent
+      descendent d&apos;un numéro de fiche. Son dossier de pièces jointes reste dans
+      le dossier de notes.
+      merge, add, set et delete modifient chacune FILE en une seule écriture
+      atomique, et sont refusées tant qu&apos;une fenêtre Kavrix a FILE ouvert pour
+      modification.
+      Un titre est une ligne d&apos;au plus 60 octets d&apos;UTF-8, un corps d&apos;au plus
+      12000 (une fin de ligne comptant pour deux) ; les blancs qui les entourent
+      sont omis, de même que l&apos;unique fin de ligne qui termine BODYFILE. Un
+      texte plus long est refusé, jamais tronqué. BODYFILE est du texte UTF-8.
+      Avec --format, add et set écrivent la note comme le fait show.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="221"/>
+        <source>FILE is only read, never created; merge, add, set and delete change it, no other
+command does.
+It is damaged when its size is not a whole number of 12400-byte records or its
+header names records it does not hold.
+</source>
+        <translation>FILE est seulement lu, jamais créé ; merge, add, set et delete le modifient,
+aucune autre commande ne le fait.
+Il est endommagé si sa taille n&apos;est pas un multiple entier de fiches de 12400
+octets ou si son en-tête mentionne des fiches qu&apos;il ne contient pas.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="226"/>
+        <source>--format tsv writes a header line, then one line per note: record number, title,
+      category and attachment folder (and, for show, the body), tab-separated;
+      a backslash, tab, line feed or carriage return in a field is written as
+      \\, \t, \n or \r.
+--format json writes an array of objects with the keys &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; and &quot;attachment_folder&quot;; show writes one object that also has
+      &quot;body&quot;. Texts are UTF-8; bytes that are not become U+FFFD.
+</source>
+        <translation>--format tsv écrit une ligne d&apos;en-tête, puis une ligne par note : numéro de
+      fiche, titre, catégorie et dossier de pièces jointes (et, pour show, le
+      corps), séparés par des tabulations ; une barre oblique inverse, une
+      tabulation, un saut de ligne ou un retour chariot dans un champ s&apos;écrit
+      \\, \t, \n ou \r.
+--format json écrit un tableau d&apos;objets avec les clés &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; et &quot;attachment_folder&quot; ; show écrit un seul objet qui a aussi
+      &quot;body&quot;. Les textes sont en UTF-8 ; les octets qui ne le sont pas
+      deviennent U+FFFD.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="145"/>
+        <source>the password of a guarded FILE is the first line of
+PWFILE (- reads it from standard input)</source>
+        <translation>le mot de passe d&apos;un FILE protégé est la première
+ligne de PWFILE (- le lit depuis l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="147"/>
+        <source>list, search, show, add and set write text (the
+default), tsv or json; export: tab (the default),
+markdown or html</source>
+        <translation>list, search, show, add et set écrivent en text (par
+défaut), tsv ou json ; export : tab (par défaut),
+markdown ou html</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="153"/>
+        <source>add, set: the note&apos;s category, one of FILE&apos;s
+category list (an empty CAT: none)</source>
+        <translation>add, set : la catégorie de la note, l&apos;une de la liste
+des catégories de FILE (CAT vide : aucune)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="157"/>
+        <source>ends the options: a FILE or KEY may then begin
+with &apos;-&apos;</source>
+        <translation>termine les options : un FILE ou une KEY peut alors
+commencer par &apos;-&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="172"/>
+        <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
+      record number, a tab, and its title.
+show  prints the note at record number RECORD: its title, category and
+      attachment folder, an empty line, and its body.
+search prints, as list does, the notes that hold KEY in their record number,
+      title, body or category, or in the names of their attached files or their
+      links; letter case is ignored and any part of a word matches.
+</source>
+        <translation>list  affiche une ligne par note du fichier de notes FILE, dans l&apos;ordre des
+      titres : le numéro de fiche de la note, une tabulation et son titre.
+show  affiche la note au numéro de fiche RECORD : son titre, sa catégorie et son
+      dossier de pièces jointes, une ligne vide, puis son corps.
+search affiche, comme list, les notes qui contiennent KEY dans leur numéro de
+      fiche, leur titre, leur corps ou leur catégorie, ou dans les noms de leurs
+      fichiers joints ou de leurs liens ; la casse est ignorée et toute partie
+      d&apos;un mot correspond.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="180"/>
+        <source>export writes every note of FILE, in title order, into the text file OUT.txt:
+      one line per note, the title, a tab and the body (its line breaks as two
+      blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
+      written whole; - is standard output, and a pipe or device is written
+      through. A note file or a symbolic link to a file is never written over.
+      pdf writes OUT.pdf the same way. With --format markdown or html, export
+      makes the new folder DIR (refused when DIR exists): one page per note
+      with its title, body, category, links and attached files (copied beside
+      it), and index.md or index.html listing the notes by category; DIR
+      appears whole or not at all.
+</source>
+        <translation>export écrit chaque note de FILE, dans l&apos;ordre des titres, dans le fichier texte
+      OUT.txt : une ligne par note, le titre, une tabulation et le corps (ses
+      sauts de ligne devenus deux espaces), terminée par CR LF ; UTF-8. OUT.txt
+      est remplacé une fois le texte entièrement écrit ; - désigne la sortie
+      standard, et un tube ou un périphérique est écrit directement. Un fichier
+      de notes ou un lien symbolique vers un fichier n&apos;est jamais écrasé. pdf
+      écrit OUT.pdf de la même façon. Avec --format markdown ou html, export
+      crée le nouveau dossier DIR (refusé si DIR existe) : une page par note
+      avec son titre, son corps, sa catégorie, ses liens et ses fichiers joints
+      (copiés à côté), et index.md ou index.html qui liste les notes par
+      catégorie ; DIR apparaît entier ou pas du tout.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="190"/>
+        <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
+      its category list beside it, from such a text (UTF-8, or Windows-1252;
+      any line ends; an RTF file gives its plain text); TEXT - is standard
+      input. It never overwrites a note file or takes over a note folder.
+</source>
+        <translation>import crée le nouveau fichier de notes NEWFILE.kvx, son dossier
+      « NEWFILE Library » et sa liste des catégories à côté, à partir d&apos;un tel
+      texte (UTF-8 ou Windows-1252 ; toutes fins de ligne ; un fichier RTF donne
+      son texte brut) ; TEXT - est l&apos;entrée standard. Il n&apos;écrase jamais un
+      fichier de notes et ne s&apos;approprie jamais un dossier de notes.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="199"/>
+        <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
+      hold (the same title and body), with its category (added to FILE&apos;s
+      category list when missing there), a copy of its attachment folder and
+      its links, all in one atomic write, and prints &quot;Added N notes (M already
+      present).&quot; It is refused while a Kavrix window has FILE open for changes.
+      OTHER.kvx is only read; a sync program&apos;s conflict copy of FILE is merged
+      back this way.
+</source>
+        <translation>merge ajoute à FILE chaque note du fichier de notes OTHER.kvx que FILE ne
+      contient pas (même titre et même corps), avec sa catégorie (ajoutée à la
+      liste des catégories de FILE si elle y manque), une copie de son dossier
+      de pièces jointes et ses liens, le tout en une seule écriture atomique, et
+      affiche « Ajout de N notes (déjà présentes : M). » La fusion est refusée
+      tant qu&apos;une fenêtre Kavrix a FILE ouvert pour modification. OTHER.kvx est
+      seulement lu ; c&apos;est ainsi que la copie de conflit de FILE créée par un
+      programme de synchronisation est réintégrée.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="234"/>
+        <source>A file with a password shows nothing until the password is given: it is read
+from PWFILE, or else asked for on the terminal. For merge, the first line of
+PWFILE serves both files. With --password-file -, the first line of standard
+input is the password (typed at a terminal, it is not shown); standard input
+then gives no other text.
+Written to a terminal, control characters in the notes show as U+FFFD; written
+to a pipe or file, the notes&apos; bytes are kept as they are.
+</source>
+        <translation>Un fichier protégé par mot de passe n&apos;affiche rien tant que le mot de passe
+n&apos;est pas donné : il est lu dans PWFILE, ou sinon demandé sur le terminal. Pour
+merge, la première ligne de PWFILE sert pour les deux fichiers. Avec
+--password-file -, la première ligne de l&apos;entrée standard est le mot de passe
+(saisi sur un terminal, il n&apos;est pas affiché) ; l&apos;entrée standard ne fournit
+alors aucun autre texte.
+Écrits sur un terminal, les caractères de contrôle des notes s&apos;affichent comme
+U+FFFD ; écrits dans un tube ou un fichier, les octets des notes sont conservés
+tels quels.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="241"/>
+        <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
+damaged, 4 no note at that record number, 5 no note holds the search key,
+6 wrong password, 7 the file has a password and none could be asked for,
+8 the new note file, its note folder or the export&apos;s DIR exists,
+9 the text holds no note,
+10 the output (standard output, text, note file or PDF) could not be written,
+11 merge, add, set, delete: a Kavrix window or another program has FILE open for
+   changes, or a change to FILE is unfinished (open it in Kavrix first),
+12 merge, add: FILE can not hold the notes that would be added (at most 32766),
+13 add, set: the title or body is longer than a note holds, the title is not one
+   line, BODYFILE is not UTF-8, or CAT is not in FILE&apos;s category list.
+</source>
+        <translation>Code de sortie : 0 terminé, 1 arguments incorrects,
+2 fichier absent ou illisible, 3 fichier endommagé,
+4 aucune note à ce numéro de fiche,
+5 aucune note ne contient le terme de recherche, 6 mot de passe incorrect,
+7 le fichier a un mot de passe et aucun n&apos;a pu être demandé,
+8 le nouveau fichier de notes, son dossier de notes ou le DIR de l&apos;export
+   existe,
+9 le texte ne contient aucune note,
+10 la sortie (sortie standard, texte, fichier de notes ou PDF) n&apos;a pas pu être
+   écrite,
+11 merge, add, set, delete : une fenêtre Kavrix ou un autre programme a FILE
+   ouvert pour modification, ou une modification de FILE est inachevée
+   (ouvrez-le d&apos;abord dans Kavrix),
+12 merge, add : FILE ne peut pas contenir les notes à ajouter (au plus 32766),
+13 add, set : le titre ou le corps dépasse la longueur maximale d&apos;une note, le
+   titre n&apos;est pas une seule ligne, BODYFILE n&apos;est pas en UTF-8, ou CAT n&apos;est
+   pas dans la liste des catégories de FILE.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="286"/>
+        <source>it has no notes</source>
+        <translation>il ne contient aucune note</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="287"/>
+        <source>its notes are records 2 to %1</source>
+        <translation>ses notes sont les fiches 2 à %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="288"/>
+        <source>%1 has no note at record %2: %3.</source>
+        <translation>%1 n&apos;a aucune note à la fiche %2 : %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="338"/>
+        <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
+        <translation>Essayez « kavrix-cli --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="374"/>
+        <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
+        <translation>format d&apos;export inconnu « %1 » : utilisez tab, markdown ou html.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="381"/>
+        <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
+        <translation>format inconnu « %1 » : utilisez text, tsv ou json.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="385"/>
+        <source>--format applies to list, search, show, add, set and export only.</source>
+        <translation>--format ne s&apos;applique qu&apos;à list, search, show, add, set et export.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="396"/>
+        <source>--title, --body-file and --category apply to add and set only.</source>
+        <translation>--title, --body-file et --category ne s&apos;appliquent qu&apos;à add et set.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="398"/>
+        <source>add needs the new note&apos;s title: --title TITLE.</source>
+        <translation>add a besoin du titre de la nouvelle note : --title TITLE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="401"/>
+        <source>set needs what to change: --title, --body-file or --category.</source>
+        <translation>set a besoin de ce qu&apos;il faut modifier : --title, --body-file ou --category.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="406"/>
+        <source>standard input (-) can give the password or the text, not both.</source>
+        <translation>l&apos;entrée standard (-) peut fournir le mot de passe ou le texte, pas les deux.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="415"/>
+        <source>RECORD must be a record number, not &apos;%1&apos;.</source>
+        <translation>RECORD doit être un numéro de fiche, pas « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="31"/>
+        <location filename="../src/cli/exchange_commands.cpp" line="95"/>
+        <source>%1 could not be read: %2.</source>
+        <translation>impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="35"/>
+        <source>the body in %1 is longer than a note holds (%2 bytes of UTF-8, a line end counting two), so nothing was stored.</source>
+        <translation>le corps lu dans %1 dépasse la longueur maximale d&apos;une note (%2 octets d&apos;UTF-8, une fin de ligne comptant pour deux) ; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="45"/>
+        <source>%1 is not UTF-8 text, so nothing was stored.</source>
+        <translation>%1 n&apos;est pas du texte UTF-8 ; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="63"/>
+        <source>the category list of %1 (%2) could not be read, so the category %3 can not be given; nothing was stored.</source>
+        <translation>la liste des catégories de %1 (%2) n&apos;a pas pu être lue ; la catégorie %3 ne peut donc pas être attribuée, et rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="70"/>
+        <source>%1 is not a category of %2, so nothing was stored. Its categories are: %3.</source>
+        <translation>%1 n&apos;est pas une catégorie de %2 ; rien n&apos;a donc été enregistré. Ses catégories sont : %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="86"/>
+        <source>record %1 was written, but could not be read back: %2</source>
+        <translation>la fiche %1 a été écrite, mais n&apos;a pas pu être relue : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="105"/>
+        <source>%1 could not be written, so %2: %3</source>
+        <translation>%1 n&apos;a pas pu être écrit ; %2 : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="116"/>
+        <source>a title is one line: it may hold no line break, so nothing was stored.</source>
+        <translation>un titre tient sur une seule ligne : il ne peut contenir aucun saut de ligne ; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="120"/>
+        <source>the title is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>le titre dépasse la longueur maximale d&apos;une note (%1 octets d&apos;UTF-8) ; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="134"/>
+        <source>the category is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>la catégorie dépasse la longueur maximale d&apos;une note (%1 octets d&apos;UTF-8) ; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="145"/>
+        <source>nothing was added</source>
+        <translation>rien n&apos;a été ajouté</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <source>%1 holds as many notes as a note file can (%2), so %3.</source>
+        <translation>%1 contient autant de notes qu&apos;un fichier de notes peut en contenir (%2) ; %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="174"/>
+        <source>nothing was changed</source>
+        <translation>rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="197"/>
+        <source>nothing was deleted</source>
+        <translation>rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>1 note</source>
+        <translation>1 note</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="27"/>
+        <source>Exported %1 to %2.</source>
+        <translation>Export vers %2 : %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="38"/>
+        <source>%1 exists: the export makes a new folder and never writes into one. Please give another name.</source>
+        <translation>%1 existe déjà : l&apos;export crée un nouveau dossier et n&apos;écrit jamais dans un dossier existant. Veuillez donner un autre nom.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="46"/>
+        <source>the notes could not be exported to %1: %2 Nothing was written.</source>
+        <translation>les notes n&apos;ont pas pu être exportées vers %1 : %2 Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="63"/>
+        <source>%1: the export never writes there. Please give the name of a text file (or - for standard output).</source>
+        <translation>%1 : l&apos;export n&apos;écrit jamais à cet endroit. Veuillez donner le nom d&apos;un fichier texte (ou - pour la sortie standard).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="70"/>
+        <source>the notes could not be exported to %1: %2</source>
+        <translation>les notes n&apos;ont pas pu être exportées vers %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="84"/>
+        <source>%1 is not a note file name: give NAME.kvx.</source>
+        <translation>%1 n&apos;est pas un nom de fichier de notes : donnez NAME.kvx.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="89"/>
+        <source>the folder %1 does not exist.</source>
+        <translation>le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="105"/>
+        <source>No data found in %1: nothing was made.</source>
+        <translation>Aucune donnée trouvée dans %1 : rien n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="108"/>
+        <source>%1 exists: kavrix-cli import makes a new note file and never overwrites one. Please give another name.</source>
+        <translation>%1 existe déjà : kavrix-cli import crée un nouveau fichier de notes et n&apos;en écrase jamais un. Veuillez donner un autre nom.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="113"/>
+        <source>the note folder %1 exists: kavrix-cli import makes a new note file and never takes over another file&apos;s folder. Please give another name.</source>
+        <translation>le dossier de notes %1 existe déjà : kavrix-cli import crée un nouveau fichier de notes et ne s&apos;approprie jamais le dossier d&apos;un autre fichier. Veuillez donner un autre nom.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="120"/>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 n&apos;a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="123"/>
+        <source>Imported %1 into %2.</source>
+        <translation>Import dans %2 : %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="128"/>
+        <source>%1 lines past the first %2 were left out: a note file holds at most %2 notes.</source>
+        <translation>les lignes au-delà des %2 premières ont été omises (nombre : %1), car un fichier de notes contient au plus %2 notes.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="133"/>
+        <source>%1 had a title longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>pour %1, le titre dépassait la longueur maximale d&apos;une note (%2 caractères) : le texte en trop a été omis.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="138"/>
+        <source>%1 had a body longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>pour %1, le corps dépassait la longueur maximale d&apos;une note (%2 caractères) : le texte en trop a été omis.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="15"/>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="27"/>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="58"/>
+        <source>write error</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="59"/>
+        <source>could not write the output: %1.</source>
+        <translation>impossible d&apos;écrire la sortie : %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="59"/>
+        <source>nothing was merged</source>
+        <translation>rien n&apos;a été fusionné</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="65"/>
+        <source>%1 and %2 are the same file: there is nothing to merge.</source>
+        <translation>%1 et %2 sont le même fichier : il n&apos;y a rien à fusionner.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="88"/>
+        <source>Close it there (or use File &gt; Merge Conflict Copy… in that window) and run the merge again.</source>
+        <translation>Fermez-y le fichier (ou utilisez Fichier &gt; Fusionner la copie de conflit… dans cette fenêtre), puis relancez la fusion.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="130"/>
+        <location filename="../src/cli/merge_command.cpp" line="135"/>
+        <source> Nothing was merged.</source>
+        <translation> Rien n&apos;a été fusionné.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="138"/>
+        <source>Added %1 (%2 already present).</source>
+        <translation>Ajout de %1 (déjà présentes : %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="145"/>
+        <source>%1 added to the category list</source>
+        <translation>ajout de %1 à la liste des catégories</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="146"/>
+        <source>1 category</source>
+        <translation>1 catégorie</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n catégorie</numerusform>
+            <numerusform>%n catégories</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="149"/>
+        <source>%1 copied</source>
+        <translation>copie de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="150"/>
+        <location filename="../src/cli/merge_command.cpp" line="154"/>
+        <source>1 attachment folder</source>
+        <translation>1 dossier de pièces jointes</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="151"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <source>%n attachment folders</source>
+        <translation>
+            <numerusform>%n dossier de pièces jointes</numerusform>
+            <numerusform>%n dossiers de pièces jointes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="153"/>
+        <source>%1 of the file&apos;s own note folder named again</source>
+        <translation>reprise de %1 depuis le dossier de notes du fichier lui-même</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="157"/>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="22"/>
+        <source>%1: an unfinished change is pending; open the file in Kavrix first, which completes or undoes it. %2.</source>
+        <translation>%1 : une modification inachevée est en attente ; ouvrez d&apos;abord le fichier dans Kavrix, qui l&apos;achèvera ou l&apos;annulera. %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="34"/>
+        <source>%1 is open for changes in a Kavrix window or another program, so %2. %3</source>
+        <translation>%1 est ouvert pour modification dans une fenêtre Kavrix ou un autre programme ; %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="39"/>
+        <source>%1 can not be changed, so %2: %3</source>
+        <translation>%1 ne peut pas être modifié ; %2 : %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="44"/>
+        <source>%1 was changed by another program meanwhile, so %2. Please run the command again.</source>
+        <translation>%1 a été modifié entre-temps par un autre programme ; %2. Veuillez relancer la commande.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="59"/>
+        <source>Close it there and run the command again.</source>
+        <translation>Fermez-y le fichier, puis relancez la commande.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="65"/>
+        <source>%1 could not be read: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="24"/>
+        <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
+        <translation>sa taille (%1 octets) n&apos;est pas un multiple de la taille d&apos;une fiche (%2 octets)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="29"/>
+        <source>its header says the last record is %1, but it holds %2</source>
+        <translation>son en-tête indique %1 comme dernière fiche, mais il contient %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="31"/>
+        <source>1 record</source>
+        <translation>1 fiche</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="96"/>
+        <source>Password: </source>
+        <translation>Mot de passe : </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="97"/>
+        <source>standard input is a terminal that can not be read</source>
+        <translation>l&apos;entrée standard est un terminal qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="101"/>
+        <source>standard input holds no line</source>
+        <translation>l&apos;entrée standard ne contient aucune ligne</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="46"/>
+        <source>printing needs the Qt GUI library to be started.</source>
+        <translation>l&apos;impression nécessite que la bibliothèque Qt GUI soit démarrée.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="54"/>
+        <source>%1; choose another name for the PDF file.</source>
+        <translation>%1 ; choisissez un autre nom pour le fichier PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="78"/>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/search_command.cpp" line="29"/>
+        <source>the search key is empty.</source>
+        <translation>le terme de recherche est vide.</translation>
     </message>
 </context>
 </TS>

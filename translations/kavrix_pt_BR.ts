@@ -15,37 +15,6 @@
     </message>
 </context>
 <context>
-    <name>kavrix::MarkupExport</name>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="92"/>
-        <source>Note %1</source>
-        <translation>Nota %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="210"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="257"/>
-        <source>Category: %1</source>
-        <translation>Categoria: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="214"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="263"/>
-        <source>Links</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="230"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="276"/>
-        <source>Files</source>
-        <translation>Arquivos</translation>
-    </message>
-    <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="303"/>
-        <source>No category</source>
-        <translation>Sem categoria</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::AboutWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
@@ -127,7 +96,7 @@
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="303"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
         <source>Memory contents</source>
         <translation>Conteúdo da memória</translation>
     </message>
@@ -223,12 +192,22 @@
         <translation>&amp;Fechar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="302"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <source>Calculation History</source>
+        <translation>Histórico de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
+        <source>System limit exceeded</source>
+        <translation>Limite do sistema excedido</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
         <source>Empty</source>
         <translation>Vazia</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="385"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="399"/>
         <source>Year</source>
         <translation>Ano</translation>
     </message>
@@ -236,7 +215,7 @@
 <context>
     <name>kavrix::CategoryChooser</name>
     <message>
-        <location filename="../src/app/panes/category_chooser.cpp" line="39"/>
+        <location filename="../src/app/panes/category_chooser.cpp" line="43"/>
         <source>Category of this note</source>
         <translation>Categoria desta nota</translation>
     </message>
@@ -1227,7 +1206,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
     </message>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="391"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
         <source>All records are displayed.</source>
         <translation>Todos os registros estão sendo exibidos.</translation>
     </message>
@@ -1257,7 +1236,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation>Aviso! Confirmar exclusão...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="323"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n registro</numerusform>
@@ -1265,7 +1244,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="373"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
     </message>
@@ -1282,8 +1261,8 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
     <message>
         <location filename="../src/app/window/main_window.cpp" line="209"/>
         <location filename="../src/app/window/main_window.cpp" line="213"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="348"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="352"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
         <source>Error</source>
         <translation>Erro</translation>
@@ -1633,6 +1612,37 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/categories/ui/manager_list_model.cpp" line="39"/>
         <source>Index</source>
         <translation>Índice</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MarkupExport</name>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="93"/>
+        <source>Note %1</source>
+        <translation>Nota %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="211"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="261"/>
+        <source>Category: %1</source>
+        <translation>Categoria: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="216"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="268"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="233"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="282"/>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="309"/>
+        <source>No category</source>
+        <translation>Sem categoria</translation>
     </message>
 </context>
 <context>
@@ -2292,6 +2302,722 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendário</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::cli::Texts</name>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="33"/>
+        <source>Password for %1: </source>
+        <translation>Senha de %1: </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="48"/>
+        <location filename="../src/cli/merge_command.cpp" line="39"/>
+        <source>%1 has a password, and the password file %2 could not be read: %3.</source>
+        <translation>%1 tem senha, e não foi possível ler o arquivo de senha %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="57"/>
+        <location filename="../src/cli/merge_command.cpp" line="42"/>
+        <source>%1 has a password: run kavrix-cli from a terminal to enter it, or give it with --password-file PWFILE.</source>
+        <translation>%1 tem senha: execute o kavrix-cli num terminal para digitá-la, ou informe-a com --password-file PWFILE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="63"/>
+        <location filename="../src/cli/merge_command.cpp" line="79"/>
+        <location filename="../src/cli/merge_command.cpp" line="113"/>
+        <source>wrong password for %1.</source>
+        <translation>senha incorreta para %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="77"/>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 está danificado: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="87"/>
+        <source>%1: an unfinished change is pending; it will be completed or undone when the file is next opened in Kavrix.</source>
+        <translation>%1: há uma alteração inacabada pendente; ela será concluída ou desfeita na próxima vez que o arquivo for aberto no Kavrix.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="137"/>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="150"/>
+        <source>add, set: the note&apos;s title</source>
+        <translation>add, set: o título da nota</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="151"/>
+        <source>add, set: the note&apos;s body is the text of BODYFILE
+(- reads it from standard input)</source>
+        <translation>add, set: o texto da nota é o de BODYFILE (com - ele é
+lido da entrada padrão)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="155"/>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="156"/>
+        <source>show the version number and exit</source>
+        <translation>mostra o número da versão e sai</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="161"/>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="194"/>
+        <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
+      program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
+      over as many pages as needed. OUT.pdf is replaced whole, or left as it was
+      when it could not be written; - is standard output.
+</source>
+        <translation>pdf   imprime a nota no número de registro RECORD no arquivo PDF OUT.pdf como o
+      programa a imprime: &quot;Subject:&quot; e o título, uma linha horizontal e o texto
+      inteiro em quantas páginas forem necessárias. OUT.pdf é substituído por
+      inteiro, ou fica como estava se não pôde ser gravado; - é a saída padrão.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="207"/>
+        <source>add   adds a note after the last note of FILE, with the title TITLE, the body
+      read from BODYFILE and the category CAT (each empty when not given), and
+      prints its record number.
+set   changes the note at record number RECORD: its title, body or category,
+      whichever is given; the others stay as they are. Prints RECORD.
+delete deletes the note at record number RECORD; the notes after it move down
+      one record number. Its attachment folder stays in the note folder.
+      merge, add, set and delete each change FILE in one atomic write, and are
+      refused while a Kavrix window has FILE open for changes.
+      A title is one line of at most 60 bytes of UTF-8, a body at most 12000 (a
+      line end counting two); blanks around them are left out, and so is the one
+      line end that ends BODYFILE. A longer text is refused, never cut. BODYFILE
+      is UTF-8 text. With --format, add and set write the note as show does.
+</source>
+        <translation>add   adiciona uma nota após a última nota de FILE, com o título TITLE, o texto
+      lido de BODYFILE e a categoria CAT (cada um vazio se não for informado), e
+      mostra o número de registro dela.
+set   altera a nota no número de registro RECORD: o título, o texto ou a
+      categoria, o que for informado; o resto fica como está. Mostra RECORD.
+delete exclui a nota no número de registro RECORD; as notas seguintes descem um
+      número de registro. A pasta de anexos dela fica na pasta de notas.
+      merge, add, set e delete alteram FILE, cada um numa única gravação
+      atômica, e são recusados enquanto uma janela do Kavrix tiver FILE aberto
+      para alterações.
+      Um título é uma só linha de no máximo 60 bytes de UTF-8; um texto, de no
+      máximo 12000 (cada fim de linha conta dois); os espaços em volta são
+      descartados, assim como o fim de linha que encerra BODYFILE. Um texto mais
+      longo é recusado, nunca cortado. BODYFILE é texto UTF-8. Com --format, add
+      e set escrevem a nota como show faz.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="221"/>
+        <source>FILE is only read, never created; merge, add, set and delete change it, no other
+command does.
+It is damaged when its size is not a whole number of 12400-byte records or its
+header names records it does not hold.
+</source>
+        <translation>FILE só é lido, nunca criado; merge, add, set e delete o alteram, nenhum outro
+comando o faz.
+Ele está danificado quando o tamanho dele não é um número inteiro de registros
+de 12400 bytes ou o cabeçalho dele indica registros que ele não contém.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="226"/>
+        <source>--format tsv writes a header line, then one line per note: record number, title,
+      category and attachment folder (and, for show, the body), tab-separated;
+      a backslash, tab, line feed or carriage return in a field is written as
+      \\, \t, \n or \r.
+--format json writes an array of objects with the keys &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; and &quot;attachment_folder&quot;; show writes one object that also has
+      &quot;body&quot;. Texts are UTF-8; bytes that are not become U+FFFD.
+</source>
+        <translation>--format tsv escreve uma linha de cabeçalho e depois uma linha por nota: número
+      de registro, título, categoria e pasta de anexos (e, com show, o texto),
+      separados por tabulação; uma barra invertida, tabulação, avanço de linha
+      ou retorno de carro num campo é escrito como \\, \t, \n ou \r.
+--format json escreve um array de objetos com as chaves &quot;record&quot;, &quot;title&quot;,
+      &quot;category&quot; e &quot;attachment_folder&quot;; show escreve um único objeto que também
+      tem &quot;body&quot;. Os textos são UTF-8; os bytes que não o são viram U+FFFD.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="145"/>
+        <source>the password of a guarded FILE is the first line of
+PWFILE (- reads it from standard input)</source>
+        <translation>a senha de um FILE protegido é a primeira linha de
+PWFILE (com - ela é lida da entrada padrão)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="147"/>
+        <source>list, search, show, add and set write text (the
+default), tsv or json; export: tab (the default),
+markdown or html</source>
+        <translation>list, search, show, add e set escrevem text (o
+padrão), tsv ou json; export: tab (o padrão), markdown
+ou html</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="153"/>
+        <source>add, set: the note&apos;s category, one of FILE&apos;s
+category list (an empty CAT: none)</source>
+        <translation>add, set: a categoria da nota, uma da lista de
+categorias de FILE (CAT vazio: nenhuma)</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="157"/>
+        <source>ends the options: a FILE or KEY may then begin
+with &apos;-&apos;</source>
+        <translation>encerra as opções: depois, FILE ou KEY podem começar
+com &apos;-&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="172"/>
+        <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
+      record number, a tab, and its title.
+show  prints the note at record number RECORD: its title, category and
+      attachment folder, an empty line, and its body.
+search prints, as list does, the notes that hold KEY in their record number,
+      title, body or category, or in the names of their attached files or their
+      links; letter case is ignored and any part of a word matches.
+</source>
+        <translation>list  mostra uma linha por nota do arquivo de notas FILE, em ordem de título: o
+      número de registro da nota, uma tabulação e o título dela.
+show  mostra a nota no número de registro RECORD: o título, a categoria e a
+      pasta de anexos dela, uma linha vazia e o texto.
+search mostra, como list, as notas que contêm KEY no número de registro, título,
+      texto ou categoria, ou nos nomes dos arquivos anexos ou dos links delas;
+      maiúsculas e minúsculas não são diferenciadas e qualquer parte de uma
+      palavra corresponde.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="180"/>
+        <source>export writes every note of FILE, in title order, into the text file OUT.txt:
+      one line per note, the title, a tab and the body (its line breaks as two
+      blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
+      written whole; - is standard output, and a pipe or device is written
+      through. A note file or a symbolic link to a file is never written over.
+      pdf writes OUT.pdf the same way. With --format markdown or html, export
+      makes the new folder DIR (refused when DIR exists): one page per note
+      with its title, body, category, links and attached files (copied beside
+      it), and index.md or index.html listing the notes by category; DIR
+      appears whole or not at all.
+</source>
+        <translation>export grava todas as notas de FILE, em ordem de título, no arquivo de texto
+      OUT.txt: uma linha por nota, com o título, uma tabulação e o texto (as
+      quebras de linha como dois espaços), terminando em CR LF; UTF-8. OUT.txt é
+      substituído quando o texto estiver gravado por inteiro; - é a saída
+      padrão, e num pipe ou dispositivo a gravação é direta. Um arquivo de notas
+      ou um link simbólico para um arquivo nunca é sobrescrito. pdf grava
+      OUT.pdf da mesma forma. Com --format markdown ou html, export cria a nova
+      pasta DIR (recusado se DIR existir): uma página por nota com título,
+      texto, categoria, links e arquivos anexos (copiados ao lado dela), e um
+      index.md ou index.html que lista as notas por categoria; DIR aparece
+      inteira ou não aparece.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="190"/>
+        <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
+      its category list beside it, from such a text (UTF-8, or Windows-1252;
+      any line ends; an RTF file gives its plain text); TEXT - is standard
+      input. It never overwrites a note file or takes over a note folder.
+</source>
+        <translation>import cria o novo arquivo de notas NEWFILE.kvx e, ao lado dele, a pasta
+      &quot;NEWFILE Library&quot; e a lista de categorias, a partir de um texto assim
+      (UTF-8 ou Windows-1252; qualquer fim de linha; de um arquivo RTF vale o
+      texto simples); TEXT - é a entrada padrão. Nunca sobrescreve um arquivo de
+      notas nem se apropria de uma pasta de notas.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="199"/>
+        <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
+      hold (the same title and body), with its category (added to FILE&apos;s
+      category list when missing there), a copy of its attachment folder and
+      its links, all in one atomic write, and prints &quot;Added N notes (M already
+      present).&quot; It is refused while a Kavrix window has FILE open for changes.
+      OTHER.kvx is only read; a sync program&apos;s conflict copy of FILE is merged
+      back this way.
+</source>
+        <translation>merge adiciona a FILE cada nota do arquivo de notas OTHER.kvx que FILE não
+      contém (com o mesmo título e texto), com a categoria dela (adicionada à
+      lista de categorias de FILE se faltar lá), uma cópia da pasta de anexos e
+      os links dela, tudo numa única gravação atômica, e mostra
+      &quot;Adicionado: N notas (já presentes: M).&quot; É recusado enquanto uma janela do
+      Kavrix tiver FILE aberto para alterações. OTHER.kvx só é lido; assim se
+      mescla de volta em FILE a cópia em conflito de FILE feita por um programa
+      de sincronização.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="234"/>
+        <source>A file with a password shows nothing until the password is given: it is read
+from PWFILE, or else asked for on the terminal. For merge, the first line of
+PWFILE serves both files. With --password-file -, the first line of standard
+input is the password (typed at a terminal, it is not shown); standard input
+then gives no other text.
+Written to a terminal, control characters in the notes show as U+FFFD; written
+to a pipe or file, the notes&apos; bytes are kept as they are.
+</source>
+        <translation>Um arquivo com senha não mostra nada até que a senha seja informada: ela é lida
+de PWFILE ou, caso contrário, pedida no terminal. Com merge, a primeira linha de
+PWFILE serve para os dois arquivos. Com --password-file -, a primeira linha da
+entrada padrão é a senha (digitada num terminal, ela não é exibida); a entrada
+padrão então não fornece nenhum outro texto.
+Na saída para um terminal, os caracteres de controle das notas aparecem como
+U+FFFD; na saída para um pipe ou arquivo, os bytes das notas são mantidos como
+estão.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="241"/>
+        <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
+damaged, 4 no note at that record number, 5 no note holds the search key,
+6 wrong password, 7 the file has a password and none could be asked for,
+8 the new note file, its note folder or the export&apos;s DIR exists,
+9 the text holds no note,
+10 the output (standard output, text, note file or PDF) could not be written,
+11 merge, add, set, delete: a Kavrix window or another program has FILE open for
+   changes, or a change to FILE is unfinished (open it in Kavrix first),
+12 merge, add: FILE can not hold the notes that would be added (at most 32766),
+13 add, set: the title or body is longer than a note holds, the title is not one
+   line, BODYFILE is not UTF-8, or CAT is not in FILE&apos;s category list.
+</source>
+        <translation>Status de saída: 0 sucesso, 1 argumentos errados, 2 arquivo ausente ou
+ilegível, 3 arquivo danificado, 4 nenhuma nota nesse número de
+registro, 5 nenhuma nota contém o termo de pesquisa,
+6 senha incorreta, 7 o arquivo tem senha e não foi possível pedi-la,
+8 o novo arquivo de notas, a pasta de notas dele ou a pasta DIR da exportação já
+   existe,
+9 o texto não contém nenhuma nota,
+10 não foi possível gravar a saída (padrão, texto, arquivo de notas ou PDF),
+11 merge, add, set, delete: uma janela do Kavrix ou outro programa tem FILE
+   aberto para alterações, ou uma alteração em FILE está inacabada (abra-o antes
+   no Kavrix),
+12 merge, add: FILE não comporta as notas que seriam adicionadas (máximo 32766),
+13 add, set: o título ou o texto é mais longo do que uma nota comporta, o título
+   não é uma só linha, BODYFILE não é UTF-8, ou CAT não está na lista de
+   categorias de FILE.
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="286"/>
+        <source>it has no notes</source>
+        <translation>ele não tem notas</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="287"/>
+        <source>its notes are records 2 to %1</source>
+        <translation>as notas dele são os registros de 2 a %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="288"/>
+        <source>%1 has no note at record %2: %3.</source>
+        <translation>%1 não tem nenhuma nota no registro %2: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="338"/>
+        <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
+        <translation>Tente &apos;kavrix-cli --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="374"/>
+        <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
+        <translation>formato de exportação desconhecido &apos;%1&apos;: use tab, markdown ou html.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="381"/>
+        <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
+        <translation>formato desconhecido &apos;%1&apos;: use text, tsv ou json.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="385"/>
+        <source>--format applies to list, search, show, add, set and export only.</source>
+        <translation>--format só se aplica a list, search, show, add, set e export.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="396"/>
+        <source>--title, --body-file and --category apply to add and set only.</source>
+        <translation>--title, --body-file e --category só se aplicam a add e set.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="398"/>
+        <source>add needs the new note&apos;s title: --title TITLE.</source>
+        <translation>add precisa do título da nova nota: --title TITLE.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="401"/>
+        <source>set needs what to change: --title, --body-file or --category.</source>
+        <translation>set precisa saber o que alterar: --title, --body-file ou --category.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="406"/>
+        <source>standard input (-) can give the password or the text, not both.</source>
+        <translation>a entrada padrão (-) pode fornecer a senha ou o texto, não ambos.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="415"/>
+        <source>RECORD must be a record number, not &apos;%1&apos;.</source>
+        <translation>RECORD deve ser um número de registro, não &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="31"/>
+        <location filename="../src/cli/exchange_commands.cpp" line="95"/>
+        <source>%1 could not be read: %2.</source>
+        <translation>não foi possível ler %1: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="35"/>
+        <source>the body in %1 is longer than a note holds (%2 bytes of UTF-8, a line end counting two), so nothing was stored.</source>
+        <translation>%1: o texto é mais longo do que uma nota comporta (%2 bytes de UTF-8, cada fim de linha contando dois), então nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="45"/>
+        <source>%1 is not UTF-8 text, so nothing was stored.</source>
+        <translation>%1 não é texto UTF-8, então nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="63"/>
+        <source>the category list of %1 (%2) could not be read, so the category %3 can not be given; nothing was stored.</source>
+        <translation>não foi possível ler a lista de categorias de %1 (%2), então a categoria %3 não pode ser atribuída; nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="70"/>
+        <source>%1 is not a category of %2, so nothing was stored. Its categories are: %3.</source>
+        <translation>%1 não é uma categoria de %2, então nada foi guardado. As categorias são: %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="86"/>
+        <source>record %1 was written, but could not be read back: %2</source>
+        <translation>o registro %1 foi gravado, mas não foi possível lê-lo de volta: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="105"/>
+        <source>%1 could not be written, so %2: %3</source>
+        <translation>não foi possível gravar %1, então %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="116"/>
+        <source>a title is one line: it may hold no line break, so nothing was stored.</source>
+        <translation>um título é uma só linha: não pode conter quebras de linha, então nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="120"/>
+        <source>the title is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>o título é mais longo do que uma nota comporta (%1 bytes de UTF-8), então nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="134"/>
+        <source>the category is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>a categoria é mais longa do que uma nota comporta (%1 bytes de UTF-8), então nada foi guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="145"/>
+        <source>nothing was added</source>
+        <translation>nada foi adicionado</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <source>%1 holds as many notes as a note file can (%2), so %3.</source>
+        <translation>%1 já contém o máximo de notas que um arquivo de notas comporta (%2), então %3.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="174"/>
+        <source>nothing was changed</source>
+        <translation>nada foi alterado</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="197"/>
+        <source>nothing was deleted</source>
+        <translation>nada foi excluído</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/exchange_commands.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <source>%n notes</source>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="27"/>
+        <source>Exported %1 to %2.</source>
+        <translation>Exportado para %2: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="38"/>
+        <source>%1 exists: the export makes a new folder and never writes into one. Please give another name.</source>
+        <translation>%1 já existe: a exportação cria uma pasta nova e nunca grava numa existente. Informe outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="46"/>
+        <source>the notes could not be exported to %1: %2 Nothing was written.</source>
+        <translation>não foi possível exportar as notas para %1: %2 Nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="63"/>
+        <source>%1: the export never writes there. Please give the name of a text file (or - for standard output).</source>
+        <translation>%1: a exportação nunca grava ali. Informe o nome de um arquivo de texto (ou - para a saída padrão).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="70"/>
+        <source>the notes could not be exported to %1: %2</source>
+        <translation>não foi possível exportar as notas para %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="84"/>
+        <source>%1 is not a note file name: give NAME.kvx.</source>
+        <translation>%1 não é um nome de arquivo de notas: informe NAME.kvx.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="89"/>
+        <source>the folder %1 does not exist.</source>
+        <translation>a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="105"/>
+        <source>No data found in %1: nothing was made.</source>
+        <translation>Nenhum dado encontrado (%1): nada foi criado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="108"/>
+        <source>%1 exists: kavrix-cli import makes a new note file and never overwrites one. Please give another name.</source>
+        <translation>%1 já existe: kavrix-cli import cria um arquivo de notas novo e nunca sobrescreve um existente. Informe outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="113"/>
+        <source>the note folder %1 exists: kavrix-cli import makes a new note file and never takes over another file&apos;s folder. Please give another name.</source>
+        <translation>a pasta de notas %1 já existe: kavrix-cli import cria um arquivo de notas novo e nunca se apropria da pasta de outro arquivo. Informe outro nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="120"/>
+        <source>%1 could not be made: %2</source>
+        <translation>não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="123"/>
+        <source>Imported %1 into %2.</source>
+        <translation>Importado para %2: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="128"/>
+        <source>%1 lines past the first %2 were left out: a note file holds at most %2 notes.</source>
+        <translation>linhas omitidas após as primeiras %2: %1; um arquivo de notas comporta no máximo %2 notas.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="133"/>
+        <source>%1 had a title longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>%1 com título mais longo do que uma nota comporta (%2 caracteres): o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/exchange_commands.cpp" line="138"/>
+        <source>%1 had a body longer than a note holds (%2 characters): the text that did not fit was left out.</source>
+        <translation>%1 com texto mais longo do que uma nota comporta (%2 caracteres): o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="15"/>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/input_file.cpp" line="27"/>
+        <source>%1 is a folder</source>
+        <translation>%1 é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="58"/>
+        <source>write error</source>
+        <translation>erro de gravação</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/main.cpp" line="59"/>
+        <source>could not write the output: %1.</source>
+        <translation>não foi possível escrever a saída: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="59"/>
+        <source>nothing was merged</source>
+        <translation>nada foi mesclado</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="65"/>
+        <source>%1 and %2 are the same file: there is nothing to merge.</source>
+        <translation>%1 e %2 são o mesmo arquivo: não há nada para mesclar.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="88"/>
+        <source>Close it there (or use File &gt; Merge Conflict Copy… in that window) and run the merge again.</source>
+        <translation>Feche-o lá (ou use Arquivo &gt; Mesclar cópia em conflito… naquela janela) e execute a mesclagem novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="130"/>
+        <location filename="../src/cli/merge_command.cpp" line="135"/>
+        <source> Nothing was merged.</source>
+        <translation> Nada foi mesclado.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="138"/>
+        <source>Added %1 (%2 already present).</source>
+        <translation>Adicionado: %1 (já presentes: %2).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="145"/>
+        <source>%1 added to the category list</source>
+        <translation>adicionado à lista de categorias: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="146"/>
+        <source>1 category</source>
+        <translation>1 categoria</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <source>%n categories</source>
+        <translation>
+            <numerusform>%n categoria</numerusform>
+            <numerusform>%n categorias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="149"/>
+        <source>%1 copied</source>
+        <translation>copiado: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="150"/>
+        <location filename="../src/cli/merge_command.cpp" line="154"/>
+        <source>1 attachment folder</source>
+        <translation>1 pasta de anexos</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/merge_command.cpp" line="151"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <source>%n attachment folders</source>
+        <translation>
+            <numerusform>%n pasta de anexos</numerusform>
+            <numerusform>%n pastas de anexos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="153"/>
+        <source>%1 of the file&apos;s own note folder named again</source>
+        <translation>reutilizado da pasta de notas do próprio arquivo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/merge_command.cpp" line="157"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="22"/>
+        <source>%1: an unfinished change is pending; open the file in Kavrix first, which completes or undoes it. %2.</source>
+        <translation>%1: há uma alteração inacabada pendente; abra antes o arquivo no Kavrix, que a concluirá ou desfará. %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="34"/>
+        <source>%1 is open for changes in a Kavrix window or another program, so %2. %3</source>
+        <translation>%1 está aberto para alterações numa janela do Kavrix ou em outro programa, então %2. %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="39"/>
+        <source>%1 can not be changed, so %2: %3</source>
+        <translation>%1 não pode ser alterado, então %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="44"/>
+        <source>%1 was changed by another program meanwhile, so %2. Please run the command again.</source>
+        <translation>%1 foi alterado por outro programa nesse meio-tempo, então %2. Execute o comando novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="59"/>
+        <source>Close it there and run the command again.</source>
+        <translation>Feche-o lá e execute o comando novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="65"/>
+        <source>%1 could not be read: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="24"/>
+        <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
+        <translation>o tamanho dele (%1 bytes) não é um número inteiro de registros de %2 bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="29"/>
+        <source>its header says the last record is %1, but it holds %2</source>
+        <translation>o cabeçalho dele indica que o último registro é o %1, mas ele contém %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_check.cpp" line="31"/>
+        <source>1 record</source>
+        <translation>1 registro</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n registro</numerusform>
+            <numerusform>%n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="96"/>
+        <source>Password: </source>
+        <translation>Senha: </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="97"/>
+        <source>standard input is a terminal that can not be read</source>
+        <translation>a entrada padrão é um terminal que não pode ser lido</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/password_entry.cpp" line="101"/>
+        <source>standard input holds no line</source>
+        <translation>a entrada padrão não contém nenhuma linha</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="46"/>
+        <source>printing needs the Qt GUI library to be started.</source>
+        <translation>a impressão precisa que a biblioteca Qt GUI seja iniciada.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="54"/>
+        <source>%1; choose another name for the PDF file.</source>
+        <translation>%1; escolha outro nome para o arquivo PDF.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation>não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/pdf_command.cpp" line="78"/>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/search_command.cpp" line="29"/>
+        <source>the search key is empty.</source>
+        <translation>o termo de pesquisa está vazio.</translation>
     </message>
 </context>
 </TS>

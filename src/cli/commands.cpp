@@ -129,7 +129,8 @@ QByteArray synopsisText() {
         "kavrix-cli import TEXT NEWFILE.kvx",
         "kavrix-cli pdf FILE RECORD OUT.pdf",
         "kavrix-cli merge FILE OTHER.kvx",
-        "kavrix-cli add FILE --title TITLE [--body-file BODYFILE] [--category CAT]",
+        "kavrix-cli add FILE --title TITLE [--body-file BODYFILE]\n"
+        "               [--category CAT]",
         "kavrix-cli set FILE RECORD [--title TITLE] [--body-file BODYFILE]\n"
         "               [--category CAT]",
         "kavrix-cli delete FILE RECORD",

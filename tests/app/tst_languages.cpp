@@ -322,12 +322,22 @@ class TestLanguages : public QObject {
         {
             WindowFixture fx;
             fx.w.load(QString());
+            fx.w.show();
             fx.w.showRightPane(RightPane::CalcPad);
             auto* history =
                 child<QListView>(child<QWidget>(&fx.w, QStringLiteral("CalcPad")), "List1");
             QVERIFY(history);
             QCOMPARE(history->model()->index(0, 0).data().toString(),
                      QStringLiteral("    ") + translated("kavrix::CalcPad", "Calculation History"));
+            // A failed root shows the limit message, whole or in a tool tip.
+            auto* pad = child<QWidget>(&fx.w, QStringLiteral("CalcPad"));
+            for (const char* key : {"CalcSubstract", "Calc4", "CalcRoot"})
+                child<QAbstractButton>(pad, QString::fromLatin1(key))->click();
+            auto* display = child<QLabel>(pad, QStringLiteral("Label70"));
+            QVERIFY(
+                display->text().startsWith(translated("kavrix::CalcPad", "System limit exceeded")));
+            const QStringList cut = cutTexts(pad, QStringLiteral("tools pad"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }
 
         cli::Session session;

@@ -307,6 +307,10 @@ void CalcPad::refresh() {
         shown = tr("System limit exceeded") + QStringLiteral("   ");
     CalcText1->setText(shown + QLatin1Char(' '));
     Label70->setText(CalcText1->text() + QLatin1Char(' '));
+    // A message longer than the display (another language's words) is told whole on hover.
+    const bool fits = Label70->fontMetrics().horizontalAdvance(Label70->text()) <=
+                      Label70->contentsRect().width();
+    Label70->setToolTip(fits ? QString() : Label70->text());
     // An empty memory shows the word "Empty" after the same blanks as the calculator's text.
     const bool empty = calc_.memoryDisplay() == Calculator::EmptyMemory;
     Label1->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
