@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
         <source>System limit exceeded</source>
-        <translation>Limite système dépassée</translation>
+        <translation>Limite dépassée</translation>
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>

@@ -199,7 +199,7 @@
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
         <source>System limit exceeded</source>
-        <translation>Limite do sistema excedido</translation>
+        <translation>Limite excedido</translation>
     </message>
     <message>
         <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
