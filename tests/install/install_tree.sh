@@ -157,6 +157,13 @@ kavrix_completes="$(bash -c 'source "$1"; COMP_WORDS=(kavrix --v); COMP_CWORD=1;
 [ -z "$(ls -A "$E2E_HOME/Documents")" ] || fail "kavrix --version made a library folder"
 "$P/bin/kavrix-cli" list "$P/share/kavrix/UserFiles/Example.kvx" >/dev/null ||
     fail "the installed kavrix-cli cannot read the example"
+# kavrix-cli finds its translations beside it: German help on a German desktop, English in C.
+help_de="$(LANG=de_DE.UTF-8 LC_ALL= "$P/bin/kavrix-cli" --help)"
+[ "${help_de%%$'\n'*}" = "Aufruf: kavrix-cli list FILE" ] ||
+    fail "the installed kavrix-cli does not speak German: ${help_de%%$'\n'*}"
+help_c="$(LANG=de_DE.UTF-8 LC_ALL=C "$P/bin/kavrix-cli" --help)"
+[ "${help_c%%$'\n'*}" = "Usage: kavrix-cli list FILE" ] ||
+    fail "the installed kavrix-cli is not English in the C locale: ${help_c%%$'\n'*}"
 
 # The installed program copies its example library and shows its help pages.
 start_kavrix
