@@ -1020,6 +1020,792 @@ It is opened read-only, so that nothing in it is changed.</source>
     </message>
 </context>
 <context>
+    <name>kavrix::FileMessages</name>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="81"/>
+        <source>the note has no attachment folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="83"/>
+        <source>the attachment folder %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="85"/>
+        <source>%1 is not a plain file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="89"/>
+        <location filename="../src/store/note_file_health.cpp" line="36"/>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="90"/>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="91"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="95"/>
+        <source>%1: can not replace the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_folder.cpp" line="102"/>
+        <location filename="../src/attachments/attachment_folder.cpp" line="118"/>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_folder.cpp" line="126"/>
+        <source>the note file has no note folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_folder.cpp" line="147"/>
+        <source>every name for a new folder in %1 is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
+        <source>no such note record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
+        <source>record %1 of %2 holds another note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/link_list.cpp" line="99"/>
+        <source>%1: not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/link_list.cpp" line="107"/>
+        <source>the link list is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/link_list.cpp" line="125"/>
+        <source>%1: no link list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/link_list.cpp" line="132"/>
+        <source>no link %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="121"/>
+        <source>The category list is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="168"/>
+        <source>The category list is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="169"/>
+        <source>No such category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="181"/>
+        <location filename="../src/categories/category_file.cpp" line="197"/>
+        <source>The category list has changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="212"/>
+        <location filename="../src/categories/category_file.cpp" line="230"/>
+        <location filename="../src/categories/note_categories.cpp" line="169"/>
+        <source>There is no category list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/note_categories.cpp" line="62"/>
+        <location filename="../src/categories/note_categories.cpp" line="146"/>
+        <location filename="../src/categories/note_categories.cpp" line="171"/>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="180"/>
+        <location filename="../src/exchange/file_merge.cpp" line="183"/>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="187"/>
+        <source>%1 and %2 are the same file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="191"/>
+        <source>Another window or program has %1 open for changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="194"/>
+        <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="214"/>
+        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
+        <source>The file %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="208"/>
+        <source>%1 has a password, which was not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="223"/>
+        <source>%1 was changed outside this window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
+        <source>The file %1 is damaged: its header counts %2 records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="239"/>
+        <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="303"/>
+        <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="313"/>
+        <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="338"/>
+        <location filename="../src/exchange/file_merge.cpp" line="431"/>
+        <source>The merge was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="368"/>
+        <location filename="../src/exchange/merge_source.cpp" line="59"/>
+        <source>The folder %1 could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="373"/>
+        <source>The category list %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="383"/>
+        <source>The category list %1 is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="411"/>
+        <location filename="../src/exchange/file_merge.cpp" line="437"/>
+        <source>The attachment folders could not be copied into %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="419"/>
+        <source>The folder %1 could not be copied: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="450"/>
+        <source>The notes could not be added to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export.cpp" line="43"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="49"/>
+        <location filename="../src/exchange/tab_import.cpp" line="140"/>
+        <location filename="../src/store/durable_copy.cpp" line="51"/>
+        <source>Could not create %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export.cpp" line="52"/>
+        <location filename="../src/exchange/markup_export.cpp" line="118"/>
+        <location filename="../src/exchange/markup_export.cpp" line="189"/>
+        <location filename="../src/exchange/markup_export.cpp" line="194"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="53"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
+        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/output_file.cpp" line="332"/>
+        <location filename="../src/exchange/output_file.cpp" line="342"/>
+        <location filename="../src/exchange/output_file.cpp" line="364"/>
+        <location filename="../src/exchange/tab_import.cpp" line="149"/>
+        <location filename="../src/exchange/tab_import.cpp" line="173"/>
+        <location filename="../src/exchange/tab_import.cpp" line="276"/>
+        <location filename="../src/exchange/tab_import.cpp" line="290"/>
+        <location filename="../src/store/durable_copy.cpp" line="33"/>
+        <location filename="../src/store/durable_copy.cpp" line="77"/>
+        <location filename="../src/store/durable_copy.cpp" line="82"/>
+        <location filename="../src/store/record_batch.cpp" line="354"/>
+        <source>Could not write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export.cpp" line="111"/>
+        <location filename="../src/exchange/tab_import.cpp" line="234"/>
+        <location filename="../src/exchange/tab_import.cpp" line="264"/>
+        <location filename="../src/exchange/tab_import.cpp" line="303"/>
+        <location filename="../src/store/store_paths.cpp" line="87"/>
+        <location filename="../src/store/store_paths.cpp" line="92"/>
+        <source>Could not make the folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export.cpp" line="136"/>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/markup_export.cpp" line="147"/>
+        <location filename="../src/exchange/tab_import.cpp" line="252"/>
+        <source>Could not write in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="69"/>
+        <source>The folder %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="85"/>
+        <source>The attachment folder name &quot;%1&quot; of the note is not a plain folder name, so its attachments were not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="92"/>
+        <source>The attachment folder %1 of the note is missing (or is not a real folder), so its attachments were not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="100"/>
+        <source>No attachment folder could be made in %1, so the note&apos;s attachments were not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="112"/>
+        <source>The note&apos;s attachments could not be copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_source.cpp" line="125"/>
+        <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <source>Could not make a folder in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <source>Could not move the copied folder into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <source>%1 is the note file itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <source>%1 is a note file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <source>%1: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/store/journal_recovery.cpp" line="357"/>
+        <location filename="../src/store/record_file.cpp" line="71"/>
+        <location filename="../src/store/record_file.cpp" line="93"/>
+        <source>Could not open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <source>%1 changed while it was being opened: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="298"/>
+        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <source>%1 is not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <source>%1 changed while it was being written: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <source>%1 was made by another program while the output was written: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/tab_export.cpp" line="17"/>
+        <source>The export was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/durable_copy.cpp" line="41"/>
+        <location filename="../src/store/durable_copy.cpp" line="69"/>
+        <location filename="../src/store/record_batch.cpp" line="315"/>
+        <location filename="../src/store/record_batch.cpp" line="451"/>
+        <location filename="../src/store/record_batch_group.cpp" line="72"/>
+        <source>Could not read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/durable_copy.cpp" line="45"/>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/durable_copy.cpp" line="64"/>
+        <source>Stopped writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="125"/>
+        <location filename="../src/store/journal_recovery.cpp" line="178"/>
+        <location filename="../src/store/journal_recovery.cpp" line="240"/>
+        <location filename="../src/store/journal_recovery.cpp" line="251"/>
+        <location filename="../src/store/journal_recovery.cpp" line="272"/>
+        <location filename="../src/store/journal_recovery.cpp" line="299"/>
+        <source>Could not read the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="143"/>
+        <source>Could not undo an unfinished change of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="168"/>
+        <location filename="../src/store/group_journal.cpp" line="241"/>
+        <location filename="../src/store/record_file.cpp" line="65"/>
+        <location filename="../src/store/record_journal.cpp" line="511"/>
+        <source>Could not sync the folder of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="211"/>
+        <location filename="../src/store/group_journal.cpp" line="223"/>
+        <location filename="../src/store/group_journal.cpp" line="237"/>
+        <location filename="../src/store/record_journal.cpp" line="407"/>
+        <location filename="../src/store/record_journal.cpp" line="416"/>
+        <source>Could not create the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="230"/>
+        <location filename="../src/store/record_journal.cpp" line="426"/>
+        <location filename="../src/store/record_journal.cpp" line="448"/>
+        <location filename="../src/store/record_journal.cpp" line="456"/>
+        <location filename="../src/store/record_journal.cpp" line="462"/>
+        <location filename="../src/store/record_journal.cpp" line="470"/>
+        <location filename="../src/store/record_journal.cpp" line="486"/>
+        <location filename="../src/store/record_journal.cpp" line="488"/>
+        <location filename="../src/store/record_journal.cpp" line="508"/>
+        <source>Could not write the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="249"/>
+        <location filename="../src/store/record_journal.cpp" line="537"/>
+        <source>Could not remove the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/group_journal.cpp" line="260"/>
+        <source>Could not retire the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="151"/>
+        <source>Could not set aside the unfinished change %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="186"/>
+        <source>it was written by an earlier version, which did not record the file&apos;s state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="212"/>
+        <source>the file it was written for is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="218"/>
+        <source>it was written for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="282"/>
+        <source>Could not undo the unfinished change of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="340"/>
+        <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/journal_recovery.cpp" line="365"/>
+        <source>%1 holds an unfinished change that can not be undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file.cpp" line="92"/>
+        <location filename="../src/store/note_file.cpp" line="112"/>
+        <location filename="../src/store/note_file.cpp" line="150"/>
+        <source>Not a note record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file.cpp" line="132"/>
+        <source>Can not delete record %1 of a file whose last record is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file.cpp" line="161"/>
+        <source>No room for another note after record %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="35"/>
+        <source>it is a link to a file that is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="41"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="46"/>
+        <source>it is a pipe (FIFO), not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="47"/>
+        <source>it is a device or other special file, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="54"/>
+        <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_health.cpp" line="65"/>
+        <source>its header says the last record is %1, but it holds %2 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="143"/>
+        <source>%1 is open for changes in another window or program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="153"/>
+        <location filename="../src/store/note_file_lock.cpp" line="167"/>
+        <source>Could not make the lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="176"/>
+        <location filename="../src/store/note_file_lock.cpp" line="182"/>
+        <location filename="../src/store/note_file_lock.cpp" line="201"/>
+        <source>Could not lock %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="190"/>
+        <source>Could not lock %1: its lock file keeps changing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="223"/>
+        <source>Could not lock %1: the file keeps changing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="317"/>
+        <source> Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="335"/>
+        <location filename="../src/store/record_journal.cpp" line="291"/>
+        <source>Could not read the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/note_file_lock.cpp" line="349"/>
+        <source>The new copy is locked by another window or program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="64"/>
+        <source>Could not read back a pending record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="76"/>
+        <source>Could not keep a pending record in a scratch file beside %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="164"/>
+        <location filename="../src/store/record_file.cpp" line="120"/>
+        <location filename="../src/store/record_file.cpp" line="144"/>
+        <source>Could not read record %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="166"/>
+        <location filename="../src/store/record_batch.cpp" line="168"/>
+        <location filename="../src/store/record_batch.cpp" line="173"/>
+        <location filename="../src/store/record_batch.cpp" line="204"/>
+        <location filename="../src/store/record_batch.cpp" line="216"/>
+        <location filename="../src/store/record_file.cpp" line="175"/>
+        <source>Could not write record %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="177"/>
+        <location filename="../src/store/record_batch.cpp" line="357"/>
+        <location filename="../src/store/record_file.cpp" line="181"/>
+        <source>Could not save %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="179"/>
+        <location filename="../src/store/record_file.cpp" line="184"/>
+        <source>Could not save %1: the file was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="228"/>
+        <source>%1 is not open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="232"/>
+        <source>Record numbers start at 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="252"/>
+        <location filename="../src/store/record_batch_group.cpp" line="89"/>
+        <source>Could not read the size of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="258"/>
+        <source>%1 was replaced or removed meanwhile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="284"/>
+        <location filename="../src/store/record_batch.cpp" line="294"/>
+        <source> The file was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="286"/>
+        <location filename="../src/store/record_batch.cpp" line="296"/>
+        <source> The change will be undone when the file is next opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="325"/>
+        <source>Could not make the new copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="344"/>
+        <source>Could not set the mode of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch.cpp" line="368"/>
+        <source>Could not put %1 in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch_group.cpp" line="76"/>
+        <source>%1 is in the group twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch_group.cpp" line="126"/>
+        <source> The files were left as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_batch_group.cpp" line="128"/>
+        <location filename="../src/store/record_batch_group.cpp" line="135"/>
+        <source> The change will be undone when one of the files is next opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_file.cpp" line="113"/>
+        <location filename="../src/store/record_file.cpp" line="134"/>
+        <source>Could not read record %1 of %2: not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_file.cpp" line="121"/>
+        <source>Could not read records %1 to %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_file.cpp" line="159"/>
+        <source>Could not write record %1 of %2: not open for writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_file.cpp" line="223"/>
+        <location filename="../src/store/record_guard.cpp" line="22"/>
+        <source>%1 was changed outside Kavrix. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_io.cpp" line="131"/>
+        <source>%1: not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_io.cpp" line="153"/>
+        <source>Could not lock the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_io.cpp" line="157"/>
+        <source>The file is being changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="285"/>
+        <source>the journal keeps bytes it does not check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="288"/>
+        <source>the journal does not check what the change added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="293"/>
+        <source>it was written for another file (inode %1; the file now has inode %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="298"/>
+        <source>the file is %1 bytes long; the change could have left it %2 to %3 bytes long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="339"/>
+        <source>bytes %1 to %2 of the file are neither as before the change nor as after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="351"/>
+        <source>Could not read the file&apos;s size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="364"/>
+        <source>Could not read the journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="368"/>
+        <source>Could not restore the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="376"/>
+        <source>Could not restore the file&apos;s length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="381"/>
+        <source>Could not sync the restored file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="423"/>
+        <source>Could not read the file of the journal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="460"/>
+        <source>Could not read the records to keep in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/store/record_journal.cpp" line="485"/>
+        <source>Could not read the records to check in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::HelpWindow</name>
     <message>
         <location filename="../src/app/dialogs/help_window.cpp" line="41"/>
@@ -2118,6 +2904,11 @@ Delete it for good? This can not be undone.</source>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kavrix::Prompt</name>
@@ -2309,38 +3100,38 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="137"/>
+        <location filename="../src/cli/commands.cpp" line="138"/>
         <source>Usage:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="150"/>
+        <location filename="../src/cli/commands.cpp" line="151"/>
         <source>add, set: the note&apos;s title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="151"/>
+        <location filename="../src/cli/commands.cpp" line="152"/>
         <source>add, set: the note&apos;s body is the text of BODYFILE
 (- reads it from standard input)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="155"/>
+        <location filename="../src/cli/commands.cpp" line="156"/>
         <source>show this help and exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="156"/>
+        <location filename="../src/cli/commands.cpp" line="157"/>
         <source>show the version number and exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="161"/>
+        <location filename="../src/cli/commands.cpp" line="162"/>
         <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="194"/>
+        <location filename="../src/cli/commands.cpp" line="195"/>
         <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
       program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
       over as many pages as needed. OUT.pdf is replaced whole, or left as it was
@@ -2349,7 +3140,7 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="207"/>
+        <location filename="../src/cli/commands.cpp" line="208"/>
         <source>add   adds a note after the last note of FILE, with the title TITLE, the body
       read from BODYFILE and the category CAT (each empty when not given), and
       prints its record number.
@@ -2367,7 +3158,7 @@ delete deletes the note at record number RECORD; the notes after it move down
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="221"/>
+        <location filename="../src/cli/commands.cpp" line="222"/>
         <source>FILE is only read, never created; merge, add, set and delete change it, no other
 command does.
 It is damaged when its size is not a whole number of 12400-byte records or its
@@ -2376,7 +3167,7 @@ header names records it does not hold.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="226"/>
+        <location filename="../src/cli/commands.cpp" line="227"/>
         <source>--format tsv writes a header line, then one line per note: record number, title,
       category and attachment folder (and, for show, the body), tab-separated;
       a backslash, tab, line feed or carriage return in a field is written as
@@ -2388,32 +3179,32 @@ header names records it does not hold.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="145"/>
+        <location filename="../src/cli/commands.cpp" line="146"/>
         <source>the password of a guarded FILE is the first line of
 PWFILE (- reads it from standard input)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="147"/>
+        <location filename="../src/cli/commands.cpp" line="148"/>
         <source>list, search, show, add and set write text (the
 default), tsv or json; export: tab (the default),
 markdown or html</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="153"/>
+        <location filename="../src/cli/commands.cpp" line="154"/>
         <source>add, set: the note&apos;s category, one of FILE&apos;s
 category list (an empty CAT: none)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="157"/>
+        <location filename="../src/cli/commands.cpp" line="158"/>
         <source>ends the options: a FILE or KEY may then begin
 with &apos;-&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="172"/>
+        <location filename="../src/cli/commands.cpp" line="173"/>
         <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
       record number, a tab, and its title.
 show  prints the note at record number RECORD: its title, category and
@@ -2425,7 +3216,7 @@ search prints, as list does, the notes that hold KEY in their record number,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="180"/>
+        <location filename="../src/cli/commands.cpp" line="181"/>
         <source>export writes every note of FILE, in title order, into the text file OUT.txt:
       one line per note, the title, a tab and the body (its line breaks as two
       blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
@@ -2440,7 +3231,7 @@ search prints, as list does, the notes that hold KEY in their record number,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="190"/>
+        <location filename="../src/cli/commands.cpp" line="191"/>
         <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
       its category list beside it, from such a text (UTF-8, or Windows-1252;
       any line ends; an RTF file gives its plain text); TEXT - is standard
@@ -2449,7 +3240,7 @@ search prints, as list does, the notes that hold KEY in their record number,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="199"/>
+        <location filename="../src/cli/commands.cpp" line="200"/>
         <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
       hold (the same title and body), with its category (added to FILE&apos;s
       category list when missing there), a copy of its attachment folder and
@@ -2461,7 +3252,7 @@ search prints, as list does, the notes that hold KEY in their record number,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="234"/>
+        <location filename="../src/cli/commands.cpp" line="235"/>
         <source>A file with a password shows nothing until the password is given: it is read
 from PWFILE, or else asked for on the terminal. For merge, the first line of
 PWFILE serves both files. With --password-file -, the first line of standard
@@ -2473,7 +3264,7 @@ to a pipe or file, the notes&apos; bytes are kept as they are.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="241"/>
+        <location filename="../src/cli/commands.cpp" line="242"/>
         <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
 damaged, 4 no note at that record number, 5 no note holds the search key,
 6 wrong password, 7 the file has a password and none could be asked for,
@@ -2489,62 +3280,62 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="286"/>
+        <location filename="../src/cli/commands.cpp" line="287"/>
         <source>it has no notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="287"/>
+        <location filename="../src/cli/commands.cpp" line="288"/>
         <source>its notes are records 2 to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="288"/>
+        <location filename="../src/cli/commands.cpp" line="289"/>
         <source>%1 has no note at record %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="338"/>
+        <location filename="../src/cli/commands.cpp" line="339"/>
         <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="374"/>
+        <location filename="../src/cli/commands.cpp" line="375"/>
         <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="381"/>
+        <location filename="../src/cli/commands.cpp" line="382"/>
         <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="385"/>
+        <location filename="../src/cli/commands.cpp" line="386"/>
         <source>--format applies to list, search, show, add, set and export only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="396"/>
+        <location filename="../src/cli/commands.cpp" line="397"/>
         <source>--title, --body-file and --category apply to add and set only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="398"/>
+        <location filename="../src/cli/commands.cpp" line="399"/>
         <source>add needs the new note&apos;s title: --title TITLE.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="401"/>
+        <location filename="../src/cli/commands.cpp" line="402"/>
         <source>set needs what to change: --title, --body-file or --category.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="406"/>
+        <location filename="../src/cli/commands.cpp" line="407"/>
         <source>standard input (-) can give the password or the text, not both.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="415"/>
+        <location filename="../src/cli/commands.cpp" line="416"/>
         <source>RECORD must be a record number, not &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>

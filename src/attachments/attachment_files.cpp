@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "link_list.h"
+#include "store/file_messages.h"
 
 namespace kavrix {
 
@@ -77,21 +78,21 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
         if (error) *error = why;
         return CopyResult::Failed;
     };
-    if (folder.isEmpty()) return fail(QStringLiteral("the note has no attachment folder"));
+    if (folder.isEmpty()) return fail(FileMessages::tr("the note has no attachment folder"));
     if (!isUsableAttachFolder(folder))
-        return fail(QStringLiteral("the attachment folder %1 is missing").arg(folder));
+        return fail(FileMessages::tr("the attachment folder %1 is missing").arg(folder));
     if (!isPlainFileName(name))
-        return fail(QStringLiteral("%1 is not a plain file name").arg(name));
+        return fail(FileMessages::tr("%1 is not a plain file name").arg(name));
     QFile in(source);
     const QFileInfo from(source);
     // What is wrong with the file chosen is said of "it"; the copy's own failures name it.
-    if (!from.exists()) return fail(QStringLiteral("it does not exist"));
-    if (from.isDir()) return fail(QStringLiteral("it is a folder, not a file"));
-    if (!from.isFile()) return fail(QStringLiteral("it is not a regular file"));
+    if (!from.exists()) return fail(FileMessages::tr("it does not exist"));
+    if (from.isDir()) return fail(FileMessages::tr("it is a folder, not a file"));
+    if (!from.isFile()) return fail(FileMessages::tr("it is not a regular file"));
     if (!in.open(QIODevice::ReadOnly)) return fail(in.errorString());
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
-        return fail(target + QStringLiteral(": can not replace the link"));
+        return fail(FileMessages::tr("%1: can not replace the link").arg(target));
     // Written beside the target and renamed over it when complete (and synced).
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))

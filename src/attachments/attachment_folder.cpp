@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "store/codec.h"
+#include "store/file_messages.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
 
@@ -98,7 +99,7 @@ bool makeFolders(const QString& folder, QString* error) {
     const QFileInfo info(path);
     if (info.isDir() && !info.isSymLink()) return true;
     if (info.exists() || info.isSymLink()) {
-        if (error) *error = QStringLiteral("%1 is not a folder").arg(path);
+        if (error) *error = FileMessages::tr("%1 is not a folder").arg(path);
         return false;
     }
     // Each missing folder from the top down, so the reason is the one of the folder that
@@ -114,7 +115,7 @@ bool makeFolders(const QString& folder, QString* error) {
         return false;
     }
     if (QFileInfo(path).isDir()) return true;
-    if (error) *error = QStringLiteral("%1 is not a folder").arg(path);
+    if (error) *error = FileMessages::tr("%1 is not a folder").arg(path);
     return false;
 }
 
@@ -122,7 +123,7 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
                                     const std::function<bool(const QByteArray&)>& taken,
                                     QString* error) {
     if (noteFolder.isEmpty()) {
-        if (error) *error = QStringLiteral("the note file has no note folder");
+        if (error) *error = FileMessages::tr("the note file has no note folder");
         return {};
     }
     if (!makeFolders(noteFolder, error)) return {};
@@ -143,7 +144,7 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
         }
     }
     if (error)
-        *error = QStringLiteral("every name for a new folder in %1 is taken").arg(noteFolder);
+        *error = FileMessages::tr("every name for a new folder in %1 is taken").arg(noteFolder);
     return {};
 }
 
@@ -153,7 +154,7 @@ bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteA
         if (error) *error = why;
         return false;
     };
-    if (record < 2 || record > MaxLastRecord) return fail(QStringLiteral("no such note record"));
+    if (record < 2 || record > MaxLastRecord) return fail(FileMessages::tr("no such note record"));
     RecordFile f(noteFilePath, RecordLength);
     if (!f.open()) return fail(f.errorString());
     if (guard) f.expectIdentity(*guard);
@@ -162,7 +163,7 @@ bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteA
     if (expectedTitle && trimBlanks(readTextField(raw.constData() + noteoff::Title, TitleWidth)) !=
                              trimBlanks(*expectedTitle))
         return fail(
-            QStringLiteral("record %1 of %2 holds another note").arg(record).arg(noteFilePath));
+            FileMessages::tr("record %1 of %2 holds another note").arg(record).arg(noteFilePath));
     writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);
     writeInt16(raw.data() + noteoff::HasAttachFolder, 1);
     if (!f.write(record, raw)) return fail(f.errorString());

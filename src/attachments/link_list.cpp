@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "store/codec.h"
+#include "store/file_messages.h"
 #include "store/record_file.h"
 #include "store/record_guard.h"
 
@@ -94,7 +95,8 @@ bool readLinkRecord(const QString& path, int record, LinkRecord& out) {
 int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString* error,
                FileIdentity* guard, bool* changedOutside) {
     if (changedOutside) *changedOutside = false;
-    if (QFileInfo(path).isSymLink()) return fail(error, path + QStringLiteral(": not a file"));
+    if (QFileInfo(path).isSymLink())
+        return fail(error, FileMessages::tr("%1: not a file").arg(path));
     RecordFile f(path, LinkRecordLength);
     if (!f.open()) return fail(error, f.errorString());
     if (!bindToGuard(f, guard, changedOutside, error)) return 0;
@@ -102,7 +104,7 @@ int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString
     QByteArray head = padded(batch.read(1));
     // A damaged negative count starts the list afresh rather than writing before its start.
     const int count = qMax(0, int(readInt16(head.constData() + linkoff::LinkCount)));
-    if (count >= MaxLinkCount) return fail(error, QStringLiteral("the link list is full"));
+    if (count >= MaxLinkCount) return fail(error, FileMessages::tr("the link list is full"));
     const int n = count + 1;
     writeInt16(head.data() + linkoff::LinkCount, qint16(n));
     batch.write(1, head);
@@ -120,14 +122,14 @@ bool deleteLink(const QString& path, int k, QString* error, FileIdentity* guard,
     if (!fi.isFile() || fi.isSymLink()) {
         // A list that was there when the caller read it is gone.
         if (changedOutside && guard && guard->exists()) *changedOutside = true;
-        return fail(error, path + QStringLiteral(": no link list"));
+        return fail(error, FileMessages::tr("%1: no link list").arg(path));
     }
     RecordFile f(path, LinkRecordLength);
     if (!f.open()) return fail(error, f.errorString());
     if (!bindToGuard(f, guard, changedOutside, error)) return false;
     RecordBatch batch(f);
     const int n = readInt16(padded(batch.read(1)).constData() + linkoff::LinkCount);
-    if (k < 1 || k > n) return fail(error, QStringLiteral("no link %1").arg(k));
+    if (k < 1 || k > n) return fail(error, FileMessages::tr("no link %1").arg(k));
     // Past the end of the file every record reads as zeros, so moving them changes nothing:
     // a damaged count does not make the list grow.
     const int last = qMin(n, f.recordsPresent());

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "store/codec.h"
+#include "store/file_messages.h"
 #include "store/record_file.h"
 #include "store/record_guard.h"
 
@@ -117,7 +118,7 @@ bool appendCategory(const QString& path, const QByteArray& name, qint16& count, 
                     FileIdentity* guard, bool* changedOutside) {
     if (changedOutside) *changedOutside = false;
     if (count < 0 || count >= MaxCategoryCount)
-        return fail(error, QStringLiteral("The category list is full."));
+        return fail(error, FileMessages::tr("The category list is full."));
     RecordFile f(path, CategoryRecordLength);
     if (!f.open()) return fail(error, f.errorString());
     if (!bindToGuard(f, guard, changedOutside, error)) return false;
@@ -164,8 +165,8 @@ bool openForChange(RecordFile& f, int k, int& count, QString* error, const FileI
     QByteArray head;
     if (!f.readRecord(1, head)) return fail(error, f.errorString());
     count = usableCount(readInt16(head.constData() + CategoryCountOffset), f.fileSize());
-    if (count < 1) return fail(error, QStringLiteral("The category list is damaged."));
-    if (k < 2 || k > count) return fail(error, QStringLiteral("No such category."));
+    if (count < 1) return fail(error, FileMessages::tr("The category list is damaged."));
+    if (k < 2 || k > count) return fail(error, FileMessages::tr("No such category."));
     return true;
 }
 
@@ -177,7 +178,7 @@ bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteAr
     int count = 0;
     if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
     if (expectedName && unpackCategoryRecord(f.read(k)).Name != *expectedName)
-        return fail(error, QStringLiteral("The category list has changed."));
+        return fail(error, FileMessages::tr("The category list has changed."));
     shiftNamesUp(batch, k, count);
     QByteArray head = batch.read(1);
     setCount(head, qint16(count - 1));
@@ -193,7 +194,7 @@ bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
     int count = 0;
     if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
     if (unpackCategoryRecord(f.read(k)).Name != expectedName)
-        return fail(error, QStringLiteral("The category list has changed."));
+        return fail(error, FileMessages::tr("The category list has changed."));
     shiftNamesUp(batch, k, count);
     QByteArray last = batch.read(count);
     setCategoryName(last, newName);
@@ -208,7 +209,7 @@ bool removeCategoryRecord(const QString& path, int k, qint16* newCount, QString*
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         // A list that was there when the caller read it is gone.
         if (changedOutside && guard && guard->exists()) *changedOutside = true;
-        return fail(error, QStringLiteral("There is no category list."));
+        return fail(error, FileMessages::tr("There is no category list."));
     }
     RecordFile f(path, CategoryRecordLength);
     RecordBatch batch(f);
@@ -226,7 +227,7 @@ bool moveCategoryToEnd(const QString& path, int k, const QByteArray& expectedNam
     if (changedOutside) *changedOutside = false;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         if (changedOutside && guard && guard->exists()) *changedOutside = true;
-        return fail(error, QStringLiteral("There is no category list."));
+        return fail(error, FileMessages::tr("There is no category list."));
     }
     RecordFile f(path, CategoryRecordLength);
     RecordBatch batch(f);

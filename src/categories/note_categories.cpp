@@ -5,6 +5,7 @@
 
 #include "categories/category_file.h"
 #include "store/codec.h"
+#include "store/file_messages.h"
 #include "store/note_record.h"
 #include "store/record_batch_group.h"
 #include "store/record_file.h"
@@ -58,7 +59,7 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     QList<qint16>* written, FileIdentity* guard) {
     if (written) written->clear();
     if (assignments.isEmpty()) return {};
-    if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
+    if (!QFileInfo(path).isFile()) return failed(FileMessages::tr("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f.errorString());
     const int last = lastNoteRecord(f, lastRecord);
@@ -142,7 +143,7 @@ NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    QList<qint16>* changed, FileIdentity* guard) {
     if (changed) changed->clear();
     if (lastRecord < 2) return {};
-    if (!QFileInfo(path).isFile()) return failed(QStringLiteral("%1 does not exist").arg(path));
+    if (!QFileInfo(path).isFile()) return failed(FileMessages::tr("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f.errorString());
     RecordBatch batch(f);
@@ -165,9 +166,9 @@ CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& 
         return out;
     };
     if (listPath.isEmpty() || !QFileInfo(listPath).isFile())
-        return fail(QStringLiteral("There is no category list."));
+        return fail(FileMessages::tr("There is no category list."));
     if (!QFileInfo(notePath).isFile())
-        return fail(QStringLiteral("%1 does not exist").arg(notePath));
+        return fail(FileMessages::tr("%1 does not exist").arg(notePath));
     RecordFile list(listPath, CategoryRecordLength), notes(notePath, RecordLength);
     RecordBatch listBatch(list), noteBatch(notes);
     QString error;

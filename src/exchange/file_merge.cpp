@@ -16,6 +16,7 @@
 #include "merge_staging.h"
 #include "security/password_hash.h"
 #include "store/codec.h"
+#include "store/file_messages.h"
 #include "store/note_file_lock.h"
 #include "store/note_folder.h"
 #include "store/note_record.h"
@@ -176,47 +177,50 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
     const FileIdentity sourceFile = identityOfTarget(sourcePath);
     if (!sourceFile.exists())
         return refusal(FileMergeStatus::SourceUnreadable,
-                       QStringLiteral("The file %1 does not exist.").arg(sourcePath));
+                       FileMessages::tr("The file %1 does not exist.").arg(sourcePath));
     if (!targetFile.exists())
         return refusal(FileMergeStatus::TargetUnreadable,
-                       QStringLiteral("The file %1 does not exist.").arg(targetPath));
+                       FileMessages::tr("The file %1 does not exist.").arg(targetPath));
     if (targetFile.sameFile(sourceFile))
-        return refusal(FileMergeStatus::SameFile,
-                       QStringLiteral("%1 and %2 are the same file.").arg(targetPath, sourcePath));
+        return refusal(
+            FileMergeStatus::SameFile,
+            FileMessages::tr("%1 and %2 are the same file.").arg(targetPath, sourcePath));
     if (NoteFileLock::isLockedByOther(targetPath))
         return refusal(
             FileMergeStatus::TargetLocked,
-            QStringLiteral("Another window or program has %1 open for changes.").arg(targetPath));
+            FileMessages::tr("Another window or program has %1 open for changes.").arg(targetPath));
     if (present(journalPathFor(sourcePath)))
         return refusal(FileMergeStatus::SourcePending,
-                       QStringLiteral("%1 has a change that was not finished. Open it in Kavrix "
-                                      "first, so that the change is finished or undone.")
+                       FileMessages::tr("%1 has a change that was not finished. Open it in Kavrix "
+                                        "first, so that the change is finished or undone.")
                            .arg(sourcePath));
 
     // The source: its header, then its password.
     MergeSource source;
     QString error;
     if (!openMergeSource(sourcePath, source, &error))
-        return refusal(FileMergeStatus::SourceUnreadable,
-                       QStringLiteral("The file %1 could not be read: %2").arg(sourcePath, error));
+        return refusal(
+            FileMergeStatus::SourceUnreadable,
+            FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath, error));
     if (isPasswordTitle(source.storedPassword) &&
         !(options.passwordGranted && options.passwordGranted(source.storedPassword)))
         return refusal(FileMergeStatus::NeedsPassword,
-                       QStringLiteral("%1 has a password, which was not given.").arg(sourcePath));
+                       FileMessages::tr("%1 has a password, which was not given.").arg(sourcePath));
 
     // The target, as it settles: a merge a crash interrupted is finished first.
     if (!finishInterruptedMerges(targetPath, &error))
-        return refusal(FileMergeStatus::TargetUnreadable,
-                       QStringLiteral("The file %1 could not be read: %2").arg(targetPath, error));
+        return refusal(
+            FileMergeStatus::TargetUnreadable,
+            FileMessages::tr("The file %1 could not be read: %2").arg(targetPath, error));
     RecordFile notes(targetPath, RecordLength);
     if (!notes.open())
         return refusal(FileMergeStatus::TargetUnreadable,
-                       QStringLiteral("The file %1 could not be read: %2")
+                       FileMessages::tr("The file %1 could not be read: %2")
                            .arg(targetPath, notes.errorString()));
     const FileIdentity seen = notes.identity();
     if (options.expectedTarget.exists() && options.expectedTarget != seen)
         return refusal(FileMergeStatus::ChangedOutside,
-                       QStringLiteral("%1 was changed outside this window.").arg(targetPath));
+                       FileMessages::tr("%1 was changed outside this window.").arg(targetPath));
     notes.expectIdentity(seen);
     QByteArray header;
     if (!notes.readRecord(1, header))
@@ -224,7 +228,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
     const qint16 stored = recordNumberOf(header);
     if (stored < 0)
         return refusal(FileMergeStatus::TargetUnreadable,
-                       QStringLiteral("The file %1 is damaged: its header counts %2 records.")
+                       FileMessages::tr("The file %1 is damaged: its header counts %2 records.")
                            .arg(targetPath)
                            .arg(stored));
     // A header never written (0) counts no note yet.
@@ -232,8 +236,8 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
     const int capacity = MaxLastRecord - 1;
     if (last >= MaxLastRecord)
         return refusal(FileMergeStatus::TargetFull,
-                       QStringLiteral("%1 holds as many notes as a note file can (%2), so no "
-                                      "note was added. Please merge into a new file.")
+                       FileMessages::tr("%1 holds as many notes as a note file can (%2), so no "
+                                        "note was added. Please merge into a new file.")
                            .arg(targetPath)
                            .arg(capacity));
     NoteRows held;
@@ -254,7 +258,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
     RecordFile from(sourcePath, RecordLength);
     if (!from.openReadOnly())
         return refusal(FileMergeStatus::SourceUnreadable,
-                       QStringLiteral("The file %1 could not be read: %2")
+                       FileMessages::tr("The file %1 could not be read: %2")
                            .arg(sourcePath, from.errorString()));
     const int sourceNotes = qBound(1, int(source.SourceLastRecord), int(MaxLastRecord)) - 1;
     FileMergeResult r;
@@ -264,10 +268,10 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
     std::vector<FolderCopy> copies;
     QList<QByteArray> newCategories;
     QSet<QByteArray> takenOver;
-    auto folderProblem = [&](const NoteRecord& n, const QString& why) {
-        r.folderProblems << QStringLiteral("The attachment folder \"%1\" of the note \"%2\" %3")
-                                .arg(QString::fromUtf8(n.AttachFolder), QString::fromUtf8(n.Title),
-                                     why);
+    // `sentence` names the folder as %1 and the note as %2.
+    auto folderProblem = [&](const NoteRecord& n, const QString& sentence) {
+        r.folderProblems << sentence.arg(QString::fromUtf8(n.AttachFolder),
+                                         QString::fromUtf8(n.Title));
     };
     const qint64 total = sourceNotes;
     qint16 next = last;
@@ -295,16 +299,20 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             QByteArray name;
             if (n.HasAttachFolder != 0) {
                 if (folderPath.isEmpty() || looksLikeMergeStaging(n.AttachFolder)) {
-                    folderProblem(n, QStringLiteral("is not a plain folder name, so its "
-                                                    "attachments were not copied."));
+                    folderProblem(
+                        n, FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is "
+                                            "not a plain folder name, so its "
+                                            "attachments were not copied."));
                 } else if (sharedFolder && !fresh.isTaken(n.AttachFolder) && !present(folderPath)) {
                     // Not here yet: the sync program may still bring it. The note keeps the
                     // name, under which it shows once it arrives.
                     name = n.AttachFolder;
                     fresh.take(name);
                 } else if (!isUsableAttachFolder(folderPath)) {
-                    folderProblem(n, QStringLiteral("is missing (or is not a real folder), so "
-                                                    "its attachments were not copied."));
+                    folderProblem(
+                        n, FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is "
+                                            "missing (or is not a real folder), so "
+                                            "its attachments were not copied."));
                 } else if (sharedFolder && !named.contains(n.AttachFolder) &&
                            !takenOver.contains(n.AttachFolder)) {
                     name = n.AttachFolder;
@@ -326,15 +334,16 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             noteBatch.write(next, packNoteRecord(n));
         }
         if (options.progress && !options.progress(first - 2 + count, total + qint64(copies.size())))
-            return refusal(FileMergeStatus::Cancelled, QStringLiteral("The merge was cancelled."));
+            return refusal(FileMergeStatus::Cancelled,
+                           FileMessages::tr("The merge was cancelled."));
     }
     from.close();
     if (last + r.added > MaxLastRecord) {
         const int room = MaxLastRecord - last;
         return refusal(FileMergeStatus::TargetFull,
-                       QStringLiteral("%1 holds %2 notes and has room for %3 more, but %4 notes "
-                                      "of %5 are not in it, so none was added (a note file holds "
-                                      "at most %6). Please merge into a new file.")
+                       FileMessages::tr("%1 holds %2 notes and has room for %3 more, but %4 notes "
+                                        "of %5 are not in it, so none was added (a note file holds "
+                                        "at most %6). Please merge into a new file.")
                            .arg(targetPath)
                            .arg(last - 1)
                            .arg(room)
@@ -356,12 +365,12 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         const QString listPath = noteFolder + QStringLiteral("category.log");
         if (!QDir().mkpath(noteFolder))
             return refusal(FileMergeStatus::Failed,
-                           QStringLiteral("The folder %1 could not be made.").arg(noteFolder));
+                           FileMessages::tr("The folder %1 could not be made.").arg(noteFolder));
         categories.emplace(listPath, CategoryRecordLength);
         CategoryList list;
         if (!categories->open() || !readCategories(*categories, list, &error))
             return refusal(FileMergeStatus::Failed,
-                           QStringLiteral("The category list %1 could not be read: %2")
+                           FileMessages::tr("The category list %1 could not be read: %2")
                                .arg(listPath, error.isEmpty() ? categories->errorString() : error));
         categories->expectIdentity(categories->identity());
         QList<QByteArray> missing;
@@ -371,7 +380,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             int count = list.Valid ? int(list.Names.size()) : 1;
             if (count + missing.size() > MaxCategoryCount)
                 return refusal(FileMergeStatus::Failed,
-                               QStringLiteral("The category list %1 is full.").arg(listPath));
+                               FileMessages::tr("The category list %1 is full.").arg(listPath));
             categoryBatch.emplace(*categories);
             for (const QByteArray& c : std::as_const(missing)) {
                 QByteArray rec = categoryBatch->read(++count);
@@ -397,16 +406,17 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         for (const FolderCopy& c : copies) names << c.name;
         if (!QDir().mkpath(noteFolder) ||
             !staging.begin(noteFolder, QFileInfo(targetPath).fileName(), names, &error))
-            return refusal(FileMergeStatus::Failed,
-                           QStringLiteral("The attachment folders could not be copied into %1: %2")
-                               .arg(noteFolder, error));
+            return refusal(
+                FileMergeStatus::Failed,
+                FileMessages::tr("The attachment folders could not be copied into %1: %2")
+                    .arg(noteFolder, error));
         qint64 done = total;
         for (const FolderCopy& c : copies) {
             const QString to = staging.stagedPath(c.name);
             QString copyError;
             if (!QDir().mkdir(to) || !copyFolderContent(c.from, to, &copyError)) {
                 staging.drop(c.name);
-                r.folderProblems << QStringLiteral("The folder %1 could not be copied: %2")
+                r.folderProblems << FileMessages::tr("The folder %1 could not be copied: %2")
                                         .arg(c.from, copyError);
                 QByteArray rec = noteBatch.read(c.record);
                 writePlainField(rec.data() + noteoff::AttachFolder, AttachFolderWidth, {});
@@ -418,13 +428,14 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             if (options.progress && !options.progress(++done, total + qint64(copies.size()))) {
                 staging.abandon();
                 return refusal(FileMergeStatus::Cancelled,
-                               QStringLiteral("The merge was cancelled."));
+                               FileMessages::tr("The merge was cancelled."));
             }
         }
         if (!staging.moveIn(&error))
-            return refusal(FileMergeStatus::Failed,
-                           QStringLiteral("The attachment folders could not be copied into %1: %2")
-                               .arg(noteFolder, error));
+            return refusal(
+                FileMergeStatus::Failed,
+                FileMessages::tr("The attachment folders could not be copied into %1: %2")
+                    .arg(noteFolder, error));
     }
 
     setRecordNumber(header, next);
@@ -436,7 +447,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         staging.abandon();
         const bool outside = notes.changedOutside() || (categories && categories->changedOutside());
         return refusal(outside ? FileMergeStatus::ChangedOutside : FileMergeStatus::Failed,
-                       QStringLiteral("The notes could not be added to %1: %2")
+                       FileMessages::tr("The notes could not be added to %1: %2")
                            .arg(targetPath, group.errorString()));
     }
     if (staging.started()) staging.finish();

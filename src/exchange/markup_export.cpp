@@ -14,6 +14,7 @@
 #include "attachments/attachment_folder.h"
 #include "scratch_files.h"
 #include "store/durable_copy.h"
+#include "store/file_messages.h"
 #include "store/note_folder.h"
 #include "store/work_control.h"
 
@@ -25,11 +26,6 @@ constexpr const char* ExportKind = "export";
 // page (those end in the extension) or of another note's folder (the base names differ).
 const QLatin1String FilesFolderSuffix(" files");
 const QLatin1String IndexName("index");
-
-QString reason(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
-}
 
 struct ScopedFd {
     int fd = -1;
@@ -44,7 +40,7 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error) 
     f.fd = ::open(QFile::encodeName(path).constData(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (f.fd < 0) {
-        *error = reason(QStringLiteral("Could not create"), path);
+        *error = systemFailure(FileMessages::tr("Could not create %1"), path);
         return false;
     }
     const char* p = bytes.constData();
@@ -53,7 +49,7 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error) 
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
-            *error = reason(QStringLiteral("Could not write"), path);
+            *error = systemFailure(FileMessages::tr("Could not write %1"), path);
             return false;
         }
         p += n;
@@ -112,14 +108,14 @@ bool copyAttachedFiles(const QString& attach, const QString& to, QStringList& co
         if (from.isEmpty()) continue;  // not a plain regular file
         if (stopRequested(control)) return false;
         if (copied.isEmpty() && ::mkdir(QFile::encodeName(to).constData(), 0777) != 0) {
-            *error = reason(QStringLiteral("Could not make the folder"), to);
+            *error = systemFailure(FileMessages::tr("Could not make the folder %1"), to);
             return false;
         }
         if (!copyFileSynced(from, to + QLatin1Char('/') + f.Name, error)) return false;
         copied << f.Name;
     }
     if (!copied.isEmpty() && !syncFolder(to)) {
-        *error = reason(QStringLiteral("Could not write"), to);
+        *error = systemFailure(FileMessages::tr("Could not write %1"), to);
         return false;
     }
     return true;
@@ -137,7 +133,7 @@ MarkupExportResult exportMarkupFolder(MarkupFormat format, const QString& target
         return outcome(MarkupExportResult::Exists);
     if (!QFileInfo(parent).isDir())
         return outcome(MarkupExportResult::Failed,
-                       QStringLiteral("The folder %1 does not exist.").arg(parent));
+                       FileMessages::tr("The folder %1 does not exist.").arg(parent));
     // Exports cut short here before (a killed process) go first.
     forEachLeftover(parent, ExportKind, [](const QString& path) {
         if (QFileInfo(path).isDir())
@@ -148,7 +144,7 @@ MarkupExportResult exportMarkupFolder(MarkupFormat format, const QString& target
     ScratchFolder scratch;
     if (!scratch.make(parent))
         return outcome(MarkupExportResult::Failed,
-                       reason(QStringLiteral("Could not write in"), parent));
+                       systemFailure(FileMessages::tr("Could not write in %1"), parent));
     // Messages name the folder the user will look for, not its scratch name.
     const auto fail = [&](QString error) {
         return outcome(MarkupExportResult::Failed, error.replace(scratch.path(), target));
@@ -190,12 +186,12 @@ MarkupExportResult exportMarkupFolder(MarkupFormat format, const QString& target
     if (!writeNewFile(scratch / (IndexName + extension), indexPage(format, heading, notes), &error))
         return fail(error);
     if (!scratch.syncAll() || !syncFolder(scratch.path()))
-        return fail(reason(QStringLiteral("Could not write"), target));
+        return fail(systemFailure(FileMessages::tr("Could not write %1"), target));
     // The last moment a stop leaves nothing: the folder takes its name next.
     if (stopRequested(control)) return stopped();
     if (renameNoReplace(scratch.path(), target) != 0) {
         if (errno == EEXIST) return outcome(MarkupExportResult::Exists);
-        return fail(reason(QStringLiteral("Could not write"), target));
+        return fail(systemFailure(FileMessages::tr("Could not write %1"), target));
     }
     scratch.placed();
     syncFolder(parent);

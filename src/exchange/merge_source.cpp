@@ -7,6 +7,7 @@
 #include "attachments/attachment_files.h"
 #include "attachments/attachment_folder.h"
 #include "store/durable_copy.h"
+#include "store/file_messages.h"
 #include "store/note_folder.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
@@ -55,7 +56,7 @@ bool copyFolderContent(const QString& from, const QString& to, QString* error) {
         const QString target = to + QLatin1Char('/') + src.relativeFilePath(path);
         if (info.isDir()) {
             if (!QDir().mkdir(target)) {
-                *error = QStringLiteral("The folder %1 could not be made.").arg(target);
+                *error = FileMessages::tr("The folder %1 could not be made.").arg(target);
                 return false;
             }
             folders << target;
@@ -65,7 +66,7 @@ bool copyFolderContent(const QString& from, const QString& to, QString* error) {
     }
     for (const QString& f : folders) {
         if (!syncFolder(f)) {
-            *error = QStringLiteral("The folder %1 could not be written.").arg(f);
+            *error = FileMessages::tr("The folder %1 could not be written.").arg(f);
             return false;
         }
     }
@@ -81,14 +82,14 @@ QByteArray copyAttachFolder(const NoteRow& note, const QString& sourceFolder,
     const QString from =
         attachmentFolderPath(sourceFolder, note.HasAttachFolder, note.AttachFolder);
     if (from.isEmpty()) {
-        *problem = QStringLiteral(
+        *problem = FileMessages::tr(
                        "The attachment folder name \"%1\" of the note is not a plain "
                        "folder name, so its attachments were not copied.")
                        .arg(QString::fromUtf8(note.AttachFolder));
         return {};
     }
     if (!isUsableAttachFolder(from)) {
-        *problem = QStringLiteral(
+        *problem = FileMessages::tr(
                        "The attachment folder %1 of the note is missing (or is not a "
                        "real folder), so its attachments were not copied.")
                        .arg(from);
@@ -96,7 +97,7 @@ QByteArray copyAttachFolder(const NoteRow& note, const QString& sourceFolder,
     }
     const QByteArray name = createUniqueAttachFolder(noteFolder, taken);
     if (name.isEmpty()) {
-        *problem = QStringLiteral(
+        *problem = FileMessages::tr(
                        "No attachment folder could be made in %1, so the note's "
                        "attachments were not copied.")
                        .arg(noteFolder);
@@ -108,7 +109,7 @@ QByteArray copyAttachFolder(const NoteRow& note, const QString& sourceFolder,
     QString error;
     if (!copyFolderContent(from, to, &error)) {
         QDir(to).removeRecursively();
-        *problem = QStringLiteral("The note's attachments could not be copied: %1").arg(error);
+        *problem = FileMessages::tr("The note's attachments could not be copied: %1").arg(error);
         return {};
     }
     return name;
@@ -121,7 +122,7 @@ AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder
                               const std::function<bool(const QByteArray&)>& taken) {
     AppendResult result;
     if (lastRecord >= MaxLastRecord) {
-        result.error = QStringLiteral(
+        result.error = FileMessages::tr(
                            "This file holds as many notes as a note file can (%1). "
                            "Please start a new file for further notes.")
                            .arg(MaxLastRecord - 1);

@@ -18,6 +18,7 @@
 #include "store/record_file.h"
 // The numbered disk steps a crash test stops at: the merge's own steps are counted with the
 // record files' steps, so one test walks the whole operation.
+#include "store/file_messages.h"
 #include "store/record_io.h"
 
 namespace kavrix {
@@ -34,11 +35,6 @@ QByteArray thisMachine() {
     return "host:" + QSysInfo::machineHostName().toUtf8().toHex();
 }
 
-QString reasonText(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
 // Writes the list file: its tag, the machine, the note file, then one folder name a line.
 bool writeList(const QString& path, const QString& noteFileName, const QList<QByteArray>& names,
                QString* error) {
@@ -50,11 +46,11 @@ bool writeList(const QString& path, const QString& noteFileName, const QList<QBy
     detail::Fd fd(
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
-        *error = reasonText(QStringLiteral("Could not create"), path);
+        *error = systemFailure(FileMessages::tr("Could not create %1"), path);
         return false;
     }
     if (!detail::pwriteAll(fd.get(), text.constData(), text.size(), 0) || ::fsync(fd.get()) != 0) {
-        *error = reasonText(QStringLiteral("Could not write"), path);
+        *error = systemFailure(FileMessages::tr("Could not write %1"), path);
         return false;
     }
     return true;
@@ -131,7 +127,7 @@ bool MergeStaging::begin(const QString& noteFolder, const QString& noteFileName,
             break;
     }
     if (path_.isEmpty()) {
-        *error = reasonText(QStringLiteral("Could not make a folder in"), noteFolder_);
+        *error = systemFailure(FileMessages::tr("Could not make a folder in %1"), noteFolder_);
         return false;
     }
     fd_ = ::open(QFile::encodeName(path_).constData(),
@@ -139,7 +135,7 @@ bool MergeStaging::begin(const QString& noteFolder, const QString& noteFileName,
     if (fd_ < 0 || !markInUse(fd_) ||
         !writeList(path_ + QLatin1Char('/') + ListName, noteFileName, names, error) ||
         !syncFolder(path_) || !syncFolder(noteFolder_)) {
-        if (error->isEmpty()) *error = reasonText(QStringLiteral("Could not write"), path_);
+        if (error->isEmpty()) *error = systemFailure(FileMessages::tr("Could not write %1"), path_);
         abandon();
         return false;
     }
@@ -161,7 +157,8 @@ bool MergeStaging::moveIn(QString* error) {
         detail::step();
         // Never over an entry that appeared meanwhile (an empty folder would be replaced).
         if (renameNoReplace(stagedPath(name), to) != 0) {
-            *error = reasonText(QStringLiteral("Could not move the copied folder into"), to);
+            *error =
+                systemFailure(FileMessages::tr("Could not move the copied folder into %1"), to);
             abandon();
             return false;
         }
@@ -169,7 +166,7 @@ bool MergeStaging::moveIn(QString* error) {
     }
     detail::step();
     if (!syncFolder(noteFolder_) || !syncFolder(path_)) {
-        *error = reasonText(QStringLiteral("Could not write"), noteFolder_);
+        *error = systemFailure(FileMessages::tr("Could not write %1"), noteFolder_);
         abandon();
         return false;
     }

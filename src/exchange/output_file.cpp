@@ -16,6 +16,7 @@
 #include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
+#include "store/file_messages.h"
 #include "store/note_record.h"
 
 namespace kavrix {
@@ -176,16 +177,16 @@ QString outputRefusalText(OutputRefusal refusal, const QString& target) {
         case OutputRefusal::None:
             break;
         case OutputRefusal::InputFile:
-            return QStringLiteral("%1 is the note file itself").arg(target);
+            return FileMessages::tr("%1 is the note file itself").arg(target);
         case OutputRefusal::NoteFile:
-            return QStringLiteral("%1 is a note file").arg(target);
+            return FileMessages::tr("%1 is a note file").arg(target);
         case OutputRefusal::SymbolicLink:
-            return QStringLiteral(
+            return FileMessages::tr(
                        "%1 is a symbolic link, which is neither replaced nor written "
                        "through to a file")
                 .arg(target);
         case OutputRefusal::Folder:
-            return QStringLiteral("%1 is a folder").arg(target);
+            return FileMessages::tr("%1 is a folder").arg(target);
     }
     return QString();
 }
@@ -213,13 +214,13 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::fail(const QString& what) {
-    error_ = QStringLiteral("%1 %2: %3").arg(what, target_, systemReason(errno));
+    error_ = QStringLiteral("%1: %2").arg(what.arg(target_), systemReason(errno));
     return false;
 }
 
 bool OutputFile::refuse(OutputRefusal r) {
     refusal_ = r;
-    error_ = outputRefusalText(r, target_) + QStringLiteral(": nothing was written.");
+    error_ = FileMessages::tr("%1: nothing was written.").arg(outputRefusalText(r, target_));
     return false;
 }
 
@@ -241,13 +242,13 @@ bool OutputFile::open() {
             // cut or replaced.
             const int fd =
                 ::open(QFile::encodeName(target_).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0) return fail(QStringLiteral("Could not open"));
+            if (fd < 0) return fail(FileMessages::tr("Could not open %1"));
             struct stat now {};
             if (::fstat(fd, &now) != 0 || !sameFile(now, plan.st) || S_ISREG(now.st_mode) ||
                 S_ISDIR(now.st_mode)) {
                 ::close(fd);
                 errno = EAGAIN;
-                error_ = QStringLiteral(
+                error_ = FileMessages::tr(
                              "%1 changed while it was being opened: nothing was "
                              "written.")
                              .arg(target_);
@@ -277,7 +278,7 @@ bool OutputFile::openRegular(bool exists, mode_t mode, uid_t uid, gid_t gid) {
     }
     if (fd_ < 0) {
         scratch_.clear();
-        error_ = QStringLiteral("Could not write %1: %2").arg(target_, systemReason(errno));
+        error_ = FileMessages::tr("Could not write %1: %2").arg(target_, systemReason(errno));
         return false;
     }
     ownsFd_ = true;
@@ -294,7 +295,7 @@ bool OutputFile::openRegular(bool exists, mode_t mode, uid_t uid, gid_t gid) {
 
 bool OutputFile::write(const char* data, qsizetype size) {
     if (fd_ < 0) {
-        if (error_.isEmpty()) error_ = QStringLiteral("%1 is not open.").arg(target_);
+        if (error_.isEmpty()) error_ = FileMessages::tr("%1 is not open.").arg(target_);
         return false;
     }
     std::optional<PipeSignalHeld> held;
@@ -310,7 +311,7 @@ bool OutputFile::write(const char* data, qsizetype size) {
         }
         if (w <= 0) {
             if (w == 0) errno = EIO;
-            return fail(QStringLiteral("Could not write"));
+            return fail(FileMessages::tr("Could not write %1"));
         }
         data += w;
         size -= w;
@@ -320,15 +321,15 @@ bool OutputFile::write(const char* data, qsizetype size) {
 
 bool OutputFile::commit() {
     if (fd_ < 0) {
-        if (error_.isEmpty()) error_ = QStringLiteral("%1 is not open.").arg(target_);
+        if (error_.isEmpty()) error_ = FileMessages::tr("%1 is not open.").arg(target_);
         return false;
     }
     if (through_) {
         bool ok = true;
         if (syncDevice_ && ::fsync(fd_) != 0 && errno != EINVAL)
-            ok = fail(QStringLiteral("Could not write"));
+            ok = fail(FileMessages::tr("Could not write %1"));
         if (ownsFd_ && ::close(fd_) != 0 && errno != EINTR && ok)
-            ok = fail(QStringLiteral("Could not write"));
+            ok = fail(FileMessages::tr("Could not write %1"));
         fd_ = -1;
         return ok;
     }
@@ -338,14 +339,14 @@ bool OutputFile::commit() {
     fd_ = -1;
     if (!synced || !closed) {
         if (!synced) errno = syncError;
-        return fail(QStringLiteral("Could not write"));
+        return fail(FileMessages::tr("Could not write %1"));
     }
     // What stands at the name now is looked at again: a note file or a link that appeared
     // meanwhile is not replaced either.
     const Plan now = planFor(target_, input_);
     if (now.refusal != OutputRefusal::None) return refuse(now.refusal);
     if (now.kind != Plan::Regular) {
-        error_ = QStringLiteral("%1 changed while it was being written: nothing was written.")
+        error_ = FileMessages::tr("%1 changed while it was being written: nothing was written.")
                      .arg(target_);
         return false;
     }
@@ -354,13 +355,13 @@ bool OutputFile::commit() {
                                   : renameNoReplace(scratch_, target_);
     if (renamed != 0) {
         if (errno == EEXIST) {
-            error_ = QStringLiteral(
+            error_ = FileMessages::tr(
                          "%1 was made by another program while the output was "
                          "written: nothing was written.")
                          .arg(target_);
             return false;
         }
-        return fail(QStringLiteral("Could not write"));
+        return fail(FileMessages::tr("Could not write %1"));
     }
     scratch_.clear();
     syncFolder(QFileInfo(target_).absolutePath());

@@ -2,6 +2,7 @@
 
 #include "delimited_text.h"
 #include "output_file.h"
+#include "store/file_messages.h"
 #include "store/work_control.h"
 
 namespace kavrix {
@@ -13,7 +14,7 @@ bool failed(const OutputFile& out, QString* error) {
 }
 
 bool stopped(QString* error) {
-    if (error) *error = QStringLiteral("The export was stopped.");
+    if (error) *error = FileMessages::tr("The export was stopped.");
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
+#include "store/file_messages.h"
 #include "store/note_folder.h"
 #include "store/record_file.h"
 #include "store/work_control.h"
@@ -113,11 +114,6 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
 namespace {
 constexpr const char* ImportKind = "import";
 
-QString reason(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
 bool sameFile(const QString& a, const QString& b) {
     struct stat sa {
     }, sb{};
@@ -141,7 +137,7 @@ bool writeNewNoteFile(const QString& path, const QString& shown, const Delimited
     f.fd = ::open(QFile::encodeName(path).constData(),
                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (f.fd < 0) {
-        *error = reason(QStringLiteral("Could not create"), shown);
+        *error = systemFailure(FileMessages::tr("Could not create %1"), shown);
         return false;
     }
     const auto writeAll = [&](const QByteArray& bytes) {
@@ -150,7 +146,7 @@ bool writeNewNoteFile(const QString& path, const QString& shown, const Delimited
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
                 if (w == 0) errno = EIO;
-                *error = reason(QStringLiteral("Could not write"), shown);
+                *error = systemFailure(FileMessages::tr("Could not write %1"), shown);
                 return false;
             }
             done += w;
@@ -174,7 +170,7 @@ bool writeNewNoteFile(const QString& path, const QString& shown, const Delimited
     }
     if (!writeAll(buffer)) return false;
     if (::fsync(f.fd) != 0) {
-        *error = reason(QStringLiteral("Could not write"), shown);
+        *error = systemFailure(FileMessages::tr("Could not write %1"), shown);
         return false;
     }
     return true;
@@ -235,7 +231,7 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
     if (nameTaken(folder)) return failure(ImportResult::FolderExists);
     if (!QDir().mkpath(dir))
         return failure(ImportResult::Failed,
-                       reason(QStringLiteral("Could not make the folder"), dir));
+                       systemFailure(FileMessages::tr("Could not make the folder %1"), dir));
 
     // Everything is made in a scratch folder beside: the note file and its note folder under
     // their own names. The note file taking its name is the commit; the folder follows it. A
@@ -252,7 +248,8 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
             break;
     }
     if (scratch.isEmpty())
-        return failure(ImportResult::Failed, reason(QStringLiteral("Could not write in"), dir));
+        return failure(ImportResult::Failed,
+                       systemFailure(FileMessages::tr("Could not write in %1"), dir));
     lock.fd = ::open(QFile::encodeName(scratch).constData(),
                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (lock.fd >= 0) markInUse(lock.fd);
@@ -264,7 +261,7 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
         return failure(ImportResult::Failed, error.replace(scratch + QLatin1Char('/'), dir));
     };
     if (::mkdir(QFile::encodeName(scratchFolder).constData(), 0777) != 0)
-        return fail(reason(QStringLiteral("Could not make the folder"), folder));
+        return fail(systemFailure(FileMessages::tr("Could not make the folder %1"), folder));
     qint16 count = 0;
     QString error;
     if (!appendCategory(scratchFolder + QStringLiteral("/category.log"), QByteArray(AllRecordsName),
@@ -276,7 +273,7 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
         return failure(ImportResult::Cancelled);
     }
     if (!syncFolder(scratchFolder) || !syncFolder(scratch))
-        return fail(reason(QStringLiteral("Could not write"), folder));
+        return fail(systemFailure(FileMessages::tr("Could not write %1"), folder));
     // The last moment a stop leaves nothing: the note file takes its name next.
     if (stopRequested(control)) {
         QDir(scratch).removeRecursively();
@@ -290,7 +287,7 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
             QDir(scratch).removeRecursively();
             return failure(ImportResult::FileExists);
         }
-        return fail(reason(QStringLiteral("Could not write"), file));
+        return fail(systemFailure(FileMessages::tr("Could not write %1"), file));
     }
     syncFolder(bare);
     if (renameNoReplace(scratchFolder, folder) != 0) {
@@ -303,7 +300,7 @@ ImportResult createImportedNoteFile(const QString& dirIn, const QString& library
             return failure(ImportResult::FolderExists);
         }
         errno = why;
-        return fail(reason(QStringLiteral("Could not make the folder"), folder));
+        return fail(systemFailure(FileMessages::tr("Could not make the folder %1"), folder));
     }
     syncFolder(bare);
     QDir(scratch).removeRecursively();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_messages.h"
 #include "work_control.h"
 
 namespace kavrix {
@@ -23,17 +24,13 @@ struct Fd {
 int copiesBeforeFaults = 0;
 int copyFaults = 0;
 
-QString reason(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
-}
 }  // namespace
 
 bool copyFileSynced(const QString& from, const QString& to, QString* error, WorkControl* control) {
     if (copyFaults > 0 && copiesBeforeFaults-- <= 0) {
         --copyFaults;
         errno = ENOSPC;
-        *error = reason(QStringLiteral("Could not write"), to);
+        *error = systemFailure(FileMessages::tr("Could not write %1"), to);
         return false;
     }
     Fd in, out;
@@ -41,21 +38,21 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error, Work
         ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (in.fd < 0 || ::fstat(in.fd, &st) != 0) {
-        *error = reason(QStringLiteral("Could not read"), from);
+        *error = systemFailure(FileMessages::tr("Could not read %1"), from);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        *error = QStringLiteral("%1 is not a regular file.").arg(from);
+        *error = FileMessages::tr("%1 is not a regular file.").arg(from);
         return false;
     }
     const QByteArray target = QFile::encodeName(to);
     out.fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (out.fd < 0) {
-        *error = reason(QStringLiteral("Could not create"), to);
+        *error = systemFailure(FileMessages::tr("Could not create %1"), to);
         return false;
     }
     auto fail = [&](const QString& what) {
-        *error = reason(what, to);
+        *error = systemFailure(what, to);
         ::unlink(target.constData());
         return false;
     };
@@ -64,12 +61,12 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error, Work
     for (;;) {
         if (control && !control->progress(copied, st.st_size)) {
             errno = ECANCELED;
-            return fail(QStringLiteral("Stopped writing"));
+            return fail(FileMessages::tr("Stopped writing %1"));
         }
         const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            *error = reason(QStringLiteral("Could not read"), from);
+            *error = systemFailure(FileMessages::tr("Could not read %1"), from);
             ::unlink(target.constData());
             return false;
         }
@@ -77,12 +74,12 @@ bool copyFileSynced(const QString& from, const QString& to, QString* error, Work
         for (ssize_t done = 0; done < n;) {
             const ssize_t w = ::write(out.fd, buffer + done, size_t(n - done));
             if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return fail(QStringLiteral("Could not write"));
+            if (w <= 0) return fail(FileMessages::tr("Could not write %1"));
             done += w;
         }
         copied += n;
     }
-    if (::fsync(out.fd) != 0) return fail(QStringLiteral("Could not write"));
+    if (::fsync(out.fd) != 0) return fail(FileMessages::tr("Could not write %1"));
     return true;
 }
 

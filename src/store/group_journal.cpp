@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "file_messages.h"
 #include "journal_format.h"
 #include "journal_writer.h"
 #include "note_file_lock.h"
@@ -121,7 +122,7 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error,
             return true;
         case Read::Unreadable:
             if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(path));
+                *error = errnoText(FileMessages::tr("Could not read the journal %1").arg(path));
             return false;
         case Read::Valid:
             break;
@@ -138,8 +139,8 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error,
         if (fd.get() < 0 && (notRegular || errno == ENOENT)) continue;
         if (fd.get() < 0) {
             if (error)
-                *error = openFailureText(QStringLiteral("Could not undo an unfinished change of"),
-                                         m, notRegular);
+                *error = openFailureText(
+                    FileMessages::tr("Could not undo an unfinished change of %1"), m, notRegular);
             return false;
         }
         locks.push_back(std::make_unique<ExclusiveLock>(fd.get()));
@@ -163,7 +164,8 @@ bool recoverGroup(const QString& path, const QByteArray& token, QString* error,
     step();
     ::unlink(QFile::encodeName(path).constData());
     if (!syncDirOf(path)) {
-        if (error) *error = errnoText(QStringLiteral("Could not sync the folder of %1").arg(path));
+        if (error)
+            *error = errnoText(FileMessages::tr("Could not sync the folder of %1").arg(path));
         return false;
     }
     for (const QString& j : journals) {
@@ -206,7 +208,7 @@ bool GroupJournal::write(QString* error) {
     // Written unnamed and named once synced, so that a crash never leaves a part of it.
     // Without O_TMPFILE (or /proc), it is written under its name.
     if (!makePrivateFolder(journalFolder(), nullptr))
-        return failed(QStringLiteral("Could not create the journal %1"));
+        return failed(FileMessages::tr("Could not create the journal %1"));
     removeStale(name);
 #ifdef O_TMPFILE
     fd_ = Fd(::open(QFile::encodeName(journalFolder()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC,
@@ -218,25 +220,25 @@ bool GroupJournal::write(QString* error) {
         fd_ = openRegular(plan_.path, O_RDWR | O_CREAT | O_EXCL, 0600, &notRegular);
         if (fd_.get() < 0) {
             if (error)
-                *error = openFailureText(QStringLiteral("Could not create the journal"), plan_.path,
-                                         notRegular);
+                *error = openFailureText(FileMessages::tr("Could not create the journal %1"),
+                                         plan_.path, notRegular);
             return false;
         }
         named_ = true;
     }
     if (!stepWrite(fd_.get(), bytes.constData(), bytes.size(), 0) || !stepSync(fd_.get()))
-        return failed(QStringLiteral("Could not write the journal %1"));
+        return failed(FileMessages::tr("Could not write the journal %1"));
     if (unnamed) {
         step();
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_.get());
         // linkat never follows a link at the new name: an existing name fails it.
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) !=
             0)
-            return failed(QStringLiteral("Could not create the journal %1"));
+            return failed(FileMessages::tr("Could not create the journal %1"));
         named_ = true;
     }
     step();
-    if (!syncDirOf(plan_.path)) return failed(QStringLiteral("Could not sync the folder of %1"));
+    if (!syncDirOf(plan_.path)) return failed(FileMessages::tr("Could not sync the folder of %1"));
     return true;
 }
 
@@ -244,7 +246,7 @@ bool GroupJournal::retire(QString* error) {
     step();
     if (::unlink(QFile::encodeName(plan_.path).constData()) != 0) {
         if (error)
-            *error = errnoText(QStringLiteral("Could not remove the journal %1").arg(plan_.path));
+            *error = errnoText(FileMessages::tr("Could not remove the journal %1").arg(plan_.path));
         return false;
     }
     named_ = false;
@@ -255,7 +257,7 @@ bool GroupJournal::retire(QString* error) {
         if (!stepWrite(fd_.get(), blank.constData(), HeadSize, 0) || !stepSync(fd_.get())) {
             if (error)
                 *error =
-                    errnoText(QStringLiteral("Could not retire the journal %1").arg(plan_.path));
+                    errnoText(FileMessages::tr("Could not retire the journal %1").arg(plan_.path));
             return false;
         }
     }

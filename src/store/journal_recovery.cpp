@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "durable_copy.h"
+#include "file_messages.h"
 #include "journal_file.h"
 #include "journal_format.h"
 #include "journal_writer.h"
@@ -147,7 +148,7 @@ bool setJournalAside(const QString& jpath, const QString& filePath, const QStrin
         if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0) {
             if (error)
                 *error =
-                    errnoText(QStringLiteral("Could not set aside the unfinished change %1 of %2")
+                    errnoText(FileMessages::tr("Could not set aside the unfinished change %1 of %2")
                                   .arg(jpath, filePath));
             return false;
         }
@@ -174,7 +175,7 @@ bool settleLegacyJournal(const QString& path, QString* error, Unapplied* unappli
             return true;
         case LegacyJournal::Unreadable:
             if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(legacy));
+                *error = errnoText(FileMessages::tr("Could not read the journal %1").arg(legacy));
             return false;
         case LegacyJournal::Harmless:
             removeJournal(legacy);
@@ -182,7 +183,7 @@ bool settleLegacyJournal(const QString& path, QString* error, Unapplied* unappli
         case LegacyJournal::Complete:
             break;
     }
-    const QString earlier = QStringLiteral(
+    const QString earlier = FileMessages::tr(
         "it was written by an earlier version, which did not record the file's "
         "state");
     if (!setJournalAside(legacy, path, earlier, unapplied, error)) return false;
@@ -208,13 +209,13 @@ bool settleJournalsOfMissingFile(const QString& path, QString* error, Unapplied*
         return true;
     }
     jfd = Fd();
-    return setJournalAside(jpath, path, QStringLiteral("the file it was written for is gone"),
+    return setJournalAside(jpath, path, FileMessages::tr("the file it was written for is gone"),
                            unapplied, error);
 }
 
 namespace {
 QString anotherPath(const ParsedJournal& j) {
-    return QStringLiteral("it was written for %1").arg(QFile::decodeName(j.filePath));
+    return FileMessages::tr("it was written for %1").arg(QFile::decodeName(j.filePath));
 }
 }  // namespace
 
@@ -236,7 +237,7 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
         if (jfd.get() < 0) {
             if (errno == ENOENT || notRegular) return true;  // none, or not one of ours
             if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
+                *error = errnoText(FileMessages::tr("Could not read the journal %1").arg(jpath));
             return false;
         }
         ParsedJournal j;
@@ -246,7 +247,8 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
                 return true;
             case JournalState::Unreadable:
                 if (error)
-                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
+                    *error =
+                        errnoText(FileMessages::tr("Could not read the journal %1").arg(jpath));
                 return false;
             case JournalState::Complete:
                 break;
@@ -266,7 +268,8 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
                 return true;
             case GroupState::Unreadable:
                 if (error)
-                    *error = errnoText(QStringLiteral("Could not read the journal %1").arg(gpath));
+                    *error =
+                        errnoText(FileMessages::tr("Could not read the journal %1").arg(gpath));
                 return false;
             case GroupState::Pending:
                 break;
@@ -276,7 +279,7 @@ bool recoverWith(int fd, const QString& path, QString* error, Unapplied* unappli
         if (!recoverGroup(gpath, j.token, error, unapplied)) return false;
         if (isRegular(gpath)) return true;  // left for the holder of a member's writer lock
     }
-    if (error) *error = QStringLiteral("Could not undo the unfinished change of %1").arg(path);
+    if (error) *error = FileMessages::tr("Could not undo the unfinished change of %1").arg(path);
     return false;
 }
 
@@ -293,7 +296,7 @@ bool recoverGroupMember(int fd, const QString& path, const QByteArray& token, bo
             return true;
         case JournalState::Unreadable:
             if (error)
-                *error = errnoText(QStringLiteral("Could not read the journal %1").arg(jpath));
+                *error = errnoText(FileMessages::tr("Could not read the journal %1").arg(jpath));
             return false;
         case JournalState::Complete:
             break;
@@ -334,7 +337,7 @@ QString legacyReplacementPathFor(const QString& path) {
 }
 
 QString UnappliedJournal::message() const {
-    return QStringLiteral(
+    return FileMessages::tr(
                "An unfinished change of %1 was found that does not belong to the "
                "file as it is now; it was set aside as %2. The file was left as it is.")
         .arg(file, setAsideAs);
@@ -351,7 +354,7 @@ bool recoverRecordFile(const QString& path, QString* error) {
         return recoverWith(fd.get(), path, error, nullptr);
     }
     if (notRegular) {
-        if (error) *error = openFailureText(QStringLiteral("Could not open"), path, true);
+        if (error) *error = openFailureText(FileMessages::tr("Could not open %1"), path, true);
         return false;
     }
     const int openErrno = errno;
@@ -359,7 +362,7 @@ bool recoverRecordFile(const QString& path, QString* error) {
     errno = openErrno;
     if (error)
         *error = errnoText(
-            QStringLiteral("%1 holds an unfinished change that can not be undone").arg(path));
+            FileMessages::tr("%1 holds an unfinished change that can not be undone").arg(path));
     return false;
 }
 

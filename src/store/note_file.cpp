@@ -1,6 +1,7 @@
 #include "note_file.h"
 
 #include "codec.h"
+#include "file_messages.h"
 #include "record_file.h"
 
 namespace kavrix {
@@ -88,7 +89,7 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
 NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category,
                               FileIdentity* guard) {
     if (record < 2)
-        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
+        return NoteFileResult::failure(FileMessages::tr("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f);
     NoteRecord n;
@@ -108,7 +109,7 @@ NoteFileResult saveNoteFields(const QString& path, qint16 lastRecord, qint16 rec
                               const QByteArray* title, const QByteArray* body,
                               const QByteArray* category, FileIdentity* guard) {
     if (record < 2)
-        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
+        return NoteFileResult::failure(FileMessages::tr("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
     QByteArray h, r;
     if (!openGuarded(f, guard) || !f.readRecord(1, h) || !f.readRecord(record, r)) return failed(f);
@@ -128,7 +129,7 @@ NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d
                                 FileIdentity* guard) {
     if (d < 2 || d > lastRecord)
         return NoteFileResult::failure(
-            QStringLiteral("Can not delete record %1 of a file whose last record is %2")
+            FileMessages::tr("Can not delete record %1 of a file whose last record is %2")
                 .arg(d)
                 .arg(lastRecord));
     RecordFile f(path, RecordLength);
@@ -146,7 +147,7 @@ NoteFileResult deleteNoteRecord(const QString& path, qint16 lastRecord, qint16 d
 
 NoteFileResult readNoteRecordBytes(const QString& path, qint16 record, QByteArray& raw) {
     if (record < 2)
-        return NoteFileResult::failure(QStringLiteral("Not a note record: %1").arg(record));
+        return NoteFileResult::failure(FileMessages::tr("Not a note record: %1").arg(record));
     RecordFile f(path, RecordLength);
     if (!f.open() || !f.readRecord(record, raw)) return failed(f);
     raw = raw.leftJustified(RecordLength, '\0', true);
@@ -157,7 +158,7 @@ NoteFileResult appendNoteRecord(const QString& path, qint16 lastRecord, const QB
                                 FileIdentity* guard) {
     if (lastRecord < 1 || lastRecord >= MaxLastRecord)
         return NoteFileResult::failure(
-            QStringLiteral("No room for another note after record %1").arg(lastRecord));
+            FileMessages::tr("No room for another note after record %1").arg(lastRecord));
     const qint16 record = qint16(lastRecord + 1);
     RecordFile f(path, RecordLength);
     QByteArray h;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_messages.h"
 #include "note_record.h"
 #include "record_io.h"
 
@@ -31,25 +32,27 @@ NoteFileDiagnosis diagnoseNoteFile(const QString& path) {
             struct stat link {};
             if (::lstat(name.constData(), &link) == 0)
                 return diagnosis(Health::NotRegular,
-                                 QStringLiteral("it is a link to a file that is not there"));
-            return diagnosis(Health::Missing, QStringLiteral("it does not exist"));
+                                 FileMessages::tr("it is a link to a file that is not there"));
+            return diagnosis(Health::Missing, FileMessages::tr("it does not exist"));
         }
         return diagnosis(Health::Unreadable, systemReason());
     }
-    if (S_ISDIR(st.st_mode)) return diagnosis(Health::NotRegular, QStringLiteral("it is a folder"));
+    if (S_ISDIR(st.st_mode))
+        return diagnosis(Health::NotRegular, FileMessages::tr("it is a folder"));
     if (!S_ISREG(st.st_mode))
-        return diagnosis(Health::NotRegular,
-                         S_ISFIFO(st.st_mode)
-                             ? QStringLiteral("it is a pipe (FIFO), not a file")
-                             : QStringLiteral("it is a device or other special file, not a file"));
+        return diagnosis(
+            Health::NotRegular,
+            S_ISFIFO(st.st_mode)
+                ? FileMessages::tr("it is a pipe (FIFO), not a file")
+                : FileMessages::tr("it is a device or other special file, not a file"));
     Fd fd(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return diagnosis(Health::Unreadable, systemReason());
     const qint64 size = qint64(st.st_size);
     if (size == 0) return {};  // made but never written: opens as one empty note
     if (size % RecordLength != 0)
         return diagnosis(Health::Damaged,
-                         QStringLiteral("its size (%1 bytes) is not a whole number of "
-                                        "%2-byte records")
+                         FileMessages::tr("its size (%1 bytes) is not a whole number of "
+                                          "%2-byte records")
                              .arg(size)
                              .arg(RecordLength));
     QByteArray header;
@@ -59,8 +62,8 @@ NoteFileDiagnosis diagnoseNoteFile(const QString& path) {
     const qint64 records = size / RecordLength;
     if (count < 0 || count > records)
         return diagnosis(Health::Damaged,
-                         QStringLiteral("its header says the last record is %1, but it holds %2 "
-                                        "records")
+                         FileMessages::tr("its header says the last record is %1, but it holds %2 "
+                                          "records")
                              .arg(count)
                              .arg(records));
     return {};

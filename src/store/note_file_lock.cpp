@@ -29,6 +29,7 @@
 #include <set>
 #include <utility>
 
+#include "file_messages.h"
 #include "record_io.h"
 #include "store_paths.h"
 
@@ -139,7 +140,7 @@ void letGo(HeldLock& lock) {
 }
 
 QString heldElsewhere(const QString& path) {
-    return QStringLiteral("%1 is open for changes in another window or program.").arg(path);
+    return FileMessages::tr("%1 is open for changes in another window or program.").arg(path);
 }
 
 enum class Take { Taken, HeldElsewhere, Failed };
@@ -148,7 +149,8 @@ enum class Take { Taken, HeldElsewhere, Failed };
 Take takeLockFile(HeldLock& out, QString* error) {
     if (!makePrivateFolder(lockFolder(), nullptr)) {
         if (error)
-            *error = errnoText(QStringLiteral("Could not make the lock file %1").arg(out.lockPath));
+            *error =
+                errnoText(FileMessages::tr("Could not make the lock file %1").arg(out.lockPath));
         return Take::Failed;
     }
     // A few rounds: a holder that lets go removes the file, and the lock taken on a file
@@ -162,7 +164,7 @@ Take takeLockFile(HeldLock& out, QString* error) {
         }
         if (fd.get() < 0) {
             if (error)
-                *error = openFailureText(QStringLiteral("Could not make the lock file"),
+                *error = openFailureText(FileMessages::tr("Could not make the lock file %1"),
                                          out.lockPath, false);
             return Take::Failed;
         }
@@ -171,13 +173,13 @@ Take takeLockFile(HeldLock& out, QString* error) {
             // Without locks (some network file systems) there is nothing to hold.
             if (errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
                 if (error)
-                    *error = errnoText(QStringLiteral("Could not lock %1").arg(out.lockPath));
+                    *error = errnoText(FileMessages::tr("Could not lock %1").arg(out.lockPath));
                 return Take::Failed;
             }
         }
         if (!stillNamed(fd.get(), out.lockPath)) continue;
         if (!idOfFd(fd.get(), out.lockFile)) {
-            if (error) *error = errnoText(QStringLiteral("Could not lock %1").arg(out.lockPath));
+            if (error) *error = errnoText(FileMessages::tr("Could not lock %1").arg(out.lockPath));
             return Take::Failed;
         }
         out.fd = fd.release();
@@ -185,7 +187,7 @@ Take takeLockFile(HeldLock& out, QString* error) {
     }
     if (error)
         *error =
-            QStringLiteral("Could not lock %1: its lock file keeps changing").arg(out.lockPath);
+            FileMessages::tr("Could not lock %1: its lock file keeps changing").arg(out.lockPath);
     return Take::Failed;
 }
 
@@ -196,7 +198,7 @@ Take takeFor(const QString& path, std::unique_ptr<HeldLock>& out, QString* error
         auto lock = std::make_unique<HeldLock>();
         const bool exists = idOfPath(path, lock->note);
         if (!exists && errno != ENOENT) {
-            if (error) *error = errnoText(QStringLiteral("Could not lock %1").arg(path));
+            if (error) *error = errnoText(FileMessages::tr("Could not lock %1").arg(path));
             return Take::Failed;
         }
         if (exists) {
@@ -218,7 +220,7 @@ Take takeFor(const QString& path, std::unique_ptr<HeldLock>& out, QString* error
         }
         letGo(*lock);  // the file was made or replaced meanwhile
     }
-    if (error) *error = QStringLiteral("Could not lock %1: the file keeps changing").arg(path);
+    if (error) *error = FileMessages::tr("Could not lock %1: the file keeps changing").arg(path);
     return Take::Failed;
 }
 
@@ -312,7 +314,7 @@ namespace detail {
 bool mayWrite(int fd, const QString& path, QString* error) {
     FileId note;
     if (!idOfFd(fd, note) || holderOf(lockFileOf(note)) != Holder::Other) return true;
-    if (error) *error = heldElsewhere(path) + QStringLiteral(" Nothing was written.");
+    if (error) *error = heldElsewhere(path) + FileMessages::tr(" Nothing was written.");
     return false;
 }
 
@@ -330,7 +332,7 @@ LockMove::~LockMove() {
 bool LockMove::prepare(int oldFd, int newFd, QString* error) {
     FileId oldNote, newNote;
     if (!idOfFd(oldFd, oldNote) || !idOfFd(newFd, newNote)) {
-        if (error) *error = errnoText(QStringLiteral("Could not read the file"));
+        if (error) *error = errnoText(FileMessages::tr("Could not read the file"));
         return false;
     }
     {
@@ -344,7 +346,7 @@ bool LockMove::prepare(int oldFd, int newFd, QString* error) {
     next->lockPath = lockFileOf(newNote);
     const Take t = takeLockFile(*next, error);
     if (t == Take::HeldElsewhere && error)
-        *error = QStringLiteral("The new copy is locked by another window or program.");
+        *error = FileMessages::tr("The new copy is locked by another window or program.");
     if (t != Take::Taken) return false;
     // This process's own writes to the new file pass from the moment it has its name.
     std::lock_guard<std::mutex> guard(heldMutex);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <utility>
 
+#include "file_messages.h"
 #include "journal_writer.h"
 #include "note_file_lock.h"
 #include "record_file.h"
@@ -60,7 +61,7 @@ bool RecordBatch::pendingRecord(const Pending& p, QByteArray& out) {
     }
     out = QByteArray(file_.recordLength(), '\0');
     if (preadAll(scratch_, out.data(), out.size(), p.spilledAt)) return true;
-    error_ = errnoText(QStringLiteral("Could not read back a pending record"));
+    error_ = errnoText(FileMessages::tr("Could not read back a pending record"));
     lost_ = true;
     return false;
 }
@@ -72,8 +73,8 @@ bool RecordBatch::spill(Pending& p, const QByteArray& record) {
         scratchSize_ += record.size();
     }
     if (scratch_ < 0 || !pwriteAll(scratch_, record.constData(), record.size(), p.spilledAt)) {
-        error_ = errnoText(QStringLiteral("Could not keep a pending record in a scratch file "
-                                          "beside %1")
+        error_ = errnoText(FileMessages::tr("Could not keep a pending record in a scratch file "
+                                            "beside %1")
                                .arg(file_.path()));
         lost_ = true;
         return false;
@@ -160,22 +161,22 @@ bool RecordBatch::apply() {
     for (int n = shifts() ? shiftFirst_ : 1; shifts() && n <= shiftLast_; n += ChunkRecords) {
         const int count = std::min(ChunkRecords, shiftLast_ - n + 1);
         if (!readRecords(fd, len, n + 1, count, buf))
-            return file_.fail(QStringLiteral("Could not read record %1 of").arg(n + 1));
+            return file_.fail(FileMessages::tr("Could not read record %1 of %2").arg(n + 1));
         if (!overlay(buf.data(), buf.size(), qint64(n - 1) * len))
-            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+            return file_.fail(FileMessages::tr("Could not write record %1 of %2").arg(n));
         if (!stepWrite(fd, buf.constData(), buf.size(), qint64(n - 1) * len))
-            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+            return file_.fail(FileMessages::tr("Could not write record %1 of %2").arg(n));
     }
     for (const auto& [n, p] : pending_) {
         if (shifts() && n >= shiftFirst_ && n <= shiftLast_) continue;  // written with the shift
         if (!pendingRecord(p, rec) || !stepWrite(fd, rec.constData(), len, qint64(n - 1) * len))
-            return file_.fail(QStringLiteral("Could not write record %1 of").arg(n));
+            return file_.fail(FileMessages::tr("Could not write record %1 of %2").arg(n));
     }
     if (!writePatches(fd)) return false;
     step();
-    if (!syncData(fd)) return file_.fail(QStringLiteral("Could not save"));
+    if (!syncData(fd)) return file_.fail(FileMessages::tr("Could not save %1"));
     if (!stillLinked(fd)) {
-        file_.error_ = QStringLiteral("Could not save %1: the file was removed").arg(file_.path_);
+        file_.error_ = FileMessages::tr("Could not save %1: the file was removed").arg(file_.path_);
         return false;
     }
     return true;
@@ -200,7 +201,7 @@ bool RecordBatch::writePatches(int fd) {
         if (stop == std::next(it)) {
             if (!stepWrite(fd, it->second.constData(), it->second.size(), it->first))
                 return file_.fail(
-                    QStringLiteral("Could not write record %1 of").arg(it->first / len + 1));
+                    FileMessages::tr("Could not write record %1 of %2").arg(it->first / len + 1));
             it = stop;
             continue;
         }
@@ -211,7 +212,8 @@ bool RecordBatch::writePatches(int fd) {
             buf.resize(b - a);
             if (!preadAll(fd, buf.data(), buf.size(), a) || !overlay(buf.data(), buf.size(), a) ||
                 !stepWrite(fd, buf.constData(), buf.size(), a))
-                return file_.fail(QStringLiteral("Could not write record %1 of").arg(a / len + 1));
+                return file_.fail(
+                    FileMessages::tr("Could not write record %1 of %2").arg(a / len + 1));
             a = b;
         }
         it = stop;
@@ -223,11 +225,11 @@ bool RecordBatch::ready() {
     if (lost_) return false;  // error_ says which pending write was lost
     error_.clear();
     if (!file_.isOpen() || file_.isReadOnly()) {
-        error_ = QStringLiteral("%1 is not open for writing").arg(file_.path());
+        error_ = FileMessages::tr("%1 is not open for writing").arg(file_.path());
         return false;
     }
     if (!pending_.empty() && pending_.begin()->first < 1) {
-        error_ = QStringLiteral("Record numbers start at 1");
+        error_ = FileMessages::tr("Record numbers start at 1");
         return false;
     }
     return true;
@@ -247,13 +249,13 @@ bool RecordBatch::commit() {
     }
     const qint64 originalSize = sizeOf(fd);
     if (originalSize < 0) {
-        error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(file_.path()));
+        error_ = errnoText(FileMessages::tr("Could not read the size of %1").arg(file_.path()));
         return false;
     }
     // A batch of another process may have replaced the file by a new one since it was opened:
     // a journal of the old one must not be left beside the new one.
     if (!stillLinked(fd)) {
-        error_ = QStringLiteral("%1 was replaced or removed meanwhile").arg(file_.path());
+        error_ = FileMessages::tr("%1 was replaced or removed meanwhile").arg(file_.path());
         return false;
     }
     // A file with other names (hard links) is changed in place: a new file would take the
@@ -279,9 +281,9 @@ bool RecordBatch::commit() {
         error_ = file_.errorString();
         QString undoError;
         if (journal.rollBack(fd, &undoError))
-            error_ += QStringLiteral(" The file was left as it was.");
+            error_ += FileMessages::tr(" The file was left as it was.");
         else
-            error_ += QStringLiteral(" The change will be undone when the file is next opened.");
+            error_ += FileMessages::tr(" The change will be undone when the file is next opened.");
         return false;
     }
     if (!journal.retire(&error_)) {
@@ -289,9 +291,9 @@ bool RecordBatch::commit() {
         // so that a failure means the file is as it was.
         QString undoError;
         if (journal.rollBack(fd, &undoError))
-            error_ += QStringLiteral(" The file was left as it was.");
+            error_ += FileMessages::tr(" The file was left as it was.");
         else
-            error_ += QStringLiteral(" The change will be undone when the file is next opened.");
+            error_ += FileMessages::tr(" The change will be undone when the file is next opened.");
         return false;
     }
     clear();
@@ -310,7 +312,7 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     const QByteArray copyName = QFile::encodeName(copyPath);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
+        error_ = errnoText(FileMessages::tr("Could not read %1").arg(file_.path()));
         return false;
     }
     const qint64 newSize = sizeAfter(originalSize);
@@ -320,8 +322,8 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     bool notRegular = false;
     Fd out = openRegular(copyPath, O_RDWR | O_CREAT | O_EXCL, st.st_mode & 07777, &notRegular);
     if (out.get() < 0) {
-        error_ =
-            openFailureText(QStringLiteral("Could not make the new copy"), copyPath, notRegular);
+        error_ = openFailureText(FileMessages::tr("Could not make the new copy %1"), copyPath,
+                                 notRegular);
         return false;
     }
     const auto failCopy = [&](const QString& what) {
@@ -339,7 +341,7 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
         // Neither: the new file is this user's, in this user's group.
     }
     if (::fchmod(out.get(), st.st_mode & 07777) != 0)
-        return failCopy(QStringLiteral("Could not set the mode of %1"));
+        return failCopy(FileMessages::tr("Could not set the mode of %1"));
 
     QByteArray buf;
     for (qint64 at = 0; at < newSize;) {
@@ -349,10 +351,10 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
             return false;
         }
         if (!stepWrite(out.get(), buf.constData(), n, at))
-            return failCopy(QStringLiteral("Could not write %1"));
+            return failCopy(FileMessages::tr("Could not write %1"));
         at += n;
     }
-    if (!stepSync(out.get())) return failCopy(QStringLiteral("Could not save %1"));
+    if (!stepSync(out.get())) return failCopy(FileMessages::tr("Could not save %1"));
 
     // The new file is whole on disk: it takes the old one's place in one step, and the writer
     // lock goes with it (taken on the new file first, so that nobody else can take it).
@@ -363,7 +365,7 @@ bool RecordBatch::commitByCopy(int fd, qint64 originalSize, bool* outOfRoom) {
     }
     step();
     if (::rename(copyName.constData(), QFile::encodeName(file_.path()).constData()) != 0)
-        return failCopy(QStringLiteral("Could not put %1 in place"));
+        return failCopy(FileMessages::tr("Could not put %1 in place"));
     lockMove.commit();
     // Every later open sees the new file; the folder's sync makes that last across a power
     // cut (some file systems can not sync a folder, and order their metadata anyway).
@@ -446,7 +448,7 @@ bool RecordBatch::newBytes(int fd, qint64 start, qint64 end, QByteArray& out) {
         char* to = out.data() + (pos - start);
         const qint64 got = readAt(fd, to, stop - pos, shifted ? pos + len : pos);
         if (got < 0) {
-            error_ = errnoText(QStringLiteral("Could not read %1").arg(file_.path()));
+            error_ = errnoText(FileMessages::tr("Could not read %1").arg(file_.path()));
             return false;
         }
         std::memset(to + got, 0, size_t(stop - pos - got));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "file_messages.h"
 #include "journal_writer.h"
 #include "note_file_lock.h"
 #include "record_file.h"
@@ -68,11 +69,11 @@ bool RecordBatchGroup::commit() {
     for (Member& m : members) {
         struct stat st {};
         if (::fstat(m.fd, &st) != 0) {
-            error_ = errnoText(QStringLiteral("Could not read %1").arg(m.path));
+            error_ = errnoText(FileMessages::tr("Could not read %1").arg(m.path));
             return false;
         }
         if (std::find(ids.begin(), ids.end(), std::make_pair(st.st_dev, st.st_ino)) != ids.end()) {
-            error_ = QStringLiteral("%1 is in the group twice").arg(m.path);
+            error_ = FileMessages::tr("%1 is in the group twice").arg(m.path);
             return false;
         }
         ids.emplace_back(st.st_dev, st.st_ino);
@@ -85,7 +86,7 @@ bool RecordBatchGroup::commit() {
         }
         m.originalSize = sizeOf(m.fd);  // as it is under the lock
         if (m.originalSize < 0) {
-            error_ = errnoText(QStringLiteral("Could not read the size of %1").arg(m.path));
+            error_ = errnoText(FileMessages::tr("Could not read the size of %1").arg(m.path));
             return false;
         }
     }
@@ -122,16 +123,16 @@ bool RecordBatchGroup::commit() {
             // The journals go after the group journal: until then a crash rolls back again.
             group.discard();
             for (Member& m : members) m.journal->discard();
-            error_ += QStringLiteral(" The files were left as they were.");
+            error_ += FileMessages::tr(" The files were left as they were.");
         } else {
-            error_ +=
-                QStringLiteral(" The change will be undone when one of the files is next opened.");
+            error_ += FileMessages::tr(
+                " The change will be undone when one of the files is next opened.");
         }
         return false;
     }
     if (!group.retire(&error_)) {
         error_ +=
-            QStringLiteral(" The change will be undone when one of the files is next opened.");
+            FileMessages::tr(" The change will be undone when one of the files is next opened.");
         return false;
     }
     // The members' journals are left over from a finished commit now.

@@ -10,6 +10,7 @@
 #include <climits>
 #include <utility>
 
+#include "file_messages.h"
 #include "journal_writer.h"
 #include "note_file_lock.h"
 #include "record_io.h"
@@ -28,7 +29,7 @@ RecordFile::~RecordFile() {
 }
 
 bool RecordFile::fail(const QString& what) {
-    error_ = errnoText(QStringLiteral("%1 %2").arg(what, path_));
+    error_ = errnoText(what.arg(path_));
     return false;
 }
 
@@ -61,13 +62,13 @@ bool RecordFile::open() {
             return false;
         fd = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0644, &notRegular);
         if (fd.get() >= 0 && !syncDirOf(path_))
-            return fail(QStringLiteral("Could not sync the folder of"));
+            return fail(FileMessages::tr("Could not sync the folder of %1"));
         if (fd.get() >= 0) bindCreatedFile(path_, fd.get());
         if (fd.get() < 0 && !notRegular && errno == EEXIST)
             fd = openRegular(path_, O_RDWR, 0644, &notRegular);
     }
     if (fd.get() < 0) {
-        error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
+        error_ = openFailureText(FileMessages::tr("Could not open %1"), path_, notRegular);
         return false;
     }
     fd_ = fd.release();
@@ -89,7 +90,7 @@ bool RecordFile::openReadOnly() {
     bool notRegular = false;
     Fd fd = openRegular(path_, O_RDONLY, 0, &notRegular);
     if (fd.get() < 0) {
-        error_ = openFailureText(QStringLiteral("Could not open"), path_, notRegular);
+        error_ = openFailureText(FileMessages::tr("Could not open %1"), path_, notRegular);
         return false;
     }
     if (!lockFile(fd.get(), LOCK_SH, &error_)) return false;
@@ -109,14 +110,15 @@ bool RecordFile::readRecord(int n, QByteArray& out) {
 bool RecordFile::readWindow(int firstRecord, int count, QByteArray& out) {
     if (fd_ < 0 || firstRecord < 1 || count < 0) {
         out = QByteArray(qint64(qMax(count, 0)) * recordLength_, '\0');
-        error_ =
-            QStringLiteral("Could not read record %1 of %2: not open").arg(firstRecord).arg(path_);
+        error_ = FileMessages::tr("Could not read record %1 of %2: not open")
+                     .arg(firstRecord)
+                     .arg(path_);
         return false;
     }
     if (!readRecords(fd_, recordLength_, firstRecord, count, out)) {
         out.fill('\0');
-        return fail(count == 1 ? QStringLiteral("Could not read record %1 of").arg(firstRecord)
-                               : QStringLiteral("Could not read records %1 to %2 of")
+        return fail(count == 1 ? FileMessages::tr("Could not read record %1 of %2").arg(firstRecord)
+                               : FileMessages::tr("Could not read records %1 to %2 of %3")
                                      .arg(firstRecord)
                                      .arg(firstRecord + count - 1));
     }
@@ -129,8 +131,9 @@ bool RecordFile::readFieldOfEach(int firstRecord, int count, int offset, int len
     out.fill('\0');
     if (fd_ < 0 || firstRecord < 1 || count < 0 || offset < 0 || length < 0 ||
         offset + length > recordLength_) {
-        error_ =
-            QStringLiteral("Could not read record %1 of %2: not open").arg(firstRecord).arg(path_);
+        error_ = FileMessages::tr("Could not read record %1 of %2: not open")
+                     .arg(firstRecord)
+                     .arg(path_);
         return false;
     }
     for (int k = 0; k < count; ++k) {
@@ -138,7 +141,7 @@ bool RecordFile::readFieldOfEach(int firstRecord, int count, int offset, int len
         const qint64 got = readAt(fd_, out.data() + qint64(k) * length, length, at);
         if (got < 0) {
             out.fill('\0');
-            return fail(QStringLiteral("Could not read record %1 of").arg(firstRecord + k));
+            return fail(FileMessages::tr("Could not read record %1 of %2").arg(firstRecord + k));
         }
         if (got < length) break;  // the end of the file: the rest stays zeros
     }
@@ -153,7 +156,7 @@ QByteArray RecordFile::read(int n) {
 
 bool RecordFile::mayWriteRecord(int n) {
     if (fd_ < 0 || readOnly_ || n < 1) {
-        error_ = QStringLiteral("Could not write record %1 of %2: not open for writing")
+        error_ = FileMessages::tr("Could not write record %1 of %2: not open for writing")
                      .arg(n)
                      .arg(path_);
         return false;
@@ -169,16 +172,16 @@ bool RecordFile::putRecord(int n, const QByteArray& record) {
     QByteArray rec = record.left(recordLength_);
     if (rec.size() < recordLength_) rec.append(recordLength_ - rec.size(), '\0');
     if (!pwriteAll(fd_, rec.constData(), recordLength_, qint64(n - 1) * recordLength_))
-        return fail(QStringLiteral("Could not write record %1 of").arg(n));
+        return fail(FileMessages::tr("Could not write record %1 of %2").arg(n));
     return true;
 }
 
 bool RecordFile::sync() {
     if (fd_ < 0) return false;
-    if (!syncData(fd_)) return fail(QStringLiteral("Could not save"));
+    if (!syncData(fd_)) return fail(FileMessages::tr("Could not save %1"));
     // Writing into a file that was deleted meanwhile succeeds, and the data is lost.
     if (!stillLinked(fd_)) {
-        error_ = QStringLiteral("Could not save %1: the file was removed").arg(path_);
+        error_ = FileMessages::tr("Could not save %1: the file was removed").arg(path_);
         return false;
     }
     return true;
@@ -217,7 +220,7 @@ bool RecordFile::stillAsExpected() {
     const FileIdentity named = identityOf(path_);
     if (now == expected_ && named.sameFile(now)) return true;
     changedOutside_ = true;
-    error_ = QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(path_);
+    error_ = FileMessages::tr("%1 was changed outside Kavrix. Nothing was written.").arg(path_);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "record_guard.h"
+#include "file_messages.h"
 
 namespace kavrix {
 
@@ -18,7 +19,7 @@ bool bindToGuard(RecordFile& f, const FileIdentity* guard, bool* changedOutside,
         if (changedOutside) *changedOutside = true;
         return fail(
             error,
-            QStringLiteral("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
+            FileMessages::tr("%1 was changed outside Kavrix. Nothing was written.").arg(f.path()));
     }
     f.expectIdentity(now);
     return true;

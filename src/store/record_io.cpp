@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 
+#include "file_messages.h"
 #include "record_journal.h"
 
 namespace kavrix {
@@ -127,8 +128,8 @@ Fd openRegular(const QString& path, int flags, unsigned mode, bool* notRegular) 
 }
 
 QString openFailureText(const QString& what, const QString& path, bool notRegular) {
-    if (notRegular) return QStringLiteral("%1 %2: not a regular file").arg(what, path);
-    return errnoText(QStringLiteral("%1 %2").arg(what, path));
+    if (notRegular) return FileMessages::tr("%1: not a regular file").arg(what.arg(path));
+    return errnoText(what.arg(path));
 }
 
 void removeStale(const QByteArray& name) {
@@ -149,11 +150,11 @@ bool lockFile(int fd, int op, QString* error) {
         if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)
             return true;
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            if (error) *error = errnoText(QStringLiteral("Could not lock the file"));
+            if (error) *error = errnoText(FileMessages::tr("Could not lock the file"));
             return false;
         }
         if (waited >= LockWaitMs) {
-            if (error) *error = QStringLiteral("The file is being changed by another program.");
+            if (error) *error = FileMessages::tr("The file is being changed by another program.");
             return false;
         }
         QThread::msleep(10);

@@ -54,7 +54,8 @@ class Fd {
 // opening, cleared after). On failure the Fd is empty and errno tells why; `notRegular`, when
 // given, says the name was refused for what it is.
 Fd openRegular(const QString& path, int flags, unsigned mode = 0644, bool* notRegular = nullptr);
-// "what path: reason" for a failed openRegular.
+// "what path: reason" for a failed openRegular; `what` names the path as its last placeholder
+// ("Could not open %1").
 QString openFailureText(const QString& what, const QString& path, bool notRegular);
 // Removes a leftover of that name so that it can be created exclusively; a symbolic link is
 // removed itself, never followed. A folder is left alone (the creation then fails).

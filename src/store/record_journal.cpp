@@ -12,6 +12,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "file_messages.h"
 #include "journal_file.h"
 #include "journal_format.h"
 #include "journal_writer.h"
@@ -281,20 +282,21 @@ bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
     for (const JournalRun& run : j.runs) {
         const qint64 end = std::min(run.start + run.bytes, j.originalSize);
         if (!checked(run.start, end))
-            return differs(QStringLiteral("the journal keeps bytes it does not check"));
+            return differs(FileMessages::tr("the journal keeps bytes it does not check"));
     }
     if (!checked(j.originalSize, j.newSize))
-        return differs(QStringLiteral("the journal does not check what the change added"));
+        return differs(FileMessages::tr("the journal does not check what the change added"));
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return differs(errnoText(QStringLiteral("Could not read the file")));
+    if (::fstat(fd, &st) != 0)
+        return differs(errnoText(FileMessages::tr("Could not read the file")));
     if (quint64(st.st_ino) != j.inode)
-        return differs(QStringLiteral("it was written for another file (inode %1; the file now "
-                                      "has inode %2)")
+        return differs(FileMessages::tr("it was written for another file (inode %1; the file now "
+                                        "has inode %2)")
                            .arg(j.inode)
                            .arg(quint64(st.st_ino)));
     if (st.st_size < j.originalSize || st.st_size > j.newSize)
-        return differs(QStringLiteral("the file is %1 bytes long; the change could have left it "
-                                      "%2 to %3 bytes long")
+        return differs(FileMessages::tr("the file is %1 bytes long; the change could have left it "
+                                        "%2 to %3 bytes long")
                            .arg(qint64(st.st_size))
                            .arg(j.originalSize)
                            .arg(j.newSize));
@@ -334,8 +336,8 @@ bool journalMatches(int fd, int jfd, const ParsedJournal& j, QString* why) {
             });
         });
         if (!same)
-            return differs(QStringLiteral("bytes %1 to %2 of the file are neither as before the "
-                                          "change nor as after it")
+            return differs(FileMessages::tr("bytes %1 to %2 of the file are neither as before the "
+                                            "change nor as after it")
                                .arg(check.start)
                                .arg(check.end));
     }
@@ -346,7 +348,7 @@ bool rollBackJournal(int fd, int jfd, const QString& jpath, const ParsedJournal&
                      bool keepJournal) {
     const qint64 current = sizeOf(fd);
     if (current < 0) {
-        if (error) *error = errnoText(QStringLiteral("Could not read the file's size"));
+        if (error) *error = errnoText(FileMessages::tr("Could not read the file's size"));
         return false;
     }
     const qint64 limit = std::min(current, j.originalSize);
@@ -359,11 +361,11 @@ bool rollBackJournal(int fd, int jfd, const QString& jpath, const ParsedJournal&
             const qint64 n = std::min({chunk, bytes - done, limit - start - done});
             buf.resize(n);
             if (!preadAll(jfd, buf.data(), n, run.dataOffset + done)) {
-                if (error) *error = errnoText(QStringLiteral("Could not read the journal"));
+                if (error) *error = errnoText(FileMessages::tr("Could not read the journal"));
                 return false;
             }
             if (!stepWrite(fd, buf.constData(), n, start + done)) {
-                if (error) *error = errnoText(QStringLiteral("Could not restore the file"));
+                if (error) *error = errnoText(FileMessages::tr("Could not restore the file"));
                 return false;
             }
         }
@@ -371,12 +373,12 @@ bool rollBackJournal(int fd, int jfd, const QString& jpath, const ParsedJournal&
     if (current > j.originalSize) {
         step();
         if (::ftruncate(fd, j.originalSize) != 0) {
-            if (error) *error = errnoText(QStringLiteral("Could not restore the file's length"));
+            if (error) *error = errnoText(FileMessages::tr("Could not restore the file's length"));
             return false;
         }
     }
     if (!stepSync(fd)) {
-        if (error) *error = errnoText(QStringLiteral("Could not sync the restored file"));
+        if (error) *error = errnoText(FileMessages::tr("Could not sync the restored file"));
         return false;
     }
     if (keepJournal) return true;
@@ -401,7 +403,8 @@ bool JournalWriter::failed(const QString& what, QString* error) {
 bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const BatchImage& image,
                           QString* error, const GroupRef& group) {
     if (!makePrivateFolder(journalFolder(), nullptr)) {
-        if (error) *error = errnoText(QStringLiteral("Could not create the journal %1").arg(path_));
+        if (error)
+            *error = errnoText(FileMessages::tr("Could not create the journal %1").arg(path_));
         return false;
     }
     // Created afresh and exclusively: whatever bears the name is not followed.
@@ -410,17 +413,17 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
     fd_ = openRegular(path_, O_RDWR | O_CREAT | O_EXCL, 0600, &notRegular);
     if (fd_.get() < 0) {
         if (error)
-            *error =
-                openFailureText(QStringLiteral("Could not create the journal"), path_, notRegular);
+            *error = openFailureText(FileMessages::tr("Could not create the journal %1"), path_,
+                                     notRegular);
         return false;
     }
     const int jfd = fd_.get();
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return failed(QStringLiteral("Could not read the file of the journal %1"), error);
+        return failed(FileMessages::tr("Could not read the file of the journal %1"), error);
     const QByteArray blank(HeaderSize, '\0');
     if (!stepWrite(jfd, blank.constData(), HeaderSize, 0))
-        return failed(QStringLiteral("Could not write the journal %1"), error);
+        return failed(FileMessages::tr("Could not write the journal %1"), error);
 
     // The body goes out in large writes; each is a step a crash test can stop at.
     Checksum sum;
@@ -442,27 +445,29 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
     const QByteArray canonical = QFile::encodeName(canonicalFilePath(filePath_));
     putU32(word, quint32(canonical.size()));
     if (!put(word, 4) || !put(canonical.constData(), canonical.size()))
-        return failed(QStringLiteral("Could not write the journal %1"), error);
+        return failed(FileMessages::tr("Could not write the journal %1"), error);
 
     QByteArray buf;
     const ByteRanges kept = keptRanges(originalSize, image);
     for (const auto& [start, end] : kept) {
         putU64(word, quint64(start));
         putU64(word + 8, quint64(end - start));
-        if (!put(word, 16)) return failed(QStringLiteral("Could not write the journal %1"), error);
+        if (!put(word, 16))
+            return failed(FileMessages::tr("Could not write the journal %1"), error);
         for (qint64 at = start; at < end; at += WindowBytes) {
             buf.resize(std::min(WindowBytes, end - at));
             if (!preadAll(fd, buf.data(), buf.size(), at))
-                return failed(QStringLiteral("Could not read the records to keep in %1"), error);
+                return failed(FileMessages::tr("Could not read the records to keep in %1"), error);
             if (!put(buf.constData(), buf.size()))
-                return failed(QStringLiteral("Could not write the journal %1"), error);
+                return failed(FileMessages::tr("Could not write the journal %1"), error);
         }
     }
     const ByteRanges ranges = checkRanges(originalSize, image);
     for (const auto& [start, end] : ranges) {
         putU64(word, quint64(start));
         putU64(word + 8, quint64(end));
-        if (!put(word, 16)) return failed(QStringLiteral("Could not write the journal %1"), error);
+        if (!put(word, 16))
+            return failed(FileMessages::tr("Could not write the journal %1"), error);
         bool readFailed = false;
         const bool written = forEachWindow(start, end, [&](qint64 at, qint64 stop) {
             if (!image.newBytes(at, stop, buf)) {
@@ -477,10 +482,10 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
             });
         });
         if (readFailed)
-            return failed(QStringLiteral("Could not read the records to check in %1"), error);
-        if (!written) return failed(QStringLiteral("Could not write the journal %1"), error);
+            return failed(FileMessages::tr("Could not read the records to check in %1"), error);
+        if (!written) return failed(FileMessages::tr("Could not write the journal %1"), error);
     }
-    if (!flush()) return failed(QStringLiteral("Could not write the journal %1"), error);
+    if (!flush()) return failed(FileMessages::tr("Could not write the journal %1"), error);
     // The header goes out with the body under one sync: it holds the body's checksum, so a
     // header that reached the disk before the body (or without all of it) reads as an
     // unfinished journal, which undoes nothing, and the file is not touched until the sync.
@@ -500,9 +505,10 @@ bool JournalWriter::write(int fd, int recordLength, qint64 originalSize, const B
     f.dataChecksum = sum.value();
     const QByteArray head = packHeader(j, f);
     if (!stepWrite(jfd, head.constData(), HeaderSize, 0) || !stepSync(jfd))
-        return failed(QStringLiteral("Could not write the journal %1"), error);
+        return failed(FileMessages::tr("Could not write the journal %1"), error);
     step();
-    if (!syncDirOf(path_)) return failed(QStringLiteral("Could not sync the folder of %1"), error);
+    if (!syncDirOf(path_))
+        return failed(FileMessages::tr("Could not sync the folder of %1"), error);
     return true;
 }
 
@@ -527,7 +533,8 @@ bool JournalWriter::retire(QString* error) {
     step();
     const bool removed = ::unlink(name_.constData()) == 0;
     if (!removed || (!retired && !syncDirOf(path_))) {
-        if (error) *error = errnoText(QStringLiteral("Could not remove the journal %1").arg(path_));
+        if (error)
+            *error = errnoText(FileMessages::tr("Could not remove the journal %1").arg(path_));
         // Only a journal still there whole undoes the change at the next open; one removed or
         // zeroed leaves the change in place, and the batch counts as done.
         if (!removed && !zeroed) return false;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
+#include "file_messages.h"
 #include "record_io.h"
 
 namespace kavrix {
@@ -83,12 +84,12 @@ bool makePrivateFolder(const QString& path, QString* error) {
             continue;
         }
         if (errno == 0) errno = ENOTDIR;
-        if (error) *error = errnoText(QStringLiteral("Could not make the folder %1").arg(p));
+        if (error) *error = errnoText(FileMessages::tr("Could not make the folder %1").arg(p));
         return false;
     }
     for (const QString& p : missing) {
         if (::mkdir(QFile::encodeName(p).constData(), 0700) != 0 && errno != EEXIST) {
-            if (error) *error = errnoText(QStringLiteral("Could not make the folder %1").arg(p));
+            if (error) *error = errnoText(FileMessages::tr("Could not make the folder %1").arg(p));
             return false;
         }
         syncDirOf(p);
