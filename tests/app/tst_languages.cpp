@@ -1,6 +1,7 @@
 // The shipped languages: every message of the template translated, with the same placeholders
 // and access-key markers as its English text, the access keys of each menu still unique, and
-// the texts made outside the windows (exported pages, kavrix-cli) in the language too.
+// the texts made outside the windows (exported pages, kavrix-cli, the file layers' messages) in
+// the language too.
 
 #include <QAbstractButton>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -28,6 +30,7 @@
 #include "categories/ui/category_manager.h"
 #include "commands.h"
 #include "exchange/markup_export.h"
+#include "store/note_file_health.h"
 #include "window_fixture.h"
 
 using namespace kavrix;
@@ -340,8 +343,19 @@ class TestLanguages : public QObject {
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }
 
+        // The file layers' reasons, in a window's sentence or kavrix-cli's message.
+        QTemporaryDir dir;
+        QCOMPARE(diagnoseNoteFile(dir.path()).reason,
+                 translated("kavrix::FileMessages", "it is a folder"));
+
         cli::Session session;
         QByteArray out, err;
+        const QString missing = dir.filePath(QStringLiteral("missing.kvx"));
+        QCOMPARE(cli::run({QStringLiteral("list"), missing}, session, out, err), 2);
+        QVERIFY2(QString::fromLocal8Bit(err).contains(
+                     translated("kavrix::FileMessages", "Could not open %1").arg(missing) + ": "),
+                 err.constData());
+        err.clear();
         QCOMPARE(cli::run({QStringLiteral("--help")}, session, out, err), 0);
         const QString help = QString::fromLocal8Bit(out);
         QVERIFY(help.startsWith(translated("kavrix::cli::Texts", "Usage:") + ' '));
