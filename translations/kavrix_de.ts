@@ -1049,140 +1049,140 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="81"/>
         <source>the note has no attachment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz hat keinen Anhangsordner</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="83"/>
         <source>the attachment folder %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Anhangsordner %1 fehlt</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="85"/>
         <source>%1 is not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein einfacher Dateiname</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="89"/>
         <location filename="../src/store/note_file_health.cpp" line="36"/>
         <source>it does not exist</source>
-        <translation type="unfinished">sie existiert nicht</translation>
+        <translation>sie existiert nicht</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="90"/>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="91"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">sie ist keine reguläre Datei</translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="95"/>
         <source>%1: can not replace the link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Verknüpfung kann nicht ersetzt werden</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="102"/>
         <location filename="../src/attachments/attachment_folder.cpp" line="118"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="126"/>
         <source>the note file has no note folder</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notizdatei hat keinen Notizordner</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="147"/>
         <source>every name for a new folder in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 ist jeder Name für einen neuen Ordner vergeben</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
         <source>no such note record</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Notizdatensatz gibt es nicht</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
         <source>record %1 of %2 holds another note</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz %1 von %2 enthält eine andere Notiz</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="99"/>
         <source>%1: not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Datei</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="107"/>
         <source>the link list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>die Linkliste ist voll</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="125"/>
         <source>%1: no link list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Linkliste</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="132"/>
         <source>no link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen Link %1</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="121"/>
         <source>The category list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorienliste ist voll.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="168"/>
         <source>The category list is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorienliste ist beschädigt.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="169"/>
         <source>No such category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kategorie gibt es nicht.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="181"/>
         <location filename="../src/categories/category_file.cpp" line="197"/>
         <source>The category list has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorienliste hat sich geändert.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="212"/>
         <location filename="../src/categories/category_file.cpp" line="230"/>
         <location filename="../src/categories/note_categories.cpp" line="169"/>
         <source>There is no category list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Kategorienliste.</translation>
     </message>
     <message>
         <location filename="../src/categories/note_categories.cpp" line="62"/>
         <location filename="../src/categories/note_categories.cpp" line="146"/>
         <location filename="../src/categories/note_categories.cpp" line="171"/>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="180"/>
         <location filename="../src/exchange/file_merge.cpp" line="183"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="187"/>
         <source>%1 and %2 are the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind dieselbe Datei.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="191"/>
         <source>Another window or program has %1 open for changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Fenster oder Programm hat %1 zum Ändern geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="194"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine unvollendete Änderung. Öffnen Sie die Datei zuerst in Kavrix, damit die Änderung abgeschlossen oder rückgängig gemacht wird.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="204"/>
@@ -1190,80 +1190,80 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/exchange/file_merge.cpp" line="218"/>
         <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished">Die Datei %1 konnte nicht gelesen werden: %2. {1 ?} {2?}</translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="208"/>
         <source>%1 has a password, which was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat ein Passwort, das nicht angegeben wurde.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="223"/>
         <source>%1 was changed outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde außerhalb dieses Fensters geändert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist beschädigt: Ihr Dateikopf zählt %2 Datensätze.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="239"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält so viele Notizen, wie eine Notizdatei fassen kann (%2), daher wurde keine Notiz hinzugefügt. Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="303"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anhangsordner „%1“ der Notiz „%2“ ist kein einfacher Ordnername, daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="313"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anhangsordner „%1“ der Notiz „%2“ fehlt (oder ist kein echter Ordner), daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="338"/>
         <location filename="../src/exchange/file_merge.cpp" line="431"/>
         <source>The merge was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zusammenführen wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="344"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Notizen und hat Platz für %3 weitere, aber %4 Notizen aus %5 sind nicht darin enthalten, daher wurde keine hinzugefügt (eine Notizdatei fasst höchstens %6). Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="368"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished">Der Ordner %1 konnte nicht angelegt werden.</translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="373"/>
         <source>The category list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorienliste %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="383"/>
         <source>The category list %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorienliste %1 ist voll.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="411"/>
         <location filename="../src/exchange/file_merge.cpp" line="437"/>
         <source>The attachment folders could not be copied into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhangsordner konnten nicht nach %1 kopiert werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="419"/>
         <source>The folder %1 could not be copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="450"/>
         <source>The notes could not be added to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen konnten nicht zu %1 hinzugefügt werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
@@ -1271,7 +1271,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/exchange/tab_import.cpp" line="140"/>
         <location filename="../src/store/durable_copy.cpp" line="51"/>
         <source>Could not create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="52"/>
@@ -1295,7 +1295,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/durable_copy.cpp" line="82"/>
         <location filename="../src/store/record_batch.cpp" line="354"/>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
@@ -1305,83 +1305,83 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="136"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
         <location filename="../src/exchange/tab_import.cpp" line="252"/>
         <source>Could not write in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="69"/>
         <source>The folder %1 could not be written.</source>
-        <translation type="unfinished">Der Ordner %1 konnte nicht geschrieben werden.</translation>
+        <translation>Der Ordner %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="85"/>
         <source>The attachment folder name &quot;%1&quot; of the note is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ des Anhangsordners der Notiz ist kein einfacher Ordnername, daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="92"/>
         <source>The attachment folder %1 of the note is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anhangsordner %1 der Notiz fehlt (oder ist kein echter Ordner), daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="100"/>
         <source>No attachment folder could be made in %1, so the note&apos;s attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte kein Anhangsordner angelegt werden, daher wurden die Anhänge der Notiz nicht kopiert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="112"/>
         <source>The note&apos;s attachments could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge der Notiz konnten nicht kopiert werden: %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="125"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
-        <translation type="unfinished">Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
+        <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="130"/>
         <source>Could not make a folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte kein Ordner angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="161"/>
         <source>Could not move the copied folder into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kopierte Ordner konnte nicht nach %1 verschoben werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="180"/>
         <source>%1 is the note file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Notizdatei selbst</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="182"/>
         <source>%1 is a note file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Notizdatei</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="184"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine symbolische Verknüpfung; sie wird weder ersetzt, noch wird über sie in eine Datei geschrieben</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="189"/>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 ist ein Ordner</translation>
+        <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="223"/>
         <source>%1: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="245"/>
@@ -1389,38 +1389,38 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="251"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich beim Öffnen geändert: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="281"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="298"/>
         <location filename="../src/exchange/output_file.cpp" line="324"/>
         <source>%1 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="349"/>
         <source>%1 changed while it was being written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich beim Schreiben geändert: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="358"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm angelegt, während die Ausgabe geschrieben wurde: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/exchange/tab_export.cpp" line="17"/>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="41"/>
@@ -1429,17 +1429,17 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_batch.cpp" line="451"/>
         <location filename="../src/store/record_batch_group.cpp" line="72"/>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="45"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="64"/>
         <source>Stopped writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von %1 abgebrochen</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="125"/>
@@ -1449,12 +1449,12 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/journal_recovery.cpp" line="272"/>
         <location filename="../src/store/journal_recovery.cpp" line="299"/>
         <source>Could not read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="143"/>
         <source>Could not undo an unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine unvollendete Änderung von %1 konnte nicht rückgängig gemacht werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="168"/>
@@ -1462,7 +1462,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_file.cpp" line="65"/>
         <location filename="../src/store/record_journal.cpp" line="511"/>
         <source>Could not sync the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner von %1 konnte nicht synchronisiert werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="211"/>
@@ -1471,7 +1471,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_journal.cpp" line="407"/>
         <location filename="../src/store/record_journal.cpp" line="416"/>
         <source>Could not create the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="230"/>
@@ -1484,161 +1484,161 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_journal.cpp" line="488"/>
         <location filename="../src/store/record_journal.cpp" line="508"/>
         <source>Could not write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="249"/>
         <location filename="../src/store/record_journal.cpp" line="537"/>
         <source>Could not remove the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="260"/>
         <source>Could not retire the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal %1 konnte nicht als erledigt markiert werden</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="151"/>
         <source>Could not set aside the unfinished change %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unvollendete Änderung %1 von %2 konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="186"/>
         <source>it was written by an earlier version, which did not record the file&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde von einer früheren Version geschrieben, die den Zustand der Datei nicht festhielt</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="212"/>
         <source>the file it was written for is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei, für die es geschrieben wurde, ist nicht mehr vorhanden</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="218"/>
         <source>it was written for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde für %1 geschrieben</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="282"/>
         <source>Could not undo the unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unvollendete Änderung von %1 konnte nicht rückgängig gemacht werden</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="340"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
-        <translation type="unfinished">Eine unvollendete Änderung von %1 wurde gefunden, die nicht zur Datei in ihrem jetzigen Zustand gehört; sie wurde als %2 beiseitegelegt. Die Datei blieb unverändert.</translation>
+        <translation>Eine unvollendete Änderung von %1 wurde gefunden, die nicht zur Datei in ihrem jetzigen Zustand gehört; sie wurde als %2 beiseitegelegt. Die Datei blieb unverändert.</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="365"/>
         <source>%1 holds an unfinished change that can not be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält eine unvollendete Änderung, die nicht rückgängig gemacht werden kann</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="92"/>
         <location filename="../src/store/note_file.cpp" line="112"/>
         <location filename="../src/store/note_file.cpp" line="150"/>
         <source>Not a note record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Notizdatensatz: %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="132"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 kann nicht gelöscht werden, denn der letzte Datensatz der Datei ist %2</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="161"/>
         <source>No room for another note after record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Platz für eine weitere Notiz nach Datensatz %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="35"/>
         <source>it is a link to a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine Verknüpfung auf eine Datei, die nicht vorhanden ist</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="41"/>
         <source>it is a folder</source>
-        <translation type="unfinished">sie ist ein Ordner</translation>
+        <translation>sie ist ein Ordner</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="46"/>
         <source>it is a pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine Pipe (FIFO), keine Datei</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="47"/>
         <source>it is a device or other special file, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein Gerät oder eine andere Spezialdatei, keine Datei</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="54"/>
         <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
-        <translation type="unfinished">ihre Größe (%1 Bytes) ist kein Vielfaches der Datensatzlänge von %2 Bytes</translation>
+        <translation>ihre Größe (%1 Bytes) ist kein Vielfaches der Datensatzlänge von %2 Bytes</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="65"/>
         <source>its header says the last record is %1, but it holds %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>laut ihrem Dateikopf ist %1 der letzte Datensatz, sie enthält aber %2 Datensätze</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="143"/>
         <source>%1 is open for changes in another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen Fenster oder Programm zum Ändern geöffnet.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="153"/>
         <location filename="../src/store/note_file_lock.cpp" line="167"/>
         <source>Could not make the lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="176"/>
         <location filename="../src/store/note_file_lock.cpp" line="182"/>
         <location filename="../src/store/note_file_lock.cpp" line="201"/>
         <source>Could not lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="190"/>
         <source>Could not lock %1: its lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden: Die Sperrdatei ändert sich ständig</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="223"/>
         <source>Could not lock %1: the file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gesperrt werden: Die Datei ändert sich ständig</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="317"/>
         <source> Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="335"/>
         <location filename="../src/store/record_journal.cpp" line="291"/>
         <source>Could not read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="349"/>
         <source>The new copy is locked by another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Kopie ist von einem anderen Fenster oder Programm gesperrt.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="64"/>
         <source>Could not read back a pending record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausstehender Datensatz konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="76"/>
         <source>Could not keep a pending record in a scratch file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ausstehender Datensatz konnte nicht in einer Hilfsdatei neben %1 abgelegt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="164"/>
         <location filename="../src/store/record_file.cpp" line="120"/>
         <location filename="../src/store/record_file.cpp" line="144"/>
         <source>Could not read record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="166"/>
@@ -1648,186 +1648,186 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/store/record_batch.cpp" line="216"/>
         <location filename="../src/store/record_file.cpp" line="175"/>
         <source>Could not write record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="177"/>
         <location filename="../src/store/record_batch.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="181"/>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="179"/>
         <location filename="../src/store/record_file.cpp" line="184"/>
         <source>Could not save %1: the file was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: Die Datei wurde entfernt</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="228"/>
         <source>%1 is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht zum Schreiben geöffnet</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="232"/>
         <source>Record numbers start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatznummern beginnen bei 1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="252"/>
         <location filename="../src/store/record_batch_group.cpp" line="89"/>
         <source>Could not read the size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe von %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="258"/>
         <source>%1 was replaced or removed meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen ersetzt oder entfernt</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="284"/>
         <location filename="../src/store/record_batch.cpp" line="294"/>
         <source> The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Datei blieb unverändert.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="286"/>
         <location filename="../src/store/record_batch.cpp" line="296"/>
         <source> The change will be undone when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Änderung wird beim nächsten Öffnen der Datei rückgängig gemacht.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="325"/>
         <source>Could not make the new copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Kopie %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="344"/>
         <source>Could not set the mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zugriffsrechte von %1 konnten nicht gesetzt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="368"/>
         <source>Could not put %1 in place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht an die Stelle der alten Datei gesetzt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="76"/>
         <source>%1 is in the group twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zweimal in der Gruppe</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="126"/>
         <source> The files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Dateien blieben unverändert.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="128"/>
         <location filename="../src/store/record_batch_group.cpp" line="135"/>
         <source> The change will be undone when one of the files is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Änderung wird rückgängig gemacht, wenn eine der Dateien das nächste Mal geöffnet wird.</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="113"/>
         <location filename="../src/store/record_file.cpp" line="134"/>
         <source>Could not read record %1 of %2: not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 konnte nicht gelesen werden: Die Datei ist nicht geöffnet</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="121"/>
         <source>Could not read records %1 to %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datensätze %1 bis %2 von %3 konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="159"/>
         <source>Could not write record %1 of %2: not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 von %2 konnte nicht geschrieben werden: Die Datei ist nicht zum Schreiben geöffnet</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="223"/>
         <location filename="../src/store/record_guard.cpp" line="22"/>
         <source>%1 was changed outside Kavrix. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde außerhalb von Kavrix geändert. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="131"/>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine reguläre Datei</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="153"/>
         <source>Could not lock the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gesperrt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="157"/>
         <source>The file is being changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird gerade von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="285"/>
         <source>the journal keeps bytes it does not check</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal enthält Bytes, die es nicht prüft</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="288"/>
         <source>the journal does not check what the change added</source>
-        <translation type="unfinished"></translation>
+        <translation>das Journal prüft nicht, was die Änderung hinzugefügt hat</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="293"/>
         <source>it was written for another file (inode %1; the file now has inode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde für eine andere Datei geschrieben (inode %1; die Datei hat jetzt inode %2)</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="298"/>
         <source>the file is %1 bytes long; the change could have left it %2 to %3 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 Bytes lang; nach der Änderung könnte sie %2 bis %3 Bytes lang sein</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="339"/>
         <source>bytes %1 to %2 of the file are neither as before the change nor as after it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bytes %1 bis %2 der Datei sind weder wie vor der Änderung noch wie danach</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="351"/>
         <source>Could not read the file&apos;s size</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe der Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="364"/>
         <source>Could not read the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Journal konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="368"/>
         <source>Could not restore the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="376"/>
         <source>Could not restore the file&apos;s length</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge der Datei konnte nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="381"/>
         <source>Could not sync the restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die wiederhergestellte Datei konnte nicht synchronisiert werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="423"/>
         <source>Could not read the file of the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei zum Journal %1 konnte nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="460"/>
         <source>Could not read the records to keep in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 zu sichernden Datensätze konnten nicht gelesen werden</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="485"/>
         <source>Could not read the records to check in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 zu prüfenden Datensätze konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2939,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../src/print/note_page.cpp" line="36"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>

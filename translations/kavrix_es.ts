@@ -1049,140 +1049,140 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="81"/>
         <source>the note has no attachment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la nota no tiene carpeta de adjuntos</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="83"/>
         <source>the attachment folder %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la carpeta de adjuntos %1</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="85"/>
         <source>%1 is not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de archivo simple</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="89"/>
         <location filename="../src/store/note_file_health.cpp" line="36"/>
         <source>it does not exist</source>
-        <translation type="unfinished">no existe</translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="90"/>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="91"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">no es un archivo normal</translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="95"/>
         <source>%1: can not replace the link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede reemplazar el enlace</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="102"/>
         <location filename="../src/attachments/attachment_folder.cpp" line="118"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="126"/>
         <source>the note file has no note folder</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de notas no tiene carpeta de notas</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="147"/>
         <source>every name for a new folder in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los nombres para una carpeta nueva en %1 están ocupados</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
         <source>no such note record</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese registro de nota</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
         <source>record %1 of %2 holds another note</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 de %2 contiene otra nota</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="99"/>
         <source>%1: not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="107"/>
         <source>the link list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de enlaces está llena</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="125"/>
         <source>%1: no link list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay lista de enlaces</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="132"/>
         <source>no link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe el enlace %1</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="121"/>
         <source>The category list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de categorías está llena.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="168"/>
         <source>The category list is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de categorías está dañada.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="169"/>
         <source>No such category.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe esa categoría.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="181"/>
         <location filename="../src/categories/category_file.cpp" line="197"/>
         <source>The category list has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de categorías ha cambiado.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="212"/>
         <location filename="../src/categories/category_file.cpp" line="230"/>
         <location filename="../src/categories/note_categories.cpp" line="169"/>
         <source>There is no category list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay lista de categorías.</translation>
     </message>
     <message>
         <location filename="../src/categories/note_categories.cpp" line="62"/>
         <location filename="../src/categories/note_categories.cpp" line="146"/>
         <location filename="../src/categories/note_categories.cpp" line="171"/>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="180"/>
         <location filename="../src/exchange/file_merge.cpp" line="183"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="187"/>
         <source>%1 and %2 are the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 son el mismo archivo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="191"/>
         <source>Another window or program has %1 open for changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana u otro programa tiene %1 abierto para cambios.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="194"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene un cambio sin terminar. Ábralo antes en Kavrix, para que el cambio se complete o se deshaga.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="204"/>
@@ -1190,80 +1190,80 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/exchange/file_merge.cpp" line="218"/>
         <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished">No se pudo leer el archivo %1: %2. {1 ?} {2?}</translation>
+        <translation>No se pudo leer el archivo %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="208"/>
         <source>%1 has a password, which was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene contraseña y no se ha indicado.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="223"/>
         <source>%1 was changed outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se modificó fuera de esta ventana.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está dañado: su cabecera indica %2 registros.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="239"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene tantas notas como admite un archivo de notas (%2), así que no se añadió ninguna nota. Fusione en un archivo nuevo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="303"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de adjuntos &quot;%1&quot; de la nota &quot;%2&quot; no es un nombre de carpeta simple, así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="313"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de adjuntos &quot;%1&quot; de la nota &quot;%2&quot; (o no es una carpeta real), así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="338"/>
         <location filename="../src/exchange/file_merge.cpp" line="431"/>
         <source>The merge was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la fusión.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="344"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 notas y tiene espacio para %3 más, pero le faltan %4 notas de %5, así que no se añadió ninguna (un archivo de notas admite como máximo %6). Fusione en un archivo nuevo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="368"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished">No se pudo crear la carpeta %1.</translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="373"/>
         <source>The category list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la lista de categorías %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="383"/>
         <source>The category list %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de categorías %1 está llena.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="411"/>
         <location filename="../src/exchange/file_merge.cpp" line="437"/>
         <source>The attachment folders could not be copied into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar las carpetas de adjuntos en %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="419"/>
         <source>The folder %1 could not be copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la carpeta %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="450"/>
         <source>The notes could not be added to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron añadir las notas a %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
@@ -1271,7 +1271,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/exchange/tab_import.cpp" line="140"/>
         <location filename="../src/store/durable_copy.cpp" line="51"/>
         <source>Could not create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="52"/>
@@ -1295,7 +1295,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/durable_copy.cpp" line="82"/>
         <location filename="../src/store/record_batch.cpp" line="354"/>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
@@ -1305,83 +1305,83 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="136"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
         <location filename="../src/exchange/tab_import.cpp" line="252"/>
         <source>Could not write in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="69"/>
         <source>The folder %1 could not be written.</source>
-        <translation type="unfinished">No se pudo escribir en la carpeta %1.</translation>
+        <translation>No se pudo escribir en la carpeta %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="85"/>
         <source>The attachment folder name &quot;%1&quot; of the note is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de carpeta de adjuntos &quot;%1&quot; de la nota no es un nombre de carpeta simple, así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="92"/>
         <source>The attachment folder %1 of the note is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la carpeta de adjuntos %1 de la nota (o no es una carpeta real), así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="100"/>
         <source>No attachment folder could be made in %1, so the note&apos;s attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear ninguna carpeta de adjuntos en %1, así que los adjuntos de la nota no se copiaron.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="112"/>
         <source>The note&apos;s attachments could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar los adjuntos de la nota: %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="125"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
-        <translation type="unfinished">Este archivo contiene tantas notas como admite un archivo de notas (%1). Cree un archivo nuevo para más notas.</translation>
+        <translation>Este archivo contiene tantas notas como admite un archivo de notas (%1). Cree un archivo nuevo para más notas.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="130"/>
         <source>Could not make a folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta en %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="161"/>
         <source>Could not move the copied folder into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover la carpeta copiada a %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="180"/>
         <source>%1 is the note file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es el propio archivo de notas</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="182"/>
         <source>%1 is a note file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo de notas</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="184"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace simbólico, que ni se reemplaza ni se sigue para escribir en un archivo</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="189"/>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 es una carpeta</translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="223"/>
         <source>%1: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="245"/>
@@ -1389,38 +1389,38 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="251"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió mientras se abría: no se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="281"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="298"/>
         <location filename="../src/exchange/output_file.cpp" line="324"/>
         <source>%1 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está abierto.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="349"/>
         <source>%1 changed while it was being written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió mientras se escribía: no se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="358"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa creó %1 mientras se escribía la salida: no se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/tab_export.cpp" line="17"/>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la exportación.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="41"/>
@@ -1429,17 +1429,17 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_batch.cpp" line="451"/>
         <location filename="../src/store/record_batch_group.cpp" line="72"/>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="45"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="64"/>
         <source>Stopped writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la escritura de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="125"/>
@@ -1449,12 +1449,12 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/journal_recovery.cpp" line="272"/>
         <location filename="../src/store/journal_recovery.cpp" line="299"/>
         <source>Could not read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="143"/>
         <source>Could not undo an unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer un cambio sin terminar de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="168"/>
@@ -1462,7 +1462,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_file.cpp" line="65"/>
         <location filename="../src/store/record_journal.cpp" line="511"/>
         <source>Could not sync the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar en disco la carpeta de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="211"/>
@@ -1471,7 +1471,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_journal.cpp" line="407"/>
         <location filename="../src/store/record_journal.cpp" line="416"/>
         <source>Could not create the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="230"/>
@@ -1484,161 +1484,161 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_journal.cpp" line="488"/>
         <location filename="../src/store/record_journal.cpp" line="508"/>
         <source>Could not write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="249"/>
         <location filename="../src/store/record_journal.cpp" line="537"/>
         <source>Could not remove the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo eliminar el diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="260"/>
         <source>Could not retire the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo retirar el diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="151"/>
         <source>Could not set aside the unfinished change %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo apartar el cambio sin terminar %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="186"/>
         <source>it was written by an earlier version, which did not record the file&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió una versión anterior, que no guardaba el estado del archivo</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="212"/>
         <source>the file it was written for is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo para el que se escribió ya no existe</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="218"/>
         <source>it was written for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se escribió para %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="282"/>
         <source>Could not undo the unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer el cambio sin terminar de %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="340"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
-        <translation type="unfinished">Se encontró un cambio sin terminar de %1 que no corresponde al archivo tal como está ahora; se apartó como %2. El archivo se dejó como está.</translation>
+        <translation>Se encontró un cambio sin terminar de %1 que no corresponde al archivo tal como está ahora; se apartó como %2. El archivo se dejó como está.</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="365"/>
         <source>%1 holds an unfinished change that can not be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene un cambio sin terminar que no se puede deshacer</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="92"/>
         <location filename="../src/store/note_file.cpp" line="112"/>
         <location filename="../src/store/note_file.cpp" line="150"/>
         <source>Not a note record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un registro de nota: %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="132"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el registro %1 de un archivo cuyo último registro es el %2</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="161"/>
         <source>No room for another note after record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio para otra nota tras el registro %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="35"/>
         <source>it is a link to a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a un archivo que no existe</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="41"/>
         <source>it is a folder</source>
-        <translation type="unfinished">es una carpeta</translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="46"/>
         <source>it is a pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería (FIFO), no un archivo</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="47"/>
         <source>it is a device or other special file, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo u otro archivo especial, no un archivo</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="54"/>
         <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
-        <translation type="unfinished">su tamaño (%1 bytes) no es un número entero de registros de %2 bytes</translation>
+        <translation>su tamaño (%1 bytes) no es un número entero de registros de %2 bytes</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="65"/>
         <source>its header says the last record is %1, but it holds %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica que el último registro es el %1, pero contiene %2 registros</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="143"/>
         <source>%1 is open for changes in another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto para cambios en otra ventana u otro programa.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="153"/>
         <location filename="../src/store/note_file_lock.cpp" line="167"/>
         <source>Could not make the lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el archivo de bloqueo %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="176"/>
         <location filename="../src/store/note_file_lock.cpp" line="182"/>
         <location filename="../src/store/note_file_lock.cpp" line="201"/>
         <source>Could not lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="190"/>
         <source>Could not lock %1: its lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear %1: su archivo de bloqueo no deja de cambiar</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="223"/>
         <source>Could not lock %1: the file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear %1: el archivo no deja de cambiar</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="317"/>
         <source> Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> No se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="335"/>
         <location filename="../src/store/record_journal.cpp" line="291"/>
         <source>Could not read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="349"/>
         <source>The new copy is locked by another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra ventana u otro programa tiene bloqueada la copia nueva.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="64"/>
         <source>Could not read back a pending record</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a leer un registro pendiente</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="76"/>
         <source>Could not keep a pending record in a scratch file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar un registro pendiente en un archivo temporal junto a %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="164"/>
         <location filename="../src/store/record_file.cpp" line="120"/>
         <location filename="../src/store/record_file.cpp" line="144"/>
         <source>Could not read record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="166"/>
@@ -1648,186 +1648,186 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <location filename="../src/store/record_batch.cpp" line="216"/>
         <location filename="../src/store/record_file.cpp" line="175"/>
         <source>Could not write record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="177"/>
         <location filename="../src/store/record_batch.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="181"/>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="179"/>
         <location filename="../src/store/record_file.cpp" line="184"/>
         <source>Could not save %1: the file was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: el archivo se eliminó</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="228"/>
         <source>%1 is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está abierto para escritura</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="232"/>
         <source>Record numbers start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de registro empiezan en 1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="252"/>
         <location filename="../src/store/record_batch_group.cpp" line="89"/>
         <source>Could not read the size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el tamaño de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="258"/>
         <source>%1 was replaced or removed meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se reemplazó o se eliminó mientras tanto</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="284"/>
         <location filename="../src/store/record_batch.cpp" line="294"/>
         <source> The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation> El archivo se dejó como estaba.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="286"/>
         <location filename="../src/store/record_batch.cpp" line="296"/>
         <source> The change will be undone when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> El cambio se deshará la próxima vez que se abra el archivo.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="325"/>
         <source>Could not make the new copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la copia nueva %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="344"/>
         <source>Could not set the mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron establecer los permisos de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="368"/>
         <source>Could not put %1 in place</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo poner %1 en su sitio</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="76"/>
         <source>%1 is in the group twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dos veces en el grupo</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="126"/>
         <source> The files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation> Los archivos se dejaron como estaban.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="128"/>
         <location filename="../src/store/record_batch_group.cpp" line="135"/>
         <source> The change will be undone when one of the files is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> El cambio se deshará la próxima vez que se abra uno de los archivos.</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="113"/>
         <location filename="../src/store/record_file.cpp" line="134"/>
         <source>Could not read record %1 of %2: not open</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro %1 de %2: no está abierto</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="121"/>
         <source>Could not read records %1 to %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los registros del %1 al %2 de %3</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="159"/>
         <source>Could not write record %1 of %2: not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro %1 de %2: no está abierto para escritura</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="223"/>
         <location filename="../src/store/record_guard.cpp" line="22"/>
         <source>%1 was changed outside Kavrix. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se modificó fuera de Kavrix. No se escribió nada.</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="131"/>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es un archivo normal</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="153"/>
         <source>Could not lock the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bloquear el archivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="157"/>
         <source>The file is being changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está modificando el archivo.</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="285"/>
         <source>the journal keeps bytes it does not check</source>
-        <translation type="unfinished"></translation>
+        <translation>el diario de cambios guarda bytes que no comprueba</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="288"/>
         <source>the journal does not check what the change added</source>
-        <translation type="unfinished"></translation>
+        <translation>el diario de cambios no comprueba lo que añadió el cambio</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="293"/>
         <source>it was written for another file (inode %1; the file now has inode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>se escribió para otro archivo (inode %1; el archivo tiene ahora el inode %2)</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="298"/>
         <source>the file is %1 bytes long; the change could have left it %2 to %3 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo mide %1 bytes; el cambio podría haberlo dejado con entre %2 y %3 bytes</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="339"/>
         <source>bytes %1 to %2 of the file are neither as before the change nor as after it</source>
-        <translation type="unfinished"></translation>
+        <translation>los bytes del %1 al %2 del archivo no están ni como antes del cambio ni como después</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="351"/>
         <source>Could not read the file&apos;s size</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el tamaño del archivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="364"/>
         <source>Could not read the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el diario de cambios</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="368"/>
         <source>Could not restore the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar el archivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="376"/>
         <source>Could not restore the file&apos;s length</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la longitud del archivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="381"/>
         <source>Could not sync the restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar en disco el archivo restaurado</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="423"/>
         <source>Could not read the file of the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo del diario de cambios %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="460"/>
         <source>Could not read the records to keep in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los registros que se guardarán en %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="485"/>
         <source>Could not read the records to check in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los registros que se comprobarán en %1</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2939,7 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/print/note_page.cpp" line="36"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>

@@ -1049,140 +1049,140 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="81"/>
         <source>the note has no attachment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>la note n&apos;a pas de dossier de pièces jointes</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="83"/>
         <source>the attachment folder %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de pièces jointes %1 est absent</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="85"/>
         <source>%1 is not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un simple nom de fichier</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="89"/>
         <location filename="../src/store/note_file_health.cpp" line="36"/>
         <source>it does not exist</source>
-        <translation type="unfinished">il n&apos;existe pas</translation>
+        <translation>il n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="90"/>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="91"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="95"/>
         <source>%1: can not replace the link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible de remplacer le lien</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="102"/>
         <location filename="../src/attachments/attachment_folder.cpp" line="118"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="126"/>
         <source>the note file has no note folder</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de notes n&apos;a pas de dossier de notes</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="147"/>
         <source>every name for a new folder in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les noms possibles pour un nouveau dossier dans %1 sont pris</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
         <source>no such note record</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune fiche de note à ce numéro</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
         <source>record %1 of %2 holds another note</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiche %1 de %2 contient une autre note</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="99"/>
         <source>%1: not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="107"/>
         <source>the link list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des liens est pleine</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="125"/>
         <source>%1: no link list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas de liste des liens</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="132"/>
         <source>no link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien %1 n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="121"/>
         <source>The category list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des catégories est pleine.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="168"/>
         <source>The category list is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des catégories est endommagée.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="169"/>
         <source>No such category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette catégorie n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="181"/>
         <location filename="../src/categories/category_file.cpp" line="197"/>
         <source>The category list has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des catégories a changé.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="212"/>
         <location filename="../src/categories/category_file.cpp" line="230"/>
         <location filename="../src/categories/note_categories.cpp" line="169"/>
         <source>There is no category list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de liste des catégories.</translation>
     </message>
     <message>
         <location filename="../src/categories/note_categories.cpp" line="62"/>
         <location filename="../src/categories/note_categories.cpp" line="146"/>
         <location filename="../src/categories/note_categories.cpp" line="171"/>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="180"/>
         <location filename="../src/exchange/file_merge.cpp" line="183"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="187"/>
         <source>%1 and %2 are the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 sont le même fichier.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="191"/>
         <source>Another window or program has %1 open for changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre ou un autre programme a ouvert %1 pour modification.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="194"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une modification inachevée. Ouvrez-le d&apos;abord dans Kavrix, afin que la modification soit achevée ou annulée.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="204"/>
@@ -1190,80 +1190,80 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/exchange/file_merge.cpp" line="218"/>
         <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished">Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2. {1 ?} {2?}</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="208"/>
         <source>%1 has a password, which was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un mot de passe, qui n&apos;a pas été donné.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="223"/>
         <source>%1 was changed outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié hors de cette fenêtre.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: son en-tête compte %2 fiches.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="239"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient autant de notes qu&apos;un fichier de notes peut en contenir (%2), aucune note n&apos;a donc été ajoutée. Veuillez fusionner dans un nouveau fichier.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="303"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de pièces jointes «&#xa0;%1&#xa0;» de la note «&#xa0;%2&#xa0;» n&apos;est pas un simple nom de dossier, ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="313"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de pièces jointes «&#xa0;%1&#xa0;» de la note «&#xa0;%2&#xa0;» est absent (ou n&apos;est pas un vrai dossier), ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="338"/>
         <location filename="../src/exchange/file_merge.cpp" line="431"/>
         <source>The merge was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fusion a été annulée.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="344"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 notes et a de la place pour %3 de plus, mais %4 notes de %5 n&apos;y sont pas, aucune n&apos;a donc été ajoutée (un fichier de notes en contient au plus %6). Veuillez fusionner dans un nouveau fichier.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="368"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished">Le dossier %1 n&apos;a pas pu être créé.</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="373"/>
         <source>The category list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des catégories %1 n&apos;a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="383"/>
         <source>The category list %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des catégories %1 est pleine.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="411"/>
         <location filename="../src/exchange/file_merge.cpp" line="437"/>
         <source>The attachment folders could not be copied into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers de pièces jointes n&apos;ont pas pu être copiés dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="419"/>
         <source>The folder %1 could not be copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;a pas pu être copié&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="450"/>
         <source>The notes could not be added to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes n&apos;ont pas pu être ajoutées à %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
@@ -1271,7 +1271,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/exchange/tab_import.cpp" line="140"/>
         <location filename="../src/store/durable_copy.cpp" line="51"/>
         <source>Could not create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="52"/>
@@ -1295,7 +1295,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/durable_copy.cpp" line="82"/>
         <location filename="../src/store/record_batch.cpp" line="354"/>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
@@ -1305,83 +1305,83 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="136"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
         <location filename="../src/exchange/tab_import.cpp" line="252"/>
         <source>Could not write in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="69"/>
         <source>The folder %1 could not be written.</source>
-        <translation type="unfinished">Le dossier %1 n&apos;a pas pu être écrit.</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="85"/>
         <source>The attachment folder name &quot;%1&quot; of the note is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» du dossier de pièces jointes de la note n&apos;est pas un simple nom de dossier, ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="92"/>
         <source>The attachment folder %1 of the note is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de pièces jointes %1 de la note est absent (ou n&apos;est pas un vrai dossier), ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="100"/>
         <source>No attachment folder could be made in %1, so the note&apos;s attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier de pièces jointes n&apos;a pu être créé dans %1, les pièces jointes de la note n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="112"/>
         <source>The note&apos;s attachments could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pièces jointes de la note n&apos;ont pas pu être copiées&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="125"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
-        <translation type="unfinished">Ce fichier contient autant de notes qu&apos;un fichier de notes peut en contenir (%1). Veuillez créer un nouveau fichier pour les notes suivantes.</translation>
+        <translation>Ce fichier contient autant de notes qu&apos;un fichier de notes peut en contenir (%1). Veuillez créer un nouveau fichier pour les notes suivantes.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="130"/>
         <source>Could not make a folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier dans %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="161"/>
         <source>Could not move the copied folder into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le dossier copié dans %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="180"/>
         <source>%1 is the note file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est le fichier de notes lui-même</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="182"/>
         <source>%1 is a note file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier de notes</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="184"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique, qui n&apos;est ni remplacé ni suivi pour écrire dans un fichier</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="189"/>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 est un dossier</translation>
+        <translation>%1 est un dossier</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="223"/>
         <source>%1: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="245"/>
@@ -1389,38 +1389,38 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="251"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé pendant son ouverture&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="281"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="298"/>
         <location filename="../src/exchange/output_file.cpp" line="324"/>
         <source>%1 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="349"/>
         <source>%1 changed while it was being written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé pendant son écriture&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="358"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été créé par un autre programme pendant l&apos;écriture de la sortie&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/exchange/tab_export.cpp" line="17"/>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;export a été interrompu.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="41"/>
@@ -1429,17 +1429,17 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_batch.cpp" line="451"/>
         <location filename="../src/store/record_batch_group.cpp" line="72"/>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="45"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="64"/>
         <source>Stopped writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de %1 interrompue</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="125"/>
@@ -1449,12 +1449,12 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/journal_recovery.cpp" line="272"/>
         <location filename="../src/store/journal_recovery.cpp" line="299"/>
         <source>Could not read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="143"/>
         <source>Could not undo an unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler une modification inachevée de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="168"/>
@@ -1462,7 +1462,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_file.cpp" line="65"/>
         <location filename="../src/store/record_journal.cpp" line="511"/>
         <source>Could not sync the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de synchroniser le dossier de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="211"/>
@@ -1471,7 +1471,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_journal.cpp" line="407"/>
         <location filename="../src/store/record_journal.cpp" line="416"/>
         <source>Could not create the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="230"/>
@@ -1484,161 +1484,161 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_journal.cpp" line="488"/>
         <location filename="../src/store/record_journal.cpp" line="508"/>
         <source>Could not write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="249"/>
         <location filename="../src/store/record_journal.cpp" line="537"/>
         <source>Could not remove the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="260"/>
         <source>Could not retire the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de clore le journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="151"/>
         <source>Could not set aside the unfinished change %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre de côté la modification inachevée %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="186"/>
         <source>it was written by an earlier version, which did not record the file&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par une version antérieure, qui n&apos;enregistrait pas l&apos;état du fichier</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="212"/>
         <source>the file it was written for is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier pour lequel il a été écrit n&apos;existe plus</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="218"/>
         <source>it was written for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit pour %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="282"/>
         <source>Could not undo the unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;annuler la modification inachevée de %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="340"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
-        <translation type="unfinished">Une modification inachevée de %1 a été trouvée qui ne correspond pas au fichier dans son état actuel&#xa0;; elle a été mise de côté sous %2. Le fichier a été laissé tel quel.</translation>
+        <translation>Une modification inachevée de %1 a été trouvée qui ne correspond pas au fichier dans son état actuel&#xa0;; elle a été mise de côté sous %2. Le fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="365"/>
         <source>%1 holds an unfinished change that can not be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une modification inachevée qui ne peut pas être annulée</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="92"/>
         <location filename="../src/store/note_file.cpp" line="112"/>
         <location filename="../src/store/note_file.cpp" line="150"/>
         <source>Not a note record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une fiche de note&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="132"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer la fiche %1 d&apos;un fichier dont la dernière fiche est la %2</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="161"/>
         <source>No room for another note after record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de place pour une autre note après la fiche %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="35"/>
         <source>it is a link to a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien vers un fichier qui n&apos;existe pas</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="41"/>
         <source>it is a folder</source>
-        <translation type="unfinished">c&apos;est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="46"/>
         <source>it is a pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un tube (FIFO), pas un fichier</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="47"/>
         <source>it is a device or other special file, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique ou un autre fichier spécial, pas un fichier</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="54"/>
         <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
-        <translation type="unfinished">sa taille (%1 octets) n&apos;est pas un multiple de la taille d&apos;une fiche (%2 octets)</translation>
+        <translation>sa taille (%1 octets) n&apos;est pas un multiple de la taille d&apos;une fiche (%2 octets)</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="65"/>
         <source>its header says the last record is %1, but it holds %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique %1 comme dernière fiche, mais il contient %2 fiches</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="143"/>
         <source>%1 is open for changes in another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est ouvert pour modification dans une autre fenêtre ou un autre programme.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="153"/>
         <location filename="../src/store/note_file_lock.cpp" line="167"/>
         <source>Could not make the lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier de verrou %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="176"/>
         <location filename="../src/store/note_file_lock.cpp" line="182"/>
         <location filename="../src/store/note_file_lock.cpp" line="201"/>
         <source>Could not lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="190"/>
         <source>Could not lock %1: its lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1&#xa0;: son fichier de verrou change sans cesse</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="223"/>
         <source>Could not lock %1: the file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller %1&#xa0;: le fichier change sans cesse</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="317"/>
         <source> Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="335"/>
         <location filename="../src/store/record_journal.cpp" line="291"/>
         <source>Could not read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="349"/>
         <source>The new copy is locked by another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle copie est verrouillée par une autre fenêtre ou un autre programme.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="64"/>
         <source>Could not read back a pending record</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de relire une fiche en attente</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="76"/>
         <source>Could not keep a pending record in a scratch file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver une fiche en attente dans un fichier temporaire à côté de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="164"/>
         <location filename="../src/store/record_file.cpp" line="120"/>
         <location filename="../src/store/record_file.cpp" line="144"/>
         <source>Could not read record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la fiche %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="166"/>
@@ -1648,186 +1648,186 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <location filename="../src/store/record_batch.cpp" line="216"/>
         <location filename="../src/store/record_file.cpp" line="175"/>
         <source>Could not write record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la fiche %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="177"/>
         <location filename="../src/store/record_batch.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="181"/>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="179"/>
         <location filename="../src/store/record_file.cpp" line="184"/>
         <source>Could not save %1: the file was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: le fichier a été supprimé</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="228"/>
         <source>%1 is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas ouvert en écriture</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="232"/>
         <source>Record numbers start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros de fiche commencent à 1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="252"/>
         <location filename="../src/store/record_batch_group.cpp" line="89"/>
         <source>Could not read the size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la taille de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="258"/>
         <source>%1 was replaced or removed meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été remplacé ou supprimé entre-temps</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="284"/>
         <location filename="../src/store/record_batch.cpp" line="294"/>
         <source> The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le fichier a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="286"/>
         <location filename="../src/store/record_batch.cpp" line="296"/>
         <source> The change will be undone when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> La modification sera annulée à la prochaine ouverture du fichier.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="325"/>
         <source>Could not make the new copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la nouvelle copie %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="344"/>
         <source>Could not set the mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de définir le mode de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="368"/>
         <source>Could not put %1 in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre %1 en place</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="76"/>
         <source>%1 is in the group twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure deux fois dans le groupe</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="126"/>
         <source> The files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les fichiers ont été laissés tels quels.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="128"/>
         <location filename="../src/store/record_batch_group.cpp" line="135"/>
         <source> The change will be undone when one of the files is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> La modification sera annulée à la prochaine ouverture de l&apos;un des fichiers.</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="113"/>
         <location filename="../src/store/record_file.cpp" line="134"/>
         <source>Could not read record %1 of %2: not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la fiche %1 de %2&#xa0;: le fichier n&apos;est pas ouvert</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="121"/>
         <source>Could not read records %1 to %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les fiches %1 à %2 de %3</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="159"/>
         <source>Could not write record %1 of %2: not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la fiche %1 de %2&#xa0;: le fichier n&apos;est pas ouvert en écriture</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="223"/>
         <location filename="../src/store/record_guard.cpp" line="22"/>
         <source>%1 was changed outside Kavrix. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié hors de Kavrix. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="131"/>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="153"/>
         <source>Could not lock the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller le fichier</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="157"/>
         <source>The file is being changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en cours de modification par un autre programme.</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="285"/>
         <source>the journal keeps bytes it does not check</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal conserve des octets qu&apos;il ne vérifie pas</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="288"/>
         <source>the journal does not check what the change added</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal ne vérifie pas ce que la modification a ajouté</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="293"/>
         <source>it was written for another file (inode %1; the file now has inode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit pour un autre fichier (inode %1&#xa0;; le fichier a maintenant l&apos;inode %2)</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="298"/>
         <source>the file is %1 bytes long; the change could have left it %2 to %3 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets&#xa0;; après la modification, il pourrait faire de %2 à %3 octets</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="339"/>
         <source>bytes %1 to %2 of the file are neither as before the change nor as after it</source>
-        <translation type="unfinished"></translation>
+        <translation>les octets %1 à %2 du fichier ne sont ni tels qu&apos;avant la modification ni tels qu&apos;après</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="351"/>
         <source>Could not read the file&apos;s size</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la taille du fichier</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="364"/>
         <source>Could not read the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le journal</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="368"/>
         <source>Could not restore the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer le fichier</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="376"/>
         <source>Could not restore the file&apos;s length</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de restaurer la longueur du fichier</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="381"/>
         <source>Could not sync the restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de synchroniser le fichier restauré</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="423"/>
         <source>Could not read the file of the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier du journal %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="460"/>
         <source>Could not read the records to keep in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les fiches à conserver dans %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="485"/>
         <source>Could not read the records to check in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les fiches à vérifier dans %1</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2939,7 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
     <message>
         <location filename="../src/print/note_page.cpp" line="36"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

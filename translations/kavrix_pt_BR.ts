@@ -1049,140 +1049,140 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="81"/>
         <source>the note has no attachment folder</source>
-        <translation type="unfinished"></translation>
+        <translation>a nota não tem pasta de anexos</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="83"/>
         <source>the attachment folder %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de anexos %1 não existe</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="85"/>
         <source>%1 is not a plain file name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de arquivo simples</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="89"/>
         <location filename="../src/store/note_file_health.cpp" line="36"/>
         <source>it does not exist</source>
-        <translation type="unfinished">não existe</translation>
+        <translation>não existe</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="90"/>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="91"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished">não é um arquivo comum</translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_files.cpp" line="95"/>
         <source>%1: can not replace the link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível substituir o link</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="102"/>
         <location filename="../src/attachments/attachment_folder.cpp" line="118"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="126"/>
         <source>the note file has no note folder</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de notas não tem pasta de notas</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="147"/>
         <source>every name for a new folder in %1 is taken</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os nomes para uma nova pasta em %1 já estão em uso</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
         <source>no such note record</source>
-        <translation type="unfinished"></translation>
+        <translation>esse registro de nota não existe</translation>
     </message>
     <message>
         <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
         <source>record %1 of %2 holds another note</source>
-        <translation type="unfinished"></translation>
+        <translation>o registro %1 de %2 contém outra nota</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="99"/>
         <source>%1: not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um arquivo</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="107"/>
         <source>the link list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de links está cheia</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="125"/>
         <source>%1: no link list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não há lista de links</translation>
     </message>
     <message>
         <location filename="../src/attachments/link_list.cpp" line="132"/>
         <source>no link %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o link %1 não existe</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="121"/>
         <source>The category list is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de categorias está cheia.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="168"/>
         <source>The category list is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de categorias está danificada.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="169"/>
         <source>No such category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa categoria não existe.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="181"/>
         <location filename="../src/categories/category_file.cpp" line="197"/>
         <source>The category list has changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de categorias foi alterada.</translation>
     </message>
     <message>
         <location filename="../src/categories/category_file.cpp" line="212"/>
         <location filename="../src/categories/category_file.cpp" line="230"/>
         <location filename="../src/categories/note_categories.cpp" line="169"/>
         <source>There is no category list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há lista de categorias.</translation>
     </message>
     <message>
         <location filename="../src/categories/note_categories.cpp" line="62"/>
         <location filename="../src/categories/note_categories.cpp" line="146"/>
         <location filename="../src/categories/note_categories.cpp" line="171"/>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="180"/>
         <location filename="../src/exchange/file_merge.cpp" line="183"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não existe.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="187"/>
         <source>%1 and %2 are the same file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 são o mesmo arquivo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="191"/>
         <source>Another window or program has %1 open for changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra janela ou programa tem %1 aberto para alterações.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="194"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem uma alteração que não foi concluída. Abra-o antes no Kavrix, para que a alteração seja concluída ou desfeita.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="204"/>
@@ -1190,80 +1190,80 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/exchange/file_merge.cpp" line="218"/>
         <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished">Não foi possível ler o arquivo %1: %2. {1 ?} {2?}</translation>
+        <translation>Não foi possível ler o arquivo %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="208"/>
         <source>%1 has a password, which was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem senha, e ela não foi informada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="223"/>
         <source>%1 was changed outside this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado fora desta janela.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 está danificado: o cabeçalho dele conta %2 registros.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="239"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já contém o máximo de notas que um arquivo de notas comporta (%2), então nenhuma nota foi adicionada. Mescle num arquivo novo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="303"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de anexos &quot;%1&quot; da nota &quot;%2&quot; não é um nome de pasta simples, então os anexos dela não foram copiados.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="313"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de anexos &quot;%1&quot; da nota &quot;%2&quot; não existe (ou não é uma pasta de verdade), então os anexos dela não foram copiados.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="338"/>
         <location filename="../src/exchange/file_merge.cpp" line="431"/>
         <source>The merge was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mesclagem foi cancelada.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="344"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém %2 notas e tem espaço para mais %3, mas %4 notas de %5 não estão nele, então nenhuma foi adicionada (um arquivo de notas comporta no máximo %6). Mescle num arquivo novo.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="368"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished">Não foi possível criar a pasta %1.</translation>
+        <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="373"/>
         <source>The category list %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a lista de categorias %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="383"/>
         <source>The category list %1 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de categorias %1 está cheia.</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="411"/>
         <location filename="../src/exchange/file_merge.cpp" line="437"/>
         <source>The attachment folders could not be copied into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar as pastas de anexos para %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="419"/>
         <source>The folder %1 could not be copied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar a pasta %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/file_merge.cpp" line="450"/>
         <source>The notes could not be added to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar as notas a %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
@@ -1271,7 +1271,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/exchange/tab_import.cpp" line="140"/>
         <location filename="../src/store/durable_copy.cpp" line="51"/>
         <source>Could not create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="52"/>
@@ -1295,7 +1295,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/durable_copy.cpp" line="82"/>
         <location filename="../src/store/record_batch.cpp" line="354"/>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
@@ -1305,83 +1305,83 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="136"/>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe.</translation>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
         <location filename="../src/exchange/tab_import.cpp" line="252"/>
         <source>Could not write in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="69"/>
         <source>The folder %1 could not be written.</source>
-        <translation type="unfinished">Não foi possível gravar na pasta %1.</translation>
+        <translation>Não foi possível gravar na pasta %1.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="85"/>
         <source>The attachment folder name &quot;%1&quot; of the note is not a plain folder name, so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da pasta de anexos &quot;%1&quot; da nota não é um nome de pasta simples, então os anexos dela não foram copiados.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="92"/>
         <source>The attachment folder %1 of the note is missing (or is not a real folder), so its attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de anexos %1 da nota não existe (ou não é uma pasta de verdade), então os anexos dela não foram copiados.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="100"/>
         <source>No attachment folder could be made in %1, so the note&apos;s attachments were not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma pasta de anexos em %1, então os anexos da nota não foram copiados.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="112"/>
         <source>The note&apos;s attachments could not be copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar os anexos da nota: %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_source.cpp" line="125"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
-        <translation type="unfinished">Este arquivo já contém o máximo de notas que um arquivo de notas comporta (%1). Crie um novo arquivo para mais notas.</translation>
+        <translation>Este arquivo já contém o máximo de notas que um arquivo de notas comporta (%1). Crie um novo arquivo para mais notas.</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="130"/>
         <source>Could not make a folder in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar uma pasta em %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/merge_staging.cpp" line="161"/>
         <source>Could not move the copied folder into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mover a pasta copiada para %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="180"/>
         <source>%1 is the note file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o próprio arquivo de notas</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="182"/>
         <source>%1 is a note file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um arquivo de notas</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="184"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um link simbólico, que não é substituído nem usado para gravar no arquivo para o qual aponta</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="189"/>
         <source>%1 is a folder</source>
-        <translation type="unfinished">%1 é uma pasta</translation>
+        <translation>%1 é uma pasta</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="223"/>
         <source>%1: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="245"/>
@@ -1389,38 +1389,38 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
         <source>Could not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="251"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou enquanto era aberto: nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="281"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="298"/>
         <location filename="../src/exchange/output_file.cpp" line="324"/>
         <source>%1 is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está aberto.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="349"/>
         <source>%1 changed while it was being written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mudou enquanto era gravado: nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/exchange/output_file.cpp" line="358"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi criado por outro programa enquanto a saída era gravada: nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/exchange/tab_export.cpp" line="17"/>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A exportação foi interrompida.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="41"/>
@@ -1429,17 +1429,17 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_batch.cpp" line="451"/>
         <location filename="../src/store/record_batch_group.cpp" line="72"/>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="45"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
         <location filename="../src/store/durable_copy.cpp" line="64"/>
         <source>Stopped writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação de %1 foi interrompida</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="125"/>
@@ -1449,12 +1449,12 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/journal_recovery.cpp" line="272"/>
         <location filename="../src/store/journal_recovery.cpp" line="299"/>
         <source>Could not read the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="143"/>
         <source>Could not undo an unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer uma alteração inacabada de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="168"/>
@@ -1462,7 +1462,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_file.cpp" line="65"/>
         <location filename="../src/store/record_journal.cpp" line="511"/>
         <source>Could not sync the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível sincronizar com o disco a pasta de %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="211"/>
@@ -1471,7 +1471,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_journal.cpp" line="407"/>
         <location filename="../src/store/record_journal.cpp" line="416"/>
         <source>Could not create the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="230"/>
@@ -1484,161 +1484,161 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_journal.cpp" line="488"/>
         <location filename="../src/store/record_journal.cpp" line="508"/>
         <source>Could not write the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="249"/>
         <location filename="../src/store/record_journal.cpp" line="537"/>
         <source>Could not remove the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover o diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/group_journal.cpp" line="260"/>
         <source>Could not retire the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encerrar o diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="151"/>
         <source>Could not set aside the unfinished change %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar à parte a alteração inacabada %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="186"/>
         <source>it was written by an earlier version, which did not record the file&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>foi gravado por uma versão anterior, que não registrava o estado do arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="212"/>
         <source>the file it was written for is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo para o qual foi gravado não existe mais</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="218"/>
         <source>it was written for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>foi gravado para %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="282"/>
         <source>Could not undo the unfinished change of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer a alteração inacabada de %1</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="340"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
-        <translation type="unfinished">Foi encontrada uma alteração inacabada de %1 que não corresponde ao arquivo como ele está agora; ela foi guardada à parte como %2. O arquivo ficou como está.</translation>
+        <translation>Foi encontrada uma alteração inacabada de %1 que não corresponde ao arquivo como ele está agora; ela foi guardada à parte como %2. O arquivo ficou como está.</translation>
     </message>
     <message>
         <location filename="../src/store/journal_recovery.cpp" line="365"/>
         <source>%1 holds an unfinished change that can not be undone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém uma alteração inacabada que não pode ser desfeita</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="92"/>
         <location filename="../src/store/note_file.cpp" line="112"/>
         <location filename="../src/store/note_file.cpp" line="150"/>
         <source>Not a note record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um registro de nota: %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="132"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível excluir o registro %1 de um arquivo cujo último registro é o %2</translation>
     </message>
     <message>
         <location filename="../src/store/note_file.cpp" line="161"/>
         <source>No room for another note after record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço para outra nota após o registro %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="35"/>
         <source>it is a link to a file that is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link para um arquivo que não existe</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="41"/>
         <source>it is a folder</source>
-        <translation type="unfinished">é uma pasta</translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="46"/>
         <source>it is a pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um pipe (FIFO), não um arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="47"/>
         <source>it is a device or other special file, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo ou outro arquivo especial, não um arquivo comum</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="54"/>
         <source>its size (%1 bytes) is not a whole number of %2-byte records</source>
-        <translation type="unfinished">o tamanho dele (%1 bytes) não é um número inteiro de registros de %2 bytes</translation>
+        <translation>o tamanho dele (%1 bytes) não é um número inteiro de registros de %2 bytes</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_health.cpp" line="65"/>
         <source>its header says the last record is %1, but it holds %2 records</source>
-        <translation type="unfinished"></translation>
+        <translation>o cabeçalho dele indica que o último registro é o %1, mas ele contém %2 registros</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="143"/>
         <source>%1 is open for changes in another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está aberto para alterações em outra janela ou programa.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="153"/>
         <location filename="../src/store/note_file_lock.cpp" line="167"/>
         <source>Could not make the lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de bloqueio %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="176"/>
         <location filename="../src/store/note_file_lock.cpp" line="182"/>
         <location filename="../src/store/note_file_lock.cpp" line="201"/>
         <source>Could not lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear %1</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="190"/>
         <source>Could not lock %1: its lock file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear %1: o arquivo de bloqueio dele não para de mudar</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="223"/>
         <source>Could not lock %1: the file keeps changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear %1: o arquivo não para de mudar</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="317"/>
         <source> Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="335"/>
         <location filename="../src/store/record_journal.cpp" line="291"/>
         <source>Could not read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/note_file_lock.cpp" line="349"/>
         <source>The new copy is locked by another window or program.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova cópia está bloqueada por outra janela ou programa.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="64"/>
         <source>Could not read back a pending record</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler de volta um registro pendente</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="76"/>
         <source>Could not keep a pending record in a scratch file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar um registro pendente num arquivo temporário ao lado de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="164"/>
         <location filename="../src/store/record_file.cpp" line="120"/>
         <location filename="../src/store/record_file.cpp" line="144"/>
         <source>Could not read record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o registro %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="166"/>
@@ -1648,186 +1648,186 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <location filename="../src/store/record_batch.cpp" line="216"/>
         <location filename="../src/store/record_file.cpp" line="175"/>
         <source>Could not write record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o registro %1 de %2</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="177"/>
         <location filename="../src/store/record_batch.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="181"/>
         <source>Could not save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="179"/>
         <location filename="../src/store/record_file.cpp" line="184"/>
         <source>Could not save %1: the file was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: o arquivo foi removido</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="228"/>
         <source>%1 is not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está aberto para gravação</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="232"/>
         <source>Record numbers start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números de registro começam em 1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="252"/>
         <location filename="../src/store/record_batch_group.cpp" line="89"/>
         <source>Could not read the size of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o tamanho de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="258"/>
         <source>%1 was replaced or removed meanwhile</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi substituído ou removido nesse meio-tempo</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="284"/>
         <location filename="../src/store/record_batch.cpp" line="294"/>
         <source> The file was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation> O arquivo ficou como estava.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="286"/>
         <location filename="../src/store/record_batch.cpp" line="296"/>
         <source> The change will be undone when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> A alteração será desfeita na próxima vez que o arquivo for aberto.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="325"/>
         <source>Could not make the new copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a nova cópia %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="344"/>
         <source>Could not set the mode of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir as permissões de %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch.cpp" line="368"/>
         <source>Could not put %1 in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível colocar %1 no lugar</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="76"/>
         <source>%1 is in the group twice</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está duas vezes no grupo</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="126"/>
         <source> The files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation> Os arquivos ficaram como estavam.</translation>
     </message>
     <message>
         <location filename="../src/store/record_batch_group.cpp" line="128"/>
         <location filename="../src/store/record_batch_group.cpp" line="135"/>
         <source> The change will be undone when one of the files is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation> A alteração será desfeita na próxima vez que um dos arquivos for aberto.</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="113"/>
         <location filename="../src/store/record_file.cpp" line="134"/>
         <source>Could not read record %1 of %2: not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o registro %1 de %2: não está aberto</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="121"/>
         <source>Could not read records %1 to %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler os registros %1 a %2 de %3</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="159"/>
         <source>Could not write record %1 of %2: not open for writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o registro %1 de %2: não está aberto para gravação</translation>
     </message>
     <message>
         <location filename="../src/store/record_file.cpp" line="223"/>
         <location filename="../src/store/record_guard.cpp" line="22"/>
         <source>%1 was changed outside Kavrix. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado fora do Kavrix. Nada foi gravado.</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="131"/>
         <source>%1: not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um arquivo comum</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="153"/>
         <source>Could not lock the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear o arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_io.cpp" line="157"/>
         <source>The file is being changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo está sendo alterado por outro programa.</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="285"/>
         <source>the journal keeps bytes it does not check</source>
-        <translation type="unfinished"></translation>
+        <translation>o diário guarda bytes que ele não verifica</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="288"/>
         <source>the journal does not check what the change added</source>
-        <translation type="unfinished"></translation>
+        <translation>o diário não verifica o que a alteração acrescentou</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="293"/>
         <source>it was written for another file (inode %1; the file now has inode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>foi gravado para outro arquivo (inode %1; o arquivo agora tem o inode %2)</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="298"/>
         <source>the file is %1 bytes long; the change could have left it %2 to %3 bytes long</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo tem %1 bytes; a alteração poderia tê-lo deixado com %2 a %3 bytes</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="339"/>
         <source>bytes %1 to %2 of the file are neither as before the change nor as after it</source>
-        <translation type="unfinished"></translation>
+        <translation>os bytes %1 a %2 do arquivo não estão nem como antes da alteração nem como depois dela</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="351"/>
         <source>Could not read the file&apos;s size</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o tamanho do arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="364"/>
         <source>Could not read the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o diário</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="368"/>
         <source>Could not restore the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar o arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="376"/>
         <source>Could not restore the file&apos;s length</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar o tamanho do arquivo</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="381"/>
         <source>Could not sync the restored file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível sincronizar com o disco o arquivo restaurado</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="423"/>
         <source>Could not read the file of the journal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo do diário %1</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="460"/>
         <source>Could not read the records to keep in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler em %1 os registros a preservar</translation>
     </message>
     <message>
         <location filename="../src/store/record_journal.cpp" line="485"/>
         <source>Could not read the records to check in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler em %1 os registros a verificar</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2939,7 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
     <message>
         <location filename="../src/print/note_page.cpp" line="36"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
