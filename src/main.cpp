@@ -27,18 +27,24 @@ int main(int argc, char** argv) {
     // start-up moves to the Documents folder.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const ProgramArguments parsed = kavrix::ParseProgramArguments(arguments, QDir::currentPath());
-    switch (parsed.action) {
-        case ProgramArguments::Action::Help:
-        case ProgramArguments::Action::Version:
-            if (writeText(stdout, parsed.text)) return 0;
-            std::fprintf(stderr, "kavrix: could not write to standard output\n");
-            return 1;
-        case ProgramArguments::Action::Error:
-            writeText(stderr, parsed.text);
-            return 1;
-        case ProgramArguments::Action::Run:
-            break;
+    ProgramArguments parsed = kavrix::ParseProgramArguments(arguments, QDir::currentPath());
+    if (parsed.action != ProgramArguments::Action::Run) {
+        // Help and errors in the user's language; the window is never made.
+        QCoreApplication words(argc, argv);
+        kavrix::installTranslations(words);
+        parsed = kavrix::ParseProgramArguments(arguments, QDir::currentPath());
+        switch (parsed.action) {
+            case ProgramArguments::Action::Help:
+            case ProgramArguments::Action::Version:
+                if (writeText(stdout, parsed.text)) return 0;
+                std::fprintf(stderr, "kavrix: could not write to standard output\n");
+                return 1;
+            case ProgramArguments::Action::Error:
+                writeText(stderr, parsed.text);
+                return 1;
+            case ProgramArguments::Action::Run:
+                break;
+        }
     }
 
     QApplication app(argc, argv);

@@ -394,6 +394,38 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CommandLineTexts</name>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="19"/>
+        <source>Usage: kavrix [OPTION]... [FILE.kvx]
+Kavrix, a note and document database: opens the note file FILE.kvx, else the
+note file that was open when Kavrix was last closed, else a new temporary note
+file.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
+  --             ends the options: a FILE may then begin with &apos;-&apos;
+
+A relative FILE is taken from the current folder. A bare file name that is not
+there is taken from your Documents folder.
+Your notes live in ~/Documents/Kavrix Library; the settings are kept in
+~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <source>Try &apos;kavrix --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <source>only one note file can be opened at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ConflictMerge</name>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
@@ -1273,6 +1305,7 @@ It is opened read-only, so that nothing in it is changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
         <location filename="../src/exchange/tab_import.cpp" line="234"/>
         <location filename="../src/exchange/tab_import.cpp" line="264"/>

@@ -394,6 +394,52 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CommandLineTexts</name>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="19"/>
+        <source>Usage: kavrix [OPTION]... [FILE.kvx]
+Kavrix, a note and document database: opens the note file FILE.kvx, else the
+note file that was open when Kavrix was last closed, else a new temporary note
+file.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
+  --             ends the options: a FILE may then begin with &apos;-&apos;
+
+A relative FILE is taken from the current folder. A bare file name that is not
+there is taken from your Documents folder.
+Your notes live in ~/Documents/Kavrix Library; the settings are kept in
+~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).
+</source>
+        <translation>Aufruf: kavrix [OPTION]... [FILE.kvx]
+Kavrix, eine Notiz- und Dokumentdatenbank: öffnet die Notizdatei FILE.kvx, sonst
+die Notizdatei, die beim letzten Beenden von Kavrix offen war, sonst eine neue
+temporäre Notizdatei.
+
+Optionen:
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Versionsnummer anzeigen und beenden
+  --             beendet die Optionen: FILE darf danach mit &apos;-&apos; beginnen
+
+Ein relativer Pfad FILE gilt ab dem aktuellen Ordner. Ein bloßer Dateiname, der
+dort nicht vorhanden ist, gilt im Ordner „Dokumente“.
+Ihre Notizen liegen in ~/Documents/Kavrix Library; die Einstellungen stehen in
+~/.config/kavrix/kavrix.conf. Siehe kavrix(1) und kavrix-cli(1).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <source>Try &apos;kavrix --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit „kavrix --help“.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <source>only one note file can be opened at a time.</source>
+        <translation>es kann nur eine Notizdatei auf einmal geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ConflictMerge</name>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
@@ -1298,6 +1344,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
+        <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
         <location filename="../src/exchange/tab_import.cpp" line="234"/>
         <location filename="../src/exchange/tab_import.cpp" line="264"/>

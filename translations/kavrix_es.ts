@@ -394,6 +394,52 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CommandLineTexts</name>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="19"/>
+        <source>Usage: kavrix [OPTION]... [FILE.kvx]
+Kavrix, a note and document database: opens the note file FILE.kvx, else the
+note file that was open when Kavrix was last closed, else a new temporary note
+file.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
+  --             ends the options: a FILE may then begin with &apos;-&apos;
+
+A relative FILE is taken from the current folder. A bare file name that is not
+there is taken from your Documents folder.
+Your notes live in ~/Documents/Kavrix Library; the settings are kept in
+~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).
+</source>
+        <translation>Uso: kavrix [OPCIÓN]... [FILE.kvx]
+Kavrix, una base de datos de notas y documentos: abre el archivo de notas
+FILE.kvx; si no, el archivo de notas que estaba abierto al cerrar Kavrix por
+última vez; si no, un archivo de notas temporal nuevo.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  -v, --version  muestra el número de versión y termina
+  --             termina las opciones: un FILE puede empezar entonces por &apos;-&apos;
+
+Un FILE relativo se toma de la carpeta actual. Un nombre de archivo solo que no
+esté allí se toma de su carpeta Documentos.
+Sus notas están en ~/Documents/Kavrix Library; la configuración se guarda en
+~/.config/kavrix/kavrix.conf. Vea kavrix(1) y kavrix-cli(1).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <source>Try &apos;kavrix --help&apos; for more information.</source>
+        <translation>Pruebe &apos;kavrix --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <source>only one note file can be opened at a time.</source>
+        <translation>solo se puede abrir un archivo de notas a la vez.</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ConflictMerge</name>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
@@ -1298,6 +1344,7 @@ Se abre en solo lectura, para que no se cambie nada en él.</translation>
         <translation>No se pudo escribir %1</translation>
     </message>
     <message>
+        <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
         <location filename="../src/exchange/tab_import.cpp" line="234"/>
         <location filename="../src/exchange/tab_import.cpp" line="264"/>

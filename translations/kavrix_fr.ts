@@ -394,6 +394,52 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CommandLineTexts</name>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="19"/>
+        <source>Usage: kavrix [OPTION]... [FILE.kvx]
+Kavrix, a note and document database: opens the note file FILE.kvx, else the
+note file that was open when Kavrix was last closed, else a new temporary note
+file.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
+  --             ends the options: a FILE may then begin with &apos;-&apos;
+
+A relative FILE is taken from the current folder. A bare file name that is not
+there is taken from your Documents folder.
+Your notes live in ~/Documents/Kavrix Library; the settings are kept in
+~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).
+</source>
+        <translation>Usage : kavrix [OPTION]... [FILE.kvx]
+Kavrix, une base de notes et de documents : ouvre le fichier de notes FILE.kvx,
+sinon le fichier de notes ouvert à la dernière fermeture de Kavrix, sinon un
+nouveau fichier de notes temporaire.
+
+Options :
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher le numéro de version et quitter
+  --             termine les options : un FILE peut alors commencer par &apos;-&apos;
+
+Un FILE relatif est pris dans le dossier courant. Un simple nom de fichier qui
+ne s&apos;y trouve pas est pris dans votre dossier Documents.
+Vos notes sont dans ~/Documents/Kavrix Library ; les réglages sont dans
+~/.config/kavrix/kavrix.conf. Voir kavrix(1) et kavrix-cli(1).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <source>Try &apos;kavrix --help&apos; for more information.</source>
+        <translation>Essayez « kavrix --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <source>only one note file can be opened at a time.</source>
+        <translation>un seul fichier de notes peut être ouvert à la fois.</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ConflictMerge</name>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
@@ -1298,6 +1344,7 @@ Il est ouvert en lecture seule, afin que rien n&apos;y soit modifié.</translati
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
+        <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
         <location filename="../src/exchange/tab_import.cpp" line="234"/>
         <location filename="../src/exchange/tab_import.cpp" line="264"/>

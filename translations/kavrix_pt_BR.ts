@@ -394,6 +394,52 @@
     </message>
 </context>
 <context>
+    <name>kavrix::CommandLineTexts</name>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="19"/>
+        <source>Usage: kavrix [OPTION]... [FILE.kvx]
+Kavrix, a note and document database: opens the note file FILE.kvx, else the
+note file that was open when Kavrix was last closed, else a new temporary note
+file.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
+  --             ends the options: a FILE may then begin with &apos;-&apos;
+
+A relative FILE is taken from the current folder. A bare file name that is not
+there is taken from your Documents folder.
+Your notes live in ~/Documents/Kavrix Library; the settings are kept in
+~/.config/kavrix/kavrix.conf. See kavrix(1) and kavrix-cli(1).
+</source>
+        <translation>Uso: kavrix [OPÇÃO]... [FILE.kvx]
+Kavrix, um banco de dados de notas e documentos: abre o arquivo de notas
+FILE.kvx; senão, o arquivo de notas que estava aberto quando o Kavrix foi
+fechado pela última vez; senão, um novo arquivo de notas temporário.
+
+Opções:
+  -h, --help     mostra esta ajuda e sai
+  -v, --version  mostra o número da versão e sai
+  --             encerra as opções: um FILE pode então começar com &apos;-&apos;
+
+Um FILE relativo é tomado da pasta atual. Um nome de arquivo simples que não
+esteja lá é tomado da sua pasta Documentos.
+Suas notas ficam em ~/Documents/Kavrix Library; as configurações ficam em
+~/.config/kavrix/kavrix.conf. Veja kavrix(1) e kavrix-cli(1).
+</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <source>Try &apos;kavrix --help&apos; for more information.</source>
+        <translation>Tente &apos;kavrix --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <source>only one note file can be opened at a time.</source>
+        <translation>só é possível abrir um arquivo de notas por vez.</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ConflictMerge</name>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
@@ -1298,6 +1344,7 @@ Ele é aberto somente para leitura, para que nada nele seja alterado.</translati
         <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
+        <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
         <location filename="../src/exchange/tab_import.cpp" line="234"/>
         <location filename="../src/exchange/tab_import.cpp" line="264"/>

@@ -25,6 +25,7 @@
 #include "app/dialogs/password_dialogs.h"
 #include "app/dialogs/password_gate.h"
 #include "app/panes/layout_rules.h"
+#include "app/settings/command_line.h"
 #include "app/window/main_window.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -152,6 +153,15 @@ QString translationOf(const QString& file, const QString& context, const QString
     for (const Message& m : readTs(TranslationsDir + '/' + file))
         if (m.context == context && m.source == source && !m.unfinished)
             return m.translations.value(0);
+    return {};
+}
+
+// The translation (or, with no file, the English) of the one message of `context` whose
+// English begins with `start`.
+QString messageStartingWith(const QString& file, const QString& context, const QString& start) {
+    for (const Message& m : readTs(TranslationsDir + QStringLiteral("/kavrix.ts")))
+        if (m.context == context && m.source.startsWith(start))
+            return file.isEmpty() ? m.source : translationOf(file, context, m.source);
     return {};
 }
 
@@ -347,6 +357,19 @@ class TestLanguages : public QObject {
         QTemporaryDir dir;
         QCOMPARE(diagnoseNoteFile(dir.path()).reason,
                  translated("kavrix::FileMessages", "it is a folder"));
+
+        // The program's own --help and command-line errors.
+        const ProgramArguments programHelp =
+            ParseProgramArguments({"kavrix", "--help"}, dir.path());
+        QCOMPARE(programHelp.text,
+                 messageStartingWith(file, "kavrix::CommandLineTexts", "Usage: kavrix"));
+        for (const QString& line : programHelp.text.split('\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+        const ProgramArguments two =
+            ParseProgramArguments({"kavrix", "a.kvx", "b.kvx"}, dir.path());
+        QVERIFY2(two.text.contains(translated("kavrix::CommandLineTexts",
+                                              "only one note file can be opened at a time.")),
+                 qPrintable(two.text));
 
         cli::Session session;
         QByteArray out, err;

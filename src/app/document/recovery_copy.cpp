@@ -1,4 +1,5 @@
 #include "recovery_copy.h"
+#include "store/file_messages.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,7 +39,7 @@ QString RecoveryCopy::pathFor(const QString& filePath) {
 
 bool RecoveryCopy::write(const UnsavedEdits& edits, QString* error) {
     if (!QDir().mkpath(folder())) {
-        if (error) *error = QStringLiteral("Could not make the folder %1").arg(folder());
+        if (error) *error = FileMessages::tr("Could not make the folder %1").arg(folder());
         return false;
     }
     QJsonObject o;

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,12 +9,18 @@
 
 namespace kavrix {
 
+// The program's own words on the command line, in the user's language where one is loaded.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(kavrix::CommandLineTexts)
+};
+
 namespace {
 QString helpText() {
-    return QStringLiteral(
+    return CommandLineTexts::tr(
         "Usage: kavrix [OPTION]... [FILE.kvx]\n"
-        "Kavrix, a note and document database: opens the note file FILE.kvx, else the note\n"
-        "file that was open when Kavrix was last closed, else a new temporary note file.\n"
+        "Kavrix, a note and document database: opens the note file FILE.kvx, else the\n"
+        "note file that was open when Kavrix was last closed, else a new temporary note\n"
+        "file.\n"
         "\n"
         "Options:\n"
         "  -h, --help     show this help and exit\n"
@@ -69,7 +76,8 @@ ProgramArguments ParseProgramArguments(const QStringList& arguments, const QStri
     addToolkitOptions(parser);
 
     ProgramArguments result;
-    const QString tryHelp = QStringLiteral("Try 'kavrix --help' for more information.\n");
+    const QString tryHelp =
+        CommandLineTexts::tr("Try 'kavrix --help' for more information.") + QLatin1Char('\n');
     if (!parser.parse(arguments)) {
         result.action = ProgramArguments::Action::Error;
         result.text = QStringLiteral("kavrix: ") + parser.errorText() + QLatin1Char('\n') + tryHelp;
@@ -88,8 +96,9 @@ ProgramArguments ParseProgramArguments(const QStringList& arguments, const QStri
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.action = ProgramArguments::Action::Error;
-        result.text =
-            QStringLiteral("kavrix: only one note file can be opened at a time.\n") + tryHelp;
+        result.text = QStringLiteral("kavrix: ") +
+                      CommandLineTexts::tr("only one note file can be opened at a time.") +
+                      QLatin1Char('\n') + tryHelp;
         return result;
     }
     if (!files.isEmpty()) result.file = ResolveCommandLineFile(files.first(), startFolder);
