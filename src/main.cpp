@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
             case ProgramArguments::Action::Help:
             case ProgramArguments::Action::Version:
                 if (writeText(stdout, parsed.text)) return 0;
-                std::fprintf(stderr, "kavrix: could not write to standard output\n");
+                writeText(stderr, kavrix::OutputNotWrittenText());
                 return 1;
             case ProgramArguments::Action::Error:
                 writeText(stderr, parsed.text);

@@ -415,12 +415,17 @@ Your notes live in ~/Documents/Kavrix Library; the settings are kept in
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <location filename="../src/app/settings/command_line.cpp" line="69"/>
+        <source>could not write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="85"/>
         <source>Try &apos;kavrix --help&apos; for more information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <location filename="../src/app/settings/command_line.cpp" line="105"/>
         <source>only one note file can be opened at a time.</source>
         <translation type="unfinished"></translation>
     </message>

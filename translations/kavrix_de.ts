@@ -429,12 +429,17 @@ Ihre Notizen liegen in ~/Documents/Kavrix Library; die Einstellungen stehen in
 </translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <location filename="../src/app/settings/command_line.cpp" line="69"/>
+        <source>could not write to standard output</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="85"/>
         <source>Try &apos;kavrix --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „kavrix --help“.</translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <location filename="../src/app/settings/command_line.cpp" line="105"/>
         <source>only one note file can be opened at a time.</source>
         <translation>es kann nur eine Notizdatei auf einmal geöffnet werden.</translation>
     </message>

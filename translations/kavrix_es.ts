@@ -429,12 +429,17 @@ Sus notas están en ~/Documents/Kavrix Library; la configuración se guarda en
 </translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <location filename="../src/app/settings/command_line.cpp" line="69"/>
+        <source>could not write to standard output</source>
+        <translation>no se pudo escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="85"/>
         <source>Try &apos;kavrix --help&apos; for more information.</source>
         <translation>Pruebe &apos;kavrix --help&apos; para más información.</translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <location filename="../src/app/settings/command_line.cpp" line="105"/>
         <source>only one note file can be opened at a time.</source>
         <translation>solo se puede abrir un archivo de notas a la vez.</translation>
     </message>

@@ -429,12 +429,17 @@ Vos notes sont dans ~/Documents/Kavrix Library ; les réglages sont dans
 </translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <location filename="../src/app/settings/command_line.cpp" line="69"/>
+        <source>could not write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="85"/>
         <source>Try &apos;kavrix --help&apos; for more information.</source>
         <translation>Essayez « kavrix --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <location filename="../src/app/settings/command_line.cpp" line="105"/>
         <source>only one note file can be opened at a time.</source>
         <translation>un seul fichier de notes peut être ouvert à la fois.</translation>
     </message>

@@ -429,12 +429,17 @@ Suas notas ficam em ~/Documents/Kavrix Library; as configurações ficam em
 </translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="80"/>
+        <location filename="../src/app/settings/command_line.cpp" line="69"/>
+        <source>could not write to standard output</source>
+        <translation>não foi possível gravar na saída padrão</translation>
+    </message>
+    <message>
+        <location filename="../src/app/settings/command_line.cpp" line="85"/>
         <source>Try &apos;kavrix --help&apos; for more information.</source>
         <translation>Tente &apos;kavrix --help&apos; para mais informações.</translation>
     </message>
     <message>
-        <location filename="../src/app/settings/command_line.cpp" line="100"/>
+        <location filename="../src/app/settings/command_line.cpp" line="105"/>
         <source>only one note file can be opened at a time.</source>
         <translation>só é possível abrir um arquivo de notas por vez.</translation>
     </message>

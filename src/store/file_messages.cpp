@@ -1,13 +1,16 @@
 #include "file_messages.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "record_io.h"
 
 namespace kavrix {
 
 QString systemFailure(const QString& what, const QString& path) {
     const int err = errno;
-    return QStringLiteral("%1: %2").arg(what.arg(path), QString::fromLocal8Bit(std::strerror(err)));
+    const QString sentence = what.arg(path);
+    errno = err;
+    return detail::errnoText(sentence);
 }
 
 }  // namespace kavrix

@@ -65,6 +65,11 @@ QString ResolveCommandLineFile(const QString& argument, const QString& startFold
     return QDir::cleanPath(start.absoluteFilePath(argument));
 }
 
+QString OutputNotWrittenText() {
+    return QStringLiteral("kavrix: ") + CommandLineTexts::tr("could not write to standard output") +
+           QLatin1Char('\n');
+}
+
 ProgramArguments ParseProgramArguments(const QStringList& arguments, const QString& startFolder) {
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform xcb); ours have long forms too.

@@ -24,5 +24,7 @@ QString ResolveCommandLineFile(const QString& argument, const QString& startFold
 // Parses the arguments (the first is the program's name). The toolkit's own options
 // (-platform, -style, ...) are accepted and left for it to handle.
 ProgramArguments ParseProgramArguments(const QStringList& arguments, const QString& startFolder);
+// The line said when --help or --version could not be written.
+QString OutputNotWrittenText();
 
 }  // namespace kavrix
