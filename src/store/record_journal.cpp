@@ -572,8 +572,9 @@ QByteArray bindJournal(QByteArray journal, const QString& path) {
         char n[4];
         putU32(n, quint32(canonical.size()));
         journal.replace(HeaderSize, 4 + oldPath, QByteArray(n, 4) + canonical);
-        const qint64 dataBytes = qint64(getU64(journal.constData() + 56));
-        putU64(journal.data() + 56, quint64(dataBytes + canonical.size() - oldPath));
+        // Unsigned on purpose: a fuzzed length may be anything, and wrapping is what it would be.
+        const quint64 dataBytes = getU64(journal.constData() + 56);
+        putU64(journal.data() + 56, dataBytes + quint64(canonical.size()) - quint64(oldPath));
     }
     return sealJournal(journal);
 }
