@@ -30,6 +30,7 @@ for line in "${targets[@]}"; do
         passed=$((passed + 1))
     else
         echo "FINDING in $name (input kept in $artifacts):"
+        grep -m1 'INFO: Seed:' "$log" || true  # run again with -seed=N to follow the same path
         tail -n 60 "$log"
         failed=$((failed + 1))
     fi
