@@ -2,18 +2,20 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace kavrix {
 
 QString calcNumberText(double value) {
     if (!std::isfinite(value) || value == 0.0) return QStringLiteral("0");
+    // std::to_chars, not printf: printf writes the decimal point of the C library's locale,
+    // which a desktop in German or French sets to a comma.
     char buf[64];
     // 15 significant digits, rounded once; the exponent is read after rounding so that
     // 999999999999999.9 counts as 1E+15.
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    const QString sci = QString::fromLatin1(buf);
+    const std::to_chars_result sciEnd =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const QString sci = QString::fromLatin1(buf, sciEnd.ptr - buf);
     const qsizetype e = sci.indexOf(QLatin1Char('e'));
     const int exponent = sci.mid(e + 1).toInt();
     QString mantissa = sci.left(e);
@@ -28,8 +30,15 @@ QString calcNumberText(double value) {
         return dropZeros(mantissa) + QLatin1Char('E') + sign +
                QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
     }
-    std::snprintf(buf, sizeof buf, "%.*f", 14 - exponent, value);
-    return dropZeros(QString::fromLatin1(buf));
+    const std::to_chars_result fixedEnd =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 14 - exponent);
+    return dropZeros(QString::fromLatin1(buf, fixedEnd.ptr - buf));
+}
+
+QString localCalcText(const QString& text, const QString& decimalPoint) {
+    if (decimalPoint == QLatin1String(".")) return text;
+    QString out = text;
+    return out.replace(QLatin1Char('.'), decimalPoint);
 }
 
 std::optional<double> calcNumber(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
-// The calculator's numbers as text and back. "." is the decimal point whatever the locale.
+// The calculator's numbers as text and back. Inside the calculator "." is the decimal point
+// whatever the locale; what it shows uses the locale's (localCalcText).
 
 #include <QString>
 #include <optional>
@@ -10,6 +11,9 @@ namespace kavrix {
 // is written in exponent form with a sign and at least two digits: 0.333333333333333, 1E+15,
 // 1.5E-07. Infinity and NaN have no text and give "0" (the calculator never holds them).
 QString calcNumberText(double value);
+
+// `text` (a number text, a history line) with its decimal points written as `decimalPoint`.
+QString localCalcText(const QString& text, const QString& decimalPoint);
 
 // The text with the blanks around it ignored, read as a finite number; nullopt for a text that
 // is not one (empty, a lone "-" or ".", two decimal points, any other character).

@@ -26,8 +26,26 @@ std::optional<double> finite(double v) {
 }
 }  // namespace
 
-Calculator::Calculator() : memoryDisplay_(EmptyMemory) {
+Calculator::Calculator(const QString& decimalPoint)
+    : decimalPoint_(decimalPoint.isEmpty() ? QStringLiteral(".") : decimalPoint),
+      memoryDisplay_(EmptyMemory) {
     resetHistory();
+}
+
+QString Calculator::display() const {
+    return localCalcText(display_, decimalPoint_);
+}
+
+QString Calculator::memoryDisplay() const {
+    return localCalcText(memoryDisplay_, decimalPoint_);
+}
+
+QStringList Calculator::history() const {
+    if (decimalPoint_ == QLatin1String(".")) return history_;
+    QStringList lines;
+    lines.reserve(history_.size());
+    for (const QString& l : history_) lines << localCalcText(l, decimalPoint_);
+    return lines;
 }
 
 QString Calculator::historyLine(const QString& marker, const QString& number) {
@@ -42,10 +60,20 @@ QString Calculator::withoutMarkers(QString line) {
 
 // ---- Entry --------------------------------------------------------------------------------
 
+// A number typed while a result is shown, with no operator after it, starts a new calculation:
+// the result is not carried into it.
+void Calculator::startEntry() {
+    if (PendingOp == NoOp && ResultShown == 1) {
+        Accumulator = 0;
+        ResultShown = 0;
+    }
+}
+
 void Calculator::digit(int d) {
     if (d < 0 || d > 9) return;
     const QChar c = QChar(u'0' + d);
     if (EntryText == QLatin1String("0")) {
+        startEntry();
         EntryText = c;
     } else {
         int digits = 0;
@@ -57,9 +85,10 @@ void Calculator::digit(int d) {
 }
 
 void Calculator::decimalPoint() {
-    if (EntryText == QLatin1String("0"))
+    if (EntryText == QLatin1String("0")) {
+        startEntry();
         EntryText = QStringLiteral(".");
-    else if (!EntryText.contains(QLatin1Char('.')))
+    } else if (!EntryText.contains(QLatin1Char('.')))
         EntryText += QLatin1Char('.');
     show(EntryText);
 }
@@ -129,6 +158,7 @@ void Calculator::add() {
 void Calculator::subtract() {
     // At the start of an operand the key types a minus sign.
     if (EntryText == QLatin1String("0") && (Accumulator == 0 || PendingOp != NoOp)) {
+        startEntry();
         EntryText = QStringLiteral("-");
         show(EntryText);
         return;
@@ -241,13 +271,16 @@ void Calculator::memoryClear() {
 
 void Calculator::memoryRecall() {
     show(text(MemoryValue));
-    if (EntryText != QLatin1String("0"))
+    if (EntryText != QLatin1String("0")) {
         Accumulator = MemoryValue;
-    else
+    } else {
+        startEntry();
         EntryText = text(MemoryValue);
+    }
 }
 
 bool Calculator::key(QChar c) {
+    if (decimalPoint_.size() == 1 && c == decimalPoint_.at(0)) c = QLatin1Char('.');
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9') {
         digit(u - u'0');
@@ -300,15 +333,17 @@ void Calculator::pickLine(int index) {
 
 void Calculator::transfer() {
     show(text(TransferValue));
-    if (EntryText != QLatin1String("0"))
+    if (EntryText != QLatin1String("0")) {
         Accumulator = TransferValue;
-    else
+    } else {
+        startEntry();
         EntryText = text(TransferValue);
+    }
 }
 
 QString Calculator::copyTextOfLine(int index) const {
     if (index < 0 || index >= history_.size()) return QStringLiteral("0");
-    return text(leadingNumber(withoutMarkers(history_.at(index))));
+    return localCalcText(text(leadingNumber(withoutMarkers(history_.at(index)))), decimalPoint_);
 }
 
 }  // namespace kavrix

@@ -20,7 +20,8 @@ class Calculator {
     static const QString RuleLine;      // three blanks and 21 hyphens
     static const QString HistoryHeading;
 
-    Calculator();
+    // `decimalPoint` is the locale's: the key that types it (besides ".") and the one shown.
+    explicit Calculator(const QString& decimalPoint = QStringLiteral("."));
 
     // Keys and buttons.
     void digit(int d);
@@ -37,8 +38,8 @@ class Calculator {
     void memoryPlus();
     void memoryClear();
     void memoryRecall();
-    // A typed character: digits, ".", + - * /, Enter ('\r' or '\n') or "=", Esc (27), Backspace
-    // (8). False for any other key, which does nothing.
+    // A typed character: digits, "." or the locale's decimal point, + - * /, Enter ('\r' or '\n')
+    // or "=", Esc (27), Backspace (8). False for any other key, which does nothing.
     bool key(QChar c);
 
     // History.
@@ -49,11 +50,12 @@ class Calculator {
     // The number that "Copy Selection" puts on the clipboard for line `index` ("0" for none).
     QString copyTextOfLine(int index) const;
 
-    // What the display shows (the key box adds one blank, the label two).
-    const QString& display() const { return display_; }
+    // What is shown, with the locale's decimal point. The display (the key box adds one blank,
+    // the label two):
+    QString display() const;
     // The memory display: "        Empty" or the memory's number.
-    const QString& memoryDisplay() const { return memoryDisplay_; }
-    const QStringList& history() const { return history_; }
+    QString memoryDisplay() const;
+    QStringList history() const;
 
     double Accumulator = 0;
     QString EntryText = QStringLiteral("0");
@@ -69,11 +71,14 @@ class Calculator {
     static QString withoutMarkers(QString line);
 
   private:
+    void startEntry();
     bool applyPending();
     void addOrSubtract(Op op, const QString& marker);
     void multiplyOrDivide(Op op);
     void squareOrRoot(bool root);
     void show(const QString& text) { display_ = text; }
+    QString decimalPoint_;
+    // Kept with "." as the decimal point; the accessors show the locale's.
     QString display_ = QStringLiteral("0");
     QString memoryDisplay_;
     QStringList history_;

@@ -2,6 +2,7 @@
 // the toolbar, driven from the keyboard and its buttons, its menus in the menu bar, the
 // calendar tab's months and layout, and its print-outs read back from PDF files.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -175,6 +176,60 @@ class TestCalcPad : public QObject {
         QCOMPARE(control<QLineEdit>(f.w, "CalcText1")->text(), shown + " ");
         padAction(f.w, "MnuCopyResult")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    }
+
+    // On a desktop whose numbers take a decimal comma the comma key types it, the point key
+    // too, and results are shown with it and without trailing zeros.
+    void keyboardInTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de comma") << "de_DE"
+                                  << "12,5*2\n"
+                                  << "25";
+        QTest::newRow("de point") << "de_DE"
+                                  << "12.5*4\n"
+                                  << "50";
+        QTest::newRow("fr fraction") << "fr_FR"
+                                     << "1/4\n"
+                                     << "0,25";
+        QTest::newRow("es sum") << "es_ES"
+                                << "0,1+0,2\n"
+                                << "0,3";
+        QTest::newRow("pt_BR entry") << "pt_BR"
+                                     << "3,75"
+                                     << "3,75";
+        QTest::newRow("en comma ignored") << "en_US"
+                                          << "12,5*2\n"
+                                          << "250";
+    }
+    void keyboardInTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        AttachmentFixture f({{"Alpha", "body"}});
+        QLocale::setDefault(QLocale(locale));
+        showWindow(f);
+        f.w.menuAction("MnuOptionsTools")->trigger();
+        QCOMPARE(control<QToolButton>(f.w, "CalcDecimal")->text(), QLocale(locale).decimalPoint());
+        typeKeys(keys);
+        QCOMPARE(display(f.w), shown + "  ");
+        padAction(f.w, "MnuCopyResult")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    }
+
+    // Two sums one after the other: the second does not carry the first's result.
+    void numberAfterAResultStartsANewSum() {
+        AttachmentFixture f({{"Alpha", "body"}});
+        showWindow(f);
+        f.w.menuAction("MnuOptionsTools")->trigger();
+        typeKeys("7+8\n");
+        QCOMPARE(display(f.w), QStringLiteral("15  "));
+        typeKeys("5+5\n");
+        QCOMPARE(display(f.w), QStringLiteral("10  "));
+        control<QPushButton>(f.w, "Command7")->click();  // "Reset"
+        typeKeys("7+8\n");
+        QCOMPARE(display(f.w), QStringLiteral("15  "));
     }
 
     // "=" (on the main keys or the numeric keypad) computes exactly as Enter does.
@@ -363,6 +418,39 @@ class TestCalcPad : public QObject {
         pad->setCurrentTab(0);
         QVERIFY(next->isHidden());
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CalcText1"));
+    }
+
+    // Today's day is marked in the month that holds today, and no day in the other months.
+    void onlyTodaysMonthMarksADay() {
+        AttachmentFixture f({{"Alpha", "body"}});
+        showWindow(f);
+        f.w.menuAction("MnuOptionsTools")->trigger();
+        CalcPad* pad = f.w.toolsPad();
+        pad->setCurrentTab(1);
+        // Room for six months (the tab control is 100 twips smaller than the pad each way).
+        auto* tab = control<QTabWidget>(f.w, "SSTab1");
+        pad->resize(twipsToPx(11010) + (pad->width() - tab->width()),
+                    twipsToPx(8250) + (pad->height() - tab->height()));
+        QCOMPARE(pad->monthsShown(), 6);
+        pad->resetMonths(QDate::currentDate());
+        // The marked day is painted in the highlight colour of the window's own palette.
+        const QColor mark = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+        const auto markedPixels = [&](const char* name) {
+            auto* days = control<QCalendarWidget>(f.w, name)->findChild<QAbstractItemView*>();
+            const QImage image = days->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == mark;
+            return n;
+        };
+        QVERIFY(markedPixels("Calendar1") > 20);
+        for (const char* name : {"Calendar2", "Calendar3", "Calendar4", "Calendar5", "Calendar6"})
+            QVERIFY2(markedPixels(name) < 20, name);
+        // Paged a month on, no calendar holds today, so none marks a day.
+        control<QPushButton>(f.w, "Command3")->click();
+        QVERIFY(markedPixels("Calendar1") < 20);
+        control<QPushButton>(f.w, "Command8")->click();  // "Reset": today again
+        QVERIFY(markedPixels("Calendar1") > 20);
     }
 
     void calendarLayoutBySize_data() {

@@ -1,6 +1,7 @@
 // The calculator engine driven by key sequences, and its number text.
 
 #include <QtTest>
+#include <clocale>
 
 #include "tools/calc_number.h"
 #include "tools/calculator.h"
@@ -70,10 +71,41 @@ class TestCalculator : public QObject {
                                         << "4.5" << 4.5
                                         << QStringList{line("   +", "6"), line("   /", "2"), rule,
                                                        line("   =", "4.5"), QString()};
-        QTest::newRow("add after equals continues")
+        // A number typed after a result starts a new calculation; an operator continues it.
+        QTest::newRow("number after a result starts anew")
             << "5+3=7+"
-            << "8" << 8.0 << QStringList{line("   +", "5"), line("   +", "3"), rule,
-                                         line("   =", "8"), QString(),         line("   +", "8")};
+            << "7" << 7.0 << QStringList{line("   +", "5"), line("   +", "3"), rule,
+                                         line("   =", "8"), QString(),         line("   +", "7")};
+        QTest::newRow("two sums one after the other")
+            << "7+8=5+5="
+            << "10" << 10.0
+            << QStringList{
+                   line("   +", "7"), line("   +", "8"), rule, line("   =", "15"), QString(),
+                   line("   +", "5"), line("   +", "5"), rule, line("   =", "10"), QString()};
+        QTest::newRow("operator after a result continues")
+            << "7+8=+5="
+            << "20" << 20.0
+            << QStringList{
+                   line("   +", "7"),  line("   +", "8"), rule, line("   =", "15"), QString(),
+                   line("   +", "15"), line("   +", "5"), rule, line("   =", "20"), QString()};
+        QTest::newRow("point after a result starts anew")
+            << "2*3=.5+1="
+            << "1.5" << 1.5
+            << QStringList{
+                   line("    ", "2"),  line("   *", "3"), rule, line("   =", "6"),   QString(),
+                   line("   +", ".5"), line("   +", "1"), rule, line("   =", "1.5"), QString()};
+        QTest::newRow("minus sign after a zero result starts anew")
+            << "2-2=-3+1="
+            << "-2" << -2.0
+            << QStringList{
+                   line("   -", "2"),  line("   -", "2"), rule, line("   =", "0"),  QString(),
+                   line("   +", "-3"), line("   +", "1"), rule, line("   =", "-2"), QString()};
+        QTest::newRow("memory recalled after a result starts anew")
+            << "4M C 1+1= R+1="
+            << "5" << 5.0
+            << QStringList{
+                   line("   +", "1"), line("   +", "1"), rule, line("   =", "2"), QString(),
+                   line("   +", "4"), line("   +", "1"), rule, line("   =", "5"), QString()};
         QTest::newRow("multiply after equals starts anew")
             << "5+3=7*"
             << "7" << 7.0 << QStringList{line("   +", "5"), line("   +", "3"), rule,
@@ -238,6 +270,88 @@ class TestCalculator : public QObject {
         Calculator c;
         for (QChar k : QStringLiteral("aZ ,x%^()")) QVERIFY(!c.key(k));
         QCOMPARE(c.display(), QStringLiteral("0"));
+    }
+
+    // The locale's decimal point is typed (the "." key types it too) and shown; the numbers
+    // keep no trailing zeros in any locale.
+    void localeKeySequences_data() {
+        QTest::addColumn<QString>("decimalPoint");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("resultLine");  // the last "=" line, empty for none
+        QTest::newRow("en point") << "."
+                                  << "12.5*4="
+                                  << "50"
+                                  << "50";
+        QTest::newRow("en comma does nothing") << "."
+                                               << "12,5*2="
+                                               << "250"
+                                               << "250";
+        QTest::newRow("de point key") << ","
+                                      << "12.5*4="
+                                      << "50"
+                                      << "50";
+        QTest::newRow("de comma key") << ","
+                                      << "12,5*2="
+                                      << "25"
+                                      << "25";
+        QTest::newRow("de fraction") << ","
+                                     << "1/4="
+                                     << "0,25"
+                                     << "0,25";
+        QTest::newRow("fr one third") << ","
+                                      << "1/3="
+                                      << "0,333333333333333"
+                                      << "0,333333333333333";
+        QTest::newRow("es entry") << ","
+                                  << "0,5"
+                                  << ",5"
+                                  << "";
+        QTest::newRow("pt_BR square") << ","
+                                      << "2,5q"
+                                      << "6,25"
+                                      << "6,25";
+        QTest::newRow("de exponent") << ","
+                                     << "0,00001/4="
+                                     << "2,5E-06"
+                                     << "2,5E-06";
+    }
+    void localeKeySequences() {
+        QFETCH(QString, decimalPoint);
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(QString, resultLine);
+        Calculator c(decimalPoint);
+        for (QChar k : keys) {
+            if (k == QLatin1Char('q'))
+                c.square();
+            else
+                c.key(k == QLatin1Char('=') ? QChar(u'\r') : k);
+        }
+        QCOMPARE(c.display(), display);
+        const QStringList h = c.history();
+        const QString last = h.size() >= 2 ? h.at(h.size() - 2) : QString();
+        if (!resultLine.isEmpty()) {
+            QCOMPARE(last, line("   =", qPrintable(resultLine)));
+            QCOMPARE(c.copyTextOfLine(int(h.size()) - 2), resultLine);
+            c.pickLine(int(h.size()) - 2);
+            c.transfer();
+            QCOMPARE(c.display(), resultLine);
+        }
+    }
+
+    // The C library's number locale (a German or French desktop sets a comma) does not leak
+    // into the calculator's numbers.
+    void numberTextUnderACommaLocale() {
+        const QByteArray before = setlocale(LC_NUMERIC, nullptr);
+        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+            QSKIP("no locale with a decimal comma is installed");
+        const QString fifty = calcNumberText(50.0), half = calcNumberText(12.5),
+                      tiny = calcNumberText(0.0000025);
+        setlocale(LC_NUMERIC, before.constData());
+        QCOMPARE(fifty, QStringLiteral("50"));
+        QCOMPARE(half, QStringLiteral("12.5"));
+        QCOMPARE(tiny, QStringLiteral("2.5E-06"));
     }
 
     void numberText_data() {

@@ -60,7 +60,7 @@ QFont displayFont() {
 
 }  // namespace
 
-CalcPad::CalcPad(QWidget* parent) : QWidget(parent) {
+CalcPad::CalcPad(QWidget* parent) : QWidget(parent), calc_(QLocale().decimalPoint()) {
     setObjectName(QStringLiteral("CalcPad"));
     setAutoFillBackground(true);
     today_ = QDate::currentDate();
@@ -160,7 +160,8 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
         keypadButton(name.constData(), QString::number(d), QString(), xs[digitAt[d][0]],
                      ys[digitAt[d][1]], [d](Calculator& c) { c.digit(d); });
     }
-    keypadButton("CalcDecimal", QStringLiteral("."), QString(), xs[2], ys[3], &C::decimalPoint);
+    keypadButton("CalcDecimal", QLocale().decimalPoint(), QString(), xs[2], ys[3],
+                 &C::decimalPoint);
     keypadButton("CalcEqual", QStringLiteral("="), tr("Equal"), xs[3], ys[3], &C::equals);
     keypadButton("CalcDivide", QStringLiteral("÷"), tr("Divide"), xs[4], ys[0], &C::divide);
     keypadButton("CalcMultiply", QStringLiteral("×"), tr("Multiply"), xs[4], ys[1], &C::multiply);
@@ -383,6 +384,17 @@ void CalcPad::resetMonths(const QDate& today) {
     focusKeyBox();
 }
 
+namespace {
+// A calendar palette in which the selected day looks like every other day.
+QPalette unmarkedPalette(QPalette p) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Highlight, p.color(g, QPalette::Base));
+        p.setColor(g, QPalette::HighlightedText, p.color(g, QPalette::Text));
+    }
+    return p;
+}
+}  // namespace
+
 void CalcPad::showMonths() {
     for (int i = 0; i < 6; ++i) {
         QCalendarWidget* c = calendars_[size_t(i)];
@@ -391,6 +403,13 @@ void CalcPad::showMonths() {
         c->setDateRange(QDate(d.year(), d.month(), 1), QDate(d.year(), d.month(), d.daysInMonth()));
         c->setSelectedDate(d);
         c->setCurrentPage(d.year(), d.month());
+        // Only the month that holds today marks a day: the calendar widget always paints its
+        // selected day, so the others' day grids paint it as any other day and take no clicks.
+        const bool holdsToday = d == today_;
+        c->setSelectionMode(holdsToday ? QCalendarWidget::SingleSelection
+                                       : QCalendarWidget::NoSelection);
+        if (auto* days = c->findChild<QAbstractItemView*>())
+            days->setPalette(holdsToday ? c->palette() : unmarkedPalette(c->palette()));
         // Screen readers name each calendar (and its day grid) by its month.
         const QString month =
             QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') + QString::number(d.year());
