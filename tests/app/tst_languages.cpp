@@ -305,6 +305,30 @@ class TestLanguages : public QObject {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
+    // The first start opens wide enough for the longest text the character counter can show
+    // in the user's language: the counter is never cut.
+    void counterShowsWholeAtTheFirstStart_data() { textsFitTheirControls_data(); }
+    void counterShowsWholeAtTheFirstStart() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        if (!file.isEmpty()) {
+            QVERIFY(
+                translator.load(QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/") +
+                                QString(file).replace(".ts", ".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        WindowFixture fx;
+        fx.w.load(QString());
+        fx.w.show();
+        auto* panel = child<QLabel>(&fx.w, "PanelNotes");
+        for (const int used : {0, 54, 9999, 10000, 11999}) {
+            const QString text = MDIForm1::charactersUsedText(used, 12000);
+            fx.w.setPanelText("Notes", text);
+            QVERIFY2(panel->text() == text, qPrintable(panel->text() + " for " + text));
+        }
+    }
+
     // Texts made outside the windows speak the language too: the exported pages, the tools
     // pad's history and kavrix-cli's help and messages; the help still fits 80 columns.
     void textsBeyondTheWindows_data() { textsFitTheirControls_data(); }
