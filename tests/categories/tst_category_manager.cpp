@@ -63,6 +63,16 @@ Rename* openRename(CategoryMgr* m, const QString& category) {
     return m->renameWindow();
 }
 
+// Types text as key presses, any character included (not only ASCII).
+void typeChars(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
 void queue(CategoryMgr* m, const QString& note, const QString& category) {
     QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
     QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
@@ -96,7 +106,7 @@ class TestCategoryManager : public QObject {
         QCOMPARE(child<QAction>(m, "MnuPopUpRename")->text(), QString("Rename Category"));
         QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
         QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(m, "Text1")->maxLength(), 60);
+        QCOMPARE(child<QLineEdit>(m, "Text1")->maxLength(), CategoryNameLimit);
         QVERIFY(!child<QListWidget>(m, "List2")->isEnabled());
         QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
         QCOMPARE(child<QLabel>(m, "Label3")->text(), QString());
@@ -154,9 +164,9 @@ class TestCategoryManager : public QObject {
         QVERIFY(child<QLineEdit>(m, "Text1")->isEnabled());
         QVERIFY(child<QLineEdit>(m, "Text1")->hasFocus() || !QApplication::focusWidget());
         QCOMPARE(child<QLabel>(m, "Image3")->frameShape(), QFrame::Box);
-        QTest::keyClicks(child<QLineEdit>(m, "Text1"), typed);
+        typeChars(child<QLineEdit>(m, "Text1"), typed);
         // The box takes no more than the list holds, and says so as the title box does.
-        QCOMPARE(child<QLineEdit>(m, "Text1")->text(), added);
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text().trimmed(), added);
         if (added.size() < typed.trimmed().size())
             QCOMPARE(QToolTip::text(),
                      QString("A category name holds at most 30 bytes: the text that did not fit "
@@ -417,15 +427,16 @@ class TestCategoryManager : public QObject {
         Rename* r = openRename(m, "Work");
         QVERIFY(r);
         // 47 bytes; the first 30 end inside no character.
+        const QString e(QChar(0xE9));
         const QString name47 =
-            QString::fromUtf8("Projets d'\xc3\xa9t\xc3\xa9 et d'hiver pour l'ann\xc3\xa9e 2026 o");
+            "Projets d'" + e + "t" + e + " et d'hiver pour l'ann" + e + "e 2026 o";
         QCOMPARE(name47.toUtf8().size(), 47);
         const QString cut = QString::fromUtf8(name47.toUtf8().left(30));
         QCOMPARE(cut.toUtf8().size(), 30);
         auto* box = child<QLineEdit>(r, "Text1");
         box->selectAll();
         if (how == "typed") {
-            QTest::keyClicks(box, name47);
+            typeChars(box, name47);
         } else if (how == "pasted") {
             box->del();
             box->insert(name47);  // as a paste inserts

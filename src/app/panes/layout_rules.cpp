@@ -286,7 +286,7 @@ EditorLayout editorLayout(const EditorInput& in) {
 CounterCounts longestCounterCounts(int limit) {
     auto digits = [](int n) {
         int d = 1;
-        for (n = std::abs(n); n >= 10; n /= 10) ++d;
+        for (; n >= 10; n /= 10) ++d;
         return d;
     };
     CounterCounts best{0, limit};
