@@ -4,6 +4,7 @@
 // the language too.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -317,7 +318,15 @@ class TestLanguages : public QObject {
                                 QString(file).replace(".ts", ".qm")));
             QCoreApplication::installTranslator(&translator);
         }
-        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        // A large desktop font, so that the default width alone is too narrow.
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(before.pointSizeF() * 1.15);
+        QApplication::setFont(large);
+        const auto removed = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            QApplication::setFont(before);
+        });
         WindowFixture fx;
         fx.w.load(QString());
         fx.w.show();
