@@ -5,7 +5,8 @@
 # groups become top-level items and their bullets sub-items, rewrapped to fit 80 columns.
 #
 # CHANGELOG.md gives dates only, and a Debian changelog wants each entry newer than the one
-# below it: releases of one day are dated 12:00 UTC, 12:01 UTC and so on, oldest first.
+# below it: releases of one day are dated 12:00 UTC, 12:01 UTC and so on, oldest first. An
+# "## Unreleased" section (changes not yet in a release) is no release and is left out.
 set -euo pipefail
 changelog="$1"
 package="$2"
@@ -51,13 +52,15 @@ function flush() {
 }
 /^## / {
     flush()
+    unreleased = ($2 == "Unreleased")
+    if (unreleased) next
     ++count
     version[count] = $2
     day[count] = $NF
     inGroup = 0
     next
 }
-count == 0 { next }
+count == 0 || unreleased { next }
 /^### / {
     flush()
     heading = $0

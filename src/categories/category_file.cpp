@@ -60,6 +60,55 @@ QByteArray categoryListName(const QByteArray& name) {
     return trimBlanks(cutUtf8(trimBlanks(name), CategoryNameWidth));
 }
 
+int categoryNameLength(QStringView name) {
+    return int(name.toUtf8().size());
+}
+
+QString fittingCategoryName(const QString& name) {
+    return QString::fromUtf8(categoryListName(name.toUtf8()));
+}
+
+QString holdCategoryName(const QString& before, const QString& now, bool* cut) {
+    if (cut) *cut = false;
+    if (categoryNameLength(now) <= CategoryNameLimit) return now;
+    // The text both share at the start and at the end stays; what lies between in `now` is
+    // what the change inserted.
+    const qsizetype shorter = qMin(before.size(), now.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == now[head]) ++head;
+    if (head > 0 && now[head - 1].isHighSurrogate()) --head;
+    qsizetype rest = 0;
+    while (rest < shorter - head && before[before.size() - 1 - rest] == now[now.size() - 1 - rest])
+        ++rest;
+    if (rest > 0 && now[now.size() - rest].isLowSurrogate()) --rest;
+    const QString inserted = now.mid(head, now.size() - head - rest);
+    const int room = CategoryNameLimit - (categoryNameLength(now) - categoryNameLength(inserted));
+    qsizetype end = 0;
+    int used = 0;
+    while (end < inserted.size()) {
+        const qsizetype step = inserted[end].isHighSurrogate() && end + 1 < inserted.size() ? 2 : 1;
+        const int cost = categoryNameLength(QStringView(inserted).mid(end, step));
+        if (used + cost > room) break;
+        used += cost;
+        end += step;
+    }
+    if (cut) *cut = true;
+    QString held = now.left(head) + inserted.left(end) + now.right(rest);
+    // A text that was already too long (set from outside) is cut at its end as well.
+    if (categoryNameLength(held) > CategoryNameLimit)
+        held = QString::fromUtf8(cutUtf8(held.toUtf8(), CategoryNameLimit));
+    return held;
+}
+
+bool isAllRecords(QStringView name) {
+    return name.trimmed() == QLatin1String(AllRecordsName);
+}
+
+QByteArray noteCategoryFor(const QByteArray& name) {
+    const QByteArray t = trimBlanks(name);
+    return t == AllRecordsName ? QByteArray() : t;
+}
+
 void setCategoryName(QByteArray& raw, const QByteArray& name) {
     raw = fullRecord(raw);
     writeTextField(raw.data(), CategoryNameWidth, categoryListName(name));

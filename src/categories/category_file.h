@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "store/file_identity.h"
 
@@ -41,6 +42,27 @@ void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count);
 void setCategoryName(QByteArray& raw, const QByteArray& name);
 // The name as the list stores it: blanks trimmed, cut at 30 bytes on a character boundary.
 QByteArray categoryListName(const QByteArray& name);
+
+// How long a category name may be: what the list's name field holds, so that a category is
+// named the same in the list and in its notes. Every way of naming a category (create,
+// rename, the chooser, a merge, kavrix-cli) measures a name with categoryNameLength and holds
+// it to this limit.
+constexpr int CategoryNameLimit = CategoryNameWidth;
+// The room `name` takes in the list's name field, in bytes (UTF-8).
+int categoryNameLength(QStringView name);
+// `name` without surrounding blanks, cut to the limit (never half a character).
+QString fittingCategoryName(const QString& name);
+// A change of a box that takes a category name, held to the limit: when `now` is longer than
+// the limit, what the change inserted into `before` is cut from its end until the whole fits.
+// `cut` tells whether anything was left out.
+QString holdCategoryName(const QString& before, const QString& now, bool* cut = nullptr);
+
+// "All Records", the list's first entry, stands for every note (no filter): it is no
+// category a note can be given. Compared as the trees show it (blanks trimmed, exact case).
+bool isAllRecords(QStringView name);
+// The category a note is given when `name` is chosen: blanks trimmed, and none for
+// "All Records".
+QByteArray noteCategoryFor(const QByteArray& name);
 
 // The list as read from the bytes of a category.log.
 struct CategoryList {

@@ -47,6 +47,15 @@ int lastNoteRecord(const RecordFile& f, qint16 lastRecord) {
     return qMin<int>(lastRecord, f.recordsPresent());
 }
 
+// Whether a note of category `category` belongs to the category `name`: the same text, or,
+// for a note category longer than the list holds (left so by an older rename or merge), the
+// list's shortened form of it, so that the notes follow their list entry.
+bool ofListEntry(const QByteArray& category, const QByteArray& name) {
+    if (category == name) return true;
+    return category.size() > CategoryNameWidth && name.size() <= CategoryNameWidth &&
+           !name.isEmpty() && categoryListName(category) == name;
+}
+
 }  // namespace
 
 QByteArray categoryOf(const QByteArray& raw) {
@@ -130,7 +139,7 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
         }
         for (int k = 0; k < count; ++k) {
             const char* stored = fields.constData() + k * CategoryWidth;
-            if (trimBlanks(readTextField(stored, CategoryWidth)) != from) continue;
+            if (!ofListEntry(trimBlanks(readTextField(stored, CategoryWidth)), from)) continue;
             batch.patch(n + k, noteoff::Category, field);
             if (changed) *changed << qint16(n + k);
         }
@@ -172,6 +181,9 @@ CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& 
     RecordFile list(listPath, CategoryRecordLength), notes(notePath, RecordLength);
     RecordBatch listBatch(list), noteBatch(notes);
     QString error;
+    // The notes get the name exactly as the list holds it.
+    const QByteArray listed = newName ? categoryListName(*newName) : QByteArray();
+    if (newName) newName = &listed;
     const bool staged =
         newName ? stageMoveCategoryToEnd(list, listBatch, k, oldName, *newName, &out.Count, &error,
                                          listGuard, &out.ListChangedOutside)

@@ -35,8 +35,10 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     FileIdentity* guard = nullptr);
 
 // Every note of records 2..lastRecord whose category is exactly `oldName` (letter case
-// included) gets `newName`; an empty `newName` clears it. `changed` receives the record
-// numbers written, in ascending order.
+// included) gets `newName`; an empty `newName` clears it. A note category longer than the
+// category list holds also counts as `oldName` when the list's shortened form of it is
+// `oldName` (category_file.h), so that the notes of a list entry always follow it. `changed`
+// receives the record numbers written, in ascending order.
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
                                    QList<qint16>* changed = nullptr, FileIdentity* guard = nullptr);
@@ -60,8 +62,9 @@ struct CategoryChange {
 };
 // Record k of the list at `listPath` (only while it still holds `oldName`) leaves the list;
 // with `newName`, that name is appended as the last category and the notes of `oldName` get
-// it, else their category is cleared. `listGuard` and `noteGuard` bind the commit to the files
-// the caller last saw (category_file.h, store/note_file.h) and take their new identities.
+// it (both as the list holds it: cut to its 30 bytes), else their category is cleared. `listGuard`
+// and `noteGuard` bind the commit to the files the caller last saw (category_file.h,
+// store/note_file.h) and take their new identities.
 CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
                               const QByteArray* newName, const QString& notePath, qint16 lastRecord,
                               FileIdentity* listGuard = nullptr, FileIdentity* noteGuard = nullptr);

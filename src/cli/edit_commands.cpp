@@ -130,10 +130,16 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
     }
     if (edit.category) {
         const QByteArray category = trimBlanks(edit.category->toUtf8());
-        if (category.size() > CategoryWidth)
-            return notStored(Texts::tr("the category is longer than a note holds (%1 bytes "
-                                       "of UTF-8), so nothing was stored.")
-                                 .arg(CategoryWidth),
+        // A category is named alike in the list and in its notes: no longer than the list holds.
+        if (categoryNameLength(QString::fromUtf8(category)) > CategoryNameLimit)
+            return notStored(Texts::tr("the category is longer than the category list holds "
+                                       "(%1 bytes of UTF-8), so nothing was stored.")
+                                 .arg(CategoryNameLimit),
+                             err);
+        if (isAllRecords(QString::fromUtf8(category)))
+            return notStored(Texts::tr("\"%1\" lists every note: it is not a category a note "
+                                       "can be given, so nothing was stored.")
+                                 .arg(QLatin1String(AllRecordsName)),
                              err);
         stored.category = category;
     }

@@ -130,12 +130,12 @@ int importNotes(const QString& textPath, const QString& newFile, QByteArray& out
                            .arg(notes.linesLeftOut)
                            .arg(MaxImportedLines));
     if (notes.titlesCut > 0)
-        err += message(Texts::tr("%1 had a title longer than a note holds (%2 characters): "
+        err += message(Texts::tr("%1 had a title longer than a note holds (%2 bytes of UTF-8): "
                                  "the text that did not fit was left out.")
                            .arg(notesText(notes.titlesCut))
                            .arg(TitleWidth));
     if (notes.bodiesCut > 0)
-        err += message(Texts::tr("%1 had a body longer than a note holds (%2 characters): "
+        err += message(Texts::tr("%1 had a body longer than a note holds (%2 bytes of UTF-8): "
                                  "the text that did not fit was left out.")
                            .arg(notesText(notes.bodiesCut))
                            .arg(BodyWidth));

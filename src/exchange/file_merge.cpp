@@ -324,9 +324,12 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
                     copies.push_back({next, folderPath, name});
                 }
             }
-            const QByteArray category = categoryListName(n.Category);
-            if (!category.isEmpty() && !listHolds({QByteArray(AllRecordsName)}, category) &&
-                !listHolds(newCategories, category))
+            // The note keeps its category as the list holds it (a longer name is cut to the
+            // list's 30 bytes, so list and note name it alike); "All Records", which lists
+            // every note, is no category and is left out.
+            n.Category = noteCategoryFor(categoryListName(n.Category));
+            const QByteArray& category = n.Category;
+            if (!category.isEmpty() && !listHolds(newCategories, category))
                 newCategories << category;
             n.RecordNumber = next;
             n.AttachFolder = name;

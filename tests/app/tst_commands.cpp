@@ -161,29 +161,49 @@ class TestCommands : public QObject {
         QVERIFY(seen.size() >= 1);
     }
 
-    void helpOpensTopicAndMinimises_data() {
-        QTest::addColumn<QString>("item");
+    // The help shows its topic beside the main window, which stays as it was (minimised, it
+    // could seem gone under a desktop without a task bar), also after the help closes.
+    void helpOpensTopicAndKeepsTheWindow_data() {
+        QTest::addColumn<QString>("item");  // a menu item, or "F1" for the key
         QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("maximised");
         QTest::newRow("help") << "MnuHelpNotes"
-                              << "kavrix.html";
+                              << "kavrix.html" << false;
+        QTest::newRow("F1") << "F1"
+                            << "kavrix.html" << false;
+        QTest::newRow("F1, maximised") << "F1"
+                                       << "kavrix.html" << true;
         QTest::newRow("uninstall") << "MnuHelpUninstall"
-                                   << "uninstalling.html";
+                                   << "uninstalling.html" << false;
         QTest::newRow("license") << "MnuHelpLicense"
-                                 << "copyright.html";
+                                 << "copyright.html" << false;
     }
-    void helpOpensTopicAndMinimises() {
+    void helpOpensTopicAndKeepsTheWindow() {
         QFETCH(QString, item);
         QFETCH(QString, page);
+        QFETCH(bool, maximised);
         WindowFixture fx;
         MDIForm1& w = fx.w;
         w.load(QString());
-        w.menuAction(item)->trigger();
+        if (maximised) w.showMaximized();
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const Qt::WindowStates before = w.windowState();
+        if (item == "F1")
+            QTest::keyClick(&w, Qt::Key_F1);
+        else
+            w.menuAction(item)->trigger();
         HelpWindow* h = helpWindow();
         QVERIFY(h->isVisible());
         QCOMPARE(child<QTextBrowser>(h, "HelpBrowser")->source().fileName(), page);
         QVERIFY(!child<QTextBrowser>(h, "HelpBrowser")->toPlainText().trimmed().isEmpty());
-        QVERIFY(w.windowState() & Qt::WindowMinimized);
-        h->hide();
+        QCOMPARE(w.windowState(), before);
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
+        h->close();
+        QApplication::processEvents();
+        QCOMPARE(w.windowState(), before);
+        QVERIFY(w.isVisible());
     }
 
     // A page in the user's language when its folder has one; English otherwise.
@@ -328,7 +348,7 @@ class TestCommands : public QObject {
         visit->trigger();
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened.size(), shown ? 1 : 0);
-        QCOMPARE(bool(w.windowState() & Qt::WindowMinimized), shown);
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
     }
 
     void webSiteOpensOnlyTheWebAddress() {
@@ -344,7 +364,8 @@ class TestCommands : public QObject {
         QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened.first().host(), QString("www.example.com"));
-        QVERIFY(w.windowState() & Qt::WindowMinimized);
+        // The window stays as it is while the browser shows the site.
+        QVERIFY(!(w.windowState() & Qt::WindowMinimized));
     }
 
     void openExampleFile() {

@@ -310,6 +310,19 @@ class TestEditing : public QObject {
         QTest::newRow("another file") << "body"
                                       << "open"
                                       << "Kavrix - Other.kvx";
+        // Every change taken back: nothing is left to save.
+        QTest::newRow("body undone") << "body"
+                                     << "undo"
+                                     << "Kavrix - Work.kvx";
+        QTest::newRow("title undone") << "title"
+                                      << "undo"
+                                      << "Kavrix - Work.kvx";
+        QTest::newRow("body typed away") << "body"
+                                         << "erase"
+                                         << "Kavrix - Work.kvx";
+        QTest::newRow("body typed over with other text") << "body"
+                                                         << "erase, other"
+                                                         << "Kavrix - Work.kvx*";
     }
     void modifiedMarkFollowsEdits() {
         QFETCH(QString, field);
@@ -338,6 +351,28 @@ class TestEditing : public QObject {
             f.prompt.answers = {PromptAnswer::No};
             f.prompt.fileNames = {writeNoteFile(f.env.library() + "Other.kvx", {{"o", "p"}})};
             f.w.files().OpenFileCommand();
+        } else if (then == "undo" || then.startsWith("erase")) {
+            QWidget* box =
+                field == "title"
+                    ? static_cast<QWidget*>(editorPane(f.w)->findChild<QLineEdit*>("Text1"))
+                    : editorPane(f.w)->findChild<QPlainTextEdit*>("Text2");
+            const auto shown = [&] {
+                return field == "title"
+                           ? editorPane(f.w)->findChild<QLineEdit*>("Text1")->text() == "alpha "
+                           : editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText() ==
+                                 "a";
+            };
+            const bool back = then != "erase, other";
+            if (then.startsWith("erase")) {
+                // "typed" went over the selected text: typing it back restores the note.
+                for (int i = 0; i < 5; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, back ? "a" : "b");
+            } else {
+                for (int i = 0; i < 10 && !shown(); ++i)
+                    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            }
+            QCOMPARE(shown(), back);
+            QCOMPARE(f.w.document().hasUnsavedEdits(), !back);
         }
         const bool modified = caption.endsWith('*');
         QCOMPARE(f.w.isWindowModified(), modified);
@@ -411,6 +446,17 @@ class TestEditing : public QObject {
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(4));
         QCOMPARE(noteRecordAt(f.path, 4).Body, QByteArray("kept"));
         QCOMPARE(f.w.document().NoteTable().count(), 3);
+    }
+
+    // A new note saved with a body and no title is counted like any other.
+    void aNewNoteWithoutATitleIsCounted() {
+        Fixture f({{"beta", "b"}});
+        f.w.AddNote();
+        f.typeBody("kept");
+        f.w.SaveNote();
+        QCOMPARE(listed(f.w).size(), 2);
+        QCOMPARE(f.w.panelText("Records"), QString(" 2 Records"));
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
     }
 
     void addedNoteNotSavedIsGoneNextTime() {

@@ -23,9 +23,10 @@ using namespace kavrix::test;
 namespace {
 const QString NoNoteText = QStringLiteral("There is no note to type into. Add a note first.");
 const QString BodyCutText = QStringLiteral(
-    "The body holds at most 12000 characters: the text that did not fit was left out.");
-const QString TitleCutText = QStringLiteral(
-    "The title holds at most 60 characters: the text that did not fit was left out.");
+    "The body holds at most 12000 bytes (a line break takes two): the text that "
+    "did not fit was left out.");
+const QString TitleCutText =
+    QStringLiteral("The title holds at most 60 bytes: the text that did not fit was left out.");
 
 QLineEdit* titleBox(MDIForm1& w) {
     return editorPane(w)->findChild<QLineEdit*>("Text1");

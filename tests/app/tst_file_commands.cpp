@@ -522,6 +522,8 @@ class TestFileCommands : public QObject {
         QCOMPARE(w.windowTitle(), QString("Kavrix - Busy.kvx"));
         QVERIFY(w.toolbarAction("add")->isEnabled());
         QVERIFY(!editorPane(w)->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
+        // The read-only notice went with the file it was about.
+        QVERIFY2(!w.panelText("Notes").contains("Read-only"), qPrintable(w.panelText("Notes")));
     }
 
     void aFileThatMayNotBeWrittenOpensReadOnly() {

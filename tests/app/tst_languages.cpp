@@ -4,6 +4,7 @@
 // the language too.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -303,6 +304,38 @@ class TestLanguages : public QObject {
         }
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // The first start opens wide enough for the longest text the character counter can show
+    // in the user's language: the counter is never cut.
+    void counterShowsWholeAtTheFirstStart_data() { textsFitTheirControls_data(); }
+    void counterShowsWholeAtTheFirstStart() {
+        QFETCH(QString, file);
+        QTranslator translator;
+        if (!file.isEmpty()) {
+            QVERIFY(
+                translator.load(QStringLiteral(KAVRIX_BINARY_DIR "/share/kavrix/translations/") +
+                                QString(file).replace(".ts", ".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // A large desktop font, so that the default width alone is too narrow.
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSizeF(before.pointSizeF() * 1.15);
+        QApplication::setFont(large);
+        const auto removed = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            QApplication::setFont(before);
+        });
+        WindowFixture fx;
+        fx.w.load(QString());
+        fx.w.show();
+        auto* panel = child<QLabel>(&fx.w, "PanelNotes");
+        for (const int used : {0, 54, 9999, 10000, 11999}) {
+            const QString text = MDIForm1::charactersUsedText(used, 12000);
+            fx.w.setPanelText("Notes", text);
+            QVERIFY2(panel->text() == text, qPrintable(panel->text() + " for " + text));
+        }
     }
 
     // Texts made outside the windows speak the language too: the exported pages, the tools

@@ -131,6 +131,62 @@ class TestCategoryFile : public QObject {
         QVERIFY(QString::fromUtf8(names(path_).value(1)).toUtf8() == stored);  // whole letters
     }
 
+    // A box that takes a category name holds the change to the list's 30 bytes: what was
+    // inserted is cut from its end, never half a character, and the rest stays.
+    void nameHeldToTheLimit_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("cut");
+        const QString a28(28, 'a'), a29(29, 'a'), e(QChar(0xE9));
+        QTest::newRow("fits") << "Work"
+                              << "Works"
+                              << "Works" << false;
+        QTest::newRow("exactly 30") << a29 << a29 + "b" << a29 + "b" << false;
+        QTest::newRow("one letter past") << a29 + "b" << a29 + "bc" << a29 + "b" << true;
+        QTest::newRow("2-byte letter at 29") << a29 << a29 + e << a29 << true;
+        QTest::newRow("2-byte letter at 28") << a28 << a28 + e << a28 + e << false;
+        QTest::newRow("paste cut at its end")
+            << "ab"
+            << "ab" + QString(40, 'x') << "ab" + QString(28, 'x') << true;
+        QTest::newRow("paste in the middle") << "ab"
+                                             << "a" + QString(40, 'x') + "b"
+                                             << "a" + QString(28, 'x') + "b" << true;
+        QTest::newRow("4-byte sign across the limit")
+            << QString(27, 'a') << QString(27, 'a') + QString::fromUtf8("😀") << QString(27, 'a')
+            << true;
+        QTest::newRow("accented paste")
+            << "" << QString(20, QChar(0xE9)) << QString(15, QChar(0xE9)) << true;
+    }
+    void nameHeldToTheLimit() {
+        QFETCH(QString, before);
+        QFETCH(QString, now);
+        QFETCH(QString, held);
+        QFETCH(bool, cut);
+        bool wasCut = !cut;
+        QCOMPARE(holdCategoryName(before, now, &wasCut), held);
+        QCOMPARE(wasCut, cut);
+        QVERIFY(categoryNameLength(held) <= CategoryNameLimit);
+    }
+
+    // "All Records" lists every note: a note given it gets no category.
+    void allRecordsIsNoNoteCategory_data() {
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("given");
+        QTest::newRow("All Records") << QByteArray("All Records") << QByteArray();
+        QTest::newRow("padded") << QByteArray(" All Records ") << QByteArray();
+        QTest::newRow("other case is a name")
+            << QByteArray("all records") << QByteArray("all records");
+        QTest::newRow("a category") << QByteArray(" Work ") << QByteArray("Work");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+    }
+    void allRecordsIsNoNoteCategory() {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, given);
+        QCOMPARE(noteCategoryFor(chosen), given);
+        QCOMPARE(isAllRecords(QString::fromUtf8(chosen)), given.isEmpty() && !chosen.isEmpty());
+    }
+
     // ---- Removing and moving ----
 
     void removeThirdOfFive() {
@@ -408,6 +464,28 @@ class TestCategoryFile : public QObject {
         QCOMPARE(changed, (QList<qint16>{2, 3}));
         QFile f(notes);
         QCOMPARE(f.size(), qint64(4) * RecordLength);
+    }
+
+    // Notes an older rename left with a name longer than the list holds follow the list's
+    // entry (their first 30 bytes); names that only begin alike do not.
+    void replaceTakesNotesOfTheListedForm() {
+        const QString notes = dir_.filePath("notes.kvx");
+        const QByteArray long47 = "Projects for the autumn and winter of the yearX";
+        const QByteArray listed = long47.left(30);
+        writeNoteFile(notes, {{"a", "", long47},
+                              {"b", "", listed},
+                              {"c", "", listed + "Y"},  // 31 bytes, another long name
+                              {"d", "", listed.left(29)},
+                              {"e", "", "Other"}});
+        QList<qint16> changed;
+        QVERIFY(bool(replaceNoteCategory(notes, 6, listed, "Seasons", &changed)));
+        QCOMPARE(changed, (QList<qint16>{2, 3, 4}));
+        QCOMPARE(unpackNoteRecord(recordOf(fileBytes(notes), 5, RecordLength)).Category,
+                 listed.left(29));
+        // A name longer than the list holds is matched exactly only.
+        QVERIFY(bool(replaceNoteCategory(notes, 6, "Seasons", long47, &changed)));
+        QVERIFY(bool(replaceNoteCategory(notes, 6, long47 + "Z", "x", &changed)));
+        QVERIFY(changed.isEmpty());
     }
 
     void replaceKeepsLongNamesToTheFieldWidth() {

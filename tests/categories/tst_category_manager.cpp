@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
@@ -62,6 +63,16 @@ Rename* openRename(CategoryMgr* m, const QString& category) {
     return m->renameWindow();
 }
 
+// Types text as key presses, any character included (not only ASCII).
+void typeChars(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
 void queue(CategoryMgr* m, const QString& note, const QString& category) {
     QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
     QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
@@ -95,7 +106,7 @@ class TestCategoryManager : public QObject {
         QCOMPARE(child<QAction>(m, "MnuPopUpRename")->text(), QString("Rename Category"));
         QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
         QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString());
-        QCOMPARE(child<QLineEdit>(m, "Text1")->maxLength(), 60);
+        QCOMPARE(child<QLineEdit>(m, "Text1")->maxLength(), CategoryNameLimit);
         QVERIFY(!child<QListWidget>(m, "List2")->isEnabled());
         QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
         QCOMPARE(child<QLabel>(m, "Label3")->text(), QString());
@@ -140,6 +151,9 @@ class TestCategoryManager : public QObject {
         QTest::newRow("nothing") << ""
                                  << "";
         QTest::newRow("longer than 30") << QString(40, 'L') << QString(30, 'L');
+        // 30 bytes: 15 two-byte letters; the 16th does not fit.
+        QTest::newRow("accented, past 30 bytes")
+            << QString(20, QChar(0xE9)) << QString(15, QChar(0xE9));
     }
     void creating() {
         QFETCH(QString, typed);
@@ -150,7 +164,13 @@ class TestCategoryManager : public QObject {
         QVERIFY(child<QLineEdit>(m, "Text1")->isEnabled());
         QVERIFY(child<QLineEdit>(m, "Text1")->hasFocus() || !QApplication::focusWidget());
         QCOMPARE(child<QLabel>(m, "Image3")->frameShape(), QFrame::Box);
-        QTest::keyClicks(child<QLineEdit>(m, "Text1"), typed);
+        typeChars(child<QLineEdit>(m, "Text1"), typed);
+        // The box takes no more than the list holds, and says so as the title box does.
+        QCOMPARE(child<QLineEdit>(m, "Text1")->text().trimmed(), added);
+        if (added.size() < typed.trimmed().size())
+            QCOMPARE(QToolTip::text(),
+                     QString("A category name holds at most 30 bytes: the text that did not fit "
+                             "was left out."));
         QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         const QStringList expected{"All Records", "Work", "Home", "Travel", added};
         QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), expected);
@@ -392,20 +412,66 @@ class TestCategoryManager : public QObject {
         QCOMPARE(fileBytes(elsewhere), before);
     }
 
+    // A long new name is held to what the list holds, in the list and in the notes alike, so
+    // a second rename takes the notes along: typed or pasted, the box keeps 30 bytes.
+    void renamingToALongName_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("pasted") << "pasted";
+        QTest::newRow("set") << "set";  // a name the box was given whole
+    }
     void renamingToALongName() {
+        QFETCH(QString, how);
         CategoryFixture f({{"a", "", "Work"}, {"b", "", "Home"}}, Categories);
         CategoryMgr* m = openManager(f.w);
         Rename* r = openRename(m, "Work");
         QVERIFY(r);
-        const QString name45 = "Projects for the autumn and winter of the year";
-        child<QLineEdit>(r, "Text1")->setText(name45);
+        // 47 bytes; the first 30 end inside no character.
+        const QString e(QChar(0xE9));
+        const QString name47 =
+            "Projets d'" + e + "t" + e + " et d'hiver pour l'ann" + e + "e 2026 o";
+        QCOMPARE(name47.toUtf8().size(), 47);
+        const QString cut = QString::fromUtf8(name47.toUtf8().left(30));
+        QCOMPARE(cut.toUtf8().size(), 30);
+        auto* box = child<QLineEdit>(r, "Text1");
+        box->selectAll();
+        if (how == "typed") {
+            typeChars(box, name47);
+        } else if (how == "pasted") {
+            box->del();
+            box->insert(name47);  // as a paste inserts
+        } else {
+            box->setText(name47);
+        }
+        if (how != "set") QCOMPARE(box->text(), cut);
         QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
-        const QString cut = name45.left(30);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readCategoryNames(f.listPath, nullptr).last(), cut);
-        QCOMPARE(f.categoryOf(2), name45.toUtf8());
-        // The shortened name still finds the note, the filter matching substrings.
-        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), cut));
-        QCOMPARE(f.filteredList(), QStringList{"a"});
+        QCOMPARE(f.categoryOf(2), cut.toUtf8());
+        // Renamed again, the category takes its note along.
+        r = openRename(m, cut);
+        QVERIFY(r);
+        child<QLineEdit>(r, "Text1")->setText("Seasons");
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
+        QCOMPARE(readCategoryNames(f.listPath, nullptr),
+                 (QStringList{"All Records", "Home", "Travel", "Seasons"}));
+        QCOMPARE(f.categoryOf(2), QByteArray("Seasons"));
+        QCOMPARE(f.categoryOf(3), QByteArray("Home"));
+    }
+
+    // A file an older rename left split (47 bytes in the note, 30 in the list): a rename of the
+    // list's entry takes those notes along.
+    void renamingMendsASplitCategory() {
+        const QByteArray name47 = "Projects for the autumn and winter of the yearX";
+        CategoryFixture f({{"a", "", name47}, {"b", "", "Home"}},
+                          {"Work", "Home", name47.left(30)});
+        CategoryMgr* m = openManager(f.w);
+        Rename* r = openRename(m, QString::fromUtf8(name47.left(30)));
+        QVERIFY(r);
+        child<QLineEdit>(r, "Text1")->setText("Seasons");
+        QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
+        QCOMPARE(f.categoryOf(2), QByteArray("Seasons"));
+        QCOMPARE(f.categoryOf(3), QByteArray("Home"));
     }
 
     void renameWindowOnlyRenamesWhatIsSelected() {

@@ -241,7 +241,8 @@ class TestCategoryPane : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("shown");
-        const QStringList list = {"All Records", "work", "Personal", "Travel"};
+        // "All Records" lists every note: no note can be given it.
+        const QStringList list = {"work", "Personal", "Travel"};
         QTest::newRow("in the list") << "Gamma" << list << "Personal";
         QTest::newRow("not in the list") << "Alpha" << (QStringList{"Work"} + list) << "Work";
         QTest::newRow("none") << "Epsilon" << (QStringList{""} + list) << "";
@@ -299,6 +300,54 @@ class TestCategoryPane : public QObject {
         f.w.SaveNote();
         QCOMPARE(f.categoryOf(3), QByteArray("Travel"));
         QVERIFY(f.record(3).Body.startsWith("more "));
+    }
+
+    // "All Records" is no category: neither the chooser nor a note added while it is the
+    // clicked node gives a note that category, and the trees show it once, as the list's head.
+    void allRecordsIsGivenToNoNote_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("chooser") << "chooser";
+        QTest::newRow("note added after clicking All Records") << "add";
+        QTest::newRow("manager's queue") << "manager";
+    }
+    void allRecordsIsGivenToNoNote() {
+        QFETCH(QString, way);
+        CategoryFixture f(Notes, Categories);
+        QVERIFY(pick(f, "Alpha"));  // record 3, "Work"
+        const QByteArray before = f.fileBytes();
+        int record = 3;
+        if (way == "chooser") {
+            auto* chooser = child<QComboBox>(editorPane(f.w), "Combo2");
+            QCOMPARE(chooser->findText("All Records"), -1);
+            chooser->setFocus();
+            QTest::keyClicks(chooser, "All");
+            QCOMPARE(f.fileBytes(), before);
+        } else if (way == "add") {
+            QVERIFY(
+                clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "All Records"));
+            f.w.AddNote();
+            record = 7;
+            auto* body = child<QPlainTextEdit>(editorPane(f.w), "Text2");
+            body->setFocus();
+            QTest::keyClicks(body, "new");
+            f.w.SaveNote();
+            QCOMPARE(f.record(7).Body, QByteArray("new"));
+            QCOMPARE(f.w.panelText("Category"), QString());
+        } else {
+            f.w.OpenCategoryManager();
+            CategoryMgr* m = f.w.categoryManager();
+            QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
+            QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "All Records"));
+            QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
+            QCOMPARE(child<QListWidget>(m, "List2")->count(), 0);
+            QCOMPARE(f.prompt.lastText(),
+                     QString("\"All Records\" lists every note: it is not a category a note can "
+                             "be given. Please select another category."));
+            QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
+            QCOMPARE(f.fileBytes(), before);
+        }
+        QVERIFY(f.categoryOf(record) != "All Records");
+        QCOMPARE(f.paneNodes().count("All Records"), 1);
     }
 
     void chooserTakesNothingWithoutANote() {

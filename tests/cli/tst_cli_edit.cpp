@@ -235,6 +235,24 @@ class TestCliEdit : public QObject {
             << QByteArray("home is not a category of " + f.toUtf8() +
                           ", so nothing was stored. Its categories are: All Records, Home, "
                           "Travel.");
+        // A category is named alike in the list and in its notes: no longer than the list
+        // holds, and never "All Records", which lists every note.
+        QTest::newRow("category of 31 bytes")
+            << QStringList{"set", f, "2", "--category", QString(31, 'c')} << QByteArray() << 13
+            << QByteArray(
+                   "the category is longer than the category list holds (30 bytes of "
+                   "UTF-8), so nothing was stored.");
+        QTest::newRow("category of 16 accented letters")
+            << QStringList{"add", f, "--title", "x", "--category", QString(16, QChar(0xE9))}
+            << QByteArray() << 13 << QByteArray("longer than the category list holds (30 bytes");
+        QTest::newRow("set All Records")
+            << QStringList{"set", f, "2", "--category", "All Records"} << QByteArray() << 13
+            << QByteArray(
+                   "\"All Records\" lists every note: it is not a category a note can "
+                   "be given, so nothing was stored.");
+        QTest::newRow("add All Records")
+            << QStringList{"add", f, "--title", "x", "--category", " All Records "} << QByteArray()
+            << 13 << QByteArray("\"All Records\" lists every note");
         QTest::newRow("file missing") << QStringList{"delete", dir_.filePath("Other.kvx"), "2"}
                                       << QByteArray() << 2 << QByteArray("Other.kvx");
     }

@@ -255,10 +255,10 @@ class TestCliExchange : public QObject {
         const CliRun r = runCli({"import", path("in.txt"), path("Wide.kvx")});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.contains("kavrix-cli: 1 note had a title longer than a note holds (60 "
-                                "characters): the text that did not fit was left out.\n"),
+                                "bytes of UTF-8): the text that did not fit was left out.\n"),
                  r.err.constData());
         QVERIFY2(r.err.contains("kavrix-cli: 2 notes had a body longer than a note holds (12000 "
-                                "characters): the text that did not fit was left out.\n"),
+                                "bytes of UTF-8): the text that did not fit was left out.\n"),
                  r.err.constData());
         QCOMPARE(noteRecordAt(path("Wide.kvx"), 2).Title, QByteArray("Grüße"));
         QCOMPARE(noteRecordAt(path("Wide.kvx"), 2).Body, QByteArray("naïve"));

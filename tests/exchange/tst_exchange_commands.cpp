@@ -258,21 +258,24 @@ class TestExchangeCommands : public QObject {
         QCOMPARE(f.w.document().CurrentFilePath(), f.path);
     }
 
-    // Titles and bodies cut to fit a note are counted for the user.
+    // Titles and bodies cut to fit a note are counted for the user, in the unit of the limit:
+    // bytes (a title of 40 "é" keeps 30 of them).
     void fileImportSaysWhatWasCut() {
         ExchangeFixture f(Notes{{"old", "note"}});
+        const QString accented(40, QChar(0xE9));
         f.prompt.fileNames << f.writeText(
             "in.txt", QByteArray("Short\t") + QByteArray(12500, 'x') + "\r\n" +
-                          QByteArray(61, 't') + "\t" + QByteArray(13000, 'y') + "\r\nFine\tok\r\n");
+                          QByteArray(61, 't') + "\t" + QByteArray(13000, 'y') + "\r\nFine\tok\r\n" +
+                          accented.toUtf8() + "\tb\r\n");
         importAs(f.w, "Cut");
         QCOMPARE(f.prompt.messages.size(), 1);
         QCOMPARE(f.prompt.lastText(),
-                 QString("Notes with a title longer than a note holds (60 characters): 1. The "
-                         "text that did not fit was left out.\n\nNotes with a body longer than a "
-                         "note holds (12000 characters): 2. The text that did not fit was left "
-                         "out."));
+                 QString("Notes with a title longer than a note holds (60 bytes): 2. The text "
+                         "that did not fit was left out.\n\nNotes with a body longer than a "
+                         "note holds (12000 bytes): 2. The text that did not fit was left out."));
         QCOMPARE(f.w.document().CurrentFilePath(), f.userFiles() + "Cut.kvx");
-        QCOMPARE(listed(f.w).size(), 3);
+        QCOMPARE(listed(f.w).size(), 4);
+        QVERIFY(listed(f.w).contains(accented.left(30)));
     }
 
     // What a killed import left in the UserFiles folder is no obstacle to the next one there.

@@ -282,6 +282,31 @@ class TestFileMerge : public QObject {
         QCOMPARE(got, after);
     }
 
+    // A category comes in as the list holds it: a name longer than the list's 30 bytes is cut
+    // alike in the list and in the note, so the two never name it differently; "All Records",
+    // which lists every note, is no category and is left out.
+    void categoriesComeInAsTheListHoldsThem() {
+        QTemporaryDir tmp;
+        const QByteArray long47 = "Projects for the autumn and winter of the yearX";
+        const QByteArray cut = long47.left(30);
+        const QString target = writeNoteFile(tmp.filePath("Work.kvx"), {{"A", "a", "Home"}});
+        writeCategories(tmp.filePath("Work Library"), {"Home"});
+        const QString source = writeNoteFile(tmp.filePath("Other.kvx"),
+                                             {{"B", "b", long47},
+                                              {"C", "c", "All Records"},
+                                              {"D", "d", QByteArray(29, 'x') + "\xc3\xa9"}});
+        const FileMergeResult r = mergeNoteFiles(target, source);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.added, 3);
+        const QList<NoteRecord> notes = notesIn(target);
+        QCOMPARE(notes[1].Category, cut);
+        QCOMPARE(notes[2].Category, QByteArray());
+        QCOMPARE(notes[3].Category, QByteArray(29, 'x'));
+        QCOMPARE(categoriesIn(tmp.filePath("Work Library")),
+                 (QStringList{"All Records", "Home", QString::fromUtf8(cut), QString(29, 'x')}));
+        QCOMPARE(r.categoriesAdded, 2);
+    }
+
     // A note keeps its place in the merge when its folder can not be copied; it is told why.
     void folderThatCanNotBeCopied_data() {
         QTest::addColumn<QByteArray>("folder");

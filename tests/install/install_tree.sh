@@ -122,7 +122,9 @@ debian_changelog="$P/share/doc/kavrix/changelog.gz"
 gzip_9n "$debian_changelog"
 zcat "$debian_changelog" | head -1 | grep -qxF "kavrix ($version) unstable; urgency=medium" ||
     fail "the Debian changelog starts with: $(zcat "$debian_changelog" | head -1)"
-[ "$(zcat "$debian_changelog" | grep -c '^kavrix (')" = "$(grep -c '^## ' "$source_dir/CHANGELOG.md")" ] ||
+# An "## Unreleased" section is no release.
+releases() { grep '^## ' "$1" | grep -v '^## Unreleased'; }
+[ "$(zcat "$debian_changelog" | grep -c '^kavrix (')" = "$(releases "$source_dir/CHANGELOG.md" | wc -l)" ] ||
     fail "the Debian changelog does not have one entry a release"
 if command -v dpkg-parsechangelog >/dev/null; then
     parsed="$(zcat "$debian_changelog" | dpkg-parsechangelog -l - -S Version 2>&1)"
@@ -130,7 +132,7 @@ if command -v dpkg-parsechangelog >/dev/null; then
 fi
 [ -s "$P/share/doc/kavrix/CHANGELOG.md" ] || fail "CHANGELOG.md is not installed"
 # The newest entry of the changelog is this version, released on the date the metainfo gives.
-newest="$(grep -m1 '^## ' "$P/share/doc/kavrix/CHANGELOG.md")"
+newest="$(releases "$P/share/doc/kavrix/CHANGELOG.md" | sed -n 1p)"
 [[ "$newest" == "## $version "* ]] || fail "the changelog starts with '$newest', not $version"
 grep -q "<release version=\"$version\" date=\"${newest##* }\"" "$metainfo" ||
     fail "the changelog's date ${newest##* } is not the metainfo's release date"

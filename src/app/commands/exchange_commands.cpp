@@ -58,15 +58,13 @@ void tellWhatWasLeftOut(QWidget* owner, const DelimitedNotes& notes) {
     if (notes.titlesCut > 0)
         told << QCoreApplication::translate("kavrix::FileCommands",
                                             "Notes with a title longer than a note holds (%1 "
-                                            "characters): %n. The text that did not fit was left "
-                                            "out.",
+                                            "bytes): %n. The text that did not fit was left out.",
                                             nullptr, int(notes.titlesCut))
                     .arg(TitleWidth);
     if (notes.bodiesCut > 0)
         told << QCoreApplication::translate("kavrix::FileCommands",
                                             "Notes with a body longer than a note holds (%1 "
-                                            "characters): %n. The text that did not fit was left "
-                                            "out.",
+                                            "bytes): %n. The text that did not fit was left out.",
                                             nullptr, int(notes.bodiesCut))
                     .arg(BodyWidth);
     if (told.isEmpty()) return;

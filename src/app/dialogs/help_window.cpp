@@ -95,9 +95,11 @@ void ShowHelp(QWidget* owner, const QString& keyword) {
                          QStringLiteral("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
         return;
     }
+    // The main window stays as it is: minimised, it could seem gone once the help closes
+    // (under a desktop without a task bar nothing would bring it back).
     h->show();
     h->raise();
-    if (owner) owner->showMinimized();
+    h->activateWindow();
 }
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -179,13 +181,12 @@ QString makerSiteAddress() {
     return ReadRegValue(HKEY_CURRENT_USER, MakerKey, QStringLiteral("Site")).toString().trimmed();
 }
 
-void VisitMakerSite(QWidget* owner) {
+void VisitMakerSite(QWidget* /*owner*/) {
     const QUrl url(makerSiteAddress());
     if (url.isEmpty()) return;
     // Only a web address is opened, never a local program.
     if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         ShellOpen(url.toString(), 1);
-    if (owner) owner->showMinimized();
 }
 
 }  // namespace kavrix

@@ -26,7 +26,7 @@ class HelpWindow : public QDialog {
 // holding it ("de_DE", then "de"), else the English page in `folder` itself.
 QString localizedHelpPage(const QString& folder, const QString& file, const QStringList& languages);
 
-// The help commands: the help window at the keyword's topic, then `owner` minimised.
+// The help commands: the help window at the keyword's topic; `owner` stays as it is.
 void ShowHelp(QWidget* owner, const QString& keyword);
 // The window that shows the help (created on first use).
 HelpWindow* helpWindow();

@@ -172,16 +172,21 @@ bool CategoryCommands::refuseTakenName(const QString& name, int exceptIndex) {
     return true;
 }
 
-void CategoryCommands::createCategory(const QString& name) {
+void CategoryCommands::createCategory(const QString& typed) {
+    // At most what the list holds, so the list and the notes name the category alike.
+    const QString name = fittingCategoryName(typed);
     if (refuseTakenName(name, 0)) return;
-    AddCategory(name.trimmed());
+    AddCategory(name);
 }
 
 bool CategoryCommands::changeCategory(int index, const QString& oldName, const QString* newName) {
     if (!doc_->mayChange()) return false;
     WaitCursor wait;
     const QString path = doc_->CategoryFilePath();
-    const QByteArray to = newName ? newName->trimmed().toUtf8() : QByteArray();
+    // The notes get the new name as the list holds it.
+    const QString fitted = newName ? fittingCategoryName(*newName) : QString();
+    if (newName) newName = &fitted;
+    const QByteArray to = newName ? newName->toUtf8() : QByteArray();
     CategoryChange change;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const ListNow now = readListNow();
@@ -243,6 +248,10 @@ bool CategoryCommands::renameCategory(int index, const QString& oldName, const Q
 bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     if (!doc_->mayChange()) return false;
     for (CategoryAssignment& a : queue) a.Category = a.Category.trimmed();
+    // "All Records" lists every note: no note is given it as its category.
+    queue.removeIf(
+        [](const CategoryAssignment& a) { return isAllRecords(QString::fromUtf8(a.Category)); });
+    if (queue.isEmpty()) return true;
     QList<qint16> written;
     FileIdentity noteGuard = doc_->seenIdentity();
     const QString notePath = doc_->CurrentFilePath();

@@ -50,7 +50,7 @@ bool NoteMerge::AppendSourceNote() {
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AppendResult r = kavrix::AppendSourceNote(
-        doc_->CurrentFilePath(), doc_->NoteFolder(), last, doc_->CurrentCategory().toUtf8(),
+        doc_->CurrentFilePath(), doc_->NoteFolder(), last, doc_->newNoteCategory(),
         SourceTable_.row(SourceRow_), Source_.SourceFolder, taken);
     QApplication::restoreOverrideCursor();
     if (!r.ok) {

@@ -373,6 +373,10 @@ const char* const FileFull = QT_TRANSLATE_NOOP("kavrix::NoteDocument",
                                                "(%1). Please start a new file for further notes.");
 }  // namespace
 
+QByteArray NoteDocument::newNoteCategory() const {
+    return noteCategoryFor(CurrentCategory_.toUtf8());
+}
+
 bool NoteDocument::AddNote() {
     if (!writable()) return false;
     // A note added before and left untouched goes first: it takes no record of its own.
@@ -391,8 +395,7 @@ bool NoteDocument::AddNote() {
                 return std::nullopt;
             }
             record = qint16(LastRecord_ + 1);
-            return writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8(),
-                                  &seen_);
+            return writeBlankNote(names_.CurrentFilePath, record, newNoteCategory(), &seen_);
         },
         {}, &reloaded);
     if (!written) return false;
@@ -449,6 +452,9 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
             NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
     }
     if (titleEdited && filtered) ApplyCategoryFilter(FilterCategory_);
+    // A note added since the count was shown is counted now that it is saved, whatever was
+    // edited in it.
+    emit recordsCounted(qMax(0, LastRecord_ - 1));
     emit noteSaved();
     if (reloaded) emit statusText(reloadedText());
     return true;

@@ -44,6 +44,9 @@ class NoteDocument : public QObject {
     const QString& SearchKey() const { return SearchKey_; }
     // The category new notes get: the category node last clicked.
     const QString& CurrentCategory() const { return CurrentCategory_; }
+    // The category a new note gets: CurrentCategory, or none while that is "All Records",
+    // which lists every note and is no category.
+    QByteArray newNoteCategory() const;
     const QString& FilterCategory() const { return FilterCategory_; }
     // Which of the two lists the list pane shows.
     bool filteredListShown() const { return filteredListShown_; }
@@ -130,6 +133,11 @@ class NoteDocument : public QObject {
     // ---- Editing ----
     // The user changed the title or the body of the shown note.
     void setNoteDirty() { NoteDirty_ = 1; }
+    // The user took back every change of the shown note: there is nothing to save (edits
+    // kept apart from their note stay).
+    void editsTakenBack() {
+        if (detached_ == Detached::None) NoteDirty_ = 0;
+    }
     // A blank note at the end of the file, in the current category. False when none was added.
     bool AddNote();
     // Writes the shown note's edits: the title when `titleEdited`, the body when `bodyEdited`

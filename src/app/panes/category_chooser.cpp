@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 
+#include "categories/category_file.h"
+
 namespace kavrix {
 
 CategoryChooser::CategoryChooser(QWidget* parent) : QComboBox(parent) {
@@ -21,7 +23,10 @@ CategoryChooser::CategoryChooser(QWidget* parent) : QComboBox(parent) {
 }
 
 void CategoryChooser::setChoices(const QStringList& names) {
-    choices_ = names;
+    // "All Records" heads the list as the entry that lists every note: it is no category.
+    choices_.clear();
+    for (const QString& name : names)
+        if (!isAllRecords(name)) choices_ << name;
     fill();
 }
 

@@ -14,7 +14,8 @@ class CategoryChooser : public QComboBox {
   public:
     explicit CategoryChooser(QWidget* parent = nullptr);
 
-    // The categories offered, in the order of the list.
+    // The categories offered, in the order of the list ("All Records" is left out: it lists
+    // every note and is no category).
     void setChoices(const QStringList& names);
     // Shows `category` as the note's (nothing is reported).
     void showCategory(const QString& category);

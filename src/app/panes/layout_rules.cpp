@@ -283,6 +283,19 @@ EditorLayout editorLayout(const EditorInput& in) {
 
 // ---- Status bar ----------------------------------------------------------------------------
 
+CounterCounts longestCounterCounts(int limit) {
+    auto digits = [](int n) {
+        int d = 1;
+        for (; n >= 10; n /= 10) ++d;
+        return d;
+    };
+    CounterCounts best{0, limit};
+    for (int used = 0; used <= limit; ++used)
+        if (digits(used) + digits(limit - used) > digits(best.used) + digits(best.remaining))
+            best = {used, limit - used};
+    return best;
+}
+
 std::vector<int> fitStatusPanels(int available, const std::vector<double>& shares,
                                  const std::vector<int>& minimums) {
     const size_t n = std::min(shares.size(), minimums.size());

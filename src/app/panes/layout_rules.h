@@ -141,6 +141,14 @@ PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, 
 std::vector<int> fitStatusPanels(int available, const std::vector<double>& shares,
                                  const std::vector<int>& minimums);
 
+// The counts of the character counter ("N characters used (R remaining)", N + R = `limit`)
+// whose text is longest: the most digits N and R have together, the first such N.
+struct CounterCounts {
+    int used = 0;
+    int remaining = 0;
+};
+CounterCounts longestCounterCounts(int limit);
+
 // ---- Twips and pixels ----------------------------------------------------------------------
 
 // 1440 twips per inch at the given logical DPI (15 twips per pixel at 96 DPI). A DPI that is

@@ -25,11 +25,11 @@ namespace {
 const char* const NoNoteText =
     QT_TRANSLATE_NOOP("kavrix::Orvanes", "There is no note to type into. Add a note first.");
 const char* const TitleCutText = QT_TRANSLATE_NOOP(
-    "kavrix::Orvanes",
-    "The title holds at most 60 characters: the text that did not fit was left out.");
+    "kavrix::Orvanes", "The title holds at most 60 bytes: the text that did not fit was left out.");
 const char* const BodyCutText = QT_TRANSLATE_NOOP(
     "kavrix::Orvanes",
-    "The body holds at most 12000 characters: the text that did not fit was left out.");
+    "The body holds at most 12000 bytes (a line break takes two): the text that did not fit was "
+    "left out.");
 
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -123,7 +123,7 @@ Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
     // Only the user's own typing and pasting count as edits; they stop at the title's 60 bytes.
     connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
         titleTyped(t);
-        emit edited();
+        reportEdit();
     });
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
     wireHits();
@@ -218,11 +218,29 @@ void Orvanes::showNote(const QString& title, const QString& body) {
     Text2->setPlainText(body);
     bodyEdited_ = false;
     loading_ = false;
+    rememberShownTexts();
 }
 
 void Orvanes::markSaved() {
     Text1->setModified(false);
     bodyEdited_ = false;
+    rememberShownTexts();
+}
+
+void Orvanes::rememberShownTexts() {
+    hasShownTexts_ = true;
+    shownTitle_ = Text1->text();
+    shownBody_ = Text2->toPlainText();
+}
+
+void Orvanes::reportEdit() {
+    if (hasShownTexts_ && Text1->text() == shownTitle_ && Text2->toPlainText() == shownBody_) {
+        Text1->setModified(false);
+        bodyEdited_ = false;
+        emit editsUndone();
+        return;
+    }
+    emit edited();
 }
 
 void Orvanes::restoreEdits(const QString& title, const QString& body, bool titleEdited,
@@ -234,6 +252,8 @@ void Orvanes::restoreEdits(const QString& title, const QString& body, bool title
     Text2->setPlainText(body);
     bodyEdited_ = bodyEdited;
     loading_ = false;
+    // Edits kept from an earlier run: the note as stored is not what the boxes showed.
+    hasShownTexts_ = false;
     if (bodyEdited) useTypingColours();
     emit edited();
 }
@@ -251,6 +271,7 @@ void Orvanes::showBlankNote() {
     Text2->clear();
     bodyEdited_ = false;
     loading_ = false;
+    rememberShownTexts();
     useTypingColours();
     Text1->setFocus();
 }
@@ -333,7 +354,7 @@ void Orvanes::insertText(EditorField field, const QString& text) {
         Text1->insert(text);
         Text1->setModified(true);
         reportCount(titleLength(Text1->text()) - 1, TitleWidth);
-        emit edited();
+        reportEdit();
     } else {
         Text2->insertPlainText(text);
         reportCount(bodyLength(Text2->toPlainText()), BodyWidth);
@@ -402,7 +423,7 @@ void Orvanes::bodyChanged() {
     reportCount(bodyLength(lastBody_), BodyWidth);
     if (loading_) return;
     bodyEdited_ = true;
-    emit edited();
+    reportEdit();
 }
 
 bool Orvanes::eventFilter(QObject* o, QEvent* e) {

@@ -191,6 +191,9 @@ class Orvanes : public QWidget {
   signals:
     // The user changed the title or the body.
     void edited();
+    // The user's changes were all taken back (undone, or typed away): the boxes hold the note
+    // as it was shown or last saved, and neither counts as edited any more.
+    void editsUndone();
     void counterChanged(int used, int limit);
     // Why the boxes did not take what the user typed or pasted (no note, or past a limit).
     void statusText(const QString& text);
@@ -221,11 +224,18 @@ class Orvanes : public QWidget {
     // limit; false when the box may take it.
     bool refuseTitleKey(const QKeyEvent* k);
     void bodyChanged();
+    // The user changed a box: reports an edit, or editsUndone when the boxes are back to
+    // what was shown or saved.
+    void reportEdit();
+    // The boxes as the note was shown or last saved: what an undo may come back to.
+    void rememberShownTexts();
     void setTakesText(bool on);
     // Why the boxes take no text: no note, or a file open read-only.
     QString whyNoText() const;
     bool hasNote_ = false;
     bool bodyEdited_ = false;
+    bool hasShownTexts_ = false;
+    QString shownTitle_, shownBody_;
     bool fileReadOnly_ = false;
     QString readOnlyWhy_;
     // Shows the counter, followed by the reason the last input was refused, if any.

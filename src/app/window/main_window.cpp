@@ -135,7 +135,14 @@ void MDIForm1::applyReadOnly() {
     if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) undo->setStatusTip(why);
     showUndoDeleteItem();
     orvanes->setFileReadOnly(ro, why);
-    if (ro) setPanelText(QStringLiteral("Notes"), why);
+    // The notice of a file opened read-only goes with it: a file opened for changes after it
+    // does not go on showing it.
+    const QString notes = QStringLiteral("Notes");
+    if (ro)
+        setPanelText(notes, why);
+    else if (!readOnlyNotice_.isEmpty() && panels_->panelText(notes) == readOnlyNotice_)
+        setPanelText(notes, QString());
+    readOnlyNotice_ = why;
 }
 
 void MDIForm1::showCaption() {
@@ -182,9 +189,10 @@ void MDIForm1::wireDocument() {
         setToolbarButton("docs", true);
         setToolbarButton("links", true);
         orvanes->showBlankNote();
-        orvanes->showCategory(doc_->CurrentCategory());
+        const QString category = QString::fromUtf8(doc_->newNoteCategory());
+        orvanes->showCategory(category);
         f1->selectEntry(pos);
-        setPanelText(QStringLiteral("Category"), doc_->CurrentCategory());
+        setPanelText(QStringLiteral("Category"), category);
     });
     connect(d, &NoteDocument::noNoteShown, this, [this] {
         orvanes->showNoNote();
@@ -235,6 +243,8 @@ void MDIForm1::wireDocument() {
     });
     connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
     connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
+    connect(orvanes, &Orvanes::editsUndone, d, &NoteDocument::editsTakenBack);
+    connect(orvanes, &Orvanes::editsUndone, this, &MDIForm1::showCaption);
     // The modified mark follows the shown note's edits: set by an edit, gone when they are
     // saved or dropped or another note (or none) is shown.
     connect(orvanes, &Orvanes::edited, this, &MDIForm1::showCaption);
@@ -371,7 +381,9 @@ void MDIForm1::load(const QString& commandLine) {
     // Widened in whole twips, as every size the window takes, so that the panes' rules
     // (in twips) place them to the pixel.
     if (settings.firstStart && !settings.maximised) {
-        const int whole = panels_->wholeWidth(charactersUsedText(BodyWidth, BodyWidth));
+        // Wide enough for the longest text the counter can show, in the user's language.
+        const CounterCounts widest = longestCounterCounts(BodyWidth);
+        const int whole = panels_->wholeWidth(charactersUsedText(widest.used, BodyWidth));
         int twips = pxToTwips(whole);
         while (twipsToPx(twips) < whole) twips += 15;
         if (twips > settings.size.width) resizeTwips(twips, settings.size.height);

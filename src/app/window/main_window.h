@@ -210,6 +210,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     TitleListModel* filterModel_;
     MainActions* actions_;
     StatusPanels* panels_;
+    // The read-only notice the "Notes" panel was given last (empty: none).
+    QString readOnlyNotice_;
     QHash<QString, std::function<void()>> commands_;
     ClientArea* client_;  // the panes, owned by the client area
     F1* f1;

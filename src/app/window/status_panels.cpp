@@ -25,6 +25,17 @@ struct StatusPanel {
 };
 constexpr StatusPanel PanelShares[] = {
     {"Notes", 0.42}, {"Records", 0.16}, {"Category", 0.14}, {"Date", 0.15}, {"Time", 0.13}};
+
+// `text` with each digit drawn as the font's widest: as wide as any count in its place.
+QString widestDigits(QString text, const QFontMetrics& fm) {
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest))
+            widest = QLatin1Char(c);
+    for (QChar& c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = widest;
+    return text;
+}
 }  // namespace
 
 StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar), StatusBar1(bar) {
@@ -78,7 +89,9 @@ int StatusPanels::wholeWidth(const QString& notesText) const {
     for (const StatusPanel& p : PanelShares) {
         const QLabel* l = panels_.value(QLatin1String(p.key));
         const QString key = QLatin1String(p.key);
-        const QString text = key == QLatin1String("Notes") ? notesText : panelTexts_.value(key);
+        const QString text = key == QLatin1String("Notes")
+                                 ? widestDigits(notesText, l->fontMetrics())
+                                 : panelTexts_.value(key);
         const int need = 8 + 2 * l->frameWidth() + 4 + l->fontMetrics().horizontalAdvance(text) + 2;
         sum += need;
         room = std::max(room, need / p.share);

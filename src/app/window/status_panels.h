@@ -24,7 +24,7 @@ class StatusPanels : public QObject {
     // Fits the panels to a window this wide (pixels), as it is resized.
     void fitTo(int width);
     // How wide a window must be for every panel to show its text whole, with `notesText` in
-    // the "Notes" panel.
+    // the "Notes" panel (its digits measured as the font's widest).
     int wholeWidth(const QString& notesText) const;
 
   private:

@@ -23,6 +23,10 @@ const char* const CannotDeleteDefault =
     QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "You cannot delete this default category.");
 const char* const PleaseSelectRecord =
     QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a record");
+const char* const AllRecordsIsNoCategory =
+    QT_TRANSLATE_NOOP("kavrix::CategoryMgr",
+                      "\"All Records\" lists every note: it is not a category a note can be "
+                      "given. Please select another category.");
 const char* const NotInTheList =
     QT_TRANSLATE_NOOP("kavrix::CategoryMgr",
                       "The category %1 is not in the category list: only its notes carry it, "
@@ -111,10 +115,9 @@ Rename::Rename(QWidget* parent)
     setObjectName(QStringLiteral("Rename"));
     setWindowTitle(tr("Rename Category"));
     setFixedSize(px(this, 4260), px(this, 585));
-    Text1 = new QLineEdit(this);
+    Text1 = new CategoryNameBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(tr("New category name"));
-    Text1->setMaxLength(60);
     Text1->setGeometry(pxRect(this, 120, 120, 2175, 375));
     Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -247,9 +250,8 @@ void CategoryMgr::buildCategoryFrame() {
     connect(Command4, &QToolButton::clicked, this,
             [this] { emit createRequested(Text1->text().trimmed()); });
 
-    Text1 = new QLineEdit(Frame1);
+    Text1 = new CategoryNameBox(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(60);
     Text1->setGeometry(pxRect(this, 3600, 360, 2175, 285));
     Text1->setEnabled(false);
     connect(Text1, &QLineEdit::returnPressed, Command4, &QToolButton::click);
@@ -496,6 +498,10 @@ void CategoryMgr::selectNote(const QModelIndex& index) {
 void CategoryMgr::queueAssignment() {
     if (assign_.isEmpty()) {
         emit refused(tr(PleaseSelectCategory));
+        return;
+    }
+    if (isAllRecords(assign_)) {
+        emit refused(tr(AllRecordsIsNoCategory));
         return;
     }
     if (SelectedRecordNumber < 2) {

@@ -22,6 +22,7 @@
 #include <QTreeView>
 
 #include "categories/note_categories.h"
+#include "categories/ui/category_name_box.h"
 #include "categories/ui/category_pane.h"
 #include "categories/ui/manager_list_model.h"
 
@@ -66,7 +67,7 @@ class Rename : public QDialog {
     void okClicked();
 
   private:
-    QLineEdit* Text1;
+    CategoryNameBox* Text1;
     QPushButton* Command1;  // "OK"
     QPushButton* Command2;  // "Cancel"
     int CategoryIndex = 0;
@@ -159,7 +160,7 @@ class CategoryMgr : public QDialog {
     QGroupBox* Frame1;
     CategoryTree* TreeView1;
     QToolButton* Command4;
-    QLineEdit* Text1;
+    CategoryNameBox* Text1;
     ClickLabel* Image3;
     ClickLabel* Label1;
     ClickLabel* Image4;

@@ -46,6 +46,8 @@ class TstLayoutRules : public QObject {
     void statusPanelsShareClientWidth();
     void statusPanelsFit_data();
     void statusPanelsFit();
+    void longestCounter_data();
+    void longestCounter();
     void smallMainWindowGivesNoNegativeSize_data();
     void smallMainWindowGivesNoNegativeSize();
 
@@ -202,6 +204,26 @@ void TstLayoutRules::statusPanelsFit() {
     int mins = 0;
     for (int m : minimums) mins += m;
     QVERIFY(sum <= std::max(available, mins - minimums[0]));
+}
+
+// The counts whose counter text is longest: the most digits used and remaining have together.
+void TstLayoutRules::longestCounter_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("body") << 12000 << 1000 << 11000;  // 9 digits; "12000 ... (0" has 6
+    QTest::newRow("title") << 60 << 10 << 50;
+    QTest::newRow("one digit") << 9 << 0 << 9;
+    QTest::newRow("nothing") << 0 << 0 << 0;
+}
+
+void TstLayoutRules::longestCounter() {
+    QFETCH(int, limit);
+    QFETCH(int, used);
+    QFETCH(int, remaining);
+    const CounterCounts c = longestCounterCounts(limit);
+    QCOMPARE(c.used, used);
+    QCOMPARE(c.remaining, remaining);
 }
 
 void TstLayoutRules::smallMainWindowGivesNoNegativeSize_data() {
