@@ -231,7 +231,8 @@ void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFi
         case NoteDocument::OpenResult::Gated:
             if (askPassword()) return;
             // A header that can hold no password opens as it is.
-            if (WaitCursor wait; doc_->finishOpening() || !doc_->notesUnreadable()) {
+            if (WaitCursor wait;
+                doc_->finishOpening() || (!doc_->notesUnreadable() && doc_->LastRecord() >= 1)) {
                 host_.showPanes();
                 return;
             }
