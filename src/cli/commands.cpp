@@ -82,11 +82,15 @@ int checkStatus(const QString& path, const CheckedNoteFile& file, QByteArray& er
 
 int checkFile(const Session& session, const QString& path, CheckedNoteFile& file, QByteArray& err) {
     file = checkNoteFile(path);
-    // The file is read as it is: an interrupted change is for the program to finish or undo.
-    if (file.result != CheckResult::Unreadable && unfinishedChangePending(path))
-        err += message(Texts::tr("%1: an unfinished change is pending; it will be completed "
-                                 "or undone when the file is next opened in Kavrix.")
+    // A change a crash cut short is for the program to complete or undo; until then the file
+    // is not what it will be (it may even look damaged), so it is not read.
+    if (file.result != CheckResult::Unreadable && unfinishedChangePending(path)) {
+        err += message(Texts::tr("%1: an unfinished change is pending, so the file is not read "
+                                 "now; it will be completed or undone when the file is next "
+                                 "opened in Kavrix.")
                            .arg(path));
+        return ExitUnreadable;
+    }
     if (const int status = checkStatus(path, file, err)) return status;
     return isPasswordTitle(file.password) ? passPasswordGate(session, path, file.password, err)
                                           : ExitOk;

@@ -155,9 +155,9 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
     if (const int status = openForChanges(session, path, nothingAdded, file, err)) return status;
     if (texts.category)
         if (const int status = checkCategory(path, *texts.category, err)) return status;
-    // As the window adds: to a file whose notes were all deleted, after record 2, which is
-    // listed again.
-    const qint16 last = qMax(file.lastRecord, qint16(2));
+    // As the window adds: after the last note; in a file whose notes were all deleted, as
+    // record 2 (what a deletion left there is not brought back).
+    const qint16 last = qMax(file.lastRecord, qint16(1));
     if (last >= MaxLastRecord) {
         err += message(Texts::tr("%1 holds as many notes as a note file can (%2), so %3.")
                            .arg(path)

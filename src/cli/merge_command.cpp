@@ -54,10 +54,11 @@ class Entries {
 
 int mergeNotes(const Session& session, const QString& path, const QString& other, QByteArray& out,
                QByteArray& err) {
-    const CheckedNoteFile target = checkNoteFile(path);
-    if (const int status = checkStatus(path, target, err)) return status;
+    // Before the lock, only what another command's change in progress can not make look wrong;
+    // the rest is checked again under it.
+    CheckedNoteFile target = checkNoteFile(path);
+    if (target.result == CheckResult::Unreadable) return checkStatus(path, target, err);
     const QString nothingMerged = Texts::tr("nothing was merged");
-    if (const int status = refuseUnfinishedChange(path, nothingMerged, err)) return status;
     const CheckedNoteFile source = checkNoteFile(other);
     if (const int status = checkStatus(other, source, err)) return status;
     if (identityOfTarget(path).sameFile(identityOfTarget(other))) {
@@ -69,7 +70,8 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
     // A guarded FILE is changed only by someone who knows its password.
     Entries entries(session);
     std::optional<QByteArray> targetEntry;
-    if (isPasswordTitle(target.password)) {
+    const auto passTargetGate = [&]() -> int {
+        if (!isPasswordTitle(target.password) || targetEntry) return ExitOk;
         targetEntry = entries.entryFor(path);
         if (!targetEntry) {
             err += entries.noEntry(path);
@@ -79,9 +81,13 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
             err += message(Texts::tr("wrong password for %1.").arg(path));
             return ExitWrongPassword;
         }
-    }
+        return ExitOk;
+    };
+    if (target.result == CheckResult::Ok)
+        if (const int status = passTargetGate()) return status;
 
-    // One writer per file: while a window has FILE open for changes, it is not merged into.
+    // One writer per file: while a window has FILE open for changes, it is not merged into;
+    // another command's change is waited for.
     std::optional<NoteFileLock> lock;
     if (const int status = takeWriterLock(
             path, nothingMerged,
@@ -89,6 +95,15 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
                       "and run the merge again."),
             lock, err))
         return status;
+    if (const int status = refuseUnfinishedChange(path, nothingMerged, err)) return status;
+    const QByteArray passwordBefore = target.password;
+    target = checkNoteFile(path);
+    if (const int status = checkStatus(path, target, err)) return status;
+    if (targetEntry && target.password != passwordBefore) {
+        err += changedOutsideMessage(path, nothingMerged);
+        return ExitNotWritten;
+    }
+    if (const int status = passTargetGate()) return status;
 
     enum class Asked { No, NoEntry, Wrong } asked = Asked::No;
     FileMergeOptions options;
@@ -129,6 +144,9 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
         case FileMergeStatus::SourcePending:
             err += message(r.error + Texts::tr(" Nothing was merged."));
             return ExitUnreadable;
+        case FileMergeStatus::TargetReadOnly:
+            err += message(r.error);
+            return ExitNotWritten;
         case FileMergeStatus::ChangedOutside:
         case FileMergeStatus::Cancelled:
         case FileMergeStatus::Failed:

@@ -19,9 +19,13 @@ struct Session;
 // message ("nothing was merged").
 int refuseUnfinishedChange(const QString& path, const QString& nothingDone, QByteArray& err);
 
-// Takes the writer lock of `path` into `lock`. ExitLocked, with a message that names the file
-// and says a Kavrix window (or another program) has it open for changes, when someone else
-// holds it; ExitNotWritten when the lock can not be made. `retry` tells the user what to do.
+// How long a command waits for another command's change of the same file.
+inline constexpr int CommandWaitMs = 5000;
+
+// Takes the writer lock of `path` into `lock`, waiting up to CommandWaitMs while another
+// command holds it. ExitLocked, with a message that names the file and what holds it (a Kavrix
+// window, another command, another program), when someone else keeps it; ExitNotWritten when
+// the lock can not be made. `retry` tells the user what to do.
 int takeWriterLock(const QString& path, const QString& nothingDone, const QString& retry,
                    std::optional<NoteFileLock>& lock, QByteArray& err);
 
@@ -32,8 +36,8 @@ struct NoteFileForChange {
     qint16 lastRecord = 1;  // the header's count (a never-written header counts as 2)
 };
 
-// Checks the file, refuses an unfinished change, asks for the password of a guarded file,
-// takes the writer lock and reads the file again under it. On a problem, writes the message
+// Checks the file, asks for the password of a guarded file, takes the writer lock, refuses an
+// unfinished change and reads the file again under it. On a problem, writes the message
 // and gives the exit status; nothing has been written then.
 int openForChanges(const Session& session, const QString& path, const QString& nothingDone,
                    NoteFileForChange& file, QByteArray& err);

@@ -24,7 +24,9 @@ CheckedNoteFile checkNoteFile(const QString& path) {
         c.message = Texts::tr("its size (%1 bytes) is not a whole number of %2-byte records")
                         .arg(c.size)
                         .arg(RecordLength);
-    } else if (stored < 0 || (stored > 0 && stored > records)) {
+    } else if (stored < 0 || (stored > records && !(stored == 2 && records == 1))) {
+        // (A count of 2 over the header alone is an empty file that was opened once: its one
+        // note reads as the zero record past the end.)
         c.result = CheckResult::Damaged;
         c.message = Texts::tr("its header says the last record is %1, but it holds %2")
                         .arg(stored)

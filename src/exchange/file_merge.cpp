@@ -1,9 +1,13 @@
 #include "file_merge.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <cerrno>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -143,6 +147,12 @@ bool listHolds(const QList<QByteArray>& names, const QByteArray& name) {
     return false;
 }
 
+// Why the target may not be written (EROFS, EACCES, EPERM); 0 when it may.
+int writeRefusal(const QString& path) {
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0) return 0;
+    return errno == EROFS || errno == EACCES || errno == EPERM ? errno : 0;
+}
+
 }  // namespace
 
 QString sourceFolderForMerge(const QString& targetPath, const QString& sourcePath) {
@@ -206,6 +216,17 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         !(options.passwordGranted && options.passwordGranted(source.storedPassword)))
         return refusal(FileMergeStatus::NeedsPassword,
                        FileMessages::tr("%1 has a password, which was not given.").arg(sourcePath));
+
+    // A target that may not be written is said to be so, not to be unreadable.
+    if (const int denied = writeRefusal(targetPath))
+        return refusal(FileMergeStatus::TargetReadOnly,
+                       denied == EROFS
+                           ? FileMessages::tr("%1 is on a read-only file system, so nothing can "
+                                              "be merged into it.")
+                                 .arg(targetPath)
+                           : FileMessages::tr("%1 may not be written (its permissions do not "
+                                              "allow it), so nothing can be merged into it.")
+                                 .arg(targetPath));
 
     // The target, as it settles: a merge a crash interrupted is finished first.
     if (!finishInterruptedMerges(targetPath, &error))

@@ -36,6 +36,7 @@ enum class FileMergeStatus {
     NeedsPassword,     // the source has a password that was not given
     TargetLocked,      // another window or program has the target open for changes
     TargetFull,        // the target can not hold the notes that would be added
+    TargetReadOnly,    // the target may not be written (a read-only mount, its permissions)
     ChangedOutside,    // the target is no longer what the caller saw
     Cancelled,         // the progress callback said stop
     Failed,            // the commit failed; nothing was changed

@@ -69,11 +69,21 @@ QString markupExtension(MarkupFormat format) {
     return format == MarkupFormat::Markdown ? QStringLiteral(".md") : QStringLiteral(".html");
 }
 
+namespace {
+// The characters that turn the text around them to the other direction: in a file name they
+// make "report\u202Etxt.exe" look like "reportexe.txt".
+bool isBidiControl(char16_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+           c == 0x200F || c == 0x061C;
+}
+}  // namespace
+
 QString safeNoteFileName(const QString& title, int record) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     QString name;
     name.reserve(title.size());
     for (QChar c : title) {
+        if (isBidiControl(c.unicode())) continue;  // dropped, never shown as anything
         if (c.unicode() == '\t' || c.unicode() == '\n' || c.unicode() == '\r')
             name += QLatin1Char(' ');
         else if (isControl(c.unicode()) || forbidden.contains(c))

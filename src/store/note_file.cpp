@@ -44,6 +44,12 @@ NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord, FileIden
     RecordFile f(path, RecordLength);
     QByteArray h;
     if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
+    // The records the count names are made first (as the zero records they read as): a header
+    // that counts records the file does not hold is what damage looks like.
+    if (lastRecord > 1 && f.fileSize() < qint64(lastRecord) * RecordLength &&
+        !f.write(lastRecord, QByteArray(RecordLength, '\0')))
+        return failed(f);
+    if (guard) f.expectIdentity(f.identity());  // this write's own change
     setRecordNumber(h, lastRecord);
     if (!f.write(1, h)) return failed(f);
     return written(f, guard);

@@ -30,7 +30,8 @@ struct NoteFileResult {
 // access and never creates the file. `seen`, when given, receives the identity of the file read.
 NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool readOnly = false,
                               FileIdentity* seen = nullptr);
-// Rewrites the header's last-record number, keeping its other fields as stored.
+// Rewrites the header's last-record number, keeping its other fields as stored. A file shorter
+// than the count says is first made that long (the records it lacks as zero records).
 NoteFileResult writeHeaderCount(const QString& path, qint16 lastRecord,
                                 FileIdentity* guard = nullptr);
 

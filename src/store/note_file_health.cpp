@@ -60,7 +60,10 @@ NoteFileDiagnosis diagnoseNoteFile(const QString& path) {
         return diagnosis(Health::Unreadable, systemReason());
     const qint16 count = unpackNoteRecord(header).RecordNumber;
     const qint64 records = size / RecordLength;
-    if (count < 0 || count > records)
+    // A header of 2 over a single record is what opening a never-written file once left: its
+    // one note is the zero record a read past the end gives, not damage.
+    const bool openedEmpty = count == 2 && records == 1;
+    if (count < 0 || (count > records && !openedEmpty))
         return diagnosis(Health::Damaged,
                          FileMessages::tr("its header says the last record is %1, but it holds %2 "
                                           "records")

@@ -16,7 +16,8 @@ struct NoteFileDiagnosis {
 
 // Looks at the file `path` names, following symbolic links (the user may keep a link to a note
 // file). Damaged: its size is not a whole number of records, or its header's count is negative
-// or names records the file does not have. Never changes the file, never blocks on a FIFO.
+// or names records the file does not have (a count of 2 over the header alone is an empty file
+// that was opened once, not damage). Never changes the file, never blocks on a FIFO.
 NoteFileDiagnosis diagnoseNoteFile(const QString& path);
 
 }  // namespace kavrix

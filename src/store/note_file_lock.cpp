@@ -48,6 +48,7 @@ struct HeldLock {
     QString lockPath;  // its lock file
     int fd = -1;       // the lock file, locked
     FileId lockFile;   // the lock file's identity, in the table of this process's locks
+    QByteArray holder = "window\n";  // who holds it, as its lock file says
 };
 }  // namespace detail
 
@@ -178,6 +179,9 @@ Take takeLockFile(HeldLock& out, QString* error) {
             }
         }
         if (!stillNamed(fd.get(), out.lockPath)) continue;
+        // Who holds it, for a refusal to name; a lock file that does not say still locks.
+        if (::ftruncate(fd.get(), 0) == 0)
+            (void)!::pwrite(fd.get(), out.holder.constData(), size_t(out.holder.size()), 0);
         if (!idOfFd(fd.get(), out.lockFile)) {
             if (error) *error = errnoText(FileMessages::tr("Could not lock %1").arg(out.lockPath));
             return Take::Failed;
@@ -193,9 +197,11 @@ Take takeLockFile(HeldLock& out, QString* error) {
 
 // Takes the lock of the file `path` names now, or of the name while there is no file; the name
 // is checked again once it is held.
-Take takeFor(const QString& path, std::unique_ptr<HeldLock>& out, QString* error) {
+Take takeFor(const QString& path, const QByteArray& holder, std::unique_ptr<HeldLock>& out,
+             QString* error) {
     for (int round = 0; round < 8; ++round) {
         auto lock = std::make_unique<HeldLock>();
+        lock->holder = holder;
         const bool exists = idOfPath(path, lock->note);
         if (!exists && errno != ENOENT) {
             if (error) *error = errnoText(FileMessages::tr("Could not lock %1").arg(path));
@@ -224,15 +230,22 @@ Take takeFor(const QString& path, std::unique_ptr<HeldLock>& out, QString* error
     return Take::Failed;
 }
 
-enum class Holder { Nobody, ThisProcess, Other };
+enum class Owner { Nobody, ThisProcess, Other };
 
-Holder holderOf(const QString& lockPath) {
+// Who holds the lock file at lockPath; for another process, what its lock file says of it.
+Owner ownerOf(const QString& lockPath, QByteArray* says = nullptr) {
     Fd fd = openRegular(lockPath, O_RDONLY, 0);
     FileId id;
-    if (fd.get() < 0 || !idOfFd(fd.get(), id)) return Holder::Nobody;
-    if (heldHere(id)) return Holder::ThisProcess;
-    if (::flock(fd.get(), LOCK_SH | LOCK_NB) == 0) return Holder::Nobody;  // closing unlocks
-    return errno == EWOULDBLOCK ? Holder::Other : Holder::Nobody;
+    if (fd.get() < 0 || !idOfFd(fd.get(), id)) return Owner::Nobody;
+    if (heldHere(id)) return Owner::ThisProcess;
+    if (::flock(fd.get(), LOCK_SH | LOCK_NB) == 0) return Owner::Nobody;  // closing unlocks
+    if (errno != EWOULDBLOCK) return Owner::Nobody;
+    if (says) {
+        char text[16] = {};
+        const ssize_t n = ::pread(fd.get(), text, sizeof text - 1, 0);
+        *says = QByteArray(text, int(qMax<ssize_t>(n, 0)));
+    }
+    return Owner::Other;
 }
 
 }  // namespace
@@ -242,9 +255,11 @@ QString lockPathFor(const QString& path) {
     return idOfPath(path, note) ? lockFileOf(note) : QString();
 }
 
-std::optional<NoteFileLock> NoteFileLock::acquireExclusive(const QString& path, QString* error) {
+std::optional<NoteFileLock> NoteFileLock::acquireExclusive(const QString& path, QString* error,
+                                                           Holder as) {
     std::unique_ptr<HeldLock> held;
-    if (takeFor(path, held, error) != Take::Taken) return std::nullopt;
+    const QByteArray holder = as == Holder::Command ? "command\n" : "window\n";
+    if (takeFor(path, holder, held, error) != Take::Taken) return std::nullopt;
     remember(held.get());
     NoteFileLock lock(path, std::move(held));
     // The earlier kind of lock file, beside the note file, locks nothing any more.
@@ -262,8 +277,24 @@ std::optional<NoteFileLock> NoteFileLock::acquireExclusive(const QString& path, 
 
 bool NoteFileLock::isLockedByOther(const QString& path) {
     FileId note;
-    if (idOfPath(path, note)) return holderOf(lockFileOf(note)) == Holder::Other;
-    return errno == ENOENT && holderOf(lockFileOfName(canonicalFilePath(path))) == Holder::Other;
+    if (idOfPath(path, note)) return ownerOf(lockFileOf(note)) == Owner::Other;
+    return errno == ENOENT && ownerOf(lockFileOfName(canonicalFilePath(path))) == Owner::Other;
+}
+
+NoteFileLock::OtherHolder NoteFileLock::otherHolder(const QString& path) {
+    FileId note;
+    QString lockPath;
+    if (idOfPath(path, note))
+        lockPath = lockFileOf(note);
+    else if (errno == ENOENT)
+        lockPath = lockFileOfName(canonicalFilePath(path));
+    else
+        return OtherHolder::Nobody;
+    QByteArray says;
+    if (ownerOf(lockPath, &says) != Owner::Other) return OtherHolder::Nobody;
+    if (says == "window\n") return OtherHolder::Window;
+    if (says == "command\n") return OtherHolder::Command;
+    return OtherHolder::Unknown;
 }
 
 NoteFileLock::NoteFileLock(QString path, std::unique_ptr<HeldLock> held)
@@ -299,10 +330,31 @@ bool NoteFileLock::stillHolds() const {
     return errno == ENOENT && !held_->byName.isEmpty();
 }
 
+bool NoteFileLock::lockFileNamed() const {
+    return held_ && held_->fd >= 0 && stillNamed(held_->fd, held_->lockPath);
+}
+
+bool NoteFileLock::retakeLockFile(QString* error) {
+    if (!held_ || held_->fd < 0) return false;
+    if (lockFileNamed()) return true;
+    // The old lock stays held until the new one is: no moment without a lock of this process.
+    HeldLock next = *held_;
+    next.fd = -1;
+    const Take t = takeLockFile(next, error);
+    if (t == Take::HeldElsewhere && error) *error = heldElsewhere(path_);
+    if (t != Take::Taken) return false;
+    forget(held_.get());
+    letGo(*held_);  // its name is gone: only its descriptor is closed
+    *held_ = next;
+    remember(held_.get());
+    return true;
+}
+
 bool NoteFileLock::relock(QString* error) {
     if (stillHolds()) return true;
     std::unique_ptr<HeldLock> next;
-    if (takeFor(path_, next, error) != Take::Taken) return false;
+    const QByteArray holder = held_ ? held_->holder : QByteArray("window\n");
+    if (takeFor(path_, holder, next, error) != Take::Taken) return false;
     release();
     held_ = std::move(next);
     remember(held_.get());
@@ -313,7 +365,7 @@ namespace detail {
 
 bool mayWrite(int fd, const QString& path, QString* error) {
     FileId note;
-    if (!idOfFd(fd, note) || holderOf(lockFileOf(note)) != Holder::Other) return true;
+    if (!idOfFd(fd, note) || ownerOf(lockFileOf(note)) != Owner::Other) return true;
     if (error) *error = heldElsewhere(path) + FileMessages::tr(" Nothing was written.");
     return false;
 }
@@ -344,6 +396,7 @@ bool LockMove::prepare(int oldFd, int newFd, QString* error) {
     auto next = std::make_unique<HeldLock>();
     next->note = newNote;
     next->lockPath = lockFileOf(newNote);
+    next->holder = held_->holder;
     const Take t = takeLockFile(*next, error);
     if (t == Take::HeldElsewhere && error)
         *error = FileMessages::tr("The new copy is locked by another window or program.");
@@ -376,6 +429,7 @@ void bindCreatedFile(const QString& path, int fd) {
     HeldLock next;
     if (!idOfFd(fd, next.note)) return;
     next.lockPath = lockFileOf(next.note);
+    next.holder = held->holder;
     if (takeLockFile(next, nullptr) != Take::Taken) return;
     forget(held);
     letGo(*held);

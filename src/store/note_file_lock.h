@@ -30,6 +30,9 @@ QString lockPathFor(const QString& path);
 
 class NoteFileLock {
   public:
+    // Who takes the lock: written into the lock file, so that someone refused can say who has
+    // the file (a window keeps it for long, a command only for its change).
+    enum class Holder { Window, Command };
     // Takes the writer lock of the note file at `path`, without waiting: nullopt, with the
     // reason in `error`, when another window or program holds it or the lock file can not be
     // made. Returns once no other process is in the middle of a write. A lock file of the
@@ -37,10 +40,15 @@ class NoteFileLock {
     // `path`, the lock holds its name; it goes over to the file once a record file of this
     // process makes it.
     static std::optional<NoteFileLock> acquireExclusive(const QString& path,
-                                                        QString* error = nullptr);
+                                                        QString* error = nullptr,
+                                                        Holder as = Holder::Window);
     // Whether another process holds the writer lock of the note file at `path` (this process's
     // own lock does not count).
     static bool isLockedByOther(const QString& path);
+    // Who that is: Unknown for a lock file that does not say (made by an earlier version, or
+    // taken a moment ago).
+    enum class OtherHolder { Nobody, Window, Command, Unknown };
+    static OtherHolder otherHolder(const QString& path);
 
     NoteFileLock(NoteFileLock&& other) noexcept;
     NoteFileLock& operator=(NoteFileLock&& other) noexcept;
@@ -59,6 +67,13 @@ class NoteFileLock {
     // of the old one. False, with the reason, when another window or program holds it or the
     // file is gone; the old lock is kept then.
     bool relock(QString* error = nullptr);
+    // Whether the lock file still has its name in lockFolder(): false once something outside
+    // removed it (a cleaner of the runtime folder, a user), when another process could take a
+    // new lock file of the same name.
+    bool lockFileNamed() const;
+    // Makes the removed lock file anew and locks it, then lets go of the old one (nothing to do
+    // while it still has its name). False, with the reason, when another process took it first.
+    bool retakeLockFile(QString* error = nullptr);
 
   private:
     NoteFileLock(QString path, std::unique_ptr<detail::HeldLock> held);

@@ -176,22 +176,38 @@ class TestEditing : public QObject {
         QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("n2 "));
     }
 
-    void deletingTheOnlyNoteThenAdding() {
-        Fixture f({{"only", "text"}});
-        f.w.DeleteNote();
+    // Deleted notes stay deleted: a note added to a file whose notes were all deleted is its
+    // only note, whatever the deletion left in record 2 (zeros, or the deleted note's text when
+    // the file was emptied elsewhere).
+    void addingToAFileWithoutNotesMakesOneNote_data() {
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("deleted here") << "here";
+        QTest::newRow("opened empty, a deleted note's text left behind") << "text left";
+        QTest::newRow("opened empty, zeros left behind") << "zeros left";
+    }
+    void addingToAFileWithoutNotesMakesOneNote() {
+        QFETCH(QString, emptied);
+        const FixtureNote left =
+            emptied == "zeros left" ? FixtureNote{"", ""} : FixtureNote{"only", "text"};
+        Fixture f({left}, emptied == "here" ? qint16(-1) : qint16(1));
+        QCOMPARE(f.w.windowTitle(), QString("Kavrix - Work.kvx"));
+        if (emptied == "here") f.w.DeleteNote();
         const NoteDocument& s = f.w.document();
         QCOMPARE(s.LastRecord(), qint16(1));
         QCOMPARE(s.CurrentRecord(), qint16(0));
         QCOMPARE(listed(f.w), QStringList());
         QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(1));
-        f.w.AddNote();
-        QCOMPARE(s.CurrentRecord(), qint16(3));
+        f.w.menuAction("MnuEditAdd")->trigger();
+        QCOMPARE(s.CurrentRecord(), qint16(2));
+        QCOMPARE(listed(f.w), QStringList({""}));
         f.typeBody("fresh");
         f.w.SaveNote();
-        QCOMPARE(noteRecordAt(f.path, 3).Body, QByteArray("fresh"));
-        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(3));
-        // Record 2 (the deleted note's old place, now zeros) is listed again beside it.
-        QCOMPARE(listed(f.w).size(), 2);
+        QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("fresh"));
+        QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray());
+        QCOMPARE(noteRecordAt(f.path, 1).RecordNumber, qint16(2));
+        QCOMPARE(listed(f.w), QStringList({""}));
+        QCOMPARE(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
+                 QString("fresh"));
     }
 
     void deleteWithoutAShownNoteRefuses() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QAction>
 #include <QTest>
+#include <optional>
 
 #include "app/commands/file_commands.h"
 #include "app/dialogs/libname_dialog.h"
@@ -14,9 +15,11 @@
 #include "app/window/main_window.h"
 #include "categories/category_file.h"
 #include "crash_at.h"
+#include "exchange/file_merge.h"
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_file.h"
+#include "store/note_file_health.h"
 #include "store/note_file_lock.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"
@@ -386,6 +389,52 @@ class TestFileCommands : public QObject {
         QCOMPARE(listed(w), QStringList({"four", "one", "two"}));
     }
 
+    // A merge that appends notes, killed at each of its disk steps (a record write cut at a
+    // sector boundary leaves a file whose size is no whole number of records): the next open
+    // puts back what the journal holds before it judges the file, so the file and its category
+    // list are as before the merge (or as after it), open for changes, with no word of damage.
+    void aMergeKilledAtAnyStepIsRepairedAtTheNextOpen() {
+        const QList<FixtureNote> theirs = {
+            {"from away", "a", "Travel"}, {"second", "b", "Travel"}, {"third", "c", "Garden"}};
+        bool tornSeen = false;
+        int step = 1;
+        for (;; ++step) {
+            WindowFixture fx;
+            QDir().mkpath(fx.env.library() + "Work Library");
+            const QString path = writeNoteFile(fx.env.library() + "Work.kvx",
+                                               {{"mine", "m", "Home"}, {"other", "o"}});
+            const QString categories = fx.env.library() + "Work Library/category.log";
+            qint16 count = 0;
+            for (const char* c : {AllRecordsName, "Home"})
+                QVERIFY(appendCategory(categories, QByteArray(c), count));
+            const QString source = writeNoteFile(fx.env.path("Theirs.kvx"), theirs);
+            const QByteArray before = fileBytes(path), listBefore = fileBytes(categories);
+            std::optional<FileMergeResult> done;
+            const bool crashed = crashAt(step, [&] { done = mergeNoteFiles(path, source); });
+            if (!crashed) {
+                QVERIFY(done && done->ok());
+                break;
+            }
+            if (QFileInfo(path).size() % RecordLength != 0) tornSeen = true;
+            fx.w.load(path);
+            QVERIFY2(fx.prompt.messages.isEmpty(),
+                     qPrintable(QString("step %1: %2").arg(step).arg(fx.prompt.lastText())));
+            QCOMPARE(fx.w.document().CurrentFilePath(), path);
+            QVERIFY2(!fx.w.document().readOnly(), qPrintable(QString("step %1").arg(step)));
+            QVERIFY(!unfinishedChangePending(path));
+            if (fileBytes(path) == before) {
+                QCOMPARE(fileBytes(categories), listBefore);
+                QCOMPARE(listed(fx.w), QStringList({"mine", "other"}));
+            } else {
+                QCOMPARE(listed(fx.w),
+                         QStringList({"from away", "mine", "other", "second", "third"}));
+                QCOMPARE(QFileInfo(path).size() % RecordLength, qint64(0));
+            }
+        }
+        QVERIFY2(tornSeen, "no step left a record write cut short");
+        QVERIFY(step > 3);
+    }
+
     void aNoteFileNamedThroughALinkOpensItsTarget() {
         WindowFixture fx;
         TestEnv& env = fx.env;
@@ -409,6 +458,57 @@ class TestFileCommands : public QObject {
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(w.document().CurrentFilePath(), other);
         QCOMPARE(listed(w), QStringList({"other"}));
+    }
+
+    // A file Kavrix opened is never called damaged afterwards: opening a never-written file (a
+    // new empty one, the example file after it was removed) makes the record its header now
+    // counts, and a file left with that count over its header alone (by an earlier version)
+    // opens as the empty note it is.
+    void filesItMadeAreNeverCalledDamaged_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("new empty file") << "empty";
+        QTest::newRow("example file removed") << "example";
+        QTest::newRow("counted but not made") << "counted";
+    }
+    void filesItMadeAreNeverCalledDamaged() {
+        QFETCH(QString, kind);
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        ScriptedPrompt& prompt = fx.prompt;
+        MDIForm1& w = fx.w;
+        w.load(QString());
+        QString f = env.library() + "Fresh.kvx";
+        if (kind == "empty") {
+            QVERIFY(writeFileBytes(f, QByteArray()));
+        } else if (kind == "counted") {
+            QVERIFY(writeFileBytes(f, fileBytes(writeNoteFile(f, 2, {})).left(RecordLength)));
+        }
+        if (kind == "example") {
+            f = env.library() + "Example.kvx";
+            QVERIFY(QFile::remove(f));
+            w.menuAction("MnuHelpExample")->trigger();
+        } else {
+            prompt.fileNames = {f};
+            w.menuAction("MnuFileOpen")->trigger();
+        }
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.lastText()));
+        QCOMPARE(w.document().CurrentFilePath(), f);
+        QVERIFY(!w.document().readOnly());
+        QCOMPARE(listed(w), QStringList({""}));
+        QCOMPARE(noteRecordAt(f, 1).RecordNumber, qint16(2));
+        if (kind != "counted") QCOMPARE(QFileInfo(f).size(), qint64(2) * RecordLength);
+
+        // Opened again (after another file), it is the same sound file.
+        prompt.fileNames = {writeNoteFile(env.library() + "Other.kvx", {{"o", "p"}})};
+        w.menuAction("MnuFileOpen")->trigger();
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Other.kvx"));
+        QVERIFY(diagnoseNoteFile(f).sound());
+        prompt.fileNames = {f};
+        w.menuAction("MnuFileOpen")->trigger();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.lastText()));
+        QCOMPARE(w.document().CurrentFilePath(), f);
+        QVERIFY(!w.document().readOnly());
+        QCOMPARE(listed(w), QStringList({""}));
     }
 
     void openCancelledChangesNothing() {
@@ -524,6 +624,53 @@ class TestFileCommands : public QObject {
         QVERIFY(!editorPane(w)->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
         // The read-only notice went with the file it was about.
         QVERIFY2(!w.panelText("Notes").contains("Read-only"), qPrintable(w.panelText("Notes")));
+    }
+
+    // The lock file of the open file removed from outside (a cleaner of the runtime folder):
+    // the window makes it again within a second, so a second window gets the file read-only;
+    // when another was quicker, the window says it is read-only now instead of refusing the
+    // next save without a word.
+    void aRemovedLockFileIsTakenAgainAtOnce_data() {
+        QTest::addColumn<bool>("anotherIsQuicker");
+        QTest::newRow("taken again") << false;
+        QTest::newRow("another window was quicker") << true;
+    }
+    void aRemovedLockFileIsTakenAgainAtOnce() {
+        QFETCH(bool, anotherIsQuicker);
+        WindowFixture fx;
+        MDIForm1& w = fx.w;
+        QDir().mkpath(fx.env.library());
+        const QString f = writeNoteFile(fx.env.library() + "Held.kvx", {{"held", "h"}});
+        w.load(f);
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Held.kvx"));
+        const QString lockFile = lockPathFor(f);
+        QVERIFY(QFile::exists(lockFile));
+        QVERIFY(QFile::remove(lockFile));
+        std::optional<NoteFileLock> other;
+        if (anotherIsQuicker) {
+            other = NoteFileLock::acquireExclusive(f);
+            QVERIFY(other);
+            QTRY_VERIFY_WITH_TIMEOUT(w.document().readOnly(), 1000);
+            QCOMPARE(w.windowTitle(), QString("Kavrix - Held.kvx (read-only)"));
+            QVERIFY(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->isReadOnly());
+            QVERIFY(!w.toolbarAction("save")->isEnabled());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), 1000);
+        QString why;
+        QVERIFY(!NoteFileLock::acquireExclusive(f, &why));
+        QVERIFY2(why.contains("open for changes in another window or program"), qPrintable(why));
+        QVERIFY(!w.document().readOnly());
+        QCOMPARE(w.windowTitle(), QString("Kavrix - Held.kvx"));
+        // The window's next save goes through.
+        auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
+        body->setFocus();
+        body->moveCursor(QTextCursor::End);
+        QTest::keyClicks(body, " kept");
+        fx.prompt.messages.clear();
+        w.SaveNote();
+        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.lastText()));
+        QCOMPARE(noteRecordAt(f, 2).Body, QByteArray("h kept"));
     }
 
     void aFileThatMayNotBeWrittenOpensReadOnly() {

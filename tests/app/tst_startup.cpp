@@ -20,6 +20,7 @@
 #include "scripted_prompt.h"
 #include "store/note_file.h"
 #include "test_env.h"
+#include "test_files.h"
 #include "window_fixture.h"
 #include "window_lists.h"
 
@@ -298,16 +299,41 @@ class TestStartup : public QObject {
         QCOMPARE(listed(w), QStringList({"Shown"}));
     }
 
-    void lastFileWithAllNotesDeletedOpensTemp() {
+    // A file whose notes were all deleted is still the user's file: it opens as itself, with
+    // an empty list, however it is named, and never gives way to the temporary file.
+    void aFileWithAllNotesDeletedOpensAsItself_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("command line") << "command line"
+                                      << "Empty.kvx";
+        QTest::newRow("double click on a name with blanks") << "command line"
+                                                            << "My Empty Notes.kvx";
+        QTest::newRow("last file") << "last file"
+                                   << "Empty.kvx";
+    }
+    void aFileWithAllNotesDeletedOpensAsItself() {
+        QFETCH(QString, how);
+        QFETCH(QString, fileName);
         WindowFixture fx;
         TestEnv& env = fx.env;
         QDir().mkpath(env.library());
-        const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "gone"}});
-        setOp("Op3", f);
-        setOp("Op4", "Empty.kvx");
+        const QString f = writeNoteFile(env.library() + fileName, 1, {{"gone", "gone"}});
+        const QByteArray before = fileBytes(f);
         MDIForm1& w = fx.w;
-        w.load(QString());
-        QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
+        if (how == "last file") {
+            setOp("Op3", f);
+            setOp("Op4", fileName);
+            w.load(QString());
+        } else {
+            w.load(f);
+        }
+        QCOMPARE(w.windowTitle(), "Kavrix - " + fileName);
+        QVERIFY(!w.document().readOnly());
+        QCOMPARE(listed(w), QStringList());
+        QCOMPARE(w.document().CurrentRecord(), qint16(0));
+        QVERIFY(fx.prompt.messages.isEmpty());
+        QCOMPARE(fileBytes(f), before);
+        QVERIFY(!QFile::exists(env.library() + "Temp.kvx"));
     }
 
     // Damaged or foreign files never crash the program: it says what is wrong, then shows what

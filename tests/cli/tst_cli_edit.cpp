@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "categories/category_file.h"
 #include "cli_run.h"
@@ -125,14 +128,15 @@ class TestCliEdit : public QObject {
         QCOMPARE(noteRecordAt(file_, 2).Title, QByteArray("Beta"));
     }
 
-    // As the window adds: after the last note, and after record 2 in a file whose notes were
-    // all deleted (record 2 is listed again) or that was never written.
+    // As the window adds: after the last note; as the only note of a file whose notes were all
+    // deleted (what a deletion left in record 2 stays out); after record 2 in a file that was
+    // never written.
     void addGoesAfterTheLastNote_data() {
         QTest::addColumn<int>("headerCount");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("listed");
         QTest::newRow("notes") << 3 << QByteArray("4\n") << QByteArray("2\tA\n3\tB\n4\tNew\n");
-        QTest::newRow("all deleted") << 1 << QByteArray("3\n") << QByteArray("2\tA\n3\tNew\n");
+        QTest::newRow("all deleted") << 1 << QByteArray("2\n") << QByteArray("2\tNew\n");
         QTest::newRow("never written") << 0 << QByteArray("3\n") << QByteArray("2\tA\n3\tNew\n");
     }
     void addGoesAfterTheLastNote() {
@@ -291,8 +295,7 @@ class TestCliEdit : public QObject {
             const CliRun r = runCli(args);
             QCOMPARE(r.status, 11);
             QCOMPARE(r.err, "kavrix-cli: " + QFile::encodeName(file_) +
-                                " is open for changes in a Kavrix window or another program, "
-                                "so nothing was " +
+                                " is open for changes in a Kavrix window, so nothing was " +
                                 (command[0] == "add"   ? "added"
                                  : command[0] == "set" ? "changed"
                                                        : "deleted") +
@@ -301,6 +304,71 @@ class TestCliEdit : public QObject {
             QCOMPARE(fileBytes(file_), before);
         }
         QCOMPARE(runCli(args).status, 0);
+    }
+
+    // Two commands that change one file wait for each other: the second waits for the first
+    // one's change (a few seconds at most) instead of being refused, and a refusal names what
+    // holds the file.
+    void aCommandWaitsForAnotherCommand_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("another command, for a moment") << "command" << 600 << 0 << QByteArray();
+        QTest::newRow("another command, too long")
+            << "command" << 8000 << 11
+            << QByteArray(
+                   " is being changed by another kavrix-cli command, which did not "
+                   "finish within 5 seconds, so nothing was added. Please run the "
+                   "command again.\n");
+        QTest::newRow("a window") << "window" << 1500 << 11
+                                  << QByteArray(
+                                         " is open for changes in a Kavrix window, so "
+                                         "nothing was added. Close it there and run the "
+                                         "command again.\n");
+    }
+    void aCommandWaitsForAnotherCommand() {
+        QFETCH(QString, holder);
+        QFETCH(int, heldMs);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        const QByteArray before = fileBytes(file_);
+        std::optional<NoteFileLock> held = NoteFileLock::acquireExclusive(
+            file_, nullptr,
+            holder == "window" ? NoteFileLock::Holder::Window : NoteFileLock::Holder::Command);
+        QVERIFY(held);
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+            held.reset();
+        });
+        const CliRun r = runCli({"add", file_, "--title", "waited"});
+        letGo.join();
+        QCOMPARE(r.status, status);
+        if (status == 0) {
+            QCOMPARE(r.err, QByteArray());
+            QCOMPARE(r.out, QByteArray("5\n"));
+        } else {
+            QCOMPARE(r.err, "kavrix-cli: " + QFile::encodeName(file_) + says);
+            QCOMPARE(fileBytes(file_), before);
+        }
+    }
+
+    // Two scripts that add notes to one file at the same time: every add lands.
+    void parallelAddsAllLand() {
+        constexpr int Each = 12;
+        const QString loop = QStringLiteral(
+                                 "for i in $(seq %1); do \"$0\" add \"$1\" --title \"$2 $i\" "
+                                 ">/dev/null || exit $?; done")
+                                 .arg(Each);
+        QProcess a, b;
+        a.start("sh", {"-c", loop, QStringLiteral(KAVRIX_CLI), file_, "a"});
+        b.start("sh", {"-c", loop, QStringLiteral(KAVRIX_CLI), file_, "b"});
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QVERIFY2(a.exitCode() == 0, a.readAllStandardError().constData());
+        QVERIFY2(b.exitCode() == 0, b.readAllStandardError().constData());
+        QCOMPARE(noteRecordAt(file_, 1).RecordNumber, qint16(4 + 2 * Each));
+        QCOMPARE(QFileInfo(file_).size() % RecordLength, qint64(0));
     }
 
     // A guarded file is changed only with its password, which may come from standard input.

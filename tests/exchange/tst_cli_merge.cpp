@@ -2,9 +2,11 @@
 // that says so; the second file never written; the refusals with their messages and exit
 // statuses (a window holding the file, passwords, a full or damaged file).
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +92,53 @@ class TestCliMerge : public QObject {
             QCOMPARE(fileBytes(file_), before);
         }
         QCOMPARE(runCli({"merge", file_, other_}).status, 0);
+    }
+
+    // A FILE that may not be written is said to be so, never "could not be read": on a
+    // read-only mount (the folder bound read-only over itself, in a mount namespace of the
+    // command's own) and where its permissions forbid it.
+    void aFileThatMayNotBeWrittenIsSaidToBeSo_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("read-only mount")
+            << "mount"
+            << QByteArray(
+                   " is on a read-only file system, so nothing can be merged "
+                   "into it.\n");
+        QTest::newRow("permissions") << "permissions"
+                                     << QByteArray(
+                                            " may not be written (its permissions do not "
+                                            "allow it), so nothing can be merged into "
+                                            "it.\n");
+    }
+    void aFileThatMayNotBeWrittenIsSaidToBeSo() {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, says);
+        const QByteArray before = fileBytes(file_);
+        CliRun r;
+        if (how == "permissions") {
+            if (::geteuid() == 0) QSKIP("root may write every file");
+            QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+            r = runCli({"merge", file_, other_});
+            QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        } else {
+            const QString readOnly = QStringLiteral(
+                "mount --bind \"$1\" \"$1\" && mount -o remount,ro,bind "
+                "\"$1\" \"$1\"");
+            if (QProcess::execute("unshare", {"-m", "sh", "-c", readOnly, "sh", dir_.path()}) != 0)
+                QSKIP("no read-only mount can be made here (needs unshare and mount rights)");
+            QProcess p;
+            p.start("unshare", {"-m", "sh", "-c", readOnly + " && exec \"$2\" merge \"$3\" \"$4\"",
+                                "sh", dir_.path(), QStringLiteral(KAVRIX_CLI), file_, other_});
+            QVERIFY(p.waitForFinished(30000));
+            r.status = p.exitCode();
+            r.out = p.readAllStandardOutput();
+            r.err = p.readAllStandardError();
+        }
+        QCOMPARE(r.err, "kavrix-cli: " + QFile::encodeName(file_) + says);
+        QCOMPARE(r.status, 10);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(fileBytes(file_), before);
     }
 
     void passwords_data() {

@@ -108,6 +108,19 @@ class TestMarkupExport : public QObject {
         QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3) << "a_b";
         QTest::newRow("accents kept") << "Café — Grüße"
                                       << "Café — Grüße";
+        // Direction controls would make a name read as another ("invoice\u202Efdp.exe" shows as
+        // "invoiceexe.pdf"): every one of them is dropped.
+        const char16_t bidi[] = {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066,
+                                 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C};
+        for (char16_t c : bidi)
+            QTest::newRow(
+                qPrintable(QString("direction control U+%1").arg(int(c), 4, 16, QChar('0'))))
+                << "invoice" + QString(QChar(c)) + "fdp.exe"
+                << "invoicefdp.exe";
+        QTest::newRow("only direction controls")
+            << QString(QChar(0x202E)) + QChar(0x200F) << "Note 7";
+        QTest::newRow("Arabic and Hebrew letters kept")
+            << QString::fromUtf8("שלום مرحبا") << QString::fromUtf8("שלום مرحبا");
     }
     void safeNames() {
         QFETCH(QString, title);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "store/note_file.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
+#include "store/record_journal.h"
 #include "store_test_util.h"
 #include "test_env.h"
 
@@ -158,6 +160,30 @@ class TestCli : public QObject {
         QCOMPARE(fileBytes(path), QByteArray());
     }
 
+    // A file the program opened is never damage to kavrix-cli: a never-written file once its
+    // header says 2 (with the record the store now makes, or without it as an earlier version
+    // left it) lists its one empty note.
+    void openedEmptyFile_data() {
+        QTest::addColumn<bool>("recordMade");
+        QTest::newRow("count written by the store") << true;
+        QTest::newRow("count over the header alone") << false;
+    }
+    void openedEmptyFile() {
+        QFETCH(bool, recordMade);
+        const QString path = makeFile("opened.kvx", QByteArray());
+        if (recordMade)
+            QVERIFY(writeHeaderCount(path, 2));
+        else
+            QVERIFY(writeFileBytes(path, headerBytes(2)));
+        QCOMPARE(QFileInfo(path).size(), qint64(recordMade ? 2 : 1) * RecordLength);
+        for (const QStringList& command :
+             {QStringList{"list", path}, QStringList{"add", path, "--title", "second"}}) {
+            const CliRun r = runCli(command);
+            QVERIFY2(r.status == 0, r.err.constData());
+        }
+        QCOMPARE(runCli({"list", path}).out, QByteArray("2\t\n3\tsecond\n"));
+    }
+
     void neverCreatesOrChangesAFile() {
         const QString missing = dir_.filePath("never.kvx");
         runCli({"list", missing});
@@ -171,22 +197,33 @@ class TestCli : public QObject {
         QCOMPARE(QDir(dir_.path()).entryList({"kept.kvx*"}), QStringList{"kept.kvx"});
     }
 
-    // An unfinished change of the file (a crashed delete, its journal complete) is never
-    // finished or undone by kavrix-cli: it reads the file as it is, says that a change is
-    // pending, and leaves file and journal byte for byte; the program's next writable open undoes
-    // the change.
+    // An unfinished change of the file (a crashed delete, or a crashed append that cut a record
+    // write short, so the file looks damaged; its journal complete) is never finished or undone
+    // by kavrix-cli, and the file is not read half changed: every command says that a change is
+    // pending (never that the file is damaged) and leaves file and journal byte for byte; the
+    // program's next writable open undoes the change.
     void neverFinishesAnUnfinishedChange_data() {
         QTest::addColumn<QStringList>("command");
+        QTest::addColumn<bool>("torn");
         QTest::addColumn<int>("status");
-        QTest::newRow("list") << QStringList{"list"} << 0;
-        QTest::newRow("show") << QStringList{"show", "", "3"} << 0;
-        QTest::newRow("search") << QStringList{"search", "", "note"} << 0;
-        QTest::newRow("list as json") << QStringList{"--format", "json", "list"} << 0;
-        // A writer refuses: the unfinished change is the program's to finish or undo.
-        QTest::newRow("merge into it") << QStringList{"merge", "", "OTHER"} << 11;
+        for (const bool torn : {false, true}) {
+            const char* crash = torn ? "append cut short" : "delete";
+            QTest::addRow("list, %s", crash) << QStringList{"list"} << torn << 2;
+            QTest::addRow("show, %s", crash) << QStringList{"show", "", "3"} << torn << 2;
+            QTest::addRow("search, %s", crash) << QStringList{"search", "", "note"} << torn << 2;
+            QTest::addRow("list as json, %s", crash)
+                << QStringList{"--format", "json", "list"} << torn << 2;
+            // A writer refuses: the unfinished change is the program's to finish or undo.
+            QTest::addRow("merge into it, %s", crash)
+                << QStringList{"merge", "", "OTHER"} << torn << 11;
+            QTest::addRow("add, %s", crash) << QStringList{"add", "", "--title", "x"} << torn << 11;
+            QTest::addRow("set, %s", crash)
+                << QStringList{"set", "", "3", "--title", "x"} << torn << 11;
+        }
     }
     void neverFinishesAnUnfinishedChange() {
         QFETCH(QStringList, command);
+        QFETCH(bool, torn);
         QFETCH(int, status);
         if (const int other = command.indexOf("OTHER"); other >= 0)
             command[other] = makeFile("other.kvx", noteFileBytes(2, {"from elsewhere"}));
@@ -194,15 +231,28 @@ class TestCli : public QObject {
         for (int i = 2; i <= 40; ++i) titles << "note " + QByteArray::number(i);
         const QByteArray before = noteFileBytes(40, titles);
         const QString path = makeFile("pending.kvx", before);
+        const auto change = [&] {
+            if (torn)
+                appendNoteRecord(path, 40, packNoteRecord(note(41, "added")));
+            else
+                deleteNoteRecord(path, 40, 38);
+        };
         int steps = 0;
         testing::setRecordFileStepHook([&](int s) { steps = s; });
-        QVERIFY(deleteNoteRecord(path, 40, 38));
+        change();
         testing::setRecordFileStepHook({});
-        QVERIFY(writeFileBytes(path, before));
-        QVERIFY(crashAt(steps - 3, [&] { deleteNoteRecord(path, 40, 38); }));
+        // The last step that leaves the change pending (for an append: with a record torn).
+        bool found = false;
+        for (int k = steps; k >= 1 && !found; --k) {
+            QVERIFY(writeFileBytes(path, before));
+            QFile::remove(journalPathFor(path));
+            if (!crashAt(k, change)) continue;
+            found = unfinishedChangePending(path) && fileBytes(path) != before &&
+                    (!torn || fileBytes(path).size() % RecordLength != 0);
+        }
+        QVERIFY(found);
         const QByteArray crashed = fileBytes(path);
         const QByteArray journal = fileBytes(journalPathFor(path));
-        QVERIFY(crashed != before && !journal.isEmpty());
 
         const int at = command.indexOf("");
         if (at >= 0)
@@ -213,6 +263,8 @@ class TestCli : public QObject {
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(QFile::encodeName(path) + ": an unfinished change is pending"),
                  r.err.constData());
+        QVERIFY2(!r.err.contains("damaged"), r.err.constData());
+        QCOMPARE(r.out, QByteArray());
         QCOMPARE(fileBytes(path), crashed);
         QCOMPARE(fileBytes(journalPathFor(path)), journal);
 

@@ -18,6 +18,7 @@
 #include "store/folder_copy.h"
 #include "store/note_file_health.h"
 #include "store/note_folder.h"
+#include "store/record_journal.h"
 
 namespace kavrix {
 
@@ -162,6 +163,7 @@ std::optional<QString> FileCommands::vetNamedFile(QString& path, QString& fileNa
             fileName = fileNameOf(target);
         }
     }
+    if (!settleUnfinishedChange(path)) return std::nullopt;
     const NoteFileDiagnosis d = [&] {
         WaitCursor wait;
         return diagnoseNoteFile(path);
@@ -183,6 +185,28 @@ std::optional<QString> FileCommands::vetNamedFile(QString& path, QString& fileNa
                              tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
             return std::nullopt;
     }
+}
+
+bool FileCommands::settleUnfinishedChange(const QString& path) {
+    if (!QFileInfo(path).isFile() || !unfinishedChangePending(path)) return true;
+    QString why;
+    {
+        WaitCursor wait;
+        // The writer lock is kept for the opening that follows.
+        why = doc_->lockForOpening(path);
+        if (why.isEmpty() && !recoverRecordFile(path, &why) && why.isEmpty())
+            why = tr("it could not be completed or undone.");
+    }
+    if (!unfinishedChangePending(path)) return true;
+    if (why.isEmpty()) why = tr("another window or program has a file it belongs with open.");
+    prompt().message(owner(),
+                     tr("A change of the note file %1 was cut short (the program stopped in "
+                        "the middle of it). It is completed or undone when the file is opened "
+                        "for changes, which can not be done now: %2\n\nThe file was not "
+                        "opened, so that it is never shown half changed.")
+                         .arg(path, why),
+                     tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+    return false;
 }
 
 void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFileName) {
@@ -207,16 +231,18 @@ void FileCommands::OpenNoteFile(const QString& namedPath, const QString& namedFi
         case NoteDocument::OpenResult::Gated:
             if (askPassword()) return;
             // A header that can hold no password opens as it is.
-            if (WaitCursor wait; doc_->finishOpening()) {
+            if (WaitCursor wait;
+                doc_->finishOpening() || (!doc_->notesUnreadable() && doc_->LastRecord() >= 1)) {
                 host_.showPanes();
                 return;
             }
             break;
         case NoteDocument::OpenResult::Loaded:
+        case NoteDocument::OpenResult::NoNotes:
+            // A file whose notes were all deleted is still the user's: shown with no note.
             host_.showPanes();
             return;
         case NoteDocument::OpenResult::Failed:
-        case NoteDocument::OpenResult::NoNotes:
             break;
     }
     CreateTempFile();

@@ -57,6 +57,10 @@ class FileCommands : public QObject {
     // `fileName` then name its target); a file that can not be opened is reported (nullopt); a
     // damaged one is reported and its damage returned (it opens read-only); else an empty text.
     std::optional<QString> vetNamedFile(QString& path, QString& fileName);
+    // A change of the file at `path` that a crash cut short is completed or undone before the
+    // file is judged, when this window can hold it for changes. False, after telling why, when
+    // it is still pending: the file is not opened as it is.
+    bool settleUnfinishedChange(const QString& path);
     void CreateTempFile();
     void OpenFileCommand();
     void SaveFileAsCommand();

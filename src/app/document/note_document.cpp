@@ -18,7 +18,11 @@
 
 namespace kavrix {
 
-NoteDocument::NoteDocument(QObject* parent) : QObject(parent) {}
+NoteDocument::NoteDocument(QObject* parent) : QObject(parent) {
+    lockCheck_.setInterval(500);
+    connect(&lockCheck_, &QTimer::timeout, this, &NoteDocument::keepLock);
+    connect(&lockWatch_, &QFileSystemWatcher::directoryChanged, this, &NoteDocument::keepLock);
+}
 
 const NoteRow* NoteDocument::currentNote() const {
     if (CurrentRecord_ == 0 || !NoteTable_.hasRow(CurrentRow_)) return nullptr;
@@ -58,6 +62,8 @@ QString NoteDocument::whyNotWritable(const QString& path) const {
 }
 
 QString NoteDocument::lockForOpening(const QString& path) {
+    // Taken already for this opening (to settle an unfinished change first): kept.
+    if (openingPath_ == path && openingLock_ && openingLock_->stillHolds()) return {};
     openingLock_.reset();
     openingPath_ = path;
     openingWhy_.clear();
@@ -99,6 +105,7 @@ void NoteDocument::takeFile(const QString& path, bool readOnly, const QString& w
             whyReadOnly_ = error;
         }
     }
+    watchLock();
 }
 
 bool NoteDocument::writable() {
@@ -223,7 +230,10 @@ NoteDocument::OpenResult NoteDocument::OpenNoteFile(const QString& path, const Q
     } else {
         diskCount_ = LastRecord_;
     }
-    return finishOpening() ? OpenResult::Loaded : OpenResult::NoNotes;
+    if (finishOpening()) return OpenResult::Loaded;
+    // No note: a file whose notes were all deleted (count 1) is opened as it is; a count below
+    // that names no notes of any file.
+    return loadFailed_ || LastRecord_ < 1 ? OpenResult::Failed : OpenResult::NoNotes;
 }
 
 bool NoteDocument::finishOpening() {
@@ -306,7 +316,8 @@ bool NoteDocument::LoadNotes() {
     sortedOrder_.clear();
     recordOrder_ = false;
     QString error;
-    if (!readNoteRows(names_.CurrentFilePath, LastRecord_, NoteTable_, &error)) {
+    loadFailed_ = !readNoteRows(names_.CurrentFilePath, LastRecord_, NoteTable_, &error);
+    if (loadFailed_) {
         NoteTable_.rows.clear();
         emit notesReset(0);
         return false;
@@ -388,8 +399,10 @@ bool NoteDocument::AddNote() {
     const bool written = writeUpToDate(
         tr("The new note could not be written to %1."),
         [&]() -> std::optional<NoteFileResult> {
+            // A file whose notes were all deleted counts 1: the new note is record 2, and
+            // whatever a deletion left there stays out of the file.
+            if (LastRecord_ < 1) LastRecord_ = 1;
             lastBefore = LastRecord_;
-            if (NoteTable_.count() == 0) LastRecord_ = 2;
             if (LastRecord_ >= MaxLastRecord) {
                 emit refused(tr(FileFull).arg(MaxLastRecord - 1));
                 return std::nullopt;

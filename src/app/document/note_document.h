@@ -5,10 +5,12 @@
 // signals; nothing here touches a widget.
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -85,8 +87,11 @@ class NoteDocument : public QObject {
     // reminder stored with it; read once, when the file was opened.
     const QByteArray& storedPassword() const { return storedPassword_; }
     const QByteArray& passwordReminder() const { return passwordReminder_; }
-    // Loads the notes of a file whose password was answered.
+    // Loads the notes of a file whose password was answered. False when it could not be read
+    // or holds no note (notesUnreadable tells which).
     bool finishOpening();
+    // The last reading of the notes failed (not merely found no note).
+    bool notesUnreadable() const { return loadFailed_; }
     // Makes `fileName` in `libraryRoot` a new note file with its starter note and category list
     // and opens it; the temporary file gets its own starter text.
     bool CreateNoteFile(const QString& libraryRoot, const QString& fileName);
@@ -257,6 +262,9 @@ class NoteDocument : public QObject {
     void undoDeleteAvailable(bool available);
     // The shown note's unsaved edits were dropped (the editor may still show them).
     void editsDropped();
+    // The open file can no longer be changed here (readOnly, whyReadOnly): another window or
+    // program took it after its lock file was removed from outside.
+    void readOnlyChanged();
     // Messages for the user: a failed write (titled "Error"), a refusal (titled "Error"), a
     // notice (titled "Kavrix").
     void failed(const QString& what, const QString& detail);
@@ -353,6 +361,12 @@ class NoteDocument : public QObject {
     bool dropNewNote();
     // The writer lock of the open file, held while it is open for changes.
     std::optional<NoteFileLock> lock_;
+    // A lock file removed from outside is made anew at once (note_document_lock.cpp): the
+    // lock folder is watched, and looked at twice a second where the watch says nothing.
+    QFileSystemWatcher lockWatch_;
+    QTimer lockCheck_;
+    void watchLock();
+    void keepLock();
     // What lockForOpening found for the opening that follows: the file, its writer lock when
     // it could be taken, else why not.
     QString openingPath_;
@@ -360,6 +374,7 @@ class NoteDocument : public QObject {
     QString openingWhy_;
     bool readOnly_ = false;
     QString whyReadOnly_;
+    bool loadFailed_ = false;
     // What the document last read or wrote of the note file, and the count of notes its header
     // held then (a note just added is beyond it until saved).
     FileIdentity seen_;

@@ -209,6 +209,10 @@ void MDIForm1::wireDocument() {
         applyReadOnly();
         categories_->LoadCategoryTree();
     });
+    connect(d, &NoteDocument::readOnlyChanged, this, [this] {
+        showCaption();
+        applyReadOnly();
+    });
     connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
     connect(d, &NoteDocument::undoDeleteAvailable, this, &MDIForm1::showUndoDeleteItem);
     connect(d, &NoteDocument::statusText, this,
