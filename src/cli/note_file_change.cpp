@@ -5,6 +5,7 @@
 #include "note_file_check.h"
 #include "security/password_hash.h"
 #include "store/note_file.h"
+#include "store/note_table.h"
 #include "store/record_journal.h"
 
 namespace kavrix::cli {
@@ -72,6 +73,11 @@ int openForChanges(const Session& session, const QString& path, const QString& n
         return ExitNotWritten;
     }
     file.lastRecord = now.lastRecord;
+    QString error;
+    if (!readNoteFileEncoding(path, file.lastRecord, file.encoding, &error)) {
+        err += message(Texts::tr("%1 could not be read: %2").arg(path, error));
+        return ExitUnreadable;
+    }
     return ExitOk;
 }
 

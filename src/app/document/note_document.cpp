@@ -173,7 +173,9 @@ NoteDocument::PasswordWrite NoteDocument::setPassword(const QByteArray& password
         if (stored.isEmpty()) return PasswordWrite::HashFailed;
     }
     FileIdentity guard = seen_;
-    if (auto r = writeHeaderPassword(names_.CurrentFilePath, stored, reminder, &guard); !r) {
+    if (auto r =
+            writeHeaderPassword(names_.CurrentFilePath, stored, reminder, &guard, textEncoding());
+        !r) {
         if (r.changedOutside) {
             refuseChangedOutside();
             return PasswordWrite::Refused;
@@ -391,8 +393,8 @@ bool NoteDocument::AddNote() {
                 return std::nullopt;
             }
             record = qint16(LastRecord_ + 1);
-            return writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8(),
-                                  &seen_);
+            return writeBlankNote(names_.CurrentFilePath, record, CurrentCategory_.toUtf8(), &seen_,
+                                  textEncoding());
         },
         {}, &reloaded);
     if (!written) return false;
@@ -419,6 +421,13 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
     // whatever the editor could not show of them.
     const QByteArray title = trimBlanks(titleText.toUtf8());
     const QByteArray body = trimBlanks(storedFromEditor(bodyText));
+    // A character the file's encoding can not hold is never dropped: nothing is written, and
+    // the command that saves asks what to do.
+    notHeld_.clear();
+    if (titleEdited)
+        addCharactersNotHeld(notHeld_, kavrix::charactersNotHeld(title, textEncoding()));
+    if (bodyEdited) addCharactersNotHeld(notHeld_, kavrix::charactersNotHeld(body, textEncoding()));
+    if (!notHeld_.isEmpty()) return false;
     // The edits stay in the editor (and NoteDirty stays set) whenever nothing was written, so
     // nothing typed is lost. The edit goes to the note's record as the file holds it now: when
     // the note is no longer there as it was shown, the edit is kept as a note of its own.
@@ -433,7 +442,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
             }
             return saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
                                   titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr,
-                                  &seen_);
+                                  &seen_, textEncoding());
         },
         {}, &reloaded);
     if (apart) return saveDetached(title, body, titleEdited, bodyEdited);
@@ -446,7 +455,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
         if (titleEdited)
             LoadNotes();
         else if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
-            NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
+            NoteTable_.row(CurrentRow_).Body = cutToField(body, BodyWidth, textEncoding());
     }
     if (titleEdited && filtered) ApplyCategoryFilter(FilterCategory_);
     emit noteSaved();
