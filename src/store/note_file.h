@@ -19,7 +19,7 @@ struct NoteFileResult {
     bool changedOutside = false;
     // The file's encoding can not hold these characters of the texts given: nothing was
     // written (the caller may offer to convert the file, see convertNoteFileToUtf8).
-    QString notHeld;
+    QString notHeld = {};
     explicit operator bool() const { return ok; }
     static NoteFileResult failure(QString e) { return {false, std::move(e)}; }
 };

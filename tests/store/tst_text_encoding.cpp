@@ -19,10 +19,12 @@ Q_DECLARE_METATYPE(kavrix::TextEncoding)
 Q_DECLARE_METATYPE(kavrix::NoteRecord)
 
 namespace {
-const QByteArray Accents1252 = "caf\xe9 r\xe9sum\xe9 na\xefve \x80"
-                               "5";
-const QByteArray AccentsUtf8 = "caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9 na\xc3\xafve \xe2\x82\xac"
-                               "5";
+const QByteArray Accents1252 =
+    "caf\xe9 r\xe9sum\xe9 na\xefve \x80"
+    "5";
+const QByteArray AccentsUtf8 =
+    "caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9 na\xc3\xafve \xe2\x82\xac"
+    "5";
 const QByteArray Quotes1252 = "\x93quoted\x94 \x91single\x92";
 const QByteArray QuotesUtf8 = "\xe2\x80\x9cquoted\xe2\x80\x9d \xe2\x80\x98single\xe2\x80\x99";
 // The five bytes Windows-1252 leaves undefined, and the C1 controls they read as.
@@ -81,8 +83,7 @@ class TestTextEncoding : public QObject {
             {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013}, {0x97, 0x2014}, {0x98, 0x02DC},
             {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153}, {0x9D, 0x009D},
             {0x9E, 0x017E}, {0x9F, 0x0178}};
-        for (const auto& [b, c] : high)
-            QTest::addRow("0x%02X", b) << b << c;
+        for (const auto& [b, c] : high) QTest::addRow("0x%02X", b) << b << c;
         QTest::newRow("ASCII") << 0x41 << 0x41u;
         QTest::newRow("no-break space") << 0xA0 << 0xA0u;
         QTest::newRow("e acute") << 0xE9 << 0xE9u;
@@ -143,11 +144,14 @@ class TestTextEncoding : public QObject {
         QTest::newRow("accents and euro") << AccentsUtf8 << QString();
         QTest::newRow("curly quotes") << QuotesUtf8 << QString();
         QTest::newRow("C1 controls") << UndefinedUtf8 << QString();
-        QTest::newRow("l with stroke, twice")
-            << QByteArray("\xc5\x82\xc3\xb3" "d\xc5\xba \xc5\x82") << QString::fromUtf8("łź");
+        QTest::newRow("l with stroke, twice") << QByteArray(
+                                                     "\xc5\x82\xc3\xb3"
+                                                     "d\xc5\xba \xc5\x82")
+                                              << QString::fromUtf8("łź");
         QTest::newRow("CJK") << QByteArray(Sun + "x" + Sun + "\xe6\x9c\xac")
                              << QString::fromUtf8("日本");
-        QTest::newRow("outside the BMP") << QByteArray("a\xf0\x9f\x98\x80") << QString::fromUtf8("😀");
+        QTest::newRow("outside the BMP")
+            << QByteArray("a\xf0\x9f\x98\x80") << QString::fromUtf8("😀");
     }
     void notHeldRule() {
         QFETCH(QByteArray, text);
@@ -165,8 +169,8 @@ class TestTextEncoding : public QObject {
         const QByteArray e = "\xc3\xa9";
         QTest::newRow("fits") << QByteArray("abc") << 3 << QByteArray("abc") << QByteArray("abc");
         QTest::newRow("four e-acute in 3") << e + e + e + e << 3 << e << e + e + e;
-        QTest::newRow("euro in 2") << QByteArray("\xe2\x82\xac!") << 2 << QByteArray()
-                                   << QByteArray("\xe2\x82\xac!");
+        QTest::newRow("euro in 2")
+            << QByteArray("\xe2\x82\xac!") << 2 << QByteArray() << QByteArray("\xe2\x82\xac!");
         QTest::newRow("zero") << e << 0 << QByteArray() << QByteArray();
     }
     void fieldCut() {
@@ -188,7 +192,8 @@ class TestTextEncoding : public QObject {
             text += QByteArray(300, 'b');
             QByteArray field(BodyWidth, ' ');
             writeTextField(field.data(), BodyWidth, text);
-            QVERIFY2(textFieldIsUtf8(field.constData(), BodyWidth), qPrintable(QString::number(at)));
+            QVERIFY2(textFieldIsUtf8(field.constData(), BodyWidth),
+                     qPrintable(QString::number(at)));
             QByteArray bad = text;
             bad[at + 1] = 'x';  // the euro sign cut short
             writeTextField(field.data(), BodyWidth, bad);
@@ -205,24 +210,24 @@ class TestTextEncoding : public QObject {
         QTest::newRow("pure ASCII")
             << QList<NoteRecord>{note(2, "Plain", "Only ASCII", "Work")} << TextEncoding::Utf8
             << QList<QByteArray>{"Plain", "Only ASCII", "Work"};
-        QTest::newRow("UTF-8")
-            << QList<NoteRecord>{note(2, AccentsUtf8, QuotesUtf8, "Caf\xc3\xa9")}
-            << TextEncoding::Utf8
-            << QList<QByteArray>{AccentsUtf8, QuotesUtf8, "Caf\xc3\xa9"};
+        QTest::newRow("UTF-8") << QList<NoteRecord>{note(2, AccentsUtf8, QuotesUtf8, "Caf\xc3\xa9")}
+                               << TextEncoding::Utf8
+                               << QList<QByteArray>{AccentsUtf8, QuotesUtf8, "Caf\xc3\xa9"};
         QTest::newRow("Windows-1252 accents, euro and quotes")
             << QList<NoteRecord>{note(2, Accents1252, Quotes1252, "Caf\xe9")}
             << TextEncoding::Windows1252
             << QList<QByteArray>{AccentsUtf8, QuotesUtf8, "Caf\xc3\xa9"};
         QTest::newRow("Windows-1252 undefined bytes")
-            << QList<NoteRecord>{note(2, "x" + Undefined1252, "", "")}
-            << TextEncoding::Windows1252 << QList<QByteArray>{"x" + UndefinedUtf8, "", ""};
+            << QList<NoteRecord>{note(2, "x" + Undefined1252, "", "")} << TextEncoding::Windows1252
+            << QList<QByteArray>{"x" + UndefinedUtf8, "", ""};
         // One text that is not UTF-8 decides for the whole file, also for notes read before it
         // whose bytes happen to be UTF-8.
         QTest::newRow("a later note decides")
-            << QList<NoteRecord>{note(2, "\xc3\xa9t\xc3\xa9", "ASCII"), note(3, "Plain", "", "Caf\xe9")}
+            << QList<NoteRecord>{note(2, "\xc3\xa9t\xc3\xa9", "ASCII"),
+                                 note(3, "Plain", "", "Caf\xe9")}
             << TextEncoding::Windows1252
-            << QList<QByteArray>{"\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9", "ASCII", "",
-                                 "Plain", "", "Caf\xc3\xa9"};
+            << QList<QByteArray>{
+                   "\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9", "ASCII", "", "Plain", "", "Caf\xc3\xa9"};
     }
     void fileEncodingDecided() {
         QFETCH(QList<NoteRecord>, notes);
@@ -273,11 +278,15 @@ class TestTextEncoding : public QObject {
         QVERIFY(readNoteRows(path, 3, rows, nullptr));
         QCOMPARE(rows.encoding, TextEncoding::Windows1252);
         const QByteArray before = fileBytes(path);
-        const QByteArray body = "Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9" "e \xe2\x82\xac" "3";
-        const NoteFileResult r =
-            saveNoteRecord(path, 3, 2, nullptr, &body, nullptr, rows.encoding);
+        const QByteArray body =
+            "Cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+            "e \xe2\x82\xac"
+            "3";
+        const NoteFileResult r = saveNoteRecord(path, 3, 2, nullptr, &body, nullptr, rows.encoding);
         QVERIFY2(r, qPrintable(r.error));
-        QCOMPARE(storedBody(path, 2), QByteArray("Cr\xe8me br\xfbl\xe9" "e \x80" "3"));
+        QCOMPARE(storedBody(path, 2), QByteArray("Cr\xe8me br\xfbl\xe9"
+                                                 "e \x80"
+                                                 "3"));
         QCOMPARE(storedTitle(path, 2), Accents1252);
         QCOMPARE(recordOf(fileBytes(path), 3), recordOf(before, 3));
         // Read again: the same file, the same texts.
@@ -301,7 +310,9 @@ class TestTextEncoding : public QObject {
     void characterNotHeld_data() {
         QTest::addColumn<QByteArray>("title");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("l with stroke") << QByteArray("\xc5\x81\xc3\xb3" "d\xc5\xba")
+        QTest::newRow("l with stroke") << QByteArray(
+                                              "\xc5\x81\xc3\xb3"
+                                              "d\xc5\xba")
                                        << QString::fromUtf8("Łź");
         QTest::newRow("CJK") << QByteArray(Sun + Sun) << QString::fromUtf8("日");
     }
