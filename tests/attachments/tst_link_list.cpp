@@ -64,13 +64,16 @@ class TestLinkList : public QObject {
         QFETCH(int, count);
         QFETCH(QByteArray, stored);
         const QString path = dir_.filePath("single-Links.log");
-        const QByteArray before = record(2, WebLinkKind, "https://example.org/r\xe9sum\xe9") +
-                                  record(0, EmailLinkKind, "Ren\xe9e@example.org");
+        const QByteArray before =
+            record(2, WebLinkKind, "https://example.org/r\xe9sum\xe9") + record(0, EmailLinkKind,
+                                                                                "Ren\xe9"
+                                                                                "e@example.org");
         writeBytes(path, before);
         const Entries read = readLinkList(path);
         QCOMPARE(read.size(), size_t(2));
         QCOMPARE(read[0].Text, QByteArray("https://example.org/r\xc3\xa9sum\xc3\xa9"));
-        QCOMPARE(read[1].Text, QByteArray("Ren\xc3\xa9e@example.org"));
+        QCOMPARE(read[1].Text, QByteArray("Ren\xc3\xa9"
+                                          "e@example.org"));
         QCOMPARE(linksFromBytes(before)[1].Text, read[1].Text);
         LinkRecord one;
         QVERIFY(readLinkRecord(path, 2, one));
@@ -255,8 +258,9 @@ class TestLinkList : public QObject {
             << 4 << QByteArrayList{"mail"};
         QTest::newRow("partial last record") << record(2, 1, "one") + record(0, 1, "two").left(30)
                                              << 2 << QByteArrayList{"one", "two"};
+        // A text that is not UTF-8 makes a single-byte list: 0xF8 is "ø".
         QTest::newRow("stray bytes") << QByteArray("\x02\x00\x01\x00\xff\x08", 6) << 2
-                                     << QByteArrayList{QByteArray("\xf8\x01", 2)};
+                                     << QByteArrayList{QByteArray("\xc3\xb8\x01", 3)};
     }
     void damagedLists() {
         QFETCH(QByteArray, bytes);
