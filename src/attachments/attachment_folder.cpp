@@ -149,7 +149,8 @@ QByteArray createUniqueAttachFolder(const QString& noteFolder,
 }
 
 bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteArray& name,
-                           QString* error, const QByteArray* expectedTitle, FileIdentity* guard) {
+                           QString* error, const QByteArray* expectedTitle, FileIdentity* guard,
+                           TextEncoding encoding) {
     auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;
@@ -160,8 +161,8 @@ bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteA
     if (guard) f.expectIdentity(*guard);
     QByteArray raw;
     if (!f.readRecord(record, raw)) return fail(f.errorString());
-    if (expectedTitle && trimBlanks(readTextField(raw.constData() + noteoff::Title, TitleWidth)) !=
-                             trimBlanks(*expectedTitle))
+    if (expectedTitle && trimBlanks(readTextField(raw.constData() + noteoff::Title, TitleWidth,
+                                                  encoding)) != trimBlanks(*expectedTitle))
         return fail(
             FileMessages::tr("record %1 of %2 holds another note").arg(record).arg(noteFilePath));
     writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "store/file_identity.h"
+#include "store/text_encoding.h"
 
 namespace kavrix {
 
@@ -52,9 +53,11 @@ bool makeFolders(const QString& path, QString* error = nullptr);
 // AttachFolder and HasAttachFolder (set to 1) change; every other byte stays as stored. With
 // `expectedTitle`, only while the record still holds that title: a note file changed outside
 // may hold another note at that record by now. `guard` binds the write to the note file the
-// caller last saw, as the note file's own operations do (store/note_file.h).
+// caller last saw, as the note file's own operations do (store/note_file.h). The title is
+// read in the note file's `encoding`.
 bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteArray& name,
                            QString* error = nullptr, const QByteArray* expectedTitle = nullptr,
-                           FileIdentity* guard = nullptr);
+                           FileIdentity* guard = nullptr,
+                           TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace kavrix

@@ -19,10 +19,20 @@ QByteArray padded(const QByteArray& raw) {
     return r;
 }
 
-void appendEntry(std::vector<LinkEntry>& out, int record, const char* rec) {
+void appendEntry(std::vector<LinkEntry>& out, int record, const char* rec, TextEncoding encoding) {
     const qint16 kind = readInt16(rec + linkoff::LinkKind);
     if (kind != WebLinkKind && kind != EmailLinkKind) return;
-    out.push_back({record, kind, readTextField(rec + linkoff::LinkText, LinkTextWidth)});
+    out.push_back({record, kind, readTextField(rec + linkoff::LinkText, LinkTextWidth, encoding)});
+}
+
+// A list decides its encoding by itself, as its note file does: a link text in use that is not
+// UTF-8 makes it a single-byte list. `record(i)` gives raw record i (1..n).
+template <typename RecordAt>
+TextEncoding encodingOfLinks(int n, RecordAt record) {
+    for (int i = 1; i <= n; ++i)
+        if (!textFieldIsUtf8(padded(record(i)).constData() + linkoff::LinkText, LinkTextWidth))
+            return TextEncoding::Windows1252;
+    return TextEncoding::Utf8;
 }
 
 bool fail(QString* error, const QString& why) {
@@ -32,19 +42,19 @@ bool fail(QString* error, const QString& why) {
 
 }  // namespace
 
-LinkRecord unpackLinkRecord(const QByteArray& rawIn) {
+LinkRecord unpackLinkRecord(const QByteArray& rawIn, TextEncoding encoding) {
     const QByteArray raw = padded(rawIn);
     LinkRecord r;
     r.LinkCount = readInt16(raw.constData() + linkoff::LinkCount);
     r.LinkKind = readInt16(raw.constData() + linkoff::LinkKind);
-    r.LinkText = readTextField(raw.constData() + linkoff::LinkText, LinkTextWidth);
+    r.LinkText = readTextField(raw.constData() + linkoff::LinkText, LinkTextWidth, encoding);
     return r;
 }
 
-void setLinkFields(QByteArray& raw, qint16 kind, const QByteArray& text) {
+void setLinkFields(QByteArray& raw, qint16 kind, const QByteArray& text, TextEncoding encoding) {
     raw = padded(raw);
     writeInt16(raw.data() + linkoff::LinkKind, kind);
-    writeTextField(raw.data() + linkoff::LinkText, LinkTextWidth, text);
+    writeTextField(raw.data() + linkoff::LinkText, LinkTextWidth, text, encoding);
 }
 
 std::vector<LinkEntry> linksFromBytes(const QByteArray& raw, qint16* countOut) {
@@ -53,10 +63,9 @@ std::vector<LinkEntry> linksFromBytes(const QByteArray& raw, qint16* countOut) {
     if (countOut) *countOut = count;
     const qsizetype present = (raw.size() + LinkRecordLength - 1) / LinkRecordLength;
     const int n = int(qMin<qsizetype>(count, present));
-    for (int i = 1; i <= n; ++i) {
-        const QByteArray rec = padded(raw.mid(qsizetype(i - 1) * LinkRecordLength));
-        appendEntry(out, i, rec.constData());
-    }
+    const auto record = [&raw](int i) { return raw.mid(qsizetype(i - 1) * LinkRecordLength); };
+    const TextEncoding encoding = encodingOfLinks(n, record);
+    for (int i = 1; i <= n; ++i) appendEntry(out, i, padded(record(i)).constData(), encoding);
     return out;
 }
 
@@ -77,7 +86,11 @@ std::vector<LinkEntry> readLinkList(const QString& path, qint16* countOut, bool*
     const qint16 count = unpackLinkRecord(f.read(1)).LinkCount;
     if (countOut) *countOut = count;
     const int n = qMin(int(count), f.recordsPresent());
-    for (int i = 1; i <= n; ++i) appendEntry(out, i, padded(f.read(i)).constData());
+    std::vector<QByteArray> records;
+    for (int i = 1; i <= n; ++i) records.push_back(f.read(i));
+    const auto record = [&records](int i) { return records[size_t(i - 1)]; };
+    const TextEncoding encoding = encodingOfLinks(n, record);
+    for (int i = 1; i <= n; ++i) appendEntry(out, i, padded(record(i)).constData(), encoding);
     return out;
 }
 
@@ -88,7 +101,8 @@ bool readLinkRecord(const QString& path, int record, LinkRecord& out) {
     if (!f.openReadOnly()) return false;
     const qint16 count = unpackLinkRecord(f.read(1)).LinkCount;
     if (record < 1 || record > count || record > f.recordsPresent()) return false;
-    out = unpackLinkRecord(f.read(record));
+    const int n = qMin(int(count), f.recordsPresent());
+    out = unpackLinkRecord(f.read(record), encodingOfLinks(n, [&f](int i) { return f.read(i); }));
     return true;
 }
 
@@ -106,10 +120,18 @@ int appendLink(const QString& path, qint16 kind, const QByteArray& text, QString
     const int count = qMax(0, int(readInt16(head.constData() + linkoff::LinkCount)));
     if (count >= MaxLinkCount) return fail(error, FileMessages::tr("the link list is full"));
     const int n = count + 1;
+    // The new link is stored in the list's encoding; one it can not hold is refused, never
+    // cut or changed.
+    const int inUse = qMin(count, f.recordsPresent());
+    const TextEncoding encoding = encodingOfLinks(inUse, [&batch](int i) { return batch.read(i); });
+    if (const QString missing = charactersNotHeld(text, encoding); !missing.isEmpty())
+        return fail(error, FileMessages::tr("The link list stores single-byte text, which can "
+                                            "not hold: %1")
+                               .arg(missing));
     writeInt16(head.data() + linkoff::LinkCount, qint16(n));
     batch.write(1, head);
     QByteArray rec = padded(batch.read(n));
-    setLinkFields(rec, kind, text);
+    setLinkFields(rec, kind, text, encoding);
     batch.write(n, rec);
     if (!commitGuarded(f, batch, guard, changedOutside, error)) return 0;
     return n;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/file_identity.h"
+#include "store/text_encoding.h"
 
 namespace kavrix {
 
@@ -30,11 +31,16 @@ struct LinkRecord {
     bool operator==(const LinkRecord&) const = default;
 };
 
-// Bytes missing from a short `raw` read as zeros.
-LinkRecord unpackLinkRecord(const QByteArray& raw);
-// Writes kind and text into a raw record (blank-padded, cut at 250 bytes on a character
-// boundary), leaving its count and unused bytes as they were.
-void setLinkFields(QByteArray& raw, qint16 kind, const QByteArray& text);
+// A list judges its own encoding (see store/text_encoding.h): a link text in use that is not
+// UTF-8 makes it a single-byte (Windows-1252) list, which stays one when written; texts are
+// UTF-8 in memory.
+
+// Bytes missing from a short `raw` read as zeros; texts read in `encoding`.
+LinkRecord unpackLinkRecord(const QByteArray& raw, TextEncoding encoding = TextEncoding::Utf8);
+// Writes kind and text into a raw record (blank-padded, cut at 250 bytes of `encoding` on a
+// character boundary), leaving its count and unused bytes as they were.
+void setLinkFields(QByteArray& raw, qint16 kind, const QByteArray& text,
+                   TextEncoding encoding = TextEncoding::Utf8);
 
 // A link that the links tree shows: its record number, kind (1 or 2) and text.
 struct LinkEntry {

@@ -46,18 +46,38 @@ int usableCount(qint16 stored, qint64 fileSize) {
     return int(qMin<qint64>(stored, whole));
 }
 
+// The encoding of a list whose records 1..n `record(i)` gives: a name in use that is not UTF-8
+// makes it a single-byte list.
+template <typename RecordAt>
+TextEncoding encodingOfNames(int n, RecordAt record) {
+    for (int i = 1; i <= n; ++i)
+        if (!textFieldIsUtf8(fullRecord(record(i)).constData(), CategoryNameWidth))
+            return TextEncoding::Windows1252;
+    return TextEncoding::Utf8;
+}
+
+// A name the list's encoding can not hold is refused, never cut or changed.
+bool refuseNotHeld(const QByteArray& name, TextEncoding encoding, QString* error) {
+    const QString missing = charactersNotHeld(name, encoding);
+    if (missing.isEmpty()) return false;
+    fail(error, FileMessages::tr("The category list stores single-byte text, which can not "
+                                 "hold: %1")
+                    .arg(missing));
+    return true;
+}
+
 }  // namespace
 
-CategoryRecord unpackCategoryRecord(const QByteArray& rawIn) {
+CategoryRecord unpackCategoryRecord(const QByteArray& rawIn, TextEncoding encoding) {
     const QByteArray raw = fullRecord(rawIn);
     CategoryRecord r;
-    r.Name = trimBlanks(readTextField(raw.constData(), CategoryNameWidth));
+    r.Name = trimBlanks(readTextField(raw.constData(), CategoryNameWidth, encoding));
     r.Count = readInt16(raw.constData() + CategoryCountOffset);
     return r;
 }
 
-QByteArray categoryListName(const QByteArray& name) {
-    return trimBlanks(cutUtf8(trimBlanks(name), CategoryNameWidth));
+QByteArray categoryListName(const QByteArray& name, TextEncoding encoding) {
+    return trimBlanks(cutToField(trimBlanks(name), CategoryNameWidth, encoding));
 }
 
 int categoryNameLength(QStringView name) {
@@ -109,13 +129,14 @@ QByteArray noteCategoryFor(const QByteArray& name) {
     return t == AllRecordsName ? QByteArray() : t;
 }
 
-void setCategoryName(QByteArray& raw, const QByteArray& name) {
+void setCategoryName(QByteArray& raw, const QByteArray& name, TextEncoding encoding) {
     raw = fullRecord(raw);
-    writeTextField(raw.data(), CategoryNameWidth, categoryListName(name));
+    writeTextField(raw.data(), CategoryNameWidth, categoryListName(name, encoding), encoding);
 }
 
-void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count) {
-    setCategoryName(raw, name);
+void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count,
+                        TextEncoding encoding) {
+    setCategoryName(raw, name, encoding);
     setCount(raw, count);
 }
 
@@ -126,10 +147,15 @@ CategoryList parseCategoryList(const char* data, qint64 size) {
     const int n = usableCount(list.StoredCount, size);
     if (n < 1) return list;
     list.Valid = true;
+    const auto record = [data](int i) {
+        return QByteArray::fromRawData(data + qint64(i - 1) * CategoryRecordLength,
+                                       CategoryRecordLength);
+    };
+    list.Encoding = encodingOfNames(n, record);
     list.Names.reserve(n);
     for (int i = 0; i < n; ++i) {
         const char* rec = data + qint64(i) * CategoryRecordLength;
-        list.Names << trimBlanks(readTextField(rec, CategoryNameWidth));
+        list.Names << trimBlanks(readTextField(rec, CategoryNameWidth, list.Encoding));
     }
     return list;
 }
@@ -174,6 +200,13 @@ bool appendCategory(const QString& path, const QByteArray& name, qint16& count, 
     const qint16 newCount = qint16(count + 1);
     RecordBatch batch(f);
     QByteArray head = batch.read(1);
+    // A new list is UTF-8; a list that is there keeps its encoding.
+    const int inUse =
+        newCount == 1 ? 0
+                      : usableCount(readInt16(fullRecord(head).constData() + CategoryCountOffset),
+                                    f.fileSize());
+    const TextEncoding encoding = encodingOfNames(inUse, [&batch](int i) { return batch.read(i); });
+    if (refuseNotHeld(name, encoding, error)) return false;
     if (newCount == 1) {
         packCategoryRecord(head, name, 1);
         batch.write(1, head);
@@ -186,7 +219,7 @@ bool appendCategory(const QString& path, const QByteArray& name, qint16& count, 
         setCount(head, newCount);
         batch.write(1, head);
         QByteArray rec = batch.read(newCount);
-        setCategoryName(rec, name);
+        setCategoryName(rec, name, encoding);
         batch.write(newCount, rec);
     }
     if (!commitGuarded(f, batch, guard, changedOutside, error)) return false;
@@ -226,7 +259,8 @@ bool stageRemoveCategory(RecordFile& f, RecordBatch& batch, int k, const QByteAr
                          bool* changedOutside) {
     int count = 0;
     if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
-    if (expectedName && unpackCategoryRecord(f.read(k)).Name != *expectedName)
+    const TextEncoding encoding = encodingOfNames(count, [&f](int i) { return f.read(i); });
+    if (expectedName && unpackCategoryRecord(f.read(k), encoding).Name != *expectedName)
         return fail(error, FileMessages::tr("The category list has changed."));
     shiftNamesUp(batch, k, count);
     QByteArray head = batch.read(1);
@@ -242,11 +276,13 @@ bool stageMoveCategoryToEnd(RecordFile& f, RecordBatch& batch, int k,
                             bool* changedOutside) {
     int count = 0;
     if (!openForChange(f, k, count, error, guard, changedOutside)) return false;
-    if (unpackCategoryRecord(f.read(k)).Name != expectedName)
+    const TextEncoding encoding = encodingOfNames(count, [&f](int i) { return f.read(i); });
+    if (unpackCategoryRecord(f.read(k), encoding).Name != expectedName)
         return fail(error, FileMessages::tr("The category list has changed."));
+    if (refuseNotHeld(newName, encoding, error)) return false;
     shiftNamesUp(batch, k, count);
     QByteArray last = batch.read(count);
-    setCategoryName(last, newName);
+    setCategoryName(last, newName, encoding);
     batch.write(count, last);
     if (newCount) *newCount = qint16(count);
     return true;

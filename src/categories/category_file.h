@@ -17,6 +17,7 @@
 #include <QStringView>
 
 #include "store/file_identity.h"
+#include "store/text_encoding.h"
 
 namespace kavrix {
 
@@ -35,13 +36,20 @@ struct CategoryRecord {
     qint16 Count = 0;
 };
 
-CategoryRecord unpackCategoryRecord(const QByteArray& raw);
+// A list judges its own encoding (see store/text_encoding.h): a name in use that is not UTF-8
+// makes it a single-byte (Windows-1252) list, which stays one when written (a name it can not
+// hold is refused); names are UTF-8 in memory.
+CategoryRecord unpackCategoryRecord(const QByteArray& raw,
+                                    TextEncoding encoding = TextEncoding::Utf8);
 // Writes name and count into a raw record, leaving its unused bytes as they were.
-void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count);
+void packCategoryRecord(QByteArray& raw, const QByteArray& name, qint16 count,
+                        TextEncoding encoding = TextEncoding::Utf8);
 // Writes only the name field of a raw record (the count and unused bytes stay).
-void setCategoryName(QByteArray& raw, const QByteArray& name);
-// The name as the list stores it: blanks trimmed, cut at 30 bytes on a character boundary.
-QByteArray categoryListName(const QByteArray& name);
+void setCategoryName(QByteArray& raw, const QByteArray& name,
+                     TextEncoding encoding = TextEncoding::Utf8);
+// The name as the list stores it: blanks trimmed, cut at 30 bytes of the list's encoding on a
+// character boundary.
+QByteArray categoryListName(const QByteArray& name, TextEncoding encoding = TextEncoding::Utf8);
 
 // How long a category name may be: what the list's name field holds, so that a category is
 // named the same in the list and in its notes. Every way of naming a category (create,
@@ -69,6 +77,7 @@ struct CategoryList {
     qint16 StoredCount = 0;   // record 1's count field as stored (0 when there is no record 1)
     bool Valid = false;       // a whole record 1 with a count of at least 1
     QList<QByteArray> Names;  // records 1..count that the file holds whole; empty when not Valid
+    TextEncoding Encoding = TextEncoding::Utf8;  // of the names as stored
 };
 
 // Reads a list from raw bytes. A count beyond the records present is cut to them; a short

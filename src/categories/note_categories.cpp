@@ -42,6 +42,11 @@ bool openGuarded(RecordFile& f, const FileIdentity* guard) {
     return true;
 }
 
+QString notHeldText(const QString& missing) {
+    return FileMessages::tr("The note file stores single-byte text, which can not hold: %1")
+        .arg(missing);
+}
+
 // Records 2..lastRecord that the file holds at least in part.
 int lastNoteRecord(const RecordFile& f, qint16 lastRecord) {
     return qMin<int>(lastRecord, f.recordsPresent());
@@ -58,16 +63,22 @@ bool ofListEntry(const QByteArray& category, const QByteArray& name) {
 
 }  // namespace
 
-QByteArray categoryOf(const QByteArray& raw) {
+QByteArray categoryOf(const QByteArray& raw, TextEncoding encoding) {
     const QByteArray r = fullRecord(raw);
-    return trimBlanks(readTextField(r.constData() + noteoff::Category, CategoryWidth));
+    return trimBlanks(readTextField(r.constData() + noteoff::Category, CategoryWidth, encoding));
 }
 
 NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     const QList<CategoryAssignment>& assignments,
-                                    QList<qint16>* written, FileIdentity* guard) {
+                                    QList<qint16>* written, FileIdentity* guard,
+                                    TextEncoding encoding) {
     if (written) written->clear();
     if (assignments.isEmpty()) return {};
+    // A category the note file's encoding can not hold is refused, never changed.
+    QString missing;
+    for (const CategoryAssignment& a : assignments)
+        addCharactersNotHeld(missing, charactersNotHeld(a.Category, encoding));
+    if (!missing.isEmpty()) return failed(notHeldText(missing));
     if (!QFileInfo(path).isFile()) return failed(FileMessages::tr("%1 does not exist").arg(path));
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f.errorString());
@@ -94,8 +105,8 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
             !f.readFieldOfEach(first, count, noteoff::Category, CategoryWidth, categories))
             return failed(f.errorString());
         for (int k = 0; it != stop; ++it, ++k) {
-            it->second.title =
-                trimBlanks(readTextField(titles.constData() + k * TitleWidth, TitleWidth));
+            it->second.title = trimBlanks(
+                readTextField(titles.constData() + k * TitleWidth, TitleWidth, encoding));
             it->second.stored = categories.mid(k * CategoryWidth, CategoryWidth);
             it->second.field = it->second.stored;
         }
@@ -104,7 +115,7 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
         if (a.Record < 2 || a.Record > last) continue;
         Note& note = notes[a.Record];
         if (note.title != trimBlanks(a.Title)) continue;
-        writeTextField(note.field.data(), CategoryWidth, a.Category);
+        writeTextField(note.field.data(), CategoryWidth, a.Category, encoding);
     }
     RecordBatch batch(f);
     QList<qint16> done;
@@ -121,13 +132,17 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
 
 bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
                        const QByteArray& oldName, const QByteArray& newName, QList<qint16>* changed,
-                       QString* error) {
+                       QString* error, TextEncoding encoding) {
     if (changed) changed->clear();
     const QByteArray from = trimBlanks(oldName);
-    const QByteArray to = cutUtf8(trimBlanks(newName), CategoryWidth);
+    const QByteArray to = cutToField(trimBlanks(newName), CategoryWidth, encoding);
     if (from == to || lastRecord < 2) return true;
+    if (const QString missing = charactersNotHeld(to, encoding); !missing.isEmpty()) {
+        if (error) *error = notHeldText(missing);
+        return false;
+    }
     QByteArray field(CategoryWidth, '\0');
-    writeTextField(field.data(), CategoryWidth, to);
+    writeTextField(field.data(), CategoryWidth, to, encoding);
     // Only the Category field of each note is read, and only that field written.
     const int last = lastNoteRecord(f, lastRecord);
     QByteArray fields;
@@ -139,7 +154,8 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
         }
         for (int k = 0; k < count; ++k) {
             const char* stored = fields.constData() + k * CategoryWidth;
-            if (!ofListEntry(trimBlanks(readTextField(stored, CategoryWidth)), from)) continue;
+            if (!ofListEntry(trimBlanks(readTextField(stored, CategoryWidth, encoding)), from))
+                continue;
             batch.patch(n + k, noteoff::Category, field);
             if (changed) *changed << qint16(n + k);
         }
@@ -149,7 +165,8 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
 
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
-                                   QList<qint16>* changed, FileIdentity* guard) {
+                                   QList<qint16>* changed, FileIdentity* guard,
+                                   TextEncoding encoding) {
     if (changed) changed->clear();
     if (lastRecord < 2) return {};
     if (!QFileInfo(path).isFile()) return failed(FileMessages::tr("%1 does not exist").arg(path));
@@ -158,7 +175,7 @@ NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
     RecordBatch batch(f);
     QList<qint16> done;
     QString error;
-    if (!stageNoteCategory(f, batch, lastRecord, oldName, newName, &done, &error))
+    if (!stageNoteCategory(f, batch, lastRecord, oldName, newName, &done, &error, encoding))
         return failed(error);
     if (!batch.commit()) return failed(f, batch.errorString());
     if (guard && !done.isEmpty()) *guard = f.identity();
@@ -168,7 +185,8 @@ NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
 
 CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
                               const QByteArray* newName, const QString& notePath, qint16 lastRecord,
-                              FileIdentity* listGuard, FileIdentity* noteGuard) {
+                              FileIdentity* listGuard, FileIdentity* noteGuard,
+                              TextEncoding encoding) {
     CategoryChange out;
     auto fail = [&out](const QString& why) {
         out.error = why;
@@ -195,7 +213,7 @@ CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& 
     }
     if (!openGuarded(notes, noteGuard)) return fail(notes.errorString());
     if (!stageNoteCategory(notes, noteBatch, lastRecord, oldName, newName ? *newName : QByteArray(),
-                           &out.Notes, &error))
+                           &out.Notes, &error, encoding))
         return fail(error);
     RecordBatchGroup group{&listBatch, &noteBatch};
     if (!group.commit()) {

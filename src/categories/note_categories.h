@@ -1,13 +1,16 @@
 #pragma once
 // Rewrites of the Category field of note records: assigning categories to notes, and giving
-// the notes of one category another name (or none). Only the 60-byte Category field changes;
-// every other byte of a record stays as stored. Each call is one atomic write.
+// the notes of one category another name (or none). Texts are read and written in the note
+// file's `encoding` (as its notes were read); a name it can not hold is refused. Only the 60-byte
+// Category field changes; every other byte of a record stays as stored. Each call is one atomic
+// write.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include "store/note_file.h"
+#include "store/text_encoding.h"
 
 namespace kavrix {
 
@@ -15,7 +18,7 @@ class RecordFile;
 class RecordBatch;
 
 // The Category field of a raw note record, decoded and trimmed.
-QByteArray categoryOf(const QByteArray& raw);
+QByteArray categoryOf(const QByteArray& raw, TextEncoding encoding = TextEncoding::Utf8);
 
 // One queued assignment: the note by its record number and the title it had when queued.
 struct CategoryAssignment {
@@ -31,8 +34,8 @@ struct CategoryAssignment {
 // file the caller last saw, as the note file's own operations do (store/note_file.h).
 NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
                                     const QList<CategoryAssignment>& assignments,
-                                    QList<qint16>* written = nullptr,
-                                    FileIdentity* guard = nullptr);
+                                    QList<qint16>* written = nullptr, FileIdentity* guard = nullptr,
+                                    TextEncoding encoding = TextEncoding::Utf8);
 
 // Every note of records 2..lastRecord whose category is exactly `oldName` (letter case
 // included) gets `newName`; an empty `newName` clears it. A note category longer than the
@@ -41,12 +44,13 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
 // receives the record numbers written, in ascending order.
 NoteFileResult replaceNoteCategory(const QString& path, qint16 lastRecord,
                                    const QByteArray& oldName, const QByteArray& newName,
-                                   QList<qint16>* changed = nullptr, FileIdentity* guard = nullptr);
+                                   QList<qint16>* changed = nullptr, FileIdentity* guard = nullptr,
+                                   TextEncoding encoding = TextEncoding::Utf8);
 
 // The note part of replaceNoteCategory staged into `batch` of the open note file `f`.
 bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
                        const QByteArray& oldName, const QByteArray& newName, QList<qint16>* changed,
-                       QString* error);
+                       QString* error, TextEncoding encoding = TextEncoding::Utf8);
 
 // Renaming or deleting a category: the list and the notes of the category change in one
 // commit, so that a crash or a full disk leaves both as they were or both changed.
@@ -67,6 +71,7 @@ struct CategoryChange {
 // store/note_file.h) and take their new identities.
 CategoryChange changeCategory(const QString& listPath, int k, const QByteArray& oldName,
                               const QByteArray* newName, const QString& notePath, qint16 lastRecord,
-                              FileIdentity* listGuard = nullptr, FileIdentity* noteGuard = nullptr);
+                              FileIdentity* listGuard = nullptr, FileIdentity* noteGuard = nullptr,
+                              TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace kavrix

@@ -310,7 +310,14 @@ int readNoteAt(const Session& session, const QString& path, const QString& recor
         err += message(f.errorString());
         return ExitUnreadable;
     }
-    note = unpackNoteRecord(raw);
+    // Its texts read in the file's encoding, which all its notes decide.
+    TextEncoding encoding = TextEncoding::Utf8;
+    QString error;
+    if (!readNoteFileEncoding(path, file.lastRecord, encoding, &error)) {
+        err += message(error);
+        return ExitUnreadable;
+    }
+    note = unpackNoteRecord(raw, encoding);
     return ExitOk;
 }
 

@@ -22,6 +22,22 @@ int notStored(const QString& text, QByteArray& err) {
     return ExitNotStored;
 }
 
+int bodyTooLong(const QString& bodyFile, TextEncoding encoding, QByteArray& err) {
+    if (encoding == TextEncoding::Windows1252)
+        return notStored(Texts::tr("the body in %1 is longer than a note of this file holds "
+                                   "(%2 characters of Windows-1252, a line end counting two), "
+                                   "so nothing was stored.")
+                             .arg(inputName(bodyFile))
+                             .arg(BodyWidth),
+                         err);
+    return notStored(Texts::tr("the body in %1 is longer than a note holds (%2 bytes "
+                               "of UTF-8, a line end counting two), so nothing was "
+                               "stored.")
+                         .arg(inputName(bodyFile))
+                         .arg(BodyWidth),
+                     err);
+}
+
 // The body as the editor would store it: the one line end that ends a text file is no part
 // of the note.
 int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
@@ -31,22 +47,13 @@ int storedBody(const QString& bodyFile, QByteArray& body, QByteArray& err) {
         err += message(Texts::tr("%1 could not be read: %2.").arg(inputName(bodyFile), error));
         return ExitUnreadable;
     }
-    const auto tooLong = [&] {
-        return notStored(Texts::tr("the body in %1 is longer than a note holds (%2 bytes "
-                                   "of UTF-8, a line end counting two), so nothing was "
-                                   "stored.")
-                             .arg(inputName(bodyFile))
-                             .arg(BodyWidth),
-                         err);
-    };
-    if (bytes.size() > MaxBodyInput) return tooLong();
+    if (bytes.size() > MaxBodyInput) return bodyTooLong(bodyFile, TextEncoding::Utf8, err);
     if (!bytes.isValidUtf8())
         return notStored(
             Texts::tr("%1 is not UTF-8 text, so nothing was stored.").arg(inputName(bodyFile)),
             err);
     if (bytes.endsWith('\n')) bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
     body = trimBlanks(storedFromEditor(QString::fromUtf8(bytes)));
-    if (body.size() > BodyWidth) return tooLong();
     return ExitOk;
 }
 
@@ -74,8 +81,8 @@ int checkCategory(const QString& path, const QByteArray& category, QByteArray& e
 }
 
 // What add and set print: the record number, or the note as stored.
-int printNote(const Session& session, const QString& path, qint16 record, QByteArray& out,
-              QByteArray& err) {
+int printNote(const Session& session, const QString& path, qint16 record, TextEncoding encoding,
+              QByteArray& out, QByteArray& err) {
     if (session.format == OutputFormat::Text) {
         out += QByteArray::number(record) + '\n';
         return ExitOk;
@@ -88,7 +95,7 @@ int printNote(const Session& session, const QString& path, qint16 record, QByteA
                            .arg(f.errorString()));
         return ExitUnreadable;
     }
-    const NoteRecord n = unpackNoteRecord(raw);
+    const NoteRecord n = unpackNoteRecord(raw, encoding);
     NoteFields fields{record, n.Title, n.Category, n.AttachFolder, n.Body};
     fields.body.replace("\r\n", "\n");
     out += formatNote(session, fields);
@@ -116,11 +123,6 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
             return notStored(Texts::tr("a title is one line: it may hold no line break, so "
                                        "nothing was stored."),
                              err);
-        if (title.size() > TitleWidth)
-            return notStored(Texts::tr("the title is longer than a note holds (%1 bytes of "
-                                       "UTF-8), so nothing was stored.")
-                                 .arg(TitleWidth),
-                             err);
         stored.title = title;
     }
     if (edit.bodyFile) {
@@ -146,6 +148,45 @@ int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err) {
     return ExitOk;
 }
 
+int fitsFile(const NoteEdit& edit, const StoredEdit& stored, TextEncoding encoding,
+             const QString& path, QByteArray& err) {
+    const bool single = encoding == TextEncoding::Windows1252;
+    // Widths are bytes of the file's encoding: a single-byte file holds as many characters.
+    if (stored.title && storedSizeOf(*stored.title, encoding) > TitleWidth)
+        return notStored(single ? Texts::tr("the title is longer than a note of this file holds "
+                                            "(%1 characters of Windows-1252), so nothing was "
+                                            "stored.")
+                                      .arg(TitleWidth)
+                                : Texts::tr("the title is longer than a note holds (%1 bytes of "
+                                            "UTF-8), so nothing was stored.")
+                                      .arg(TitleWidth),
+                         err);
+    if (stored.body && storedSizeOf(*stored.body, encoding) > BodyWidth)
+        return bodyTooLong(edit.bodyFile.value_or(QString()), encoding, err);
+    if (stored.category && storedSizeOf(*stored.category, encoding) > CategoryWidth)
+        return notStored(single ? Texts::tr("the category is longer than a note of this file "
+                                            "holds (%1 characters of Windows-1252), so nothing "
+                                            "was stored.")
+                                      .arg(CategoryWidth)
+                                : Texts::tr("the category is longer than a note holds (%1 bytes "
+                                            "of UTF-8), so nothing was stored.")
+                                      .arg(CategoryWidth),
+                         err);
+    // A character the file can not hold is never dropped, and the file never gets a second
+    // encoding: the window can convert it to UTF-8.
+    QString missing;
+    for (const auto& text : {stored.title, stored.body, stored.category})
+        if (text) addCharactersNotHeld(missing, charactersNotHeld(*text, encoding));
+    if (!missing.isEmpty())
+        return notStored(Texts::tr("%1 stores its text in the single-byte Windows-1252 "
+                                   "encoding, which can not hold %2, so nothing was stored. "
+                                   "Saving such a note in Kavrix offers to convert the file to "
+                                   "UTF-8.")
+                             .arg(path, missing),
+                         err);
+    return ExitOk;
+}
+
 int addNote(const Session& session, const QString& path, const NoteEdit& edit, QByteArray& out,
             QByteArray& err) {
     const QString nothingAdded = Texts::tr("nothing was added");
@@ -153,6 +194,7 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
     if (const int status = storedTexts(edit, texts, err)) return status;
     NoteFileForChange file;
     if (const int status = openForChanges(session, path, nothingAdded, file, err)) return status;
+    if (const int status = fitsFile(edit, texts, file.encoding, path, err)) return status;
     if (texts.category)
         if (const int status = checkCategory(path, *texts.category, err)) return status;
     // As the window adds: after the last note; in a file whose notes were all deleted, as
@@ -170,9 +212,11 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
     note.Body = texts.body.value_or(QByteArray());
     note.Category = texts.category.value_or(QByteArray());
     // The note and the header's count in one atomic write.
-    if (const NoteFileResult r = appendNoteRecord(path, last, packNoteRecord(note), &file.seen); !r)
+    if (const NoteFileResult r =
+            appendNoteRecord(path, last, packNoteRecord(note, file.encoding), &file.seen);
+        !r)
         return notWritten(path, r, nothingAdded, err);
-    return printNote(session, path, qint16(last + 1), out, err);
+    return printNote(session, path, qint16(last + 1), file.encoding, out, err);
 }
 
 int setNote(const Session& session, const QString& path, const QString& recordText,
@@ -182,6 +226,7 @@ int setNote(const Session& session, const QString& path, const QString& recordTe
     if (const int status = storedTexts(edit, texts, err)) return status;
     NoteFileForChange file;
     if (const int status = openForChanges(session, path, nothingChanged, file, err)) return status;
+    if (const int status = fitsFile(edit, texts, file.encoding, path, err)) return status;
     qint16 record = 0;
     if (const int status = noteRecordNumber(path, recordText, file.lastRecord, record, err))
         return status;
@@ -192,10 +237,10 @@ int setNote(const Session& session, const QString& path, const QString& recordTe
     const auto given = [](const std::optional<QByteArray>& t) { return t ? &*t : nullptr; };
     if (const NoteFileResult r =
             saveNoteFields(path, file.lastRecord, record, given(texts.title), given(texts.body),
-                           given(texts.category), &file.seen);
+                           given(texts.category), &file.seen, file.encoding);
         !r)
         return notWritten(path, r, nothingChanged, err);
-    return printNote(session, path, record, out, err);
+    return printNote(session, path, record, file.encoding, out, err);
 }
 
 int deleteNote(const Session& session, const QString& path, const QString& recordText, QByteArray&,

@@ -26,11 +26,12 @@ struct StoredEdit {
     std::optional<QByteArray> title, body, category;
 };
 
-// The title and body of `edit` as stored: the title trimmed of blanks, on one line, at most
-// 60 bytes of UTF-8; the body read from its file ("-": standard input), UTF-8, its one final
-// line end left out, line ends stored as CR LF, trimmed of blanks, at most 12000 bytes. The
-// category is trimmed, at most what the category list holds (30 bytes), and never
-// "All Records" (checked against the category list by the commands). On a problem, writes
+// The title and body of `edit` as stored: the title trimmed of blanks, on one line; the body
+// read from its file ("-": standard input), UTF-8, its one final line end left out, line ends
+// stored as CR LF, trimmed of blanks. The category is trimmed, at most what the category list
+// holds (30 bytes of UTF-8), and never "All Records" (checked against the category list by the
+// commands). Their widths are checked against the file (see the commands: at most 60, 12000
+// and 60 bytes of the file's encoding, which must hold every character). On a problem, writes
 // the message and gives the exit status (ExitNotStored, or ExitUnreadable for a body file that
 // can not be read).
 int storedTexts(const NoteEdit& edit, StoredEdit& stored, QByteArray& err);

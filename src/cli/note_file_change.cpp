@@ -8,6 +8,7 @@
 #include "note_file_check.h"
 #include "security/password_hash.h"
 #include "store/note_file.h"
+#include "store/note_table.h"
 #include "store/record_journal.h"
 
 namespace kavrix::cli {
@@ -118,6 +119,11 @@ int openForChanges(const Session& session, const QString& path, const QString& n
     if (!askedBefore && isPasswordTitle(now.password))
         if (const int status = passPasswordGate(session, path, now.password, err)) return status;
     file.lastRecord = now.lastRecord;
+    QString error;
+    if (!readNoteFileEncoding(path, file.lastRecord, file.encoding, &error)) {
+        err += message(Texts::tr("%1 could not be read: %2").arg(path, error));
+        return ExitUnreadable;
+    }
     return ExitOk;
 }
 

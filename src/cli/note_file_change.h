@@ -9,6 +9,7 @@
 
 #include "store/file_identity.h"
 #include "store/note_file_lock.h"
+#include "store/text_encoding.h"
 
 namespace kavrix::cli {
 
@@ -34,6 +35,8 @@ struct NoteFileForChange {
     std::optional<NoteFileLock> lock;
     FileIdentity seen;      // the file as read under the lock; the write is bound to it
     qint16 lastRecord = 1;  // the header's count (a never-written header counts as 2)
+    // The encoding of the file's texts, decided under the lock: what the write keeps.
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // Checks the file, asks for the password of a guarded file, takes the writer lock, refuses an

@@ -282,6 +282,15 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
                        FileMessages::tr("The file %1 could not be read: %2")
                            .arg(sourcePath, from.errorString()));
     const int sourceNotes = qBound(1, int(source.SourceLastRecord), int(MaxLastRecord)) - 1;
+    // Each file's texts in its own encoding: the source's read as it holds them, the notes
+    // added stored as the target holds its texts.
+    TextEncoding sourceEncoding = TextEncoding::Utf8;
+    if (!readNoteFileEncoding(sourcePath, source.SourceLastRecord, sourceEncoding, &error))
+        return refusal(
+            FileMergeStatus::SourceUnreadable,
+            FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath, error));
+    const TextEncoding targetEncoding = held.encoding;
+    QString notHeld;
     FileMergeResult r;
     RecordBatch noteBatch(notes);
     HeldNotes heldNotes(held);
@@ -303,7 +312,8 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         if (!from.readWindow(first, count, buf))
             return refusal(FileMergeStatus::SourceUnreadable, from.errorString());
         for (int k = 0; k < count; ++k) {
-            NoteRecord n = unpackNoteRecord(buf.mid(qint64(k) * RecordLength, RecordLength));
+            NoteRecord n =
+                unpackNoteRecord(buf.mid(qint64(k) * RecordLength, RecordLength), sourceEncoding);
             const QString folderPath =
                 attachmentFolderPath(sourceFolder, n.HasAttachFolder, n.AttachFolder);
             if (n.Title.isEmpty() && n.Body.isEmpty() && n.HasAttachFolder == 0) {
@@ -355,13 +365,26 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             n.RecordNumber = next;
             n.AttachFolder = name;
             n.HasAttachFolder = name.isEmpty() ? 0 : 1;
-            noteBatch.write(next, packNoteRecord(n));
+            addCharactersNotHeld(notHeld, noteCharactersNotHeld(n, targetEncoding));
+            noteBatch.write(next, packNoteRecord(n, targetEncoding));
         }
         if (options.progress && !options.progress(first - 2 + count, total + qint64(copies.size())))
             return refusal(FileMergeStatus::Cancelled,
                            FileMessages::tr("The merge was cancelled."));
     }
     from.close();
+    // A character the target's encoding can not hold is never dropped: nothing is merged.
+    if (!notHeld.isEmpty()) {
+        FileMergeResult refused =
+            refusal(FileMergeStatus::Failed,
+                    FileMessages::tr("%1 stores its text in the single-byte Windows-1252 encoding, "
+                                     "which can not hold %2 of the notes of %3, so no note was "
+                                     "added. Convert %1 to UTF-8 first (saving such a note in "
+                                     "Kavrix offers it).")
+                        .arg(targetPath, notHeld, sourcePath));
+        refused.notHeld = notHeld;
+        return refused;
+    }
     if (last + r.added > MaxLastRecord) {
         const int room = MaxLastRecord - last;
         return refusal(FileMergeStatus::TargetFull,
@@ -398,8 +421,17 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
                                .arg(listPath, error.isEmpty() ? categories->errorString() : error));
         categories->expectIdentity(categories->identity());
         QList<QByteArray> missing;
+        QString notHeldInList;
         for (const QByteArray& c : std::as_const(newCategories))
-            if (!listHolds(list.Names, c)) missing << c;
+            if (!listHolds(list.Names, c)) {
+                missing << c;
+                addCharactersNotHeld(notHeldInList, charactersNotHeld(c, list.Encoding));
+            }
+        if (!notHeldInList.isEmpty())
+            return refusal(FileMergeStatus::Failed,
+                           FileMessages::tr("The category list %1 stores single-byte text, which "
+                                            "can not hold: %2")
+                               .arg(listPath, notHeldInList));
         if (!missing.isEmpty()) {
             int count = list.Valid ? int(list.Names.size()) : 1;
             if (count + missing.size() > MaxCategoryCount)
@@ -408,7 +440,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
             categoryBatch.emplace(*categories);
             for (const QByteArray& c : std::as_const(missing)) {
                 QByteArray rec = categoryBatch->read(++count);
-                setCategoryName(rec, c);
+                setCategoryName(rec, c, list.Encoding);
                 categoryBatch->write(count, rec);
             }
             QByteArray head = categoryBatch->read(1);

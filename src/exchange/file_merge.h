@@ -54,6 +54,7 @@ struct FileMergeResult {
     QStringList folderProblems;   // why a note's attachment folder was not copied
     qint16 LastRecord = 0;        // the target's last record afterwards
     FileIdentity targetIdentity;  // the target as left (for the caller's picture)
+    QString notHeld;  // characters the target's single-byte encoding can not hold (Failed)
     bool ok() const { return status == FileMergeStatus::Merged; }
 };
 

@@ -119,8 +119,23 @@ QByteArray copyAttachFolder(const NoteRow& note, const QString& sourceFolder,
 AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder, qint16 lastRecord,
                               const QByteArray& category, const NoteRow& note,
                               const QString& sourceFolder,
-                              const std::function<bool(const QByteArray&)>& taken) {
+                              const std::function<bool(const QByteArray&)>& taken,
+                              TextEncoding encoding) {
     AppendResult result;
+    {
+        NoteRecord texts;
+        texts.Title = note.Title;
+        texts.Body = note.Body;
+        texts.Category = category;
+        result.notHeld = noteCharactersNotHeld(texts, encoding);
+        if (!result.notHeld.isEmpty()) {
+            result.error = FileMessages::tr(
+                               "The note file stores single-byte text, which can not "
+                               "hold: %1")
+                               .arg(result.notHeld);
+            return result;
+        }
+    }
     if (lastRecord >= MaxLastRecord) {
         result.error = FileMessages::tr(
                            "This file holds as many notes as a note file can (%1). "
@@ -153,7 +168,7 @@ AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder
     RecordBatch batch(f);
     setRecordNumber(header, record);
     batch.write(1, header);
-    batch.write(record, packNoteRecord(n));
+    batch.write(record, packNoteRecord(n, encoding));
     if (!batch.commit()) {
         result.error = batch.errorString();
         dropCopy();

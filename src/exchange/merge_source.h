@@ -34,6 +34,7 @@ struct AppendResult {
     qint16 LastRecord = 0;    // the open file's last record after the append
     QByteArray AttachFolder;  // the name of the copied folder, empty when none
     QString folderProblem;    // why the source's attachment folder was not copied, if it was not
+    QString notHeld;  // characters the open file's encoding can not hold: nothing was written
 };
 
 // AppendSourceNote: appends `note` (a row of SourceTable) to the note file at `notePath`
@@ -43,11 +44,14 @@ struct AppendResult {
 // under a fresh unique name (as new folders are named; `taken` tells the names other notes
 // record), and the new record names the copy. A folder name that is not safe, a symbolic
 // link, a missing folder or a failed copy leave the note without a folder (folderProblem
-// says why). Refused when the file holds as many notes as it can.
+// says why). Refused when the file holds as many notes as it can. The note's texts (UTF-8, as
+// the source was read) are stored in the file's `encoding`; when it can not hold them nothing
+// is written and `notHeld` names the characters.
 AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder, qint16 lastRecord,
                               const QByteArray& category, const NoteRow& note,
                               const QString& sourceFolder,
-                              const std::function<bool(const QByteArray&)>& taken = {});
+                              const std::function<bool(const QByteArray&)>& taken = {},
+                              TextEncoding encoding = TextEncoding::Utf8);
 
 // Copies the content of the folder `from` into the existing empty folder `to`: files and
 // subfolders, never a symbolic link. Every file is synced. False, with a reason, on failure.

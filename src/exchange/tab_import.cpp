@@ -30,12 +30,12 @@ ImportResult failure(ImportResult::Status status, QString error = {}) {
     return r;
 }
 
-QByteArray freshNote(int record, const ImportedNote& note) {
+QByteArray freshNote(int record, const ImportedNote& note, TextEncoding encoding) {
     NoteRecord n;
     n.RecordNumber = qint16(record);
     n.Title = note.Title;
     n.Body = note.Body;
-    return packNoteRecord(n);
+    return packNoteRecord(n, encoding);
 }
 
 // A text field as writeTextField writes it (trimmed of blanks, cut on a character boundary,
@@ -77,8 +77,18 @@ bool nameTaken(const QString& path) {
 }  // namespace
 
 ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes,
-                                WorkControl* control) {
+                                WorkControl* control, TextEncoding encoding) {
     if (notes.noData()) return failure(ImportResult::NoData);
+    QString missing;
+    for (const ImportedNote& note : notes.notes) {
+        addCharactersNotHeld(missing, charactersNotHeld(note.Title, encoding));
+        addCharactersNotHeld(missing, charactersNotHeld(note.Body, encoding));
+    }
+    if (!missing.isEmpty())
+        return failure(ImportResult::Failed,
+                       FileMessages::tr("The note file stores single-byte text, which can not "
+                                        "hold: %1")
+                           .arg(missing));
     RecordFile f(path, RecordLength);
     QByteArray header;
     if (!f.open() || !f.readRecord(1, header))
@@ -93,13 +103,13 @@ ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes
             return failure(ImportResult::Cancelled);
         const ImportedNote& note = notes.notes[size_t(r - 2)];
         if (r > oldLast) {
-            batch.write(r, freshNote(r, note));
+            batch.write(r, freshNote(r, note, encoding));
             continue;
         }
         QByteArray raw;
         if (!f.readRecord(r, raw)) return failure(ImportResult::Failed, f.errorString());
-        setTitleField(raw, note.Title);
-        setBodyField(raw, note.Body);
+        setTitleField(raw, note.Title, encoding);
+        setBodyField(raw, note.Body, encoding);
         batch.write(r, raw);
     }
     // The last moment a stop leaves the file as it was: the batch commits next.

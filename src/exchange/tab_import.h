@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "delimited_text.h"
+#include "store/text_encoding.h"
 
 namespace kavrix {
 
@@ -31,9 +32,12 @@ struct ImportResult {
 // beyond the old last note is written whole, with no category and no attachment folder, so it
 // never inherits another note's. One journalled batch: after a crash the file is as before or
 // holds the whole import. `control` is told the notes staged (of all); a stop it asks for
-// before the commit leaves the file as it was (Cancelled).
+// before the commit leaves the file as it was (Cancelled). The texts are stored in the file's
+// `encoding` (as its notes were read); one it can not hold fails the import, naming the
+// characters, and nothing is written.
 ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes,
-                                WorkControl* control = nullptr);
+                                WorkControl* control = nullptr,
+                                TextEncoding encoding = TextEncoding::Utf8);
 
 // Makes the note file `libraryName`.kvx in `dir` (ending with '/', made when missing) holding
 // the notes, with its note folder and its category list holding "All Records". Refuses a name

@@ -181,11 +181,13 @@ namespace {
 
 // Decodes a text field into `out`, a buffer that passes each note's text along: unlike a
 // field kept in a table, it keeps its room from note to note.
-void decodeInto(QByteArray& out, const char* field, int width) {
+void decodeInto(QByteArray& out, const char* field, int width, TextEncoding encoding) {
     int b, e;
     fillBoundsOf(field, width, &b, &e);
     out.resize(e - b);
     shiftBytes(field + b, out.data(), e - b, (256 - CodecShift) & 0xFF);
+    if (encoding == TextEncoding::Windows1252 && !isAscii(out.constData(), out.size()))
+        out = utf8FromWindows1252(out.constData(), out.size());
 }
 
 // The search of a note file shared among threads: each takes the next window of records,
@@ -193,7 +195,11 @@ void decodeInto(QByteArray& out, const char* field, int width) {
 class FileSearch {
   public:
     FileSearch(const SearchMatcher& matcher, int notes, NoteRows& titles)
-        : matcher_(matcher), notes_(notes), titles_(titles), holds_(size_t(notes) + 2, 0) {}
+        : matcher_(matcher),
+          notes_(notes),
+          encoding_(titles.encoding),
+          titles_(titles),
+          holds_(size_t(notes) + 2, 0) {}
 
     // Searches windows until none is left or a read fails.
     void run(RecordFile& f, AttachmentTextSource* source) {
@@ -214,12 +220,12 @@ class FileSearch {
                 const char* p = buf.constData() + qint64(k) * RecordLength;
                 NoteRow& listed = titles_.row(row + k);
                 listed.Record = qint16(row + k + 1);
-                listed.Title = readTextField(p + noteoff::Title, TitleWidth);
+                listed.Title = readTextField(p + noteoff::Title, TitleWidth, encoding_);
                 if (matcher_.isEmpty()) continue;  // an empty key finds nothing
                 note.Record = listed.Record;
                 note.Title = listed.Title;
-                decodeInto(note.Body, p + noteoff::Body, BodyWidth);
-                decodeInto(note.Category, p + noteoff::Category, CategoryWidth);
+                decodeInto(note.Body, p + noteoff::Body, BodyWidth, encoding_);
+                decodeInto(note.Category, p + noteoff::Category, CategoryWidth, encoding_);
                 note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
                 note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
                 holds_[size_t(note.Record)] = holdsKey(note) ? 1 : 0;
@@ -240,6 +246,7 @@ class FileSearch {
     static constexpr int Window = 32;  // records a read: decoded while in the processor's cache
     const SearchMatcher& matcher_;
     const int notes_;
+    const TextEncoding encoding_;  // the file's, decided before the search
     NoteRows& titles_;
     std::vector<unsigned char> holds_;
     std::atomic<int> next_{0};
@@ -259,6 +266,8 @@ bool searchFileOn(const QString& path, int lastRecord, const SearchMatcher& matc
     holds.assign(size_t(MaxLastRecord) + 2, false);
     titles.rows.clear();
     const int notes = noteCount(lastRecord);
+    // The texts are searched in the file's encoding, which every text of it decides.
+    if (!readNoteFileEncoding(path, lastRecord, titles.encoding, error)) return false;
     RecordFile f(path, RecordLength);
     if (!f.openReadOnly()) {
         if (error) *error = f.errorString();

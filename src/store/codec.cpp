@@ -124,14 +124,43 @@ static void fillField(char* field, int width, const QByteArray& bytes) {
     std::memset(field + n, ' ', size_t(width - n));
 }
 
-void writeTextField(char* field, int width, const QByteArray& plain) {
-    fillField(field, width, EncodeText(cutUtf8(trimBlanks(plain), width)));
+void writeTextField(char* field, int width, const QByteArray& plain, TextEncoding encoding) {
+    fillField(field, width,
+              EncodeText(fileBytesOf(cutToField(trimBlanks(plain), width, encoding), encoding)));
 }
 
-QByteArray readTextField(const char* field, int width) {
+QByteArray readTextField(const char* field, int width, TextEncoding encoding) {
     QByteArray out;
     readTextFieldInto(out, field, width);
+    if (encoding == TextEncoding::Windows1252 && !isAscii(out.constData(), out.size()))
+        return utf8FromWindows1252(out.constData(), out.size());
     return out;
+}
+
+bool textFieldIsUtf8(const char* field, int width) {
+    int b, e;
+    fillBounds(field, width, &b, &e);
+    // Decoded in small pieces on the stack: no allocation for a check.
+    char buf[256];
+    // A character may straddle two pieces: each piece ends before an incomplete one, which
+    // starts the next.
+    int at = b;
+    while (at < e) {
+        const int n = qMin(e - at, int(sizeof buf));
+        addToBytes(field + at, buf, n, (256 - CodecShift) & 0xFF);
+        int whole = n;
+        if (at + n < e) {
+            // Step back over a character the piece cuts (at most 3 bytes).
+            int k = n;
+            while (k > n - 3 && k > 0 && (static_cast<unsigned char>(buf[k - 1]) & 0xC0) == 0x80)
+                --k;
+            if (k > 0 && static_cast<unsigned char>(buf[k - 1]) >= 0xC0) whole = k - 1;
+        }
+        if (whole <= 0) whole = n;  // no character is that long: the check fails on it anyway
+        if (!isValidUtf8(buf, whole)) return false;
+        at += whole;
+    }
+    return true;
 }
 
 void readTextFieldInto(QByteArray& out, const char* field, int width) {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "text_encoding.h"
+
 namespace kavrix {
 
 constexpr int CodecShift = 7;
@@ -27,11 +29,17 @@ QByteArray cutUtf8(const QByteArray& text, int maxBytes);
 // Number of bytes of the longest prefix of `text` (given as raw bytes) that fits in maxBytes.
 int utf8CutLength(const char* text, int size, int maxBytes);
 
-// Writes an encoded text field: trims blanks, cuts at the width on a character boundary,
-// encodes, and fills the rest of the field with blanks.
-void writeTextField(char* field, int width, const QByteArray& plain);
-// Reads an encoded text field: trims fill from both ends, then decodes.
-QByteArray readTextField(const char* field, int width);
+// Writes an encoded text field of a file of `encoding`: trims blanks, cuts at the width on a
+// character boundary, stores it in the file's encoding, encodes, and fills the rest of the
+// field with blanks. `plain` is UTF-8; the caller has made sure the encoding holds it.
+void writeTextField(char* field, int width, const QByteArray& plain,
+                    TextEncoding encoding = TextEncoding::Utf8);
+// Reads an encoded text field of a file of `encoding`: trims fill from both ends, decodes,
+// and gives the text as UTF-8.
+QByteArray readTextField(const char* field, int width, TextEncoding encoding = TextEncoding::Utf8);
+// Whether the text of an encoded field is valid UTF-8 (a field that is not makes its file
+// single-byte).
+bool textFieldIsUtf8(const char* field, int width);
 // The same into `out`, reusing its buffer when it is not shared and about the right size
 // (a loader refilling a table saves an allocation per field).
 void readTextFieldInto(QByteArray& out, const char* field, int width);

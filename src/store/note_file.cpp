@@ -23,6 +23,14 @@ bool openGuarded(RecordFile& f, const FileIdentity* guard) {
     if (guard) f.expectIdentity(*guard);
     return true;
 }
+// The file's encoding can not hold these characters: nothing is written.
+NoteFileResult notHeld(const QString& missing) {
+    NoteFileResult r = NoteFileResult::failure(
+        FileMessages::tr("The note file stores single-byte text, which can not hold: %1")
+            .arg(missing));
+    r.notHeld = missing;
+    return r;
+}
 // The write landed: the guard takes the file's new identity.
 NoteFileResult written(const RecordFile& f, FileIdentity* guard) {
     if (guard) *guard = f.identity();
@@ -35,7 +43,12 @@ NoteFileResult readNoteHeader(const QString& path, NoteRecord& header, bool read
     RecordFile f(path, RecordLength);
     QByteArray raw;
     if (!(readOnly ? f.openReadOnly() : f.open()) || !f.readRecord(1, raw)) return failed(f);
-    header = unpackNoteRecord(raw);
+    // The password and its reminder are read before the notes decide the file's encoding: a
+    // header written on the format's home platform shows by texts that are not UTF-8.
+    raw = raw.leftJustified(RecordLength, '\0', true);
+    const bool utf8 = textFieldIsUtf8(raw.constData() + noteoff::Title, TitleWidth) &&
+                      textFieldIsUtf8(raw.constData() + noteoff::Body, BodyWidth);
+    header = unpackNoteRecord(raw, utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252);
     if (seen) *seen = f.identity();
     return {};
 }
@@ -64,12 +77,16 @@ NoteFileResult readHeaderPassword(const QString& path, HeaderPassword& password,
 }
 
 NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& storedPassword,
-                                   const QByteArray& reminder, FileIdentity* guard) {
+                                   const QByteArray& reminder, FileIdentity* guard,
+                                   TextEncoding encoding) {
+    QString missing = charactersNotHeld(storedPassword, encoding);
+    addCharactersNotHeld(missing, charactersNotHeld(reminder, encoding));
+    if (!missing.isEmpty()) return notHeld(missing);
     RecordFile f(path, RecordLength);
     QByteArray h;
     if (!openGuarded(f, guard) || !f.readRecord(1, h)) return failed(f);
-    setTitleField(h, storedPassword);
-    setBodyField(h, reminder);
+    setTitleField(h, storedPassword, encoding);
+    setBodyField(h, reminder, encoding);
     RecordBatch batch(f);
     batch.write(1, h);
     if (!batch.commit()) return failed(f, batch);
@@ -93,29 +110,36 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
 }
 
 NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category,
-                              FileIdentity* guard) {
+                              FileIdentity* guard, TextEncoding encoding) {
     if (record < 2)
         return NoteFileResult::failure(FileMessages::tr("Not a note record: %1").arg(record));
+    if (const QString missing = charactersNotHeld(category, encoding); !missing.isEmpty())
+        return notHeld(missing);
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f);
     NoteRecord n;
     n.RecordNumber = record;
     n.Category = category;
-    if (!f.write(record, packNoteRecord(n))) return failed(f);
+    if (!f.write(record, packNoteRecord(n, encoding))) return failed(f);
     return written(f, guard);
 }
 
 NoteFileResult saveNoteRecord(const QString& path, qint16 lastRecord, qint16 record,
-                              const QByteArray* title, const QByteArray* body,
-                              FileIdentity* guard) {
-    return saveNoteFields(path, lastRecord, record, title, body, nullptr, guard);
+                              const QByteArray* title, const QByteArray* body, FileIdentity* guard,
+                              TextEncoding encoding) {
+    return saveNoteFields(path, lastRecord, record, title, body, nullptr, guard, encoding);
 }
 
 NoteFileResult saveNoteFields(const QString& path, qint16 lastRecord, qint16 record,
                               const QByteArray* title, const QByteArray* body,
-                              const QByteArray* category, FileIdentity* guard) {
+                              const QByteArray* category, FileIdentity* guard,
+                              TextEncoding encoding) {
     if (record < 2)
         return NoteFileResult::failure(FileMessages::tr("Not a note record: %1").arg(record));
+    QString missing;
+    for (const QByteArray* text : {title, body, category})
+        if (text) addCharactersNotHeld(missing, charactersNotHeld(*text, encoding));
+    if (!missing.isEmpty()) return notHeld(missing);
     RecordFile f(path, RecordLength);
     QByteArray h, r;
     if (!openGuarded(f, guard) || !f.readRecord(1, h) || !f.readRecord(record, r)) return failed(f);
@@ -123,10 +147,38 @@ NoteFileResult saveNoteFields(const QString& path, qint16 lastRecord, qint16 rec
     setRecordNumber(h, lastRecord);
     batch.write(1, h);
     setRecordNumber(r, record);
-    if (title) setTitleField(r, *title);
-    if (body) setBodyField(r, *body);
-    if (category) setCategoryField(r, *category);
+    if (title) setTitleField(r, *title, encoding);
+    if (body) setBodyField(r, *body, encoding);
+    if (category) setCategoryField(r, *category, encoding);
     batch.write(record, r);
+    if (!batch.commit()) return failed(f, batch);
+    return written(f, guard);
+}
+
+NoteFileResult convertNoteFileToUtf8(const QString& path, qint16 lastRecord, TextEncoding from,
+                                     FileIdentity* guard, QList<qint16>* tooLong) {
+    RecordFile f(path, RecordLength);
+    if (!openGuarded(f, guard)) return failed(f);
+    // Every record goes through the batch (spilled to a scratch file past a few megabytes): the
+    // file is the old one or the new one after a crash, never a mixture of encodings.
+    RecordBatch batch(f);
+    QList<qint16> refused;
+    QByteArray raw;
+    const int last = qBound(1, int(lastRecord), MaxLastRecord);
+    for (int n = 1; n <= last; ++n) {
+        if (!f.readRecord(n, raw)) return failed(f);
+        QByteArray converted = raw;
+        if (!reencodeNoteTexts(converted, from, TextEncoding::Utf8, n == 1)) {
+            refused << qint16(n);
+            continue;
+        }
+        if (converted != raw.leftJustified(RecordLength, '\0', true)) batch.write(n, converted);
+    }
+    if (tooLong) *tooLong = refused;
+    if (!refused.isEmpty())
+        return NoteFileResult::failure(FileMessages::tr(
+            "%n notes would no longer fit their fields in UTF-8.", nullptr, int(refused.size())));
+    if (batch.isEmpty()) return written(f, guard);
     if (!batch.commit()) return failed(f, batch);
     return written(f, guard);
 }

@@ -11,26 +11,26 @@ static QByteArray fullLength(const QByteArray& raw) {
     return r;
 }
 
-NoteRecord unpackNoteRecord(const QByteArray& rawIn) {
+NoteRecord unpackNoteRecord(const QByteArray& rawIn, TextEncoding encoding) {
     const QByteArray raw = fullLength(rawIn);
     const char* p = raw.constData();
     NoteRecord r;
     r.RecordNumber = readInt16(p + noteoff::RecordNumber);
-    r.Title = readTextField(p + noteoff::Title, TitleWidth);
-    r.Body = readTextField(p + noteoff::Body, BodyWidth);
-    r.Category = readTextField(p + noteoff::Category, CategoryWidth);
+    r.Title = readTextField(p + noteoff::Title, TitleWidth, encoding);
+    r.Body = readTextField(p + noteoff::Body, BodyWidth, encoding);
+    r.Category = readTextField(p + noteoff::Category, CategoryWidth, encoding);
     r.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
     r.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
     return r;
 }
 
-QByteArray packNoteRecord(const NoteRecord& rec) {
+QByteArray packNoteRecord(const NoteRecord& rec, TextEncoding encoding) {
     QByteArray raw(RecordLength, '\0');
     char* p = raw.data();
     writeInt16(p + noteoff::RecordNumber, rec.RecordNumber);
-    writeTextField(p + noteoff::Title, TitleWidth, rec.Title);
-    writeTextField(p + noteoff::Body, BodyWidth, rec.Body);
-    writeTextField(p + noteoff::Category, CategoryWidth, rec.Category);
+    writeTextField(p + noteoff::Title, TitleWidth, rec.Title, encoding);
+    writeTextField(p + noteoff::Body, BodyWidth, rec.Body, encoding);
+    writeTextField(p + noteoff::Category, CategoryWidth, rec.Category, encoding);
     writePlainField(p + noteoff::AttachFolder, AttachFolderWidth, rec.AttachFolder);
     writeInt16(p + noteoff::HasAttachFolder, rec.HasAttachFolder);
     return raw;
@@ -45,19 +45,52 @@ qint16 recordNumberOf(const QByteArray& raw) {
     return raw.size() >= 2 ? readInt16(raw.constData()) : qint16(0);
 }
 
-void setTitleField(QByteArray& raw, const QByteArray& plain) {
+void setTitleField(QByteArray& raw, const QByteArray& plain, TextEncoding encoding) {
     raw = fullLength(raw);
-    writeTextField(raw.data() + noteoff::Title, TitleWidth, plain);
+    writeTextField(raw.data() + noteoff::Title, TitleWidth, plain, encoding);
 }
 
-void setBodyField(QByteArray& raw, const QByteArray& plain) {
+void setBodyField(QByteArray& raw, const QByteArray& plain, TextEncoding encoding) {
     raw = fullLength(raw);
-    writeTextField(raw.data() + noteoff::Body, BodyWidth, plain);
+    writeTextField(raw.data() + noteoff::Body, BodyWidth, plain, encoding);
 }
 
-void setCategoryField(QByteArray& raw, const QByteArray& plain) {
+void setCategoryField(QByteArray& raw, const QByteArray& plain, TextEncoding encoding) {
     raw = fullLength(raw);
-    writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain);
+    writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain, encoding);
+}
+
+bool noteTextsAreUtf8(const char* raw) {
+    return textFieldIsUtf8(raw + noteoff::Title, TitleWidth) &&
+           textFieldIsUtf8(raw + noteoff::Body, BodyWidth) &&
+           textFieldIsUtf8(raw + noteoff::Category, CategoryWidth);
+}
+
+QString noteCharactersNotHeld(const NoteRecord& rec, TextEncoding encoding) {
+    QString missing;
+    for (const QByteArray* t : {&rec.Title, &rec.Body, &rec.Category})
+        addCharactersNotHeld(missing, charactersNotHeld(*t, encoding));
+    return missing;
+}
+
+bool reencodeNoteTexts(QByteArray& rawIn, TextEncoding from, TextEncoding to, bool header) {
+    QByteArray raw = fullLength(rawIn);
+    struct Field {
+        int offset, width;
+    };
+    for (const Field f : {Field{noteoff::Title, TitleWidth}, Field{noteoff::Body, BodyWidth},
+                          Field{noteoff::Category, CategoryWidth}}) {
+        // The header does not use its category field: whatever it holds stays.
+        if (header && f.offset == noteoff::Category) continue;
+        const QByteArray text = readTextField(raw.constData() + f.offset, f.width, from);
+        // Plain ASCII reads and stores alike in both: its bytes stay as they are.
+        if (isAscii(text.constData(), text.size())) continue;
+        if (storedSizeOf(text, to) > f.width || !charactersNotHeld(text, to).isEmpty())
+            return false;
+        writeTextField(raw.data() + f.offset, f.width, text, to);
+    }
+    rawIn = raw;
+    return true;
 }
 
 }  // namespace kavrix

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "text_encoding.h"
+
 namespace kavrix {
 
 constexpr int RecordLength = 12400;
@@ -35,18 +37,31 @@ struct NoteRecord {
     bool operator==(const NoteRecord&) const = default;
 };
 
-// Decodes a raw record; bytes missing from a short `raw` read as zeros.
-NoteRecord unpackNoteRecord(const QByteArray& raw);
-// Encodes a record into exactly RecordLength bytes (unused bytes are zero).
-QByteArray packNoteRecord(const NoteRecord& rec);
+// Decodes a raw record of a file of `encoding`; bytes missing from a short `raw` read as zeros.
+NoteRecord unpackNoteRecord(const QByteArray& raw, TextEncoding encoding = TextEncoding::Utf8);
+// Encodes a record into exactly RecordLength bytes (unused bytes are zero), its texts in
+// `encoding` (which must hold them: see charactersNotHeld).
+QByteArray packNoteRecord(const NoteRecord& rec, TextEncoding encoding = TextEncoding::Utf8);
+// Whether the texts of a raw record (title, body, category) are all valid UTF-8.
+bool noteTextsAreUtf8(const char* raw);
+// The characters of a record's texts that `encoding` can not hold (see charactersNotHeld).
+QString noteCharactersNotHeld(const NoteRecord& rec, TextEncoding encoding);
+// A raw record of a file of encoding `from` with its texts (title, body, category) stored in
+// encoding `to`, every other byte kept (for the `header`, its password and reminder). False,
+// with `raw` as it was, when a text does not fit its field in `to` or `to` can not hold it.
+bool reencodeNoteTexts(QByteArray& raw, TextEncoding from, TextEncoding to, bool header = false);
 
 // Field-level edits of a raw record, leaving every other byte as it was.
 void setRecordNumber(QByteArray& raw, qint16 number);
 qint16 recordNumberOf(const QByteArray& raw);
-void setTitleField(QByteArray& raw, const QByteArray& plain);
-void setBodyField(QByteArray& raw, const QByteArray& plain);
+// The texts are UTF-8 and stored in the file's `encoding`.
+void setTitleField(QByteArray& raw, const QByteArray& plain,
+                   TextEncoding encoding = TextEncoding::Utf8);
+void setBodyField(QByteArray& raw, const QByteArray& plain,
+                  TextEncoding encoding = TextEncoding::Utf8);
 // Writes `plain` into the Category field (trimmed, encoded, cut at 60 bytes on a character
 // boundary, blank-filled).
-void setCategoryField(QByteArray& raw, const QByteArray& plain);
+void setCategoryField(QByteArray& raw, const QByteArray& plain,
+                      TextEncoding encoding = TextEncoding::Utf8);
 
 }  // namespace kavrix

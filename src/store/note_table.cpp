@@ -38,27 +38,42 @@ class TextPacker {
     // Drops the blocks this load did not need.
     ~TextPacker() { blocks_.resize(std::min(blocks_.size(), used_)); }
 
-    // The field's text with fill trimmed from both ends; decoded when `shift` is not 0.
+    // The field's text with fill trimmed from both ends; decoded when `shift` is not 0 (and
+    // then given as UTF-8 from the load's encoding).
     QByteArray field(const char* data, int width, unsigned char shift, Lane lane = Small) {
         int b, e;
         fillBoundsOf(data, width, &b, &e);
-        const qsizetype n = e - b;
+        qsizetype n = e - b;
         if (n == 0) return QByteArray();
+        const char* from = data + b;
+        if (shift && encoding == TextEncoding::Windows1252) {
+            // Decoded aside first: the UTF-8 form may be longer.
+            scratch_.resize(n);
+            shiftBytes(from, scratch_.data(), n, shift);
+            from = scratch_.constData();
+            shift = 0;
+            if (!isAscii(from, n)) return widened(from, n, lane);
+        }
         Cursor& c = lanes_[lane];
         if (c.free < n + 1) nextBlock(c);
         char* out = c.base + (BlockBytes - c.free);
-        if (shift)
-            shiftBytes(data + b, out, n, shift);
-        else
-            std::memcpy(out, data + b, size_t(n));
-        out[n] = '\0';
-        c.free -= n + 1;
-        // A counted reference into the lane's block, n bytes long.
-        QByteArray::DataPointer slice(blocks_[c.block].data_ptr());
-        slice.ptr = out;
-        slice.size = n;
-        return QByteArray(std::move(slice));
+        if (shift) {
+            shiftBytes(from, out, n, shift);
+            // A text that is not UTF-8 makes the file single-byte: the load is done again so.
+            if (!notUtf8 && !isAscii(out, n)) {
+                nonAscii = true;
+                notUtf8 = !isValidUtf8(out, n);
+            }
+        } else {
+            std::memcpy(out, from, size_t(n));
+        }
+        return slice(c, out, n);
     }
+    // The encoding the texts are read in; a UTF-8 load sets notUtf8 at the first text that is
+    // not UTF-8.
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool notUtf8 = false;
+    bool nonAscii = false;  // some text read so far is not plain ASCII
 
   private:
     struct Cursor {
@@ -66,6 +81,26 @@ class TextPacker {
         char* base = nullptr;
         qsizetype free = 0;
     };
+
+    // The lane's next n bytes at `out`, followed by a NUL, as a counted reference into its block.
+    QByteArray slice(Cursor& c, char* out, qsizetype n) {
+        out[n] = '\0';
+        c.free -= n + 1;
+        QByteArray::DataPointer slice(blocks_[c.block].data_ptr());
+        slice.ptr = out;
+        slice.size = n;
+        return QByteArray(std::move(slice));
+    }
+    // A Windows-1252 text of n bytes, in its UTF-8 form.
+    QByteArray widened(const char* text, qsizetype n, Lane lane) {
+        const qsizetype m = utf8SizeOfWindows1252(text, n);
+        Cursor& c = lanes_[lane];
+        if (c.free < m + 1) nextBlock(c);
+        char* out = c.base + (BlockBytes - c.free);
+        writeUtf8FromWindows1252(text, n, out);
+        return slice(c, out, m);
+    }
+    QByteArray scratch_;
 
     void nextBlock(Cursor& c) {
         if (used_ == blocks_.size()) blocks_.emplace_back(BlockBytes, Qt::Uninitialized);
@@ -92,8 +127,11 @@ struct OwnTexts {
             shiftBytes(data + b, out.data(), e - b, shift);
         else
             std::memcpy(out.data(), data + b, size_t(e - b));
+        if (shift && encoding == TextEncoding::Windows1252)
+            return utf8FromWindows1252(out.constData(), out.size());
         return out;
     }
+    TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // Fills row r from a raw record.
@@ -226,20 +264,17 @@ namespace {
 constexpr int WindowRecords = 32;
 }  // namespace
 
-bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
-    // The previous load's fields let go of its blocks, so that the blocks can be reused.
+namespace {
+// One pass of readNoteRows, reading the texts in `encoding`. A UTF-8 pass stops at the first
+// text that is not UTF-8 and says so in `notUtf8`.
+bool readRowsAs(RecordFile& f, int notes, TextEncoding encoding, NoteRows& table, bool* notUtf8,
+                QString* error) {
     table.rows.clear();
-    // Record numbers are 16-bit: a count past that is not a note file's.
-    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
-    RecordFile f(path, RecordLength);
-    if (!f.openReadOnly()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
     const qint64 size = f.fileSize();
     table.rows.resize(size_t(notes));
     for (int i = 1; i <= notes; ++i) table.row(i).Record = qint16(i + 1);
     TextPacker texts(table.textBlocks);
+    texts.encoding = encoding;
     // Row i is record i + 1. Records wholly beyond the end stay empty notes.
     QByteArray buf;
     for (int row = 1; row <= notes && qint64(row) * RecordLength < size; row += WindowRecords) {
@@ -251,20 +286,47 @@ bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString*
         }
         for (int k = 0; k < count; ++k)
             fillRow(table.row(row + k), buf.constData() + qint64(k) * RecordLength, texts);
+        if (texts.notUtf8) {
+            *notUtf8 = true;
+            table.rows.clear();
+            return true;
+        }
     }
     return true;
 }
+}  // namespace
 
-bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error) {
+bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error) {
+    // The previous load's fields let go of its blocks, so that the blocks can be reused.
     table.rows.clear();
+    table.encoding = TextEncoding::Utf8;
+    // Record numbers are 16-bit: a count past that is not a note file's.
     const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
     RecordFile f(path, RecordLength);
     if (!f.openReadOnly()) {
         if (error) *error = f.errorString();
         return false;
     }
+    // Read as UTF-8 (what files made here hold); a text that is not makes it a single-byte
+    // file, read again as such from the start.
+    bool notUtf8 = false;
+    if (!readRowsAs(f, notes, TextEncoding::Utf8, table, &notUtf8, error)) return false;
+    if (!notUtf8) return true;
+    table.encoding = TextEncoding::Windows1252;
+    if (!readRowsAs(f, notes, TextEncoding::Windows1252, table, &notUtf8, error)) {
+        table.encoding = TextEncoding::Utf8;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool readTitlesAs(RecordFile& f, int notes, TextEncoding encoding, NoteRows& table, bool* nonAscii,
+                  bool* notUtf8, QString* error) {
+    table.rows.clear();
     table.rows.resize(size_t(notes));
     TextPacker texts(table.textBlocks);
+    texts.encoding = encoding;
     QByteArray buf;
     for (int row = 1; row <= notes; row += WindowRecords) {
         const int count = qMin(WindowRecords, notes - row + 1);
@@ -279,6 +341,60 @@ bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QStrin
             r.Record = qint16(row + k + 1);
             r.Title = texts.field(buf.constData() + qint64(k) * TitleWidth, TitleWidth, Decode);
         }
+        if (texts.notUtf8) break;
+    }
+    *nonAscii = texts.nonAscii;
+    *notUtf8 = texts.notUtf8;
+    return true;
+}
+}  // namespace
+
+bool readNoteTitles(const QString& path, int lastRecord, NoteRows& table, QString* error) {
+    table.rows.clear();
+    table.encoding = TextEncoding::Utf8;
+    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    bool nonAscii = false, notUtf8 = false;
+    if (!readTitlesAs(f, notes, TextEncoding::Utf8, table, &nonAscii, &notUtf8, error))
+        return false;
+    // ASCII titles read alike in either encoding; titles that are UTF-8 but not ASCII are
+    // single-byte ones only when another text of the file says so.
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (notUtf8)
+        encoding = TextEncoding::Windows1252;
+    else if (nonAscii && !readNoteFileEncoding(path, lastRecord, encoding, error))
+        return false;
+    if (encoding == TextEncoding::Utf8) return true;
+    table.encoding = encoding;
+    return readTitlesAs(f, notes, encoding, table, &nonAscii, &notUtf8, error);
+}
+
+bool readNoteFileEncoding(const QString& path, int lastRecord, TextEncoding& encoding,
+                          QString* error) {
+    encoding = TextEncoding::Utf8;
+    const int notes = qBound(1, lastRecord, MaxLastRecord) - 1;
+    RecordFile f(path, RecordLength);
+    if (!f.openReadOnly()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    const qint64 size = f.fileSize();
+    QByteArray buf;
+    for (int row = 1; row <= notes && qint64(row) * RecordLength < size; row += WindowRecords) {
+        const int count = qMin(WindowRecords, notes - row + 1);
+        if (!f.readWindow(row + 1, count, buf)) {
+            if (error) *error = f.errorString();
+            return false;
+        }
+        for (int k = 0; k < count; ++k)
+            if (!noteTextsAreUtf8(buf.constData() + qint64(k) * RecordLength)) {
+                encoding = TextEncoding::Windows1252;
+                return true;
+            }
     }
     return true;
 }
@@ -356,7 +472,8 @@ bool restoreRowOrder(NoteRows& table, const std::vector<qint16>& order) {
     return true;
 }
 
-bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error) {
+bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error,
+                 TextEncoding encoding) {
     RecordFile f(path, RecordLength);
     if (!f.openReadOnly()) {
         if (error) *error = f.errorString();
@@ -372,6 +489,7 @@ bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* erro
         return false;
     }
     OwnTexts texts;
+    texts.encoding = encoding;
     fillRow(row, buf.constData(), texts);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "text_encoding.h"
+
 namespace kavrix {
 
 // One row of NoteTable: record number, title, body, category, attachment flag, folder name.
@@ -27,6 +29,9 @@ struct NoteRows {
     // long as a field refers to it, and one that nothing else refers to any more is reused by
     // the next load.
     std::vector<QByteArray> textBlocks;
+    // The encoding of the file the rows were read from (their texts are UTF-8 all the same):
+    // what every write to that file keeps.
+    TextEncoding encoding = TextEncoding::Utf8;
     int count() const { return int(rows.size()); }
     NoteRow& row(int r) { return rows[size_t(r - 1)]; }
     const NoteRow& row(int r) const { return rows[size_t(r - 1)]; }
@@ -77,11 +82,20 @@ bool restoreRowOrder(NoteRows& table, const std::vector<qint16>& order);
 // empty notes. The notes are only read, but an interrupted change is undone first (see
 // RecordFile). A reload reuses the text blocks `table` held. Returns false, with a
 // reason in `error` and `table` empty, when the file can not be read.
+// The file's encoding is decided on the way (table.encoding): a text that is not UTF-8 makes
+// it a single-byte (Windows-1252) file, whose texts are then read as such.
 bool readNoteRows(const QString& path, int lastRecord, NoteRows& table, QString* error);
+
+// The encoding of the texts of notes 2..lastRecord of the note file, as readNoteRows decides
+// it, without keeping them.
+bool readNoteFileEncoding(const QString& path, int lastRecord, TextEncoding& encoding,
+                          QString* error);
 
 // Reads note record `record` into `row` as readNoteRows reads it (a record beyond the end of the
 // file reads as an empty note): for a table kept up to date after one record was written.
-bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error);
+// `encoding` is the file's, as the table was read.
+bool readNoteRow(const QString& path, qint16 record, NoteRow& row, QString* error,
+                 TextEncoding encoding = TextEncoding::Utf8);
 
 // The same rows with their record numbers and titles only (the other fields empty), for a
 // list that shows nothing else: each record's title is read by itself, so the rest of the

@@ -29,6 +29,8 @@
 using namespace kavrix;
 using namespace kavrix::test;
 
+Q_DECLARE_METATYPE(kavrix::PromptAnswer)
+
 namespace {
 qint64 fileSize(const QString& path) {
     return QFileInfo(path).size();
@@ -122,6 +124,74 @@ class TestEditing : public QObject {
         QCOMPARE(noteRecordAt(f.path, 2).Title, QByteArray("renamed"));
         QCOMPARE(after.mid(RecordLength + noteoff::Body, BodyWidth),
                  before.mid(RecordLength + noteoff::Body, BodyWidth));
+    }
+
+    // A file made on the format's home platform: its Windows-1252 text shows as it reads there,
+    // a save stores single bytes again, and a character it can not hold is never dropped:
+    // the save asks whether to convert the file to UTF-8 or to go back to editing.
+    void aSingleByteFileKeepsItsEncoding_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<PromptAnswer>>("answers");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QByteArray>("storedTitle");  // as the file's bytes; empty: unchanged
+        QTest::newRow("held: no question")
+            << QString::fromUtf8("Cr\xc3\xa8me \xe2\x82\xac") << QList<PromptAnswer>{} << false
+            << QByteArray("Cr\xe8me \x80");
+        QTest::newRow("not held, back to editing")
+            << QString::fromUtf8(
+                   "\xc5\x81\xc3\xb3"
+                   "d\xc5\xba")
+            << QList<PromptAnswer>{PromptAnswer::No} << true << QByteArray();
+        QTest::newRow("not held, converted") << QString::fromUtf8(
+                                                    "\xc5\x81\xc3\xb3"
+                                                    "d\xc5\xba")
+                                             << QList<PromptAnswer>{PromptAnswer::Yes} << true
+                                             << QByteArray(
+                                                    "\xc5\x81\xc3\xb3"
+                                                    "d\xc5\xba");
+    }
+    void aSingleByteFileKeepsItsEncoding() {
+        QFETCH(QString, typed);
+        QFETCH(QList<PromptAnswer>, answers);
+        QFETCH(bool, asked);
+        QFETCH(QByteArray, storedTitle);
+        Fixture f({{"caf\xe9 r\xe9sum\xe9 na\xefve \x80"
+                    "5",
+                    "\x93quoted\x94"},
+                   {"z", "zz"}});
+        // Shown as it reads on the platform it came from, and found by a search.
+        QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text().trimmed(),
+                 QString::fromUtf8("caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9 na\xc3\xafve \xe2\x82\xac"
+                                   "5"));
+        QCOMPARE(f.w.document().SearchNotes(QString::fromUtf8("CAF\xc3\x89")), 1);
+        f.w.document().showFullList();
+        const QByteArray before = fileBytes(f.path);
+        f.prompt.answers = answers;
+        f.prompt.messages.clear();
+        f.typeTitle(typed);
+        f.w.SaveNote();
+        QCOMPARE(!f.prompt.messages.isEmpty(), asked);
+        if (asked) {
+            QVERIFY2(f.prompt.lastText().contains(QString::fromUtf8("\xc5\x81\xc5\xba")),
+                     qPrintable(f.prompt.lastText()));
+            QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::YesNo);
+        }
+        if (storedTitle.isEmpty()) {
+            // Back to editing: nothing written, the typed title still there and not saved.
+            QCOMPARE(fileBytes(f.path), before);
+            QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), typed);
+            QVERIFY(f.w.document().hasUnsavedEdits());
+            return;
+        }
+        const QList<NoteRecord> notes{noteRecordAt(f.path, 2), noteRecordAt(f.path, 3)};
+        QVERIFY(notes[0].Title == storedTitle || notes[1].Title == storedTitle);
+        // The untouched note's body: single bytes kept, or the whole file converted at once.
+        const QByteArray body = notes[0].Title == storedTitle ? notes[0].Body : notes[1].Body;
+        QCOMPARE(body, asked ? QByteArray("\xe2\x80\x9cquoted\xe2\x80\x9d")
+                             : QByteArray("\x93quoted\x94"));
+        QCOMPARE(f.w.document().textEncoding(),
+                 asked ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        QVERIFY(!f.w.document().hasUnsavedEdits());
     }
 
     void savingTheBodyOnlyDoesNotReload() {

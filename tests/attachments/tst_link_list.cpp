@@ -47,6 +47,53 @@ class TestLinkList : public QObject {
     QString path_;
 
   private slots:
+
+    // A link list made on the format's home platform holds single-byte texts: read as such,
+    // a link added to it stored as single bytes, or refused when it can not hold the text.
+    void singleByteList_data() {
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("stored");  // the new link's text as stored bytes
+        QTest::newRow("accents") << QByteArray("https://example.org/caf\xc3\xa9") << 3
+                                 << QByteArray("https://example.org/caf\xe9");
+        QTest::newRow("not held") << QByteArray("https://example.org/\xe6\x97\xa5") << 0
+                                  << QByteArray();
+    }
+    void singleByteList() {
+        QFETCH(QByteArray, added);
+        QFETCH(int, count);
+        QFETCH(QByteArray, stored);
+        const QString path = dir_.filePath("single-Links.log");
+        const QByteArray before =
+            record(2, WebLinkKind, "https://example.org/r\xe9sum\xe9") + record(0, EmailLinkKind,
+                                                                                "Ren\xe9"
+                                                                                "e@example.org");
+        writeBytes(path, before);
+        const Entries read = readLinkList(path);
+        QCOMPARE(read.size(), size_t(2));
+        QCOMPARE(read[0].Text, QByteArray("https://example.org/r\xc3\xa9sum\xc3\xa9"));
+        QCOMPARE(read[1].Text, QByteArray("Ren\xc3\xa9"
+                                          "e@example.org"));
+        QCOMPARE(linksFromBytes(before)[1].Text, read[1].Text);
+        LinkRecord one;
+        QVERIFY(readLinkRecord(path, 2, one));
+        QCOMPARE(one.LinkText, read[1].Text);
+        QString error;
+        QCOMPARE(appendLink(path, WebLinkKind, added, &error), count);
+        if (count == 0) {
+            QVERIFY2(error.contains(QString::fromUtf8("\xe6\x97\xa5")), qPrintable(error));
+            QCOMPARE(QFile(path).size(), before.size());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+            return;
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(recordAt(f.readAll(), 3).mid(4, LinkTextWidth),
+                 record(0, WebLinkKind, stored).mid(4, LinkTextWidth));
+        QCOMPARE(readLinkList(path)[2].Text, added);
+    }
     void init() {
         path_ = dir_.filePath(QStringLiteral("Links.log"));
         QFile::remove(path_);
@@ -211,8 +258,9 @@ class TestLinkList : public QObject {
             << 4 << QByteArrayList{"mail"};
         QTest::newRow("partial last record") << record(2, 1, "one") + record(0, 1, "two").left(30)
                                              << 2 << QByteArrayList{"one", "two"};
+        // A text that is not UTF-8 makes a single-byte list: 0xF8 is "ø".
         QTest::newRow("stray bytes") << QByteArray("\x02\x00\x01\x00\xff\x08", 6) << 2
-                                     << QByteArrayList{QByteArray("\xf8\x01", 2)};
+                                     << QByteArrayList{QByteArray("\xc3\xb8\x01", 3)};
     }
     void damagedLists() {
         QFETCH(QByteArray, bytes);

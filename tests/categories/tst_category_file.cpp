@@ -187,6 +187,61 @@ class TestCategoryFile : public QObject {
         QCOMPARE(isAllRecords(QString::fromUtf8(chosen)), given.isEmpty() && !chosen.isEmpty());
     }
 
+    // A list made on the format's home platform holds single-byte names: read as such, and
+    // a name added or renamed is stored as single bytes (30 characters of them), or refused
+    // when the list can not hold it, the list left as it was.
+    void singleByteList_data() {
+        QTest::addColumn<QByteArray>("added");  // UTF-8
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QByteArray>("stored");  // the name's bytes in the list
+        QTest::newRow("accents") << QByteArray("Cr\xc3\xa8me \xe2\x82\xac") << true
+                                 << QByteArray("Cr\xe8me \x80");
+        QTest::newRow("thirty accented letters")
+            << QByteArray(QString(35, QChar(0xE9)).toUtf8()) << true << QByteArray(30, '\xe9');
+        QTest::newRow("not held") << QByteArray(
+                                         "\xc5\x81\xc3\xb3"
+                                         "d\xc5\xba")
+                                  << false << QByteArray();
+    }
+    void singleByteList() {
+        QFETCH(QByteArray, added);
+        QFETCH(bool, taken);
+        QFETCH(QByteArray, stored);
+        const QByteArray before = rec("All Records", 3) + rec("Th\xe9") + rec("Work");
+        QVERIFY(writeFileBytes(path_, before));
+        QCOMPARE(readCategoryList(path_).Encoding, TextEncoding::Windows1252);
+        QCOMPARE(names(path_), (QList<QByteArray>{"All Records", "Th\xc3\xa9", "Work"}));
+        qint16 count = 3;
+        QString error;
+        QCOMPARE(appendCategory(path_, added, count, &error), taken);
+        qint16 renamed = 0;
+        QCOMPARE(moveCategoryToEnd(path_, 2, "Th\xc3\xa9", added, &renamed, &error), taken);
+        if (!taken) {
+            QVERIFY2(error.contains(QString::fromUtf8("\xc5\x81\xc5\xba")), qPrintable(error));
+            QCOMPARE(fileBytes(path_), before);
+            return;
+        }
+        // Added as record 4; renamed: Work moves up, the new name last.
+        const QByteArray after = fileBytes(path_);
+        QCOMPARE(recordOf(after, 4, 35).left(30), rec(stored).left(30));
+        QCOMPARE(recordOf(after, 2, 35).left(30), rec("Work").left(30));
+        QCOMPARE(recordOf(after, 4, 35).left(30), rec(stored).left(30));
+        QCOMPARE(readCategoryList(path_).Encoding, TextEncoding::Windows1252);
+    }
+
+    // A UTF-8 list keeps UTF-8: the same name stored as its UTF-8 bytes.
+    void utf8ListStaysUtf8() {
+        qint16 count = 0;
+        QVERIFY(appendCategory(path_, "All Records", count));
+        QVERIFY(appendCategory(path_, "Caf\xc3\xa9", count));
+        QVERIFY(appendCategory(path_,
+                               "\xc5\x81\xc3\xb3"
+                               "d\xc5\xba",
+                               count));
+        QCOMPARE(readCategoryList(path_).Encoding, TextEncoding::Utf8);
+        QCOMPARE(recordOf(fileBytes(path_), 2, 35), rec("Caf\xc3\xa9"));
+    }
+
     // ---- Removing and moving ----
 
     void removeThirdOfFive() {

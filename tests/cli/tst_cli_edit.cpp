@@ -276,6 +276,103 @@ class TestCliEdit : public QObject {
         QVERIFY(!QFileInfo::exists(path("Other.kvx")));
     }
 
+    // A file made on the format's home platform holds single-byte Windows-1252 text: the
+    // commands read it as such and write into it only single bytes, never a second encoding;
+    // a character it can not hold is refused, the file left as it was.
+    void singleByteFile_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");  // a part of it
+        QTest::addColumn<QByteArray>("err");  // a part of it
+        QTest::addColumn<int>("record");      // whose stored fields are checked (0: none)
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("category");
+        const QString f = dir_.filePath("Old.kvx");
+        QTest::newRow("show") << QStringList{"show", f, "2"} << 0
+                              << QByteArray("Title: Caf\xc3\xa9 cr\xc3\xa8me\n") << QByteArray()
+                              << 2 << QByteArray("Caf\xe9 cr\xe8me") << QByteArray("Th\xe9");
+        QTest::newRow("show, body") << QStringList{"show", f, "2"} << 0
+                                    << QByteArray(
+                                           "\xe2\x80\x9cQuoted\xe2\x80\x9d \xe2\x82\xac"
+                                           "5\n")
+                                    << QByteArray() << 0 << QByteArray() << QByteArray();
+        QTest::newRow("list") << QStringList{"list", f} << 0
+                              << QByteArray("2\tCaf\xc3\xa9 cr\xc3\xa8me\n") << QByteArray() << 0
+                              << QByteArray() << QByteArray();
+        QTest::newRow("search") << QStringList{"search", f, "CAF\xc3\x89"} << 0
+                                << QByteArray("2\tCaf\xc3\xa9 cr\xc3\xa8me\n") << QByteArray() << 0
+                                << QByteArray() << QByteArray();
+        QTest::newRow("search the body")
+            << QStringList{"search", f,
+                           "\xe2\x82\xac"
+                           "5"}
+            << 0 << QByteArray("2\t") << QByteArray() << 0 << QByteArray() << QByteArray();
+        QTest::newRow("set a title")
+            << QStringList{"set", f, "3", "--title", "\xc3\x89t\xc3\xa9"} << 0 << QByteArray("3\n")
+            << QByteArray() << 3 << QByteArray("\xc9t\xe9") << QByteArray();
+        QTest::newRow("set a category")
+            << QStringList{"set", f, "3", "--category", "Th\xc3\xa9"} << 0 << QByteArray("3\n")
+            << QByteArray() << 3 << QByteArray("Plain") << QByteArray("Th\xe9");
+        QTest::newRow("add") << QStringList{"add", f, "--title", "Cr\xc3\xa8me \xe2\x82\xac"} << 0
+                             << QByteArray("4\n") << QByteArray() << 4
+                             << QByteArray("Cr\xe8me \x80") << QByteArray();
+        // Sixty characters fill a single-byte title: its width is 60 bytes of its encoding.
+        QTest::newRow("add, sixty accented letters")
+            << QStringList{"add", f, "--title", QString(60, QChar(0xE9))} << 0 << QByteArray("4\n")
+            << QByteArray() << 4 << QByteArray(60, '\xe9') << QByteArray();
+        QTest::newRow("add, sixty-one accented letters")
+            << QStringList{"add", f, "--title", QString(61, QChar(0xE9))} << 13 << QByteArray()
+            << QByteArray("(60 characters of Windows-1252)") << 0 << QByteArray() << QByteArray();
+        QTest::newRow("set, a character it can not hold")
+            << QStringList{"set", f, "2", "--title",
+                           "\xc5\x81\xc3\xb3"
+                           "d\xc5\xba"}
+            << 13 << QByteArray()
+            << QByteArray("which can not hold \xc5\x81\xc5\xba, so nothing was stored") << 0
+            << QByteArray() << QByteArray();
+        QTest::newRow("add, a character it can not hold")
+            << QStringList{"add", f, "--title", "\xe6\x97\xa5"} << 13 << QByteArray()
+            << QByteArray("which can not hold \xe6\x97\xa5") << 0 << QByteArray() << QByteArray();
+    }
+    void singleByteFile() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QFETCH(int, record);
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, category);
+        const QString f = writeNoteFile(path("Old.kvx"), {{"Caf\xe9 cr\xe8me",
+                                                           "\x93Quoted\x94 \x80"
+                                                           "5",
+                                                           "Th\xe9"},
+                                                          {"Plain", "ASCII only"}});
+        QDir().mkpath(path("Old Library"));
+        qint16 n = 0;
+        // A list made there too: its names are single bytes.
+        for (const char* c : {AllRecordsName, "Th\xe9"})
+            QVERIFY(appendCategory(path("Old Library/category.log"), QByteArray(c), n));
+        const QByteArray before = fileBytes(f);
+        const CliRun r = runCli(args);
+        QVERIFY2(r.status == status, r.err.constData());
+        QVERIFY2(r.out.contains(out), r.out.constData());
+        QVERIFY2(r.err.contains(err), r.err.constData());
+        if (status != 0 || args.first() == "show" || args.first() == "list" ||
+            args.first() == "search")
+            QCOMPARE(fileBytes(f), before);
+        if (record == 0) return;
+        // The stored bytes, the shift undone: single bytes only.
+        const QByteArray raw = fileBytes(f).mid(qsizetype(record - 1) * RecordLength, RecordLength);
+        const auto stored = [&raw](int offset, int width) {
+            QByteArray t = raw.mid(offset, width);
+            for (char& c : t) c = char(static_cast<unsigned char>(c) - 7);
+            while (t.endsWith(char(' ' - 7))) t.chop(1);
+            return t;
+        };
+        QCOMPARE(stored(noteoff::Title, TitleWidth), title);
+        QCOMPARE(stored(noteoff::Category, CategoryWidth), category);
+    }
+
     // One writer per file: while a window has the file open for changes, add, set and delete
     // are refused with their own exit status and a message that says so.
     void refusedWhileAWindowHasTheFile_data() {

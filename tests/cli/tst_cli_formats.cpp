@@ -23,7 +23,9 @@ const QByteArray QuoteTitle("Say \"hi\" \\ there");
 const QByteArray TabTitle("tab\there");
 const QByteArray ControlBody("line one\r\nline two\ttabbed\x1b[2J\x7f end");
 const QByteArray Umlauts("Grüße \xE2\x80\xA8 ok");  // with U+2028
-const QByteArray BadByte("bad \xFF byte");
+// A file's text is UTF-8 or, when any of it is not, single-byte Windows-1252 as a whole: the
+// fixture's notes are UTF-8 (single-byte files have tests of their own).
+const QByteArray BadByte("bad \xC3\xBF byte");
 }  // namespace
 
 class TestCliFormats : public QObject {
@@ -165,7 +167,7 @@ class TestCliFormats : public QObject {
                     QCOMPARE(o.value("category").toString(), QString::fromUtf8(Umlauts));
                     break;
                 case 5:
-                    QCOMPARE(o.value("title").toString(), QString::fromUtf8("bad \uFFFD byte"));
+                    QCOMPARE(o.value("title").toString(), QString::fromUtf8("bad \u00FF byte"));
                     break;
             }
         }

@@ -135,6 +135,64 @@ class TestFileMerge : public QObject {
     void init() {
         setAttachmentClock([] { return Pinned; });
     }
+
+    // Files of different encodings: the source's texts are read in its encoding, the notes
+    // added are stored in the target's; one the target can not hold merges nothing.
+    void mergeBetweenEncodings_data() {
+        QTest::addColumn<Notes>("target");
+        QTest::addColumn<Notes>("source");
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<QByteArray>("storedTitle");  // of the note added, as its bytes
+        QTest::addColumn<QByteArray>("storedBody");
+        QTest::newRow("Windows-1252 into UTF-8")
+            << Notes{{"Caf\xc3\xa9", "utf-8"}} << Notes{{"R\xe9sum\xe9", "\x93q\x94 \x80"}} << true
+            << QByteArray("R\xc3\xa9sum\xc3\xa9")
+            << QByteArray("\xe2\x80\x9cq\xe2\x80\x9d \xe2\x82\xac");
+        QTest::newRow("UTF-8 into Windows-1252") << Notes{{"Caf\xe9", "single"}}
+                                                 << Notes{{"R\xc3\xa9sum\xc3\xa9",
+                                                           "\xe2\x82\xac"
+                                                           "5"}}
+                                                 << true << QByteArray("R\xe9sum\xe9")
+                                                 << QByteArray(
+                                                        "\x80"
+                                                        "5");
+        // The source's note held already: the same texts in two encodings are one note.
+        QTest::newRow("the same note in both encodings")
+            << Notes{{"Caf\xe9", "single"}} << Notes{{"Caf\xc3\xa9", "single"}} << true
+            << QByteArray() << QByteArray();
+        QTest::newRow("a character the target can not hold")
+            << Notes{{"Caf\xe9", "single"}} << Notes{{"\xe6\x97\xa5", "sun"}} << false
+            << QByteArray() << QByteArray();
+    }
+    void mergeBetweenEncodings() {
+        QFETCH(Notes, target);
+        QFETCH(Notes, source);
+        QFETCH(bool, merged);
+        QFETCH(QByteArray, storedTitle);
+        QFETCH(QByteArray, storedBody);
+        QTemporaryDir dir;
+        const QString t = writeNoteFile(dir.filePath("Work.kvx"), target);
+        const QString s = writeNoteFile(dir.filePath("Other.kvx"), source);
+        const QByteArray before = fileBytes(t);
+        const FileMergeResult r = mergeNoteFiles(t, s);
+        QCOMPARE(r.ok(), merged);
+        if (!merged) {
+            QVERIFY2(r.error.contains(QString::fromUtf8("\xe6\x97\xa5")), qPrintable(r.error));
+            QCOMPARE(r.notHeld, QString::fromUtf8("\xe6\x97\xa5"));
+            QCOMPARE(fileBytes(t), before);
+            return;
+        }
+        if (storedTitle.isEmpty()) {
+            QCOMPARE(r.added, 0);
+            QCOMPARE(fileBytes(t), before);
+            return;
+        }
+        QCOMPARE(r.added, 1);
+        // As stored: read without any decision about the encoding, the shift undone.
+        const NoteRecord added = noteRecordAt(t, 3);
+        QCOMPARE(added.Title, storedTitle);
+        QCOMPARE(added.Body, storedBody);
+    }
     void cleanup() {
         setAttachmentClock({});
         testing::setRecordFileStepHook({});

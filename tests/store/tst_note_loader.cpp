@@ -213,8 +213,10 @@ class TestNoteLoader : public QObject {
         NoteRows t;
         QVERIFY(readNoteRows(path, lastRecord, t, nullptr));
         QCOMPARE(t.count(), lastRecord - 1);
+        // Random bytes are not UTF-8: the file is single-byte, and each record decodes so.
+        QCOMPARE(t.encoding, TextEncoding::Windows1252);
         for (int i = 1; i <= t.count(); ++i) {
-            const NoteRecord expected = unpackNoteRecord(recordOf(file, i + 1));
+            const NoteRecord expected = unpackNoteRecord(recordOf(file, i + 1), t.encoding);
             const NoteRow& r = t.row(i);
             QCOMPARE(r.Record, qint16(i + 1));
             QCOMPARE(r.Title, expected.Title);

@@ -317,6 +317,7 @@ void FileCommands::ImportPastedText() {
     if (!doc_->mayChange()) return;
     const QByteArray copied = QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8();
     const QString path = doc_->CurrentFilePath();
+    const TextEncoding encoding = doc_->textEncoding();
     // Stopped before the one commit, the file stays as it was.
     struct Outcome {
         DelimitedNotes notes;
@@ -328,7 +329,8 @@ void FileCommands::ImportPastedText() {
         Outcome o;
         o.notes = parseDelimitedText(copied);
         if (o.notes.noData()) return o;
-        o.written = c.cancelled() ? stoppedImport() : writeImportedNotes(path, o.notes, &c);
+        o.written =
+            c.cancelled() ? stoppedImport() : writeImportedNotes(path, o.notes, &c, encoding);
         return o;
     });
     const DelimitedNotes& notes = outcome.notes;

@@ -15,12 +15,30 @@ bool NoteEdits::save() {
     if (!doc_.NoteDirty()) return true;
     const bool titleEdited = editor_.titleEdited();
     const bool typing = editor_.isAncestorOf(QApplication::focusWidget());
-    if (!doc_.SaveNote(editor_.title(), editor_.body(), titleEdited, editor_.bodyEdited()))
-        return false;
+    if (!doc_.SaveNote(editor_.title(), editor_.body(), titleEdited, editor_.bodyEdited())) {
+        // The file keeps single-byte text that can not hold what was typed: converting it to
+        // UTF-8 saves the edits; otherwise the user goes back to editing, nothing dropped.
+        if (doc_.charactersNotHeld().isEmpty() || !askToConvert(doc_.charactersNotHeld()))
+            return false;
+        if (!doc_.SaveNote(editor_.title(), editor_.body(), titleEdited, editor_.bodyEdited()))
+            return false;
+    }
     // A new title re-sorts the list, which then shows its first note: the keyboard goes to the
     // list, so the next words never land in a note the user did not pick.
     if (titleEdited && typing) list_.focusShownList();
     return true;
+}
+
+bool NoteEdits::askToConvert(const QString& characters) {
+    const PromptAnswer answer = prompt().message(
+        owner_,
+        tr("This note file stores its text in the single-byte Windows-1252 encoding, which can "
+           "not hold these characters: %1\n\nConvert the file to UTF-8 and save? Programs that "
+           "read only Windows-1252 will then show its accented letters wrongly. Choose No to "
+           "go back to editing.")
+            .arg(characters),
+        QStringLiteral("Kavrix"), PromptButtons::YesNo, PromptIcon::Question);
+    return answer == PromptAnswer::Yes && doc_.convertToUtf8();
 }
 
 bool NoteEdits::resolve(const QString& before) {

@@ -43,6 +43,10 @@ class NoteEdits : public QObject {
     void statusText(const QString& text);
 
   private:
+    // The edits hold `characters` the open file's encoding can not hold: asks whether to
+    // convert the file to UTF-8, and does; false when the user goes back to editing or the
+    // conversion failed (said why).
+    bool askToConvert(const QString& characters);
     // The shown note's unsaved edits as the recovery copy keeps them; nullopt when none.
     std::optional<UnsavedEdits> unsavedEdits() const;
     // Shows the note the kept edits were made on (a new note when it is gone) with the edits.

@@ -137,7 +137,8 @@ bool NoteAttachments::CreateAttachmentFolder() {
     // document last saw it: the file may have changed outside.
     const QByteArray storedTitle = row->Title;
     FileIdentity noteGuard = doc_->seenIdentity();
-    if (!writeNoteAttachFolder(path, record, name, &error, &storedTitle, &noteGuard)) {
+    if (!writeNoteAttachFolder(path, record, name, &error, &storedTitle, &noteGuard,
+                               doc_->textEncoding())) {
         // A write reported as failed may still have landed: the record tells.
         QByteArray raw;
         const NoteRecord stored =

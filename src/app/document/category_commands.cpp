@@ -206,11 +206,12 @@ bool CategoryCommands::changeCategory(int index, const QString& oldName, const Q
         const QByteArray from = oldName.toUtf8();
         const QString notePath = doc_->CurrentFilePath();
         const qint16 last = doc_->LastRecord();
+        const TextEncoding encoding = doc_->textEncoding();
         runWork(newName ? tr("Renaming the category %1 in %2…").arg(oldName, notePath)
                         : tr("Deleting the category %1 in %2…").arg(oldName, notePath),
                 [&, index] {
                     change = kavrix::changeCategory(path, index, from, newName ? &to : nullptr,
-                                                    notePath, last, &guard, &noteGuard);
+                                                    notePath, last, &guard, &noteGuard, encoding);
                 });
         if (change.NotesChangedOutside) {
             // The notes changed outside: the document reads them again; nothing was written.
@@ -256,9 +257,11 @@ bool CategoryCommands::saveAssignments(QList<CategoryAssignment> queue) {
     FileIdentity noteGuard = doc_->seenIdentity();
     const QString notePath = doc_->CurrentFilePath();
     const qint16 last = doc_->LastRecord();
+    const TextEncoding encoding = doc_->textEncoding();
     NoteFileResult r;
-    runWork(tr("Saving the categories of the notes in %1…").arg(notePath),
-            [&] { r = assignNoteCategories(notePath, last, queue, &written, &noteGuard); });
+    runWork(tr("Saving the categories of the notes in %1…").arg(notePath), [&] {
+        r = assignNoteCategories(notePath, last, queue, &written, &noteGuard, encoding);
+    });
     if (!r) {
         if (r.changedOutside) doc_->checkOutside();
         // Nothing was written; the queue stays so the user can try again.

@@ -180,7 +180,9 @@ NoteDocument::PasswordWrite NoteDocument::setPassword(const QByteArray& password
         if (stored.isEmpty()) return PasswordWrite::HashFailed;
     }
     FileIdentity guard = seen_;
-    if (auto r = writeHeaderPassword(names_.CurrentFilePath, stored, reminder, &guard); !r) {
+    if (auto r =
+            writeHeaderPassword(names_.CurrentFilePath, stored, reminder, &guard, textEncoding());
+        !r) {
         if (r.changedOutside) {
             refuseChangedOutside();
             return PasswordWrite::Refused;
@@ -408,7 +410,8 @@ bool NoteDocument::AddNote() {
                 return std::nullopt;
             }
             record = qint16(LastRecord_ + 1);
-            return writeBlankNote(names_.CurrentFilePath, record, newNoteCategory(), &seen_);
+            return writeBlankNote(names_.CurrentFilePath, record, newNoteCategory(), &seen_,
+                                  textEncoding());
         },
         {}, &reloaded);
     if (!written) return false;
@@ -435,6 +438,13 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
     // whatever the editor could not show of them.
     const QByteArray title = trimBlanks(titleText.toUtf8());
     const QByteArray body = trimBlanks(storedFromEditor(bodyText));
+    // A character the file's encoding can not hold is never dropped: nothing is written, and
+    // the command that saves asks what to do.
+    notHeld_.clear();
+    if (titleEdited)
+        addCharactersNotHeld(notHeld_, kavrix::charactersNotHeld(title, textEncoding()));
+    if (bodyEdited) addCharactersNotHeld(notHeld_, kavrix::charactersNotHeld(body, textEncoding()));
+    if (!notHeld_.isEmpty()) return false;
     // The edits stay in the editor (and NoteDirty stays set) whenever nothing was written, so
     // nothing typed is lost. The edit goes to the note's record as the file holds it now: when
     // the note is no longer there as it was shown, the edit is kept as a note of its own.
@@ -449,7 +459,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
             }
             return saveNoteRecord(names_.CurrentFilePath, LastRecord_, CurrentRecord_,
                                   titleEdited ? &title : nullptr, bodyEdited ? &body : nullptr,
-                                  &seen_);
+                                  &seen_, textEncoding());
         },
         {}, &reloaded);
     if (apart) return saveDetached(title, body, titleEdited, bodyEdited);
@@ -462,7 +472,7 @@ bool NoteDocument::SaveNote(const QString& titleText, const QString& bodyText, b
         if (titleEdited)
             LoadNotes();
         else if (bodyEdited && NoteTable_.hasRow(CurrentRow_))
-            NoteTable_.row(CurrentRow_).Body = cutUtf8(body, BodyWidth);
+            NoteTable_.row(CurrentRow_).Body = cutToField(body, BodyWidth, textEncoding());
     }
     if (titleEdited && filtered) ApplyCategoryFilter(FilterCategory_);
     // A note added since the count was shown is counted now that it is saved, whatever was

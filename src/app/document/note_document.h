@@ -152,6 +152,14 @@ class NoteDocument : public QObject {
                   bool bodyEdited = true);
     // Drops the shown note's unsaved edits.
     void discardEdits();
+    // The encoding the open file keeps its texts in (decided when its notes were read).
+    TextEncoding textEncoding() const { return NoteTable_.encoding; }
+    // The characters of the edits the last SaveNote could not store because the file's
+    // encoding can not hold them (nothing was written, nothing said); empty otherwise.
+    const QString& charactersNotHeld() const { return notHeld_; }
+    // Rewrites the open single-byte file's texts in UTF-8, as one atomic rewrite (the notes kept
+    // for Undo Delete follow). False, with the user told why, when it was not converted.
+    bool convertToUtf8();
     // Whether the editor holds edits a save would write: those of the shown note, or those kept
     // after the note they were made on was changed or deleted outside.
     bool hasUnsavedEdits() const {
@@ -348,6 +356,7 @@ class NoteDocument : public QObject {
     bool filteredListShown_ = false;
     QByteArray storedPassword_;
     QByteArray passwordReminder_;
+    QString notHeld_;
     // A refusal of a change because the file was changed outside: it is read again first.
     void refuseChangedOutside();
     // The records of the notes deleted in this window, the last deleted last, kept while

@@ -46,7 +46,7 @@ void NoteDocument::forgetDeletedNote() {
 QString NoteDocument::undoDeleteTitle() const {
     return deletedRecords_.isEmpty()
                ? QString()
-               : QString::fromUtf8(unpackNoteRecord(deletedRecords_.last()).Title);
+               : QString::fromUtf8(unpackNoteRecord(deletedRecords_.last(), textEncoding()).Title);
 }
 
 bool NoteDocument::DeleteNote() {
@@ -104,6 +104,30 @@ bool NoteDocument::DeleteNote() {
         LoadNotes();
     if (filtered) ApplyCategoryFilter(FilterCategory_);
     emit statusText(tr("Note deleted. Edit > Undo Delete brings it back."));
+    return true;
+}
+
+bool NoteDocument::convertToUtf8() {
+    if (textEncoding() == TextEncoding::Utf8) return true;
+    if (!writable()) return false;
+    const TextEncoding from = textEncoding();
+    const bool written = writeUpToDate(tr("The note file %1 could not be converted to UTF-8."),
+                                       [&]() -> std::optional<NoteFileResult> {
+                                           // Read again meanwhile as UTF-8 (changed outside):
+                                           // nothing is left to convert.
+                                           if (textEncoding() == TextEncoding::Utf8)
+                                               return NoteFileResult();
+                                           return convertNoteFileToUtf8(names_.CurrentFilePath,
+                                                                        LastRecord_, from, &seen_);
+                                       });
+    if (!written) return false;
+    // The texts in memory are UTF-8 already; the file now is too.
+    NoteTable_.encoding = TextEncoding::Utf8;
+    // Notes kept for Undo Delete are records of the file as it was: they follow it (one that
+    // would not fit is kept as it was, its texts read as before).
+    for (QByteArray& raw : deletedRecords_) reencodeNoteTexts(raw, from, TextEncoding::Utf8);
+    emit statusText(
+        tr("The note file %1 now stores its text as UTF-8.").arg(names_.CurrentFileName));
     return true;
 }
 

@@ -18,7 +18,7 @@ constexpr int MaxNotesTakenIn = 64;
 }  // namespace
 
 bool NoteDocument::readWrittenRow(qint16 record, NoteRow& row) const {
-    return readNoteRow(names_.CurrentFilePath, record, row, nullptr);
+    return readNoteRow(names_.CurrentFilePath, record, row, nullptr, NoteTable_.encoding);
 }
 
 void NoteDocument::listTable(bool showFirst) {

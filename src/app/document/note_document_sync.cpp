@@ -293,11 +293,17 @@ bool NoteDocument::saveDetached(const QByteArray& title, const QByteArray& body,
     const bool conflict = detached_ == Detached::Conflict;
     NoteRecord note;
     const QByteArray base = titleEdited ? title : detachedFrom_.Title;
-    note.Title =
-        conflict ? conflictTitle(base, QDateTime::currentDateTime()) : cutUtf8(base, TitleWidth);
+    note.Title = conflict ? conflictTitle(base, QDateTime::currentDateTime())
+                          : cutToField(base, TitleWidth, textEncoding());
     note.Body = bodyEdited ? body : detachedFrom_.Body;
     note.Category = detachedFrom_.Category;
-    const QByteArray raw = packNoteRecord(note);
+    // Only texts the file's encoding holds come here (SaveNote asked first); the category and a
+    // conflict mark in the user's language are checked by the store.
+    if (const QString missing = noteCharactersNotHeld(note, textEncoding()); !missing.isEmpty()) {
+        notHeld_ = missing;
+        return false;
+    }
+    const QByteArray raw = packNoteRecord(note, textEncoding());
     // Appended after the notes the file holds now, never over one of them.
     const bool written = writeUpToDate(
         tr("The note could not be saved to %1."), [&]() -> std::optional<NoteFileResult> {
