@@ -374,13 +374,14 @@ class TestFileCommands : public QObject {
         const QByteArray arrived = fileBytes(path);
         MDIForm1& w = fx.w;
         w.load(path);
-        QCOMPARE(prompt.messages.size(), 1);
-        QVERIFY2(prompt.lastText().startsWith(
+        // Told in the window's notice bar, never in a box that would take the keyboard.
+        QCOMPARE(prompt.messages.size(), 0);
+        QCOMPARE(notices(w).size(), 1);
+        QVERIFY2(notices(w).first().startsWith(
                      "An unfinished change of " + path +
                      " was found that does not belong to the file as it is now; it was set "
                      "aside as "),
-                 qPrintable(prompt.lastText()));
-        QCOMPARE(prompt.lastTitle(), QString("Kavrix"));
+                 qPrintable(notices(w).first()));
         QCOMPARE(fileBytes(path), arrived);
         QVERIFY(!QFile::exists(journalPathFor(path)));
         QCOMPARE(listed(w), QStringList({"four", "one", "two"}));
