@@ -163,9 +163,9 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
     for (const QString& problem : r.folderProblems) err += message(problem);
     // Under the same lock: conflict copies a sync program left of FILE's category list and
     // link lists are merged by union, and go to the trash.
-    const QFileInfo target(path);
+    const QFileInfo file(path);
     const ListMergeResult lists = mergeListConflictCopies(
-        noteFolderFor(target.absolutePath() + QLatin1Char('/'), target.fileName()),
+        noteFolderFor(file.absolutePath() + QLatin1Char('/'), file.fileName()),
         ListScope::AllLists);
     if (lists.copiesMerged > 0)
         out += Texts::tr(

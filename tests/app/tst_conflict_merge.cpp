@@ -15,6 +15,7 @@
 #include "app/commands/conflict_merge.h"
 #include "app/dialogs/password_gate.h"
 #include "app/document/note_document.h"
+#include "app/document/outside_changes.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/link_list.h"
 #include "categories/category_file.h"
@@ -230,16 +231,16 @@ class TestConflictMerge : public QObject {
         QVERIFY2(notices(f.w).first().startsWith("A file-sync program had left conflict copies"),
                  qPrintable(notices(f.w).first()));
         QCOMPARE(f.prompt.messages.size(), 0);
-        QCOMPARE(readCategoryNames(folder + "category.log", nullptr),
-                 list == "category.log" ? QStringList{"All Records", "Home", "Mine", "Travel"}
-                                        : QStringList{"All Records", "Home", "Mine"});
+        const bool categories = list == "category.log";
+        const QStringList names = categories ? QStringList{"All Records", "Home", "Mine", "Travel"}
+                                             : QStringList{"All Records", "Home", "Mine"};
+        QCOMPARE(readCategoryNames(folder + "category.log", nullptr), names);
         QStringList links;
         for (const LinkEntry& l : readLinkList(folder + "F/Links.log"))
             links << QString::fromUtf8(l.Text);
-        QCOMPARE(links, list == "category.log"
-                            ? QStringList{"https://both.example", "https://mine.example"}
-                            : QStringList{"https://both.example", "https://mine.example",
-                                          "theirs@example.org"});
+        QStringList expectedLinks{"https://both.example", "https://mine.example"};
+        if (!categories) expectedLinks << "theirs@example.org";
+        QCOMPARE(links, expectedLinks);
         // The window shows the lists as they are now.
         QCOMPARE(categoryNodes(f.w).contains("Travel"), list == "category.log");
         QStringList shownLinks;
@@ -268,11 +269,11 @@ class TestConflictMerge : public QObject {
         QVERIFY(categoryNodes(f.w).contains("Travel"));
         QVERIFY(!QFileInfo::exists(copy));
 
-        // The file open in a second window, read-only there: the copy stays for the first.
+        // A window that has the file read-only leaves the copy for the one that writes it.
         n = 0;
         for (const char* c : {"All Records", "Sea"}) appendCategory(copy, c, n);
         MDIForm1 second;
-        second.load(f.path);
+        second.document().OpenNoteFile(f.path, "Work.kvx", true, "open in another window");
         QCoreApplication::processEvents();
         QVERIFY(second.document().readOnly());
         emit second.outsideChanges().activated();

@@ -638,6 +638,30 @@ class TestFileCommands : public QObject {
         QCOMPARE(rows.row(1).Body, QByteArray("1"));
     }
 
+    // What a killed Save As, export or attachment left beside the file and in its note folder
+    // is cleared when a window opens the file for changes; names that are not ours stay.
+    void anOpenClearsScratchLeftovers() {
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        QVERIFY(QDir().mkpath(env.library()));
+        const QString f = writeNoteFile(env.library() + "Work.kvx", {{"one", "1"}});
+        const QString copy = env.library() + ".kavrix-copy-0123456789abcdef.kavrix-tmp";
+        const QString attach =
+            env.library() + "Work Library/.kavrix-attach-0123456789abcdef.kavrix-tmp";
+        QVERIFY(QDir().mkpath(copy + "/Copy Library/F"));
+        QVERIFY(QDir().mkpath(env.library() + "Work Library"));
+        QVERIFY(writeFileBytes(copy + "/Copy.kvx", "half a copy"));
+        QVERIFY(writeFileBytes(attach, "half a picture"));
+        QVERIFY(writeFileBytes(env.library() + "Mine.kvx.partial", "the user's"));
+        fx.w.load(f);
+        QCoreApplication::processEvents();
+        QVERIFY(!fx.w.document().readOnly());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(attach));
+        QCOMPARE(fileBytes(env.library() + "Mine.kvx.partial"), QByteArray("the user's"));
+        QCOMPARE(fx.prompt.messages.size(), 0);
+    }
+
     void saveAsToExistingFileRefuses() {
         WindowFixture fx;
         TestEnv& env = fx.env;

@@ -72,7 +72,10 @@ void MDIForm1::wireConflictCopies() {
             [this](const QString& text) { notices_->tell(ListCopyKey, text); });
     connect(&outsideChanges(), &OutsideChanges::changed, lists, &ListConflictMerge::lookNearby);
     connect(&outsideChanges(), &OutsideChanges::activated, lists, &ListConflictMerge::lookNearby);
-    connect(doc_, &NoteDocument::noteShown, lists, &ListConflictMerge::lookAtShownNote);
+    // Queued: a note shown while a file is opened is looked at once the window has settled on
+    // the file (and cleared the notices of the one before).
+    connect(doc_, &NoteDocument::noteShown, lists, &ListConflictMerge::lookAtShownNote,
+            Qt::QueuedConnection);
 }
 
 OutsideChanges& MDIForm1::outsideChanges() {
