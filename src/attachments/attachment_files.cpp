@@ -1,14 +1,19 @@
 #include "attachment_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
 
 #include "link_list.h"
+#include "store/durable_copy.h"
 #include "store/file_messages.h"
+#include "store/scratch_files.h"
 
 namespace kavrix {
 
@@ -93,24 +98,46 @@ CopyResult copyIntoFolder(const QString& source, const QString& folder, const QS
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo(target).isSymLink() && !QFile::remove(target))
         return fail(FileMessages::tr("%1: can not replace the link").arg(target));
-    // Written beside the target and renamed over it when complete (and synced).
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(target + QStringLiteral(": ") + out.errorString());
+    // Written under a scratch name in the note folder and renamed over the target when
+    // complete and synced: a kill leaves a hidden ".kavrix-tmp" file that sync programs are told
+    // to leave alone and the next open clears, never a stray copy among the note's files.
+    const QString noteFolder = QFileInfo(QDir::cleanPath(folder)).absolutePath();
+    QString scratch;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        scratch = scratchPath(noteFolder, AttachKind);
+        fd = ::open(QFile::encodeName(scratch).constData(),
+                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return fail(systemFailure(FileMessages::tr("Could not create %1"), target));
+    markInUse(fd);
+    QFile out;
+    const auto dropScratch = [&](const QString& why) {
+        out.close();
+        ::unlink(QFile::encodeName(scratch).constData());
+        ::close(fd);
+        return fail(why);
+    };
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return dropScratch(target + QStringLiteral(": ") + out.errorString());
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(buffer.data(), buffer.size());
-        if (n < 0) {
-            out.cancelWriting();
-            return fail(in.errorString());
-        }
+        if (n < 0) return dropScratch(in.errorString());
         if (n == 0) break;
-        if (out.write(buffer.constData(), n) != n) {
-            out.cancelWriting();
-            return fail(target + QStringLiteral(": ") + out.errorString());
-        }
+        if (out.write(buffer.constData(), n) != n)
+            return dropScratch(target + QStringLiteral(": ") + out.errorString());
     }
-    if (!out.commit()) return fail(target + QStringLiteral(": ") + out.errorString());
+    if (!out.flush() || ::fsync(fd) != 0)
+        return dropScratch(systemFailure(FileMessages::tr("Could not write %1"), target));
+    out.close();
+    // Still marked in use while it takes the target's name.
+    if (::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        return dropScratch(systemFailure(FileMessages::tr("Could not write %1"), target));
+    ::close(fd);
+    syncFolder(folder);
     return CopyResult::Copied;
 }
 

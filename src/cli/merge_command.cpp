@@ -6,6 +6,7 @@
 #include "cli_texts.h"
 #include "commands.h"
 #include "exchange/file_merge.h"
+#include "exchange/list_conflicts.h"
 #include "note_file_change.h"
 #include "note_file_check.h"
 #include "password_entry.h"
@@ -13,6 +14,7 @@
 #include "store/codec.h"
 #include "store/file_identity.h"
 #include "store/note_file_lock.h"
+#include "store/note_folder.h"
 #include "terminal_text.h"
 
 namespace kavrix::cli {
@@ -177,6 +179,21 @@ int mergeNotes(const Session& session, const QString& path, const QString& other
         out += line.toLocal8Bit() + '\n';
     }
     for (const QString& problem : r.folderProblems) err += message(problem);
+    // Under the same lock: conflict copies a sync program left of FILE's category list and
+    // link lists are merged by union, and go to the trash.
+    const QFileInfo file(path);
+    const ListMergeResult lists = mergeListConflictCopies(
+        noteFolderFor(file.absolutePath() + QLatin1Char('/'), file.fileName()),
+        ListScope::AllLists);
+    if (lists.copiesMerged > 0)
+        out += Texts::tr(
+                   "Conflict copies of the category list or link lists merged: "
+                   "categories added: %1; links added: %2.")
+                   .arg(lists.categoriesAdded)
+                   .arg(lists.linksAdded)
+                   .toLocal8Bit() +
+               '\n';
+    for (const QString& problem : lists.problems) err += message(problem);
     return ExitOk;
 }
 

@@ -12,10 +12,10 @@
 
 #include "attachments/attachment_files.h"
 #include "attachments/attachment_folder.h"
-#include "scratch_files.h"
 #include "store/durable_copy.h"
 #include "store/file_messages.h"
 #include "store/note_folder.h"
+#include "store/scratch_files.h"
 #include "store/work_control.h"
 
 namespace kavrix {

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "attachments/attachment_folder.h"
-#include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
+#include "store/scratch_files.h"
 // The numbered disk steps a crash test stops at: the merge's own steps are counted with the
 // record files' steps, so one test walks the whole operation.
 #include "store/file_messages.h"

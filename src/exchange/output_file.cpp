@@ -13,11 +13,11 @@
 #include <cstring>
 #include <optional>
 
-#include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/file_messages.h"
 #include "store/note_record.h"
+#include "store/scratch_files.h"
 
 namespace kavrix {
 

@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "categories/category_file.h"
-#include "scratch_files.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/file_messages.h"
 #include "store/note_folder.h"
 #include "store/record_file.h"
+#include "store/scratch_files.h"
 #include "store/work_control.h"
 
 namespace kavrix {

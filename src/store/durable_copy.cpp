@@ -23,10 +23,12 @@ struct Fd {
 
 int copiesBeforeFaults = 0;
 int copyFaults = 0;
+std::function<void(const QString&)> copyHook;
 
 }  // namespace
 
 bool copyFileSynced(const QString& from, const QString& to, QString* error, WorkControl* control) {
+    if (copyHook) copyHook(to);
     if (copyFaults > 0 && copiesBeforeFaults-- <= 0) {
         --copyFaults;
         errno = ENOSPC;
@@ -93,6 +95,9 @@ namespace testing {
 void failFileCopies(int after, int count) {
     copiesBeforeFaults = after;
     copyFaults = count;
+}
+void onFileCopy(std::function<void(const QString& to)> hook) {
+    copyHook = std::move(hook);
 }
 }  // namespace testing
 

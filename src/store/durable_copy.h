@@ -3,6 +3,7 @@
 // entries that name it synced, so a crash after a rename never leaves an empty or partial copy.
 
 #include <QString>
+#include <functional>
 
 namespace kavrix {
 
@@ -21,6 +22,9 @@ namespace testing {
 // Lets the next `after` calls of copyFileSynced succeed and makes the `count` after them fail
 // (the target is then not made), as a full or failing disk does. failFileCopies(0, 0) ends it.
 void failFileCopies(int after, int count);
+// Calls `hook` with the target of each file copy before it begins (none: an empty function);
+// a test kills the process there to see what a kill leaves.
+void onFileCopy(std::function<void(const QString& to)> hook);
 }  // namespace testing
 
 }  // namespace kavrix

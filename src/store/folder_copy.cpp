@@ -1,11 +1,15 @@
 #include "folder_copy.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include "durable_copy.h"
+#include "scratch_files.h"
 #include "work_control.h"
 
 namespace kavrix {
@@ -51,39 +55,54 @@ FolderCopyResult copyNoteFileWithFolder(const QString& fromFile, const QString& 
                                         const QString& toFile, const QString& toFolder,
                                         WorkControl* control) {
     using F = FolderCopyResult::Failure;
-    const QString partialFile = toFile + QStringLiteral(".partial");
     const QString folder = QDir::cleanPath(toFolder);
-    const QString stagingFolder = folder + QStringLiteral(".partial");
-    auto cleanup = [&] {
-        QFile::remove(partialFile);
-        QDir(stagingFolder).removeRecursively();
-    };
-    cleanup();
+    // Both copies are made in one scratch folder beside their targets, marked as in use while
+    // this runs: a kill leaves one hidden ".kavrix-tmp" entry that sync programs are told to
+    // leave alone and the next open clears.
+    const QString dir = QFileInfo(toFile).absolutePath();
+    QString scratch;
+    int lockFd = -1;
+    for (int attempt = 0; attempt < 8 && lockFd < 0; ++attempt) {
+        scratch = scratchPath(dir, NoteCopyKind);
+        if (!QDir().mkdir(scratch)) continue;
+        lockFd = ::open(QFile::encodeName(scratch).constData(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (lockFd < 0 || !markInUse(lockFd)) {
+            if (lockFd >= 0) ::close(lockFd);
+            lockFd = -1;
+            QDir().rmdir(scratch);
+            return failure(F::MakeFolder, dir);
+        }
+    }
+    if (lockFd < 0) return failure(F::MakeFolder, dir);
+    const QString partialFile = scratch + QLatin1Char('/') + QFileInfo(toFile).fileName();
+    const QString stagingFolder = scratch + QLatin1Char('/') + QFileInfo(folder).fileName();
+    struct Scratch {
+        QString path;
+        int fd;
+        ~Scratch() {
+            QDir(path).removeRecursively();
+            ::close(fd);
+        }
+    } cleanup{scratch, lockFd};
     QString reason;
     if (!copyFileSynced(fromFile, partialFile, &reason, control)) {
-        cleanup();
         if (stopRequested(control)) return failure(F::Cancelled, toFile);
-        return failure(F::CopyFile, partialFile, reason);
+        return failure(F::CopyFile, toFile, reason);
     }
     if (FolderCopyResult r = copyFolderTree(fromFolder, stagingFolder, control); !r) {
-        cleanup();
+        // Named by where the copy was to go, not by its scratch name.
+        r.path.replace(stagingFolder, folder);
         return r;
     }
     // The last moment a stop leaves nothing behind: the folder is placed next.
-    if (stopRequested(control)) {
-        cleanup();
-        return failure(F::Cancelled, toFile);
-    }
-    if (QFileInfo::exists(folder) || !QDir().rename(stagingFolder, folder)) {
-        cleanup();
-        return failure(F::PlaceFolder, toFolder);
-    }
-    if (QFileInfo::exists(toFile) || !QFile::rename(partialFile, toFile)) {
+    if (stopRequested(control)) return failure(F::Cancelled, toFile);
+    if (renameNoReplace(stagingFolder, folder) != 0) return failure(F::PlaceFolder, toFolder);
+    if (renameNoReplace(partialFile, toFile) != 0) {
         QDir(folder).removeRecursively();
-        cleanup();
         return failure(F::PlaceFile, toFile);
     }
-    syncFolder(QFileInfo(toFile).absolutePath());
+    syncFolder(dir);
     return {};
 }
 

@@ -7,13 +7,18 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/commands/conflict_merge.h"
 #include "app/dialogs/password_gate.h"
 #include "app/document/note_document.h"
+#include "app/document/outside_changes.h"
 #include "attachments/attachment_folder.h"
+#include "attachments/link_list.h"
+#include "categories/category_file.h"
 #include "categories/ui/category_pane.h"
 #include "exchange_fixture.h"
 #include "held_work.h"
@@ -103,8 +108,9 @@ class TestConflictMerge : public QObject {
         QVERIFY(QFile::remove(f.path));
         QVERIFY(QFile::rename(f.path + ".tmp", f.path));
         QTRY_VERIFY(mergeItem(f.w)->isEnabled());
-        QTRY_COMPARE(f.prompt.messages.size(), 1);
-        QCOMPARE(f.prompt.lastText(), notice(CopyName));
+        QTRY_COMPARE(notices(f.w).size(), 2);
+        QCOMPARE(notices(f.w).last(), notice(CopyName));
+        QCOMPARE(f.prompt.messages.size(), 0);
         QCOMPARE(listed(f.w), (QStringList{"a", "b", "d"}));
     }
 
@@ -113,28 +119,29 @@ class TestConflictMerge : public QObject {
         ExchangeFixture& f = s.f;
         reopen(f);
         QTRY_VERIFY(mergeItem(f.w)->isEnabled());
-        QCOMPARE(f.prompt.messages.size(), 1);
-        QCOMPARE(f.prompt.lastText(), notice(CopyName));
+        QCOMPARE(f.prompt.messages.size(), 0);
+        QCOMPARE(notices(f.w), QStringList{notice(CopyName)});
         QCOMPARE(f.w.panelText("Notes"), notice(CopyName));
         // Looking again (the folder changed) tells nothing new.
         f.w.findChild<ConflictMerge*>()->checkForCopies();
-        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(notices(f.w), QStringList{notice(CopyName)});
+        QCOMPARE(f.prompt.messages.size(), 0);
 
         const QByteArray copyBytes = fileBytes(s.copy);
         f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::Yes};
         mergeItem(f.w)->trigger();
         QCOMPARE(listed(f.w), (QStringList{"a", "b", "b", "c"}));
         QVERIFY(categoryNodes(f.w).contains("Travel"));
-        QCOMPARE(f.prompt.messages.size(), 3);
-        QCOMPARE(f.prompt.messages[1].text,
+        QCOMPARE(f.prompt.messages.size(), 2);
+        QCOMPARE(f.prompt.messages[0].text,
                  QString("The notes of the conflict copy %1 were merged into Work.kvx.\n\n"
                          "Notes added: 2\nNotes already present: 1\nCategories added: 1\n"
                          "Attachment folders copied: 0\n"
                          "Attachment folders found in this file's folder: 1")
                      .arg(CopyName));
-        QCOMPARE(f.prompt.messages[2].text,
+        QCOMPARE(f.prompt.messages[1].text,
                  QString("Move the conflict copy %1 to the trash?").arg(CopyName));
-        QCOMPARE(f.prompt.messages[2].buttons, PromptButtons::YesNo);
+        QCOMPARE(f.prompt.messages[1].buttons, PromptButtons::YesNo);
         QCOMPARE(f.w.panelText("Notes"),
                  QString("Conflict copy merged. Notes added: 2; already present: 1."));
         // The note from the other machine has its folder again.
@@ -145,6 +152,133 @@ class TestConflictMerge : public QObject {
         QVERIFY(!QFileInfo::exists(s.copy));
         QCOMPARE(fileBytes(f.env.dataHome() + "/Trash/files/" + CopyName), copyBytes);
         QVERIFY(!mergeItem(f.w)->isEnabled());
+        QCOMPARE(notices(f.w), QStringList());
+    }
+
+    // The copy is found while the user types in the body: the notice shows in the bar and the
+    // keys go on landing in the editor (a box would have taken them); the bar's button merges.
+    void typingGoesOnWhileACopyIsTold() {
+        Story s;
+        ExchangeFixture& f = s.f;
+        f.w.show();
+        QApplication::setActiveWindow(&f.w);
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        auto* body = child<QPlainTextEdit>(&f.w, "Text2");
+        body->setFocus();
+        body->moveCursor(QTextCursor::End);
+        QTest::keyClicks(QApplication::focusWidget(), " typed");
+        // The sync program replaces the file and leaves the copy beside it.
+        writeNoteFile(f.path + ".tmp", {{"a", "one", "Home"}, {"b", "two"}});
+        QVERIFY(QFile::remove(f.path));
+        QVERIFY(QFile::rename(f.path + ".tmp", f.path));
+        QTRY_VERIFY(notices(f.w).contains(notice(CopyName)));
+        QCOMPARE(f.prompt.messages.size(), 0);
+        QCOMPARE(QApplication::focusWidget(), body);
+        QTest::keyClicks(QApplication::focusWidget(), " on");
+        QCOMPARE(body->toPlainText(), QString("one typed on"));
+
+        // The button is a command the user gives: the merge may ask (saving the edits first).
+        QPushButton* button = noticeButton(f.w, notice(CopyName));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString("Merge Conflict Copy…"));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        f.prompt.answers = {PromptAnswer::Ok, PromptAnswer::No};
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The edits were saved before; the other machine's "a" is kept beside them.
+        QCOMPARE(listed(f.w), (QStringList{"a", "a", "b", "b", "c"}));
+        QCOMPARE(noteRecordAt(f.path, 2).Body, QByteArray("one typed on"));
+        QVERIFY(!notices(f.w).contains(notice(CopyName)));
+    }
+
+    // A copy of the category list or of a link list is merged as soon as the window sees it:
+    // what either side holds is kept, the copy goes to the trash, the window says so and asks
+    // nothing. One row per sync program's name for each list.
+    void listCopiesAreMergedAtOnce_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("copyName");
+        const QStringList lists = {"category.log", "F/Links.log"};
+        for (const QString& list : lists) {
+            const QString base = QFileInfo(list).baseName();
+            const QList<std::pair<const char*, QString>> names = {
+                {"syncthing", base + ".sync-conflict-20241010-101010-ABCDEFG.log"},
+                {"dropbox, nextcloud", base + " (Ann's conflicted copy 2024-10-10).log"},
+                {"owncloud", base + "_conflict-20241010-101010.log"},
+                {"seafile", base + " (SFConflict ann@example.org 2024-10-10).log"}};
+            for (const auto& [engine, name] : names)
+                QTest::addRow("%s, %s", qPrintable(list), engine) << list << name;
+        }
+    }
+    void listCopiesAreMergedAtOnce() {
+        QFETCH(QString, list);
+        QFETCH(QString, copyName);
+        ExchangeFixture f(Notes{{"a", "one", "Home", "F"}}, {"Home", "Mine"});
+        const QString folder = f.env.library() + "Work Library/";
+        QDir().mkpath(folder + "F");
+        QVERIFY(appendLink(folder + "F/Links.log", WebLinkKind, "https://both.example") > 0);
+        QVERIFY(appendLink(folder + "F/Links.log", WebLinkKind, "https://mine.example") > 0);
+        // The other machine's version: without what was added here, with one thing of its own.
+        const QString copy = folder + QFileInfo(list).path() + "/" + copyName;
+        if (list == "category.log") {
+            qint16 n = 0;
+            for (const char* c : {"All Records", "Home", "Travel"}) appendCategory(copy, c, n);
+        } else {
+            QVERIFY(appendLink(copy, WebLinkKind, "https://both.example") > 0);
+            QVERIFY(appendLink(copy, EmailLinkKind, "theirs@example.org") > 0);
+        }
+        const QByteArray copyBytes = fileBytes(copy);
+        reopen(f);
+        QTRY_COMPARE(notices(f.w).size(), 1);
+        QVERIFY2(notices(f.w).first().startsWith("A file-sync program had left conflict copies"),
+                 qPrintable(notices(f.w).first()));
+        QCOMPARE(f.prompt.messages.size(), 0);
+        const bool categories = list == "category.log";
+        const QStringList names = categories ? QStringList{"All Records", "Home", "Mine", "Travel"}
+                                             : QStringList{"All Records", "Home", "Mine"};
+        QCOMPARE(readCategoryNames(folder + "category.log", nullptr), names);
+        QStringList links;
+        for (const LinkEntry& l : readLinkList(folder + "F/Links.log"))
+            links << QString::fromUtf8(l.Text);
+        QStringList expectedLinks{"https://both.example", "https://mine.example"};
+        if (!categories) expectedLinks << "theirs@example.org";
+        QCOMPARE(links, expectedLinks);
+        // The window shows the lists as they are now.
+        QCOMPARE(categoryNodes(f.w).contains("Travel"), list == "category.log");
+        QStringList shownLinks;
+        auto* linksTree = child<QTreeWidget>(&f.w, "TreeView2");
+        for (QTreeWidgetItemIterator it(linksTree); *it; ++it) shownLinks << (*it)->text(0);
+        QCOMPARE(shownLinks.contains("theirs@example.org"), list != "category.log");
+        // The copy is in the trash, whole, and the next look finds nothing to tell.
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(fileBytes(f.env.dataHome() + "/Trash/files/" + copyName), copyBytes);
+        emit f.w.outsideChanges().activated();
+        QCOMPARE(notices(f.w).size(), 1);
+    }
+
+    // A copy made while the file is open is merged when the user comes back to the window;
+    // a window that has the file read-only leaves it alone.
+    void aListCopyMadeWhileOpenIsMergedOnReturn() {
+        ExchangeFixture f(Notes{{"a", "one", "Home"}}, {"Home"});
+        QCoreApplication::processEvents();
+        const QString copy =
+            f.env.library() + "Work Library/category.sync-conflict-20241010-101010-ABCDEFG.log";
+        qint16 n = 0;
+        for (const char* c : {"All Records", "Travel"}) appendCategory(copy, c, n);
+        QCOMPARE(notices(f.w), QStringList());
+        emit f.w.outsideChanges().activated();
+        QCOMPARE(notices(f.w).size(), 1);
+        QVERIFY(categoryNodes(f.w).contains("Travel"));
+        QVERIFY(!QFileInfo::exists(copy));
+
+        // A window that has the file read-only leaves the copy for the one that writes it.
+        n = 0;
+        for (const char* c : {"All Records", "Sea"}) appendCategory(copy, c, n);
+        MDIForm1 second;
+        second.document().OpenNoteFile(f.path, "Work.kvx", true, "open in another window");
+        QCoreApplication::processEvents();
+        QVERIFY(second.document().readOnly());
+        emit second.outsideChanges().activated();
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(notices(second), QStringList());
     }
 
     // The merge runs away from the window's thread with a dialog that may stop it; stopped,
@@ -204,7 +338,7 @@ class TestConflictMerge : public QObject {
             writeNoteFile(f.env.library() + "Work (conflicted copy).kvx", {{"d", "four"}});
         reopen(f);
         QTRY_VERIFY(mergeItem(f.w)->isEnabled());
-        QCOMPARE(f.prompt.lastText(), notice("Work (conflicted copy).kvx, " + CopyName));
+        QCOMPARE(notices(f.w), QStringList{notice("Work (conflicted copy).kvx, " + CopyName)});
 
         // A file that is no copy of this one is not merged.
         const QString other = writeNoteFile(f.env.library() + "Home.kvx", {{"e", "five"}});

@@ -377,13 +377,14 @@ class TestFileCommands : public QObject {
         const QByteArray arrived = fileBytes(path);
         MDIForm1& w = fx.w;
         w.load(path);
-        QCOMPARE(prompt.messages.size(), 1);
-        QVERIFY2(prompt.lastText().startsWith(
+        // Told in the window's notice bar, never in a box that would take the keyboard.
+        QCOMPARE(prompt.messages.size(), 0);
+        QCOMPARE(notices(w).size(), 1);
+        QVERIFY2(notices(w).first().startsWith(
                      "An unfinished change of " + path +
                      " was found that does not belong to the file as it is now; it was set "
                      "aside as "),
-                 qPrintable(prompt.lastText()));
-        QCOMPARE(prompt.lastTitle(), QString("Kavrix"));
+                 qPrintable(notices(w).first()));
         QCOMPARE(fileBytes(path), arrived);
         QVERIFY(!QFile::exists(journalPathFor(path)));
         QCOMPARE(listed(w), QStringList({"four", "one", "two"}));
@@ -784,6 +785,30 @@ class TestFileCommands : public QObject {
         QCOMPARE(rows.row(1).Body, QByteArray("changed"));
         readNoteRows(f, 2, rows, nullptr);
         QCOMPARE(rows.row(1).Body, QByteArray("1"));
+    }
+
+    // What a killed Save As, export or attachment left beside the file and in its note folder
+    // is cleared when a window opens the file for changes; names that are not ours stay.
+    void anOpenClearsScratchLeftovers() {
+        WindowFixture fx;
+        TestEnv& env = fx.env;
+        QVERIFY(QDir().mkpath(env.library()));
+        const QString f = writeNoteFile(env.library() + "Work.kvx", {{"one", "1"}});
+        const QString copy = env.library() + ".kavrix-copy-0123456789abcdef.kavrix-tmp";
+        const QString attach =
+            env.library() + "Work Library/.kavrix-attach-0123456789abcdef.kavrix-tmp";
+        QVERIFY(QDir().mkpath(copy + "/Copy Library/F"));
+        QVERIFY(QDir().mkpath(env.library() + "Work Library"));
+        QVERIFY(writeFileBytes(copy + "/Copy.kvx", "half a copy"));
+        QVERIFY(writeFileBytes(attach, "half a picture"));
+        QVERIFY(writeFileBytes(env.library() + "Mine.kvx.partial", "the user's"));
+        fx.w.load(f);
+        QCoreApplication::processEvents();
+        QVERIFY(!fx.w.document().readOnly());
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(attach));
+        QCOMPARE(fileBytes(env.library() + "Mine.kvx.partial"), QByteArray("the user's"));
+        QCOMPARE(fx.prompt.messages.size(), 0);
     }
 
     void saveAsToExistingFileRefuses() {

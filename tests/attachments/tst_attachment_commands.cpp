@@ -132,7 +132,7 @@ class TestAttachmentCommands : public QObject {
                                 << "it is not a regular file";
         // The note's folder holds a folder under the file's name (the user replaces it).
         QTest::newRow("a folder where the copy goes") << "b.txt"
-                                                      << "%1: Filename refers to a directory";
+                                                      << "Could not write %1: Is a directory";
     }
     void failedCopy() {
         QFETCH(QString, source);

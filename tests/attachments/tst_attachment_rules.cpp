@@ -271,6 +271,10 @@ class TestAttachmentRules : public QObject {
         touch(folder + QStringLiteral("/report.xls"), "old content");
         QCOMPARE(copyIntoFolder(source, folder, QStringLiteral("report.xls")), CopyResult::Copied);
         QCOMPARE(fileBytes(folder + QStringLiteral("/report.xls")), QByteArray("new content"));
+        // Its scratch file (in the note folder, under a name sync programs leave alone) is gone.
+        QCOMPARE(QDir(dir.path())
+                     .entryList({QStringLiteral("*.kavrix-tmp")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
         // A failed copy leaves the stored copy as it was.
         QString error;
         QCOMPARE(copyIntoFolder(dir.filePath(QStringLiteral("gone.xls")), folder,

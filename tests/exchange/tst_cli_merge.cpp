@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "attachments/attachment_folder.h"
+#include "attachments/link_list.h"
 #include "categories/category_file.h"
 #include "cli_run.h"
 #include "note_fixtures.h"
@@ -75,6 +76,41 @@ class TestCliMerge : public QObject {
         const CliRun again = runCli({"merge", file_, other_});
         QCOMPARE(again.status, 0);
         QCOMPARE(again.out, QByteArray("Added 0 notes (4 already present).\n"));
+    }
+
+    // Conflict copies of FILE's category list and link lists are merged too, under the same
+    // lock, and go to the trash; OTHER's are not touched.
+    void copiesOfTheListsAreMergedToo() {
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        writeCategories(path("Work Library"), {"Home", "Mine"});
+        const QString categoryCopy = path("Work Library/category.sync-conflict-1-A.log");
+        qint16 n = 0;
+        for (const char* c : {"All Records", "Home", "Sea"}) appendCategory(categoryCopy, c, n);
+        QDir().mkpath(path("Work Library/G"));
+        QVERIFY(appendLink(path("Work Library/G/Links.log"), WebLinkKind, "https://mine") > 0);
+        const QString linkCopy = path("Work Library/G/Links (conflicted copy).log");
+        QVERIFY(appendLink(linkCopy, WebLinkKind, "https://theirs") > 0);
+        const QString otherCopy = path("Other Library/category.sync-conflict-1-A.log");
+        QVERIFY(QFile::copy(categoryCopy, otherCopy));
+
+        const CliRun r = runCli({"merge", file_, other_});
+        qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.endsWith("Conflict copies of the category list or link lists merged: "
+                                "categories added: 1; links added: 1.\n"),
+                 r.out.constData());
+        QCOMPARE(readCategoryNames(path("Work Library/category.log"), nullptr),
+                 (QStringList{"All Records", "Home", "Mine", "Travel", "Sea"}));
+        QStringList links;
+        for (const LinkEntry& l : readLinkList(path("Work Library/G/Links.log")))
+            links << QString::fromUtf8(l.Text);
+        QCOMPARE(links, (QStringList{"https://mine", "https://theirs"}));
+        QVERIFY(!QFileInfo::exists(categoryCopy));
+        QVERIFY(!QFileInfo::exists(linkCopy));
+        QVERIFY(QFileInfo::exists(path("data/Trash/files/category.sync-conflict-1-A.log")));
+        QVERIFY(QFileInfo::exists(otherCopy));
     }
 
     // One writer per file: a window that has FILE open for changes keeps the merge out.

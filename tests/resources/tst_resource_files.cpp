@@ -163,12 +163,18 @@ class TestResourceFiles : public QObject {
         QTest::newRow("old lock") << "Notes.kvx-lock" << true;
         QTest::newRow("old list journal") << "category.log-journal" << true;
         QTest::newRow("old list new copy") << "Links.log-new" << true;
+        QTest::newRow("Save As under way") << ".kavrix-copy-0123456789abcdef.kavrix-tmp" << true;
+        QTest::newRow("attached file being copied")
+            << ".kavrix-attach-0123456789abcdef.kavrix-tmp" << true;
+        QTest::newRow("old Save As copy") << "Notes.kvx.partial" << true;
+        QTest::newRow("old Save As note folder") << "Notes Library.partial" << true;
         // What must travel: the notes, their lists, attachments, and the conflict copies that
         // a merge needs.
         QTest::newRow("note file") << "Notes.kvx" << false;
         QTest::newRow("category list") << "category.log" << false;
         QTest::newRow("link list") << "Links.log" << false;
         QTest::newRow("attachment") << "report-new.pdf" << false;
+        QTest::newRow("a download not yet whole") << "film.mkv.partial" << false;
         QTest::newRow("syncthing conflict copy")
             << "Notes.sync-conflict-20250314-101500-ABCDEFG.kvx" << false;
         QTest::newRow("nextcloud conflict copy")

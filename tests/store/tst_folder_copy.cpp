@@ -1,14 +1,20 @@
 // Folders copied with their content, and a note file copied with its note folder: what lands,
 // and that a copy that fails leaves nothing of itself behind.
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "store/durable_copy.h"
 #include "store/folder_copy.h"
+#include "store/scratch_files.h"
 #include "test_files.h"
 
 using namespace kavrix;
@@ -108,8 +114,7 @@ class TestFolderCopy : public QObject {
         QTest::addColumn<QString>("taken");     // a name taken in the target folder beforehand
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("failedPath");
-        QTest::newRow("the note file")
-            << 0 << QString() << int(Failure::CopyFile) << "To.kvx.partial";
+        QTest::newRow("the note file") << 0 << QString() << int(Failure::CopyFile) << "To.kvx";
         QTest::newRow("the first file of the folder")
             << 1 << QString() << int(Failure::CopyFile) << "";
         QTest::newRow("the last file of the folder")
@@ -136,12 +141,93 @@ class TestFolderCopy : public QObject {
         QVERIFY(!r);
         QCOMPARE(int(r.failure), failure);
         if (failedPath.isEmpty())
-            QVERIFY2(r.path.startsWith(to.filePath("To Library.partial/")), qPrintable(r.path));
+            QVERIFY2(r.path.startsWith(to.filePath("To Library/")), qPrintable(r.path));
         else
             QCOMPARE(r.path, to.filePath(failedPath));
         if (r.failure == Failure::CopyFile) QVERIFY(!r.reason.isEmpty());
         QCOMPARE(treeOf(to.path()), before);
         QCOMPARE(treeOf(src.dir.path()), sourceBefore);
+    }
+
+    // A kill at any file of the copy leaves nothing but one hidden scratch folder ending in
+    // ".kavrix-tmp" (which sync programs are told to leave alone); the next open clears it.
+    void aKilledCopyLeavesOnlyAScratchNameThatIsCleared() {
+        for (int k = 1;; ++k) {
+            Source src;
+            QTemporaryDir to;
+            writeFile(to.filePath("Other.kvx"), "another file");
+            const QStringList before = treeOf(to.path());
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                int copies = 0;
+                testing::onFileCopy([&](const QString&) {
+                    if (++copies == k) ::raise(SIGKILL);
+                });
+                const bool done = bool(copyNoteFileWithFolder(
+                    src.file, src.folder, to.filePath("To.kvx"), to.filePath("To Library")));
+                ::_exit(done ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            if (WIFEXITED(status)) {
+                // Past the last file: the copy is whole.
+                QCOMPARE(WEXITSTATUS(status), 0);
+                QVERIFY(k > 2);
+                QVERIFY(QFile::exists(to.filePath("To.kvx")));
+                break;
+            }
+            QStringList left = QDir(to.path()).entryList(QDir::AllEntries | QDir::Hidden |
+                                                         QDir::System | QDir::NoDotAndDotDot);
+            left.removeOne("Other.kvx");
+            QCOMPARE(left.size(), 1);
+            QVERIFY2(
+                left.first().startsWith(".kavrix-copy-") && left.first().endsWith(".kavrix-tmp"),
+                qPrintable(left.first()));
+            clearScratchLeftovers(to.path(), to.filePath("To Library"));
+            QCOMPARE(treeOf(to.path()), before);
+        }
+    }
+
+    // Only our own scratch names are cleared, only when no process uses them, and a link is
+    // never followed.
+    void onlyLeftoversOfOursAreCleared() {
+        QTemporaryDir dir, elsewhere;
+        const QString library = dir.path(), notes = dir.filePath("Work Library");
+        writeFile(elsewhere.filePath("keep.txt"), "not ours");
+        const QString hex = "0123456789abcdef";
+        // Leftovers: cleared.
+        writeFile(library + "/.kavrix-copy-" + hex + ".kavrix-tmp/Work.kvx", "half a copy");
+        writeFile(library + "/.kavrix-output-" + hex + ".kavrix-tmp", "half an export");
+        writeFile(notes + "/.kavrix-attach-" + hex + ".kavrix-tmp", "half a picture");
+        // Not ours, in use, behind a link, or finished by other means: kept.
+        writeFile(library + "/Notes.kvx.partial", "a name of the user's");
+        writeFile(library + "/x.kavrix-tmp", "a name of the user's");
+        writeFile(library + "/.kavrix-copy-nothex.kavrix-tmp", "a name of the user's");
+        writeFile(library + "/.kavrix-merge-" + hex + ".kavrix-tmp/x", "a merge to finish");
+        writeFile(notes + "/F/.kavrix-attach-" + hex + ".kavrix-tmp", "in an attachment folder");
+        const QString busy = library + "/.kavrix-copy-fedcba9876543210.kavrix-tmp";
+        writeFile(busy + "/Work.kvx", "under way");
+        QVERIFY(
+            QFile::link(elsewhere.path(), library + "/.kavrix-copy-aaaaaaaaaaaaaaaa.kavrix-tmp"));
+        const int fd = ::open(QFile::encodeName(busy).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        QVERIFY(markInUse(fd));
+        clearScratchLeftovers(library, notes + "/");
+        ::close(fd);
+        QCOMPARE(treeOf(library),
+                 (QStringList{".kavrix-copy-aaaaaaaaaaaaaaaa.kavrix-tmp -> link",
+                              ".kavrix-copy-fedcba9876543210.kavrix-tmp/",
+                              ".kavrix-copy-fedcba9876543210.kavrix-tmp/Work.kvx = under way",
+                              ".kavrix-copy-nothex.kavrix-tmp = a name of the user's",
+                              ".kavrix-merge-0123456789abcdef.kavrix-tmp/",
+                              ".kavrix-merge-0123456789abcdef.kavrix-tmp/x = a merge to finish",
+                              "Notes.kvx.partial = a name of the user's", "Work Library/",
+                              "Work Library/F/",
+                              "Work Library/F/.kavrix-attach-0123456789abcdef.kavrix-tmp = in an "
+                              "attachment folder",
+                              "x.kavrix-tmp = a name of the user's"}));
+        QCOMPARE(treeOf(elsewhere.path()), QStringList{"keep.txt = not ours"});
     }
 
     // A copy into a folder that holds files already: those of the same name are replaced,

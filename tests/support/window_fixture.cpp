@@ -1,6 +1,9 @@
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
 
 #include "app/panes/appearance_pane.h"
 #include "app/panes/merge_pane.h"
@@ -23,6 +26,36 @@ F3* mergePane(const MDIForm1& w) {
 }
 F4* appearancePane(const MDIForm1& w) {
     return child<F4>(&w, QStringLiteral("F4"));
+}
+
+namespace {
+// The boxes of the notices shown, top to bottom.
+QList<QWidget*> noticeBoxes(const MDIForm1& w) {
+    QList<QWidget*> boxes;
+    const QWidget* bar = w.findChild<QWidget*>(QStringLiteral("NoticeBar"));
+    if (!bar || bar->isHidden()) return boxes;
+    for (QLabel* text : bar->findChildren<QLabel*>(QStringLiteral("NoticeText")))
+        if (!text->parentWidget()->isHidden()) boxes << text->parentWidget();
+    std::sort(boxes.begin(), boxes.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    return boxes;
+}
+}  // namespace
+
+QStringList notices(const MDIForm1& w) {
+    QStringList out;
+    for (QWidget* box : noticeBoxes(w))
+        out << box->findChild<QLabel*>(QStringLiteral("NoticeText"))->text();
+    return out;
+}
+
+QPushButton* noticeButton(const MDIForm1& w, const QString& text) {
+    for (QWidget* box : noticeBoxes(w)) {
+        if (!box->findChild<QLabel*>(QStringLiteral("NoticeText"))->text().startsWith(text))
+            continue;
+        auto* button = box->findChild<QPushButton*>(QStringLiteral("NoticeAction"));
+        return button && !button->isHidden() ? button : nullptr;
+    }
+    return nullptr;
 }
 
 WindowFixture::WindowFixture(const QList<FixtureNote>& notes, qint16 count,

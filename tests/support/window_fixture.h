@@ -21,6 +21,8 @@ class F4;
 class Orvanes;
 }  // namespace kavrix
 
+class QPushButton;
+
 namespace kavrix::test {
 
 // The child of `parent` with this object name and type. A missing one fails the running test
@@ -40,6 +42,11 @@ F2* categoryPane(const MDIForm1& w);     // the category tree
 Orvanes* editorPane(const MDIForm1& w);  // the note editor
 F3* mergePane(const MDIForm1& w);        // notes from another file
 F4* appearancePane(const MDIForm1& w);   // the appearance options
+
+// The texts the notice bar inside the window shows, top to bottom (none while it is hidden).
+QStringList notices(const MDIForm1& w);
+// The button of the shown notice whose text starts with `text`; nullptr when none offers one.
+QPushButton* noticeButton(const MDIForm1& w, const QString& text);
 
 // A main window in a private home. The window is built but not loaded; open() or the
 // notes-taking constructor loads it on a note file.

@@ -17,6 +17,7 @@
 #include "exchange/file_merge.h"
 #include "exchange/merge_source.h"
 #include "security/password_hash.h"
+#include "store/scratch_files.h"
 
 namespace kavrix {
 
@@ -59,9 +60,12 @@ ConflictMerge::ConflictMerge(NoteDocument& doc, CategoryCommands& categories,
 void ConflictMerge::fileOpened() {
     told_.clear();
     const NoteDocument& doc = doc_;
-    // A merge a crash interrupted is finished by the window that holds the file's lock.
-    if (!doc.readOnly() && !doc.CurrentFilePath().isEmpty())
+    // A merge a crash interrupted is finished by the window that holds the file's lock, and
+    // the scratch copies of killed work beside the file and in its note folder are cleared.
+    if (!doc.readOnly() && !doc.CurrentFilePath().isEmpty()) {
         finishInterruptedMerges(doc.CurrentFilePath());
+        clearScratchLeftovers(QFileInfo(doc.CurrentFilePath()).absolutePath(), doc.NoteFolder());
+    }
     checkForCopies();
 }
 
@@ -69,6 +73,7 @@ void ConflictMerge::lookForCopies() {
     const QString file = doc_.CurrentFilePath();
     copies_ = file.isEmpty() ? QStringList() : conflictCopiesOf(file);
     updateAction();
+    if (copies_.isEmpty()) emit copiesNotice(QString());
 }
 
 void ConflictMerge::updateAction() {
@@ -89,8 +94,8 @@ void ConflictMerge::checkForCopies() {
                             "Use File > Merge Conflict Copy… to add its notes to this file.")
                              .arg(fresh.join(QStringLiteral(", ")));
     emit statusText(text);
-    prompt().message(host_.dialogOwner(), text, tr("Kavrix"), PromptButtons::Ok,
-                     PromptIcon::Information);
+    // Told beside the editor, never in a box: the user may be typing.
+    emit copiesNotice(text);
 }
 
 void ConflictMerge::MergeConflictCopy() {

@@ -29,8 +29,8 @@ class ConflictMerge : public QObject {
 
   public slots:
     // Looks again for conflict copies beside the open file (a file was opened, or its folder
-    // changed): a copy not seen since the file was opened is told in the status bar and a
-    // notice, once; the menu item is available while there is one.
+    // changed): a copy not seen since the file was opened is told in the status bar and by
+    // copiesNotice, once; the menu item is available while there is one.
     void checkForCopies();
     // File > "Merge Conflict Copy…": the copy (chosen when there are several) is merged into the
     // open file, the notes and categories are shown again, the counts are told, and the copy
@@ -40,6 +40,9 @@ class ConflictMerge : public QObject {
   signals:
     // A text for the status bar.
     void statusText(const QString& text);
+    // Conflict copies not told before were found (`text` says which, and how to merge them);
+    // an empty text: there is none any more.
+    void copiesNotice(const QString& text);
 
   private:
     void fileOpened();

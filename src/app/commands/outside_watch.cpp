@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "app/desktop/long_work.h"
-#include "app/desktop/prompt.h"
 #include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
@@ -70,13 +69,13 @@ OutsideWatch::OutsideWatch(NoteDocument& doc, CategoryCommands& categories,
 }
 
 void OutsideWatch::tellUnappliedJournals() {
+    QStringList told;
     for (const UnappliedJournal& j : takeUnappliedJournals())
-        prompt().message(owner_,
-                         tr("An unfinished change of %1 was found that does not belong to the "
-                            "file as it is now; it was set aside as %2. The file was left as it "
-                            "is.")
-                             .arg(j.file, j.setAsideAs),
-                         tr("Kavrix"), PromptButtons::Ok, PromptIcon::Warning);
+        told << tr("An unfinished change of %1 was found that does not belong to the file as "
+                   "it is now; it was set aside as %2. The file was left as it is.")
+                    .arg(j.file, j.setAsideAs);
+    // Told in the window, never in a box: it comes on its own, maybe while the user types.
+    if (!told.isEmpty()) emit journalsSetAside(told.join(QLatin1Char('\n')));
 }
 
 void OutsideWatch::noteFileChangedOutside() {

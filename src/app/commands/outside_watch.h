@@ -27,6 +27,10 @@ class OutsideWatch : public QObject {
     // The shown note's attachment folder and link list are the ones watched.
     void watchShownNoteFolder();
 
+  signals:
+    // Unfinished changes were set aside: `text` says which, for the window to tell.
+    void journalsSetAside(const QString& text);
+
   private:
     // The note file changed outside: the document reads it again (once no dialog is open).
     void noteFileChangedOutside();

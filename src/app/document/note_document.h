@@ -263,6 +263,8 @@ class NoteDocument : public QObject {
     // The note file was read again after a change made outside: views of its notes and of its
     // categories follow.
     void reloadedFromOutside();
+    // The file changed (or went away) outside, on its own: `text` says what the window did.
+    void outsideNotice(const QString& text);
     // After that reading the shown note is row `row` (found by its content); 0 when it is no
     // longer listed. The editor keeps what it shows, unsaved edits included.
     void noteKept(int row);

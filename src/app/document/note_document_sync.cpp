@@ -237,10 +237,14 @@ bool NoteDocument::checkOutside() {
             return false;
         case DiskState::Missing:
             // Moved or deleted: the window keeps what it shows, and a write says why it can not.
-            emit statusText(tr("The note file %1 is no longer there: it was moved or deleted "
-                               "outside Kavrix.")
-                                .arg(names_.CurrentFilePath));
-            return false;
+            {
+                const QString text = tr("The note file %1 is no longer there: it was moved or "
+                                        "deleted outside Kavrix.")
+                                         .arg(names_.CurrentFilePath);
+                emit statusText(text);
+                emit outsideNotice(text);
+                return false;
+            }
         case DiskState::Changed:
             break;
     }
@@ -252,6 +256,7 @@ bool NoteDocument::checkOutside() {
                 tr("The note you are editing was changed or deleted there; saving keeps your "
                    "edit as a new note.");
     emit statusText(text);
+    emit outsideNotice(text);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include "app/commands/category_windows.h"
-#include "app/commands/conflict_merge.h"
 #include "app/commands/note_edits.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
@@ -30,6 +29,7 @@
 #include "app/settings/startup.h"
 #include "app/window/client_area.h"
 #include "app/window/main_actions.h"
+#include "app/window/notice_bar.h"
 #include "app/window/status_panels.h"
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
@@ -70,6 +70,11 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     actions_->searchBox()->installEventFilter(this);
     // The maker's web site is offered only when one is set: no address stands in for it.
     actions_->action("MnuHelpDalvern")->setVisible(!makerSiteAddress().isEmpty());
+    // Below the toolbar, shown only while it has something to tell.
+    addToolBarBreak(Qt::TopToolBarArea);
+    notices_ = new NoticeBar(this);
+    addToolBar(Qt::TopToolBarArea, notices_);
+    notices_->hide();
     statusBar()->setSizeGripEnabled(true);
     panels_ = new StatusPanels(statusBar());
     // Below this the editor's boxes and the list would shrink to nothing.
@@ -82,15 +87,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     files_ = new FileCommands(*doc_, *categories_, *this, this);
     connectCommands();
     wireOutsideChanges();
-    auto* conflicts = new ConflictMerge(*doc_, *categories_, *this,
-                                        menuAction(QStringLiteral("MnuFileMergeCopy")), this);
-    connect(conflicts, &ConflictMerge::statusText, this,
-            [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
-    // A file-sync program that makes a conflict copy while the file is open replaces the file
-    // too, or the user comes back to the window: either way the copy is looked for again.
-    connect(&outsideChanges(), &OutsideChanges::changed, conflicts, &ConflictMerge::checkForCopies);
-    connect(&outsideChanges(), &OutsideChanges::activated, conflicts,
-            &ConflictMerge::checkForCopies);
+    wireConflictCopies();
     edits_ = new NoteEdits(*doc_, *orvanes, *f1, this);
     connect(edits_, &NoteEdits::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });

@@ -35,6 +35,7 @@ class NoteAttachments;
 class NoteDocument;
 class NoteEdits;
 class NoteMerge;
+class NoticeBar;
 class OutsideChanges;
 class OutsideWatch;
 class RecoveryKeeper;
@@ -179,6 +180,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     void wireCategories();
     void wireMerge();
     void wireOutsideChanges();
+    // Conflict copies of the file and of its lists: looked for, merged or told.
+    void wireConflictCopies();
     // Marks the search's hits in the shown note while the list shows the search's result, and
     // goes to the first; clears the marks otherwise.
     void markSearchHits();
@@ -212,6 +215,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     StatusPanels* panels_;
     // The read-only notice the "Notes" panel was given last (empty: none).
     QString readOnlyNotice_;
+    // What arrives on its own is told here, never in a box that would take the keyboard.
+    NoticeBar* notices_;
     QHash<QString, std::function<void()>> commands_;
     ClientArea* client_;  // the panes, owned by the client area
     F1* f1;

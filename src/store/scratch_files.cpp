@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 
@@ -60,6 +61,27 @@ void forEachLeftover(const QString& dir, const char* kind,
             (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode)) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             clear(path);
         ::close(fd);
+    }
+}
+
+void clearLeftovers(const QString& dir, const char* kind) {
+    forEachLeftover(dir, kind, [](const QString& path) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return;
+        if (S_ISDIR(st.st_mode))
+            QDir(path).removeRecursively();
+        else if (S_ISREG(st.st_mode))
+            QFile::remove(path);
+    });
+}
+
+void clearScratchLeftovers(const QString& dir, const QString& noteFolder) {
+    // "output" and "export" are the kinds of the exchange's text and page exports.
+    static const char* const Kinds[] = {NoteCopyKind, AttachKind, "output", "export"};
+    for (const QString& d : {dir, noteFolder}) {
+        const QString folder = QDir::cleanPath(d);
+        if (d.isEmpty() || !QFileInfo(folder).isDir() || QFileInfo(folder).isSymLink()) continue;
+        for (const char* kind : Kinds) clearLeftovers(folder, kind);
     }
 }
 
