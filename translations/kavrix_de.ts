@@ -17,12 +17,12 @@
 <context>
     <name>kavrix::AboutWindow</name>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="106"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="108"/>
         <source>About Kavrix</source>
         <translation>Über Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="120"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="122"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -70,144 +70,144 @@
         <translation>Speicher einfügen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="164"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
         <source>Equal</source>
         <translation>Gleich</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
         <source>Divide</source>
         <translation>Dividieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
         <source>Multiply</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
         <source>Subtract</source>
         <translation>Subtrahieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
         <source>Add</source>
         <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="175"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
         <source>Memory contents</source>
         <translation>Speicherinhalt</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="179"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
         <source>Transfer selection to calculator</source>
         <translation>Auswahl in den Rechner übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="185"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
         <source>Clear calculation list</source>
         <translation>Rechenliste leeren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="198"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
         <source>Calculation list</source>
         <translation>Rechenliste</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
         <source>Copy Selection</source>
         <translation>Auswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="213"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
         <source>Copy selected calculation</source>
         <translation>Ausgewählte Rechnung kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
         <source>Print Output</source>
         <translation>Ausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="219"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
         <source>Print calculation output</source>
         <translation>Rechenausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="225"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
         <source>Calculation history</source>
         <translation>Rechenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="239"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
         <source>Next Month</source>
         <translation>Nächster Monat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
         <source>Next Year</source>
         <translation>Nächstes Jahr</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="257"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="259"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
         <source>Copy &amp;Result</source>
         <translation>&amp;Ergebnis kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="261"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
         <source>Copy &amp;Memory</source>
         <translation>&amp;Speicher kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="263"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
         <source>Copy &amp;List Selection</source>
         <translation>&amp;Listenauswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="265"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="267"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
         <source>&amp;Close Calculator</source>
         <translation>Rechner &amp;schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="300"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
         <source>Calculation History</source>
         <translation>Rechenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="307"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
         <source>System limit exceeded</source>
         <translation>Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="316"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="399"/>
+        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -215,7 +215,7 @@
 <context>
     <name>kavrix::CategoryChooser</name>
     <message>
-        <location filename="../src/app/panes/category_chooser.cpp" line="43"/>
+        <location filename="../src/app/panes/category_chooser.cpp" line="48"/>
         <source>Category of this note</source>
         <translation>Kategorie dieser Notiz</translation>
     </message>
@@ -243,27 +243,27 @@
         <translation>Es gibt bereits eine Kategorie namens %1. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="204"/>
+        <location filename="../src/app/document/category_commands.cpp" line="210"/>
         <source>Renaming the category %1 in %2…</source>
         <translation>Kategorie %1 in %2 wird umbenannt…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="205"/>
+        <location filename="../src/app/document/category_commands.cpp" line="211"/>
         <source>Deleting the category %1 in %2…</source>
         <translation>Kategorie %1 in %2 wird gelöscht…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="223"/>
+        <location filename="../src/app/document/category_commands.cpp" line="229"/>
         <source>The category could not be changed in %1.</source>
         <translation>Die Kategorie konnte in %1 nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="251"/>
+        <location filename="../src/app/document/category_commands.cpp" line="262"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation>Kategorien der Notizen in %1 werden gespeichert…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="256"/>
+        <location filename="../src/app/document/category_commands.cpp" line="268"/>
         <source>The categories could not be saved to %1.</source>
         <translation>Die Kategorien konnten nicht in %1 gespeichert werden.</translation>
     </message>
@@ -287,94 +287,107 @@
     </message>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="27"/>
+        <source>&quot;All Records&quot; lists every note: it is not a category a note can be given. Please select another category.</source>
+        <translation>„All Records“ listet alle Notizen auf: Es ist keine Kategorie, die eine Notiz erhalten kann. Bitte wählen Sie eine andere Kategorie.</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="31"/>
         <source>The category %1 is not in the category list: only its notes carry it, so it can not be deleted or renamed here. Create a category of that name to add it to the list, or assign its notes to another category.</source>
         <translation>Die Kategorie %1 ist nicht in der Kategorienliste: Nur ihre Notizen tragen sie, daher kann sie hier weder gelöscht noch umbenannt werden. Legen Sie eine Kategorie dieses Namens an, um sie in die Liste aufzunehmen, oder weisen Sie ihre Notizen einer anderen Kategorie zu.</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="39"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="277"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="280"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="43"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="279"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="282"/>
         <source>Delete selected category</source>
         <translation>Ausgewählte Kategorie löschen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="148"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="151"/>
         <source>Categories Control Panel</source>
         <translation>Kategorienverwaltung</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="155"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="158"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="161"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="171"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="174"/>
         <source>Rename Category</source>
         <translation>Kategorie umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="207"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="210"/>
         <source>Use the control panel to add, delete, or rename categories and to assign records. Right-click on a selected category to rename. </source>
         <translation>Hier können Sie Kategorien hinzufügen, löschen oder umbenennen und Datensätze zuweisen. Rechtsklick auf eine ausgewählte Kategorie zum Umbenennen. </translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="221"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="224"/>
         <source>Select Category</source>
         <translation>Kategorie auswählen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="227"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="230"/>
         <source>Categories</source>
         <translation>Kategorien</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="228"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="231"/>
         <source>Right-click to rename a category</source>
         <translation>Rechtsklick zum Umbenennen einer Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="246"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="249"/>
         <source>Add the new category</source>
         <translation>Neue Kategorie hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="262"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="263"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="264"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="265"/>
         <source>Create new category</source>
         <translation>Neue Kategorie anlegen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="290"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="360"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="385"/>
-        <location filename="../src/categories/ui/category_manager.cpp" line="522"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="292"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="362"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="387"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="528"/>
         <source>Assign Record</source>
         <translation>Datensatz zuweisen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="303"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="305"/>
         <source>Queue the selected note for the category</source>
         <translation>Ausgewählte Notiz für die Kategorie vormerken</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="308"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="310"/>
         <source>Notes to assign</source>
         <translation>Zuzuweisende Notizen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="315"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="317"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="418"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="420"/>
         <source>Assign records to %1</source>
         <translation>Datensätze %1 zuweisen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryNameBox</name>
+    <message>
+        <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
+        <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
+        <translation>Ein Kategoriename fasst höchstens %1 Bytes: Der überzählige Text wurde weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -447,49 +460,48 @@ Ihre Notizen liegen in ~/Documents/Kavrix Library; die Einstellungen stehen in
 <context>
     <name>kavrix::ConflictMerge</name>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="37"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="38"/>
         <source>there is no trash: the folder %1 could not be made</source>
         <translation>es gibt keinen Papierkorb: Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="78"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="83"/>
         <source>Read-only: </source>
         <translation>Schreibgeschützt: </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="88"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="93"/>
         <source>A conflict copy of this file was made by a file-sync program: %1. Use File &gt; Merge Conflict Copy… to add its notes to this file.</source>
         <translation>Ein Dateisynchronisationsprogramm hat eine Konfliktkopie dieser Datei angelegt: %1. Mit Datei &gt; Konfliktkopie zusammenführen… fügen Sie ihre Notizen dieser Datei hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="92"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="103"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="121"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="179"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="215"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="232"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="242"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="250"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="108"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="126"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="220"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="237"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="255"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="102"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="107"/>
         <source>No conflict copy of %1 lies beside it any more.</source>
         <translation>Neben %1 liegt keine Konfliktkopie mehr.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="111"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="116"/>
         <source>Merge Conflict Copy</source>
         <translation>Konfliktkopie zusammenführen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="117"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="122"/>
         <source>%1 is not a conflict copy of %2, so nothing was merged. To add notes from any other file, use File &gt; Add Notes From Another Kavrix File.</source>
         <translation>%1 ist keine Konfliktkopie von %2, daher wurde nichts zusammengeführt. Um Notizen aus einer beliebigen anderen Datei hinzuzufügen, verwenden Sie Datei &gt; Notizen aus anderer Kavrix-Datei hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="132"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="137"/>
         <source>The conflict copy %1 could not be read.
 
 %2</source>
@@ -498,28 +510,28 @@ Ihre Notizen liegen in ~/Documents/Kavrix Library; die Einstellungen stehen in
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="133"/>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="187"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="138"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="192"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="156"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="161"/>
         <source>Merging the conflict copy %1 into %2…</source>
         <translation>Konfliktkopie %1 wird mit %2 zusammengeführt…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="164"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="169"/>
         <source>The merge of the conflict copy %1 was stopped; nothing was changed.</source>
         <translation>Das Zusammenführen der Konfliktkopie %1 wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="175"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="180"/>
         <source>%1 was changed outside Kavrix while the conflict copy %2 was being merged, so nothing was merged. The file was read again: please merge the copy once more.</source>
         <translation>%1 wurde außerhalb von Kavrix geändert, während die Konfliktkopie %2 zusammengeführt wurde, daher wurde nichts zusammengeführt. Die Datei wurde neu gelesen: Bitte führen Sie die Kopie erneut zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="184"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="189"/>
         <source>The conflict copy %1 could not be merged into %2; nothing was changed.
 
 %3</source>
@@ -528,12 +540,12 @@ Ihre Notizen liegen in ~/Documents/Kavrix Library; die Einstellungen stehen in
 %3</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="199"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="204"/>
         <source>Conflict copy merged. Notes added: %1; already present: %2.</source>
         <translation>Konfliktkopie zusammengeführt. Notizen hinzugefügt: %1; bereits vorhanden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="202"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="207"/>
         <source>The notes of the conflict copy %1 were merged into %2.
 
 Notes added: %3
@@ -548,27 +560,27 @@ Hinzugefügte Kategorien: %5
 Kopierte Anhangsordner: %6</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="212"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="217"/>
         <source>Attachment folders found in this file&apos;s folder: %1</source>
         <translation>Im Ordner dieser Datei gefundene Anhangsordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="229"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="234"/>
         <source>Move the conflict copy %1 and its note folder %2 to the trash?</source>
         <translation>Die Konfliktkopie %1 und ihren Notizordner %2 in den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="231"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="236"/>
         <source>Move the conflict copy %1 to the trash?</source>
         <translation>Die Konfliktkopie %1 in den Papierkorb verschieben?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="238"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="243"/>
         <source>The conflict copy %1 could not be moved to the trash (%2), so it was left where it is. Its notes are in %3 now: you may delete it yourself.</source>
         <translation>Die Konfliktkopie %1 konnte nicht in den Papierkorb verschoben werden (%2) und bleibt, wo sie ist. Ihre Notizen sind jetzt in %3: Sie können sie selbst löschen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/conflict_merge.cpp" line="247"/>
+        <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation>Der Notizordner %1 der Konfliktkopie konnte nicht in den Papierkorb verschoben werden (%2) und bleibt, wo er ist.</translation>
     </message>
@@ -758,10 +770,10 @@ Kopierte Anhangsordner: %6</translation>
     </message>
     <message>
         <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="122"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="150"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="191"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
@@ -770,74 +782,58 @@ Kopierte Anhangsordner: %6</translation>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Eine Notizdatei fasst höchstens %1 Notizen: Die letzten %2 Zeilen des Textes wurden nicht importiert.</translation>
     </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
-            <numerusform>Notizen mit einem Titel über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
-        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
-            <numerusform>Notizen mit einem Text über der Höchstlänge (%1 Zeichen): %n. Der überzählige Text wurde weggelassen.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="74"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="85"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist die geöffnete Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="91"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist eine Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="97"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 ist eine symbolische Verknüpfung. Der Export ersetzt keine Verknüpfung und schreibt auch nicht über sie in eine Datei: Bitte wählen Sie die Datei selbst oder einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="103"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 ist ein Ordner: Bitte wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="115"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="279"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="129"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="130"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
         <source>Confirm Save As</source>
         <translation>Speichern unter bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="135"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="176"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
         <source>Exporting the notes to %1…</source>
         <translation>Notizen werden nach %1 exportiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -846,22 +842,22 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="156"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
         <source>Export to a New Markdown Folder</source>
         <translation>In einen neuen Markdown-Ordner exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="157"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
         <source>Export to a New HTML Folder</source>
         <translation>In einen neuen HTML-Ordner exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="163"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
         <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
         <translation>%1 ist bereits vorhanden: Der Export legt einen eigenen, neuen Ordner an. Bitte wählen Sie einen neuen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
         <source>The folder %1 could not be written: nothing was exported.
 
 %2</source>
@@ -870,7 +866,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Notiz exportiert: %n. Sie liegt im neuen Ordner %1.</numerusform>
@@ -878,62 +874,63 @@ Möchten Sie die Datei ersetzen?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="198"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="206"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="68"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
         <source>before another file is opened</source>
         <translation>bevor eine andere Datei geöffnet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="212"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="249"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="225"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
         <source>Importing %1…</source>
         <translation>%1 wird importiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="243"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
         <source>it does not exist</source>
         <translation>sie existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="244"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="248"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="249"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="268"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="277"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
         <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="178"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="183"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="317"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -942,42 +939,58 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="273"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>Der Ordner %1 existiert: Eine importierte Notizdatei erhält einen eigenen neuen Ordner. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="281"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>Die Notizdatei %1 existiert bereits: Es wurde nichts importiert. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="304"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>Die Datei %1 enthält %2 Notizen: Kopierter Text füllt nur eine Datei mit einer einzigen Notiz. Bitte legen Sie zuerst eine neue Kavrix-Datei an.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="312"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Dieser Vorgang ersetzt (füllt) die aktuelle Datei durch eine neue Kavrix-Datei aus kopiertem Text. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="308"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
         <source>Error...</source>
         <translation>Fehler...</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
         <source>Please Note!</source>
         <translation>Bitte beachten!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
         <source>before the copied text replaces the note</source>
         <translation>bevor der kopierte Text die Notiz ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="327"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
         <source>Importing the copied text into %1…</source>
         <translation>Kopierter Text wird in %1 importiert…</translation>
     </message>
@@ -991,22 +1004,22 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="44"/>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="48"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="49"/>
         <source>The folder %1 could not be written.</source>
         <translation>Der Ordner %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="57"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="58"/>
         <source>%1 could not be written.</source>
         <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="103"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
         <source>%1
 
 Do you want to open it read-only?</source>
@@ -1015,22 +1028,22 @@ Do you want to open it read-only?</source>
 Möchten Sie die Datei schreibgeschützt öffnen?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="104"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="105"/>
         <source>File In Use</source>
         <translation>Datei in Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="111"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="112"/>
         <source>before Kavrix closes</source>
         <translation>bevor Kavrix beendet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="126"/>
         <source>The temporary file holds notes that are not saved under a name. Do you want to save them?</source>
         <translation>Die temporäre Datei enthält Notizen, die nicht unter einem Namen gespeichert sind. Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="175"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="177"/>
         <source>The note file %1 is damaged: %2.
 
 It is opened read-only, so that nothing in it is changed.</source>
@@ -1039,58 +1052,77 @@ It is opened read-only, so that nothing in it is changed.</source>
 Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="179"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="181"/>
         <source>The file is damaged: %1.</source>
         <translation>Die Datei ist beschädigt: %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="182"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="184"/>
         <source>The note file %1 can not be opened: %2.</source>
         <translation>Die Notizdatei %1 kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="235"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="198"/>
+        <source>it could not be completed or undone.</source>
+        <translation>sie konnte weder abgeschlossen noch rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="201"/>
+        <source>another window or program has a file it belongs with open.</source>
+        <translation>ein anderes Fenster oder Programm hat eine Datei geöffnet, zu der sie gehört.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="203"/>
+        <source>A change of the note file %1 was cut short (the program stopped in the middle of it). It is completed or undone when the file is opened for changes, which can not be done now: %2
+
+The file was not opened, so that it is never shown half changed.</source>
+        <translation>Eine Änderung der Notizdatei %1 wurde unterbrochen (das Programm endete mitten darin). Sie wird abgeschlossen oder rückgängig gemacht, wenn die Datei zum Ändern geöffnet wird, was jetzt nicht möglich ist: %2
+
+Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="261"/>
         <source>The Temp file will not be saved. Do you want to save this file?</source>
         <translation>Die temporäre Datei wird nicht gespeichert. Möchten Sie diese Datei speichern?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="236"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="262"/>
         <source>Warning!</source>
         <translation>Warnung!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="267"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
         <source>The file %1 could not be read.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="274"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="300"/>
         <source>before the file is saved under another name</source>
         <translation>bevor die Datei unter einem anderen Namen gespeichert wird</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="284"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="310"/>
         <source>There is a duplicate file. Please save as a different name.</source>
         <translation>Es gibt bereits eine gleichnamige Datei. Bitte speichern Sie unter einem anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="285"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="298"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="311"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="324"/>
         <source>Duplicate File</source>
         <translation>Doppelte Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="295"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="321"/>
         <source>There is already a note folder named %1. Please save as a different name.</source>
         <translation>Es gibt bereits einen Notizordner namens %1. Bitte speichern Sie unter einem anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="307"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="333"/>
         <source>Saving %1 as %2…</source>
         <translation>%1 wird als %2 gespeichert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/file_commands.cpp" line="315"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="341"/>
         <source>The file could not be saved as %1. %2 Kavrix goes on with %3.</source>
         <translation>Die Datei konnte nicht als %1 gespeichert werden. %2 Kavrix arbeitet mit %3 weiter.</translation>
     </message>
@@ -1098,38 +1130,38 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::FileMessages</name>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="81"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="86"/>
         <source>the note has no attachment folder</source>
         <translation>die Notiz hat keinen Anhangsordner</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="83"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="88"/>
         <source>the attachment folder %1 is missing</source>
         <translation>der Anhangsordner %1 fehlt</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="85"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="90"/>
         <source>%1 is not a plain file name</source>
         <translation>%1 ist kein einfacher Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="89"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="94"/>
         <location filename="../src/store/note_file_health.cpp" line="36"/>
         <source>it does not exist</source>
         <translation>sie existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="90"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="95"/>
         <source>it is a folder, not a file</source>
         <translation>sie ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="91"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="96"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_files.cpp" line="95"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="100"/>
         <source>%1: can not replace the link</source>
         <translation>%1: Die Verknüpfung kann nicht ersetzt werden</translation>
     </message>
@@ -1150,181 +1182,225 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>in %1 ist jeder Name für einen neuen Ordner vergeben</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_folder.cpp" line="157"/>
+        <location filename="../src/attachments/attachment_folder.cpp" line="158"/>
         <source>no such note record</source>
         <translation>diesen Notizdatensatz gibt es nicht</translation>
     </message>
     <message>
-        <location filename="../src/attachments/attachment_folder.cpp" line="166"/>
+        <location filename="../src/attachments/attachment_folder.cpp" line="167"/>
         <source>record %1 of %2 holds another note</source>
         <translation>der Datensatz %1 von %2 enthält eine andere Notiz</translation>
     </message>
     <message>
-        <location filename="../src/attachments/link_list.cpp" line="99"/>
+        <location filename="../src/attachments/link_list.cpp" line="113"/>
         <source>%1: not a file</source>
         <translation>%1: keine Datei</translation>
     </message>
     <message>
-        <location filename="../src/attachments/link_list.cpp" line="107"/>
+        <location filename="../src/attachments/link_list.cpp" line="121"/>
+        <location filename="../src/exchange/list_conflicts.cpp" line="102"/>
         <source>the link list is full</source>
         <translation>die Linkliste ist voll</translation>
     </message>
     <message>
-        <location filename="../src/attachments/link_list.cpp" line="125"/>
+        <location filename="../src/attachments/link_list.cpp" line="128"/>
+        <source>The link list stores single-byte text, which can not hold: %1</source>
+        <translation>Die Linkliste speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/attachments/link_list.cpp" line="147"/>
         <source>%1: no link list</source>
         <translation>%1: keine Linkliste</translation>
     </message>
     <message>
-        <location filename="../src/attachments/link_list.cpp" line="132"/>
+        <location filename="../src/attachments/link_list.cpp" line="154"/>
         <source>no link %1</source>
         <translation>es gibt keinen Link %1</translation>
     </message>
     <message>
-        <location filename="../src/categories/category_file.cpp" line="121"/>
+        <location filename="../src/categories/category_file.cpp" line="63"/>
+        <source>The category list stores single-byte text, which can not hold: %1</source>
+        <translation>Die Kategorienliste speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/category_file.cpp" line="196"/>
+        <location filename="../src/exchange/list_conflicts.cpp" line="58"/>
         <source>The category list is full.</source>
         <translation>Die Kategorienliste ist voll.</translation>
     </message>
     <message>
-        <location filename="../src/categories/category_file.cpp" line="168"/>
+        <location filename="../src/categories/category_file.cpp" line="250"/>
         <source>The category list is damaged.</source>
         <translation>Die Kategorienliste ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/categories/category_file.cpp" line="169"/>
+        <location filename="../src/categories/category_file.cpp" line="251"/>
         <source>No such category.</source>
         <translation>Diese Kategorie gibt es nicht.</translation>
     </message>
     <message>
-        <location filename="../src/categories/category_file.cpp" line="181"/>
-        <location filename="../src/categories/category_file.cpp" line="197"/>
+        <location filename="../src/categories/category_file.cpp" line="264"/>
+        <location filename="../src/categories/category_file.cpp" line="281"/>
         <source>The category list has changed.</source>
         <translation>Die Kategorienliste hat sich geändert.</translation>
     </message>
     <message>
-        <location filename="../src/categories/category_file.cpp" line="212"/>
-        <location filename="../src/categories/category_file.cpp" line="230"/>
-        <location filename="../src/categories/note_categories.cpp" line="169"/>
+        <location filename="../src/categories/category_file.cpp" line="297"/>
+        <location filename="../src/categories/category_file.cpp" line="315"/>
+        <location filename="../src/categories/note_categories.cpp" line="196"/>
         <source>There is no category list.</source>
         <translation>Es gibt keine Kategorienliste.</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="62"/>
-        <location filename="../src/categories/note_categories.cpp" line="146"/>
-        <location filename="../src/categories/note_categories.cpp" line="171"/>
+        <location filename="../src/categories/note_categories.cpp" line="46"/>
+        <location filename="../src/exchange/merge_source.cpp" line="132"/>
+        <location filename="../src/exchange/tab_import.cpp" line="89"/>
+        <location filename="../src/store/note_file.cpp" line="29"/>
+        <source>The note file stores single-byte text, which can not hold: %1</source>
+        <translation>Die Notizdatei speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/note_categories.cpp" line="82"/>
+        <location filename="../src/categories/note_categories.cpp" line="172"/>
+        <location filename="../src/categories/note_categories.cpp" line="198"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="180"/>
-        <location filename="../src/exchange/file_merge.cpp" line="183"/>
+        <location filename="../src/exchange/file_merge.cpp" line="190"/>
+        <location filename="../src/exchange/file_merge.cpp" line="193"/>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="187"/>
+        <location filename="../src/exchange/file_merge.cpp" line="197"/>
         <source>%1 and %2 are the same file.</source>
         <translation>%1 und %2 sind dieselbe Datei.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="191"/>
+        <location filename="../src/exchange/file_merge.cpp" line="201"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation>Ein anderes Fenster oder Programm hat %1 zum Ändern geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="194"/>
+        <location filename="../src/exchange/file_merge.cpp" line="204"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation>%1 hat eine unvollendete Änderung. Öffnen Sie die Datei zuerst in Kavrix, damit die Änderung abgeschlossen oder rückgängig gemacht wird.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
         <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
-        <location filename="../src/exchange/file_merge.cpp" line="261"/>
+        <location filename="../src/exchange/file_merge.cpp" line="235"/>
+        <location filename="../src/exchange/file_merge.cpp" line="239"/>
+        <location filename="../src/exchange/file_merge.cpp" line="282"/>
+        <location filename="../src/exchange/file_merge.cpp" line="291"/>
         <source>The file %1 could not be read: %2</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="208"/>
+        <location filename="../src/exchange/file_merge.cpp" line="218"/>
         <source>%1 has a password, which was not given.</source>
         <translation>%1 hat ein Passwort, das nicht angegeben wurde.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="223"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
+        <translation>%1 liegt auf einem schreibgeschützten Dateisystem, daher kann nichts damit zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
+        <translation>%1 darf nicht geschrieben werden (seine Berechtigungen erlauben es nicht), daher kann nichts damit zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="244"/>
         <source>%1 was changed outside this window.</source>
         <translation>%1 wurde außerhalb dieses Fensters geändert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="231"/>
+        <location filename="../src/exchange/file_merge.cpp" line="252"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation>Die Datei %1 ist beschädigt: Ihr Dateikopf zählt %2 Datensätze.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
+        <location filename="../src/exchange/file_merge.cpp" line="260"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation>%1 enthält so viele Notizen, wie eine Notizdatei fassen kann (%2), daher wurde keine Notiz hinzugefügt. Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="303"/>
+        <location filename="../src/exchange/file_merge.cpp" line="334"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation>Der Anhangsordner „%1“ der Notiz „%2“ ist kein einfacher Ordnername, daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="313"/>
+        <location filename="../src/exchange/file_merge.cpp" line="344"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation>Der Anhangsordner „%1“ der Notiz „%2“ fehlt (oder ist kein echter Ordner), daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="338"/>
-        <location filename="../src/exchange/file_merge.cpp" line="431"/>
+        <location filename="../src/exchange/file_merge.cpp" line="373"/>
+        <location filename="../src/exchange/file_merge.cpp" line="487"/>
         <source>The merge was cancelled.</source>
         <translation>Das Zusammenführen wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
+        <translation>%1 speichert seinen Text in der Einzelbyte-Kodierung Windows-1252, die %2 aus den Notizen von %3 nicht aufnehmen kann; daher wurde keine Notiz hinzugefügt. Wandeln Sie %1 zuerst in UTF-8 um (Kavrix bietet das beim Speichern einer solchen Notiz an).</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="391"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation>%1 enthält %2 Notizen und hat Platz für %3 weitere, aber %4 Notizen aus %5 sind nicht darin enthalten, daher wurde keine hinzugefügt (eine Notizdatei fasst höchstens %6). Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="368"/>
+        <location filename="../src/exchange/file_merge.cpp" line="415"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
+        <location filename="../src/exchange/file_merge.cpp" line="420"/>
         <source>The category list %1 could not be read: %2</source>
         <translation>Die Kategorienliste %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="383"/>
+        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <source>The category list %1 stores single-byte text, which can not hold: %2</source>
+        <translation>Die Kategorienliste %1 speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/file_merge.cpp" line="439"/>
         <source>The category list %1 is full.</source>
         <translation>Die Kategorienliste %1 ist voll.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="411"/>
-        <location filename="../src/exchange/file_merge.cpp" line="437"/>
+        <location filename="../src/exchange/file_merge.cpp" line="467"/>
+        <location filename="../src/exchange/file_merge.cpp" line="493"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation>Die Anhangsordner konnten nicht nach %1 kopiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="419"/>
+        <location filename="../src/exchange/file_merge.cpp" line="475"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation>Der Ordner %1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="450"/>
+        <location filename="../src/exchange/file_merge.cpp" line="506"/>
         <source>The notes could not be added to %1: %2</source>
         <translation>Die Notizen konnten nicht zu %1 hinzugefügt werden: %2</translation>
     </message>
     <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="140"/>
-        <location filename="../src/store/durable_copy.cpp" line="51"/>
+        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation>%1 konnte nicht angelegt werden</translation>
     </message>
     <message>
+        <location filename="../src/attachments/attachment_files.cpp" line="133"/>
+        <location filename="../src/attachments/attachment_files.cpp" line="138"/>
         <location filename="../src/exchange/markup_export.cpp" line="52"/>
         <location filename="../src/exchange/markup_export.cpp" line="118"/>
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
@@ -1337,13 +1413,13 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/exchange/output_file.cpp" line="332"/>
         <location filename="../src/exchange/output_file.cpp" line="342"/>
         <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="149"/>
-        <location filename="../src/exchange/tab_import.cpp" line="173"/>
-        <location filename="../src/exchange/tab_import.cpp" line="276"/>
-        <location filename="../src/exchange/tab_import.cpp" line="290"/>
-        <location filename="../src/store/durable_copy.cpp" line="33"/>
-        <location filename="../src/store/durable_copy.cpp" line="77"/>
-        <location filename="../src/store/durable_copy.cpp" line="82"/>
+        <location filename="../src/exchange/tab_import.cpp" line="159"/>
+        <location filename="../src/exchange/tab_import.cpp" line="183"/>
+        <location filename="../src/exchange/tab_import.cpp" line="286"/>
+        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/store/durable_copy.cpp" line="35"/>
+        <location filename="../src/store/durable_copy.cpp" line="79"/>
+        <location filename="../src/store/durable_copy.cpp" line="84"/>
         <location filename="../src/store/record_batch.cpp" line="354"/>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
@@ -1351,9 +1427,9 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="234"/>
-        <location filename="../src/exchange/tab_import.cpp" line="264"/>
-        <location filename="../src/exchange/tab_import.cpp" line="303"/>
+        <location filename="../src/exchange/tab_import.cpp" line="244"/>
+        <location filename="../src/exchange/tab_import.cpp" line="274"/>
+        <location filename="../src/exchange/tab_import.cpp" line="313"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1366,7 +1442,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="252"/>
+        <location filename="../src/exchange/tab_import.cpp" line="262"/>
         <source>Could not write in %1</source>
         <translation>In %1 konnte nicht geschrieben werden</translation>
     </message>
@@ -1396,7 +1472,7 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Die Anhänge der Notiz konnten nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="125"/>
+        <location filename="../src/exchange/merge_source.cpp" line="140"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
     </message>
@@ -1475,8 +1551,8 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Der Export wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/store/durable_copy.cpp" line="41"/>
-        <location filename="../src/store/durable_copy.cpp" line="69"/>
+        <location filename="../src/store/durable_copy.cpp" line="43"/>
+        <location filename="../src/store/durable_copy.cpp" line="71"/>
         <location filename="../src/store/record_batch.cpp" line="315"/>
         <location filename="../src/store/record_batch.cpp" line="451"/>
         <location filename="../src/store/record_batch_group.cpp" line="72"/>
@@ -1484,12 +1560,12 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/store/durable_copy.cpp" line="45"/>
+        <location filename="../src/store/durable_copy.cpp" line="47"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location filename="../src/store/durable_copy.cpp" line="64"/>
+        <location filename="../src/store/durable_copy.cpp" line="66"/>
         <source>Stopped writing %1</source>
         <translation>Schreiben von %1 abgebrochen</translation>
     </message>
@@ -1585,19 +1661,27 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>%1 enthält eine unvollendete Änderung, die nicht rückgängig gemacht werden kann</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="92"/>
-        <location filename="../src/store/note_file.cpp" line="112"/>
-        <location filename="../src/store/note_file.cpp" line="150"/>
+        <location filename="../src/store/note_file.cpp" line="115"/>
+        <location filename="../src/store/note_file.cpp" line="138"/>
+        <location filename="../src/store/note_file.cpp" line="208"/>
         <source>Not a note record: %1</source>
         <translation>Kein Notizdatensatz: %1</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/store/note_file.cpp" line="179"/>
+        <source>%n notes would no longer fit their fields in UTF-8.</source>
+        <translation>
+            <numerusform>%n Notiz passt in UTF-8 nicht mehr in ihre Felder.</numerusform>
+            <numerusform>%n Notizen passen in UTF-8 nicht mehr in ihre Felder.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="132"/>
+        <location filename="../src/store/note_file.cpp" line="190"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation>Datensatz %1 kann nicht gelöscht werden, denn der letzte Datensatz der Datei ist %2</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="161"/>
+        <location filename="../src/store/note_file.cpp" line="219"/>
         <source>No room for another note after record %1</source>
         <translation>Kein Platz für eine weitere Notiz nach Datensatz %1</translation>
     </message>
@@ -1627,51 +1711,51 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>ihre Größe (%1 Bytes) ist kein Vielfaches der Datensatzlänge von %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_health.cpp" line="65"/>
+        <location filename="../src/store/note_file_health.cpp" line="68"/>
         <source>its header says the last record is %1, but it holds %2 records</source>
         <translation>laut ihrem Dateikopf ist %1 der letzte Datensatz, sie enthält aber %2 Datensätze</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="143"/>
+        <location filename="../src/store/note_file_lock.cpp" line="144"/>
         <source>%1 is open for changes in another window or program.</source>
         <translation>%1 ist in einem anderen Fenster oder Programm zum Ändern geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="153"/>
-        <location filename="../src/store/note_file_lock.cpp" line="167"/>
+        <location filename="../src/store/note_file_lock.cpp" line="154"/>
+        <location filename="../src/store/note_file_lock.cpp" line="168"/>
         <source>Could not make the lock file %1</source>
         <translation>Die Sperrdatei %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="176"/>
-        <location filename="../src/store/note_file_lock.cpp" line="182"/>
-        <location filename="../src/store/note_file_lock.cpp" line="201"/>
+        <location filename="../src/store/note_file_lock.cpp" line="177"/>
+        <location filename="../src/store/note_file_lock.cpp" line="186"/>
+        <location filename="../src/store/note_file_lock.cpp" line="207"/>
         <source>Could not lock %1</source>
         <translation>%1 konnte nicht gesperrt werden</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="190"/>
+        <location filename="../src/store/note_file_lock.cpp" line="194"/>
         <source>Could not lock %1: its lock file keeps changing</source>
         <translation>%1 konnte nicht gesperrt werden: Die Sperrdatei ändert sich ständig</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="223"/>
+        <location filename="../src/store/note_file_lock.cpp" line="229"/>
         <source>Could not lock %1: the file keeps changing</source>
         <translation>%1 konnte nicht gesperrt werden: Die Datei ändert sich ständig</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="317"/>
+        <location filename="../src/store/note_file_lock.cpp" line="369"/>
         <source> Nothing was written.</source>
         <translation> Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="335"/>
+        <location filename="../src/store/note_file_lock.cpp" line="387"/>
         <location filename="../src/store/record_journal.cpp" line="291"/>
         <source>Could not read the file</source>
         <translation>Die Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file_lock.cpp" line="349"/>
+        <location filename="../src/store/note_file_lock.cpp" line="402"/>
         <source>The new copy is locked by another window or program.</source>
         <translation>Die neue Kopie ist von einem anderen Fenster oder Programm gesperrt.</translation>
     </message>
@@ -1881,6 +1965,27 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <source>Could not read the records to check in %1</source>
         <translation>Die in %1 zu prüfenden Datensätze konnten nicht gelesen werden</translation>
     </message>
+    <message>
+        <location filename="../src/exchange/list_conflicts.cpp" line="146"/>
+        <location filename="../src/exchange/list_conflicts.cpp" line="170"/>
+        <source>the list kept changing while it was merged</source>
+        <translation>die Liste änderte sich ständig, während sie zusammengeführt wurde</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/list_conflicts.cpp" line="183"/>
+        <source>there is no trash: the folder %1 could not be made</source>
+        <translation>es gibt keinen Papierkorb: Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/list_conflicts.cpp" line="188"/>
+        <source>The conflict copy %1 was merged, but could not be moved to the trash (%2): you may delete it yourself.</source>
+        <translation>Die Konfliktkopie %1 wurde zusammengeführt, konnte aber nicht in den Papierkorb verschoben werden (%2): Sie können sie selbst löschen.</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/list_conflicts.cpp" line="195"/>
+        <source>The conflict copy %1 could not be merged: %2</source>
+        <translation>Die Konfliktkopie %1 konnte nicht zusammengeführt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>kavrix::HelpWindow</name>
@@ -1895,12 +2000,12 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Die Hilfeseiten wurden in %1 nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="166"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="168"/>
         <source>This is Kavrix %1. Kavrix is installed from its .deb package or from source, not from a package repository, so nothing fetches updates by itself. To update, install the newer .deb with your package manager (sudo apt install ./kavrix_VERSION_amd64.deb), or build the newer source and install it as before.</source>
         <translation>Dies ist Kavrix %1. Kavrix wird aus seinem .deb-Paket oder aus dem Quelltext installiert, nicht aus einer Paketquelle, daher werden Aktualisierungen nicht automatisch geladen. Zum Aktualisieren installieren Sie das neuere .deb mit Ihrer Paketverwaltung (sudo apt install ./kavrix_VERSION_amd64.deb) oder bauen den neueren Quelltext und installieren ihn wie zuvor.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/help_window.cpp" line="174"/>
+        <location filename="../src/app/dialogs/help_window.cpp" line="176"/>
         <source>Check for Updates</source>
         <translation>Nach Aktualisierungen suchen</translation>
     </message>
@@ -2036,6 +2141,19 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
     </message>
 </context>
 <context>
+    <name>kavrix::ListConflictMerge</name>
+    <message>
+        <location filename="../src/app/commands/list_conflict_merge.cpp" line="57"/>
+        <source>A file-sync program had left conflict copies of this file&apos;s category list or link lists; they were merged, so nothing added on either side is lost, and moved to the trash. Categories added: %1; links added: %2.</source>
+        <translation>Ein Synchronisierungsprogramm hatte Konfliktkopien der Kategorienliste oder der Linklisten dieser Datei hinterlassen; sie wurden zusammengeführt, damit nichts verloren geht, was auf einer der beiden Seiten hinzugefügt wurde, und in den Papierkorb verschoben. Hinzugefügte Kategorien: %1; hinzugefügte Links: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
+        <source>New categories: %1.</source>
+        <translation>Neue Kategorien: %1.</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::MDIForm1</name>
     <message>
         <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
@@ -2097,8 +2215,8 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="209"/>
-        <location filename="../src/app/window/main_window.cpp" line="213"/>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
         <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
         <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
         <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
@@ -2111,27 +2229,27 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="116"/>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation>Löschen von „%1“ &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="126"/>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
         <source>Read-only: </source>
         <translation>Schreibgeschützt: </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="146"/>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="346"/>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 Zeichen belegt (%2 frei)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="117"/>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
         <source>&amp;Undo Delete</source>
         <translation>Löschen &amp;rückgängig</translation>
     </message>
@@ -2139,6 +2257,11 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation>Konfliktkopie zusammenführen…</translation>
     </message>
 </context>
 <context>
@@ -2455,30 +2578,30 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::MarkupExport</name>
     <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="93"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="103"/>
         <source>Note %1</source>
         <translation>Notiz %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="211"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="261"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="221"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="271"/>
         <source>Category: %1</source>
         <translation>Kategorie: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="216"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="268"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="226"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="278"/>
         <source>Links</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="233"/>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="282"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="243"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="292"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../src/exchange/markup_export_pages.cpp" line="309"/>
+        <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
         <translation>Ohne Kategorie</translation>
     </message>
@@ -2486,26 +2609,26 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="183"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
         <source>All files (*.*)|*.*</source>
         <extracomment>A file filter: only the description before the | is translated.</extracomment>
         <translation>Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="185"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
         <source>Select File to Attach</source>
         <translation>Anzuhängende Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="192"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
         <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
         <translation>Eine Datei namens Links.log kann nicht angehängt werden, weil die Notiz ihre Links unter diesem Namen speichert. Benennen Sie die Datei um und hängen Sie sie erneut an.</translation>
     </message>
     <message>
         <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="195"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="368"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -2520,52 +2643,52 @@ Sie wird schreibgeschützt geöffnet, damit nichts darin verändert wird.</trans
         <translation>Für die Notiz „%1“ konnte kein Anhangsordner angelegt werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="152"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Der Anhangsordner der Notiz „%1“ konnte nicht in %2 eingetragen werden: %3. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="201"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
         <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
         <translation>Im Archiv gibt es bereits eine gleichnamige Datei. Klicken Sie auf OK zum Ersetzen oder auf Abbrechen zum Beenden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="203"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
         <source>Duplicate File</source>
         <translation>Doppelte Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="213"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Beim Kopieren der Datei %1 ist ein Fehler aufgetreten: %2. Die Dateien der Notiz sind unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="216"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
         <source>File Copy Failed</source>
         <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="233"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
         <source>Delete File Attachment</source>
         <translation>Dateianhang löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
         <source>Delete the attached file &quot;%1&quot; from this note?</source>
         <translation>Die angehängte Datei „%1“ aus dieser Notiz löschen?</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="241"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>Die Datei „%1“ wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="244"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>es gibt keinen Papierkorb-Ordner, und %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="251"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
         <source>The file &quot;%1&quot; can not be moved to the trash: %2
 
 Delete it for good? This can not be undone.</source>
@@ -2574,42 +2697,42 @@ Delete it for good? This can not be undone.</source>
 Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="259"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="263"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Die Datei „%1“ wurde gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="275"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
         <source>File Folder Name: %1</source>
         <translation>Dateiordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="318"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>Der Link konnte nicht hinzugefügt werden. Legen Sie eine neue Notiz an und hängen Sie den Link dann an.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="320"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
         <source>Attachment Aborted</source>
         <translation>Anhängen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="325"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>Die Linkliste %1 wurde außerhalb von Kavrix geändert; sie wurde neu geladen und der Link hinter ihren Links angefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="362"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 ist nicht mehr in der Linkliste %2: Sie wurde außerhalb von Kavrix geändert. Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="365"/>
+        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 konnte nicht aus %2 gelöscht werden: %3 Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
@@ -2617,51 +2740,51 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::NoteDocument</name>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="54"/>
+        <location filename="../src/app/document/note_document.cpp" line="58"/>
         <source>You may read the file %1 but not change it.</source>
         <translation>Sie dürfen die Datei %1 lesen, aber nicht ändern.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="106"/>
+        <location filename="../src/app/document/note_document.cpp" line="113"/>
         <source>%1 is open read-only, so nothing in it can be changed here. %2</source>
         <translation>%1 ist schreibgeschützt geöffnet, daher kann hier nichts darin geändert werden. %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="120"/>
+        <location filename="../src/app/document/note_document.cpp" line="127"/>
         <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix. Nothing was changed.</source>
         <translation>Die Notizdatei %1 ist nicht mehr vorhanden: Sie wurde außerhalb von Kavrix verschoben oder gelöscht. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="133"/>
+        <location filename="../src/app/document/note_document.cpp" line="140"/>
         <source>The file %1 was changed outside Kavrix, so nothing was changed. The list was reloaded; please try again.</source>
         <translation>Die Datei %1 wurde außerhalb von Kavrix geändert, daher wurde nichts geändert. Die Liste wurde neu geladen; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="266"/>
         <location filename="../src/app/document/note_document.cpp" line="278"/>
+        <location filename="../src/app/document/note_document.cpp" line="290"/>
         <source>The note file %1 could not be written.</source>
         <translation>Die Notizdatei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="371"/>
+        <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="305"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="385"/>
+        <location filename="../src/app/document/note_document.cpp" line="402"/>
         <source>The new note could not be written to %1.</source>
         <translation>Die neue Notiz konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="428"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="303"/>
+        <location filename="../src/app/document/note_document.cpp" line="454"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
         <source>The note could not be saved to %1.</source>
         <translation>Die Notiz konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <location filename="../src/app/document/note_document.cpp" line="511"/>
         <source>The search found %n matching records.</source>
         <translation>
             <numerusform>Die Suche hat %n passenden Datensatz gefunden.</numerusform>
@@ -2669,7 +2792,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <location filename="../src/app/document/note_document.cpp" line="536"/>
         <source>There are %n records in the %1 category</source>
         <translation>
             <numerusform>Die Kategorie %1 enthält %n Datensatz</numerusform>
@@ -2702,23 +2825,33 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Notiz gelöscht. Bearbeiten &gt; Löschen rückgängig holt sie zurück.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_delete.cpp" line="117"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="114"/>
+        <source>The note file %1 could not be converted to UTF-8.</source>
+        <translation>Die Notizdatei %1 konnte nicht in UTF-8 umgewandelt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="130"/>
+        <source>The note file %1 now stores its text as UTF-8.</source>
+        <translation>Die Notizdatei %1 speichert ihren Text jetzt als UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/document/note_document_delete.cpp" line="141"/>
         <source>The deleted note could not be put back into %1.</source>
         <translation>Die gelöschte Notiz konnte nicht wieder in %1 eingefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_delete.cpp" line="131"/>
-        <location filename="../src/app/document/note_document_delete.cpp" line="132"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="155"/>
+        <location filename="../src/app/document/note_document_delete.cpp" line="156"/>
         <source>The deleted note is back.</source>
         <translation>Die gelöschte Notiz ist wieder da.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="462"/>
+        <location filename="../src/app/document/note_document.cpp" line="491"/>
         <source>Please type a search key.</source>
         <translation>Bitte geben Sie einen Suchbegriff ein.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document.cpp" line="479"/>
+        <location filename="../src/app/document/note_document.cpp" line="508"/>
         <source>Sorry! Search key not found.</source>
         <translation>Suchbegriff leider nicht gefunden.</translation>
     </message>
@@ -2753,22 +2886,22 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Die Datei %1 wurde außerhalb von Kavrix geändert, konnte aber nicht neu gelesen werden (%2). Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="240"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="241"/>
         <source>The note file %1 is no longer there: it was moved or deleted outside Kavrix.</source>
         <translation>Die Notizdatei %1 ist nicht mehr vorhanden: Sie wurde außerhalb von Kavrix verschoben oder gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="252"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="256"/>
         <source>The note you are editing was changed or deleted there; saving keeps your edit as a new note.</source>
         <translation>Die Notiz, die Sie bearbeiten, wurde dort geändert oder gelöscht; beim Speichern wird Ihre Bearbeitung als neue Notiz behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="319"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation>Die Datei %1 wurde außerhalb von Kavrix geändert; Ihre Bearbeitung wurde als neue Notiz „%2“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="323"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation>Ihre neue Notiz wurde hinter den jetzt enthaltenen Notizen angefügt.</translation>
     </message>
@@ -2776,22 +2909,31 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::NoteEdits</name>
     <message>
-        <location filename="../src/app/commands/note_edits.cpp" line="29"/>
+        <location filename="../src/app/commands/note_edits.cpp" line="35"/>
+        <source>This note file stores its text in the single-byte Windows-1252 encoding, which can not hold these characters: %1
+
+Convert the file to UTF-8 and save? Programs that read only Windows-1252 will then show its accented letters wrongly. Choose No to go back to editing.</source>
+        <translation>Diese Notizdatei speichert ihren Text in der Einzelbyte-Kodierung Windows-1252, die diese Zeichen nicht aufnehmen kann: %1
+
+Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lesen, zeigen ihre Umlaute und Akzente dann falsch an. Wählen Sie Nein, um weiter zu bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_edits.cpp" line="47"/>
         <source>The shown note has changes that are not saved. Do you want to save them %1?</source>
         <translation>Die angezeigte Notiz hat ungespeicherte Änderungen. Möchten Sie sie speichern, %1?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/note_edits.cpp" line="92"/>
+        <location filename="../src/app/commands/note_edits.cpp" line="112"/>
         <source>untitled note</source>
         <translation>unbenannte Notiz</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/note_edits.cpp" line="107"/>
+        <location filename="../src/app/commands/note_edits.cpp" line="127"/>
         <source>Kavrix was closed before your changes to &quot;%1&quot; were saved. Restore them?</source>
         <translation>Kavrix wurde beendet, bevor Ihre Änderungen an „%1“ gespeichert wurden. Wiederherstellen?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/note_edits.cpp" line="141"/>
+        <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation>Ihre ungespeicherten Änderungen sind wieder im Editor. Speichern Sie die Notiz, um sie zu behalten.</translation>
     </message>
@@ -2815,6 +2957,19 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>kavrix::NoticeBar</name>
+    <message>
+        <location filename="../src/app/window/notice_bar.cpp" line="15"/>
+        <source>Notices</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/notice_bar.cpp" line="59"/>
+        <source>Close this notice</source>
+        <translation>Diesen Hinweis schließen</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::Orvanes</name>
     <message>
         <location filename="../src/app/panes/orvanes.cpp" line="26"/>
@@ -2823,13 +2978,13 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 characters: the text that did not fit was left out.</source>
-        <translation>Der Titel fasst höchstens 60 Zeichen: Der überzählige Text wurde weggelassen.</translation>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation>Der Titel fasst höchstens 60 Bytes: Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="30"/>
-        <source>The body holds at most 12000 characters: the text that did not fit was left out.</source>
-        <translation>Der Notiztext fasst höchstens 12000 Zeichen: Der überzählige Text wurde weggelassen.</translation>
+        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation>Der Notiztext fasst höchstens 12000 Bytes (ein Zeilenumbruch zählt zwei): Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
         <location filename="../src/app/panes/orvanes.cpp" line="72"/>
@@ -2897,14 +3052,9 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::OutsideWatch</name>
     <message>
-        <location filename="../src/app/commands/outside_watch.cpp" line="75"/>
+        <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
         <source>An unfinished change of %1 was found that does not belong to the file as it is now; it was set aside as %2. The file was left as it is.</source>
         <translation>Eine unvollendete Änderung von %1 wurde gefunden, die nicht zur Datei in ihrem jetzigen Zustand gehört; sie wurde als %2 beiseitegelegt. Die Datei blieb unverändert.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/outside_watch.cpp" line="79"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
     </message>
 </context>
 <context>
@@ -3014,22 +3164,22 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::Rename</name>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="112"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
         <source>Rename Category</source>
         <translation>Kategorie umbenennen</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
         <source>New category name</source>
         <translation>Neuer Kategoriename</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="119"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="123"/>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3124,7 +3274,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::StatusPanels</name>
     <message>
-        <location filename="../src/app/window/status_panels.cpp" line="44"/>
+        <location filename="../src/app/window/status_panels.cpp" line="55"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
@@ -3156,20 +3306,20 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../src/cli/commands.cpp" line="48"/>
-        <location filename="../src/cli/merge_command.cpp" line="39"/>
+        <location filename="../src/cli/merge_command.cpp" line="41"/>
         <source>%1 has a password, and the password file %2 could not be read: %3.</source>
         <translation>%1 hat ein Passwort, und die Passwortdatei %2 konnte nicht gelesen werden: %3.</translation>
     </message>
     <message>
         <location filename="../src/cli/commands.cpp" line="57"/>
-        <location filename="../src/cli/merge_command.cpp" line="42"/>
+        <location filename="../src/cli/merge_command.cpp" line="44"/>
         <source>%1 has a password: run kavrix-cli from a terminal to enter it, or give it with --password-file PWFILE.</source>
         <translation>%1 hat ein Passwort: Starten Sie kavrix-cli in einem Terminal, um es einzugeben, oder geben Sie es mit --password-file PWFILE an.</translation>
     </message>
     <message>
         <location filename="../src/cli/commands.cpp" line="63"/>
-        <location filename="../src/cli/merge_command.cpp" line="79"/>
-        <location filename="../src/cli/merge_command.cpp" line="113"/>
+        <location filename="../src/cli/merge_command.cpp" line="83"/>
+        <location filename="../src/cli/merge_command.cpp" line="130"/>
         <source>wrong password for %1.</source>
         <translation>falsches Passwort für %1.</translation>
     </message>
@@ -3179,44 +3329,39 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>%1 ist beschädigt: %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="87"/>
-        <source>%1: an unfinished change is pending; it will be completed or undone when the file is next opened in Kavrix.</source>
-        <translation>%1: Eine unvollendete Änderung steht aus; sie wird abgeschlossen oder rückgängig gemacht, wenn die Datei das nächste Mal in Kavrix geöffnet wird.</translation>
-    </message>
-    <message>
-        <location filename="../src/cli/commands.cpp" line="138"/>
+        <location filename="../src/cli/commands.cpp" line="142"/>
         <source>Usage:</source>
         <translation>Aufruf:</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="151"/>
+        <location filename="../src/cli/commands.cpp" line="155"/>
         <source>add, set: the note&apos;s title</source>
         <translation>add, set: der Titel der Notiz</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="152"/>
+        <location filename="../src/cli/commands.cpp" line="156"/>
         <source>add, set: the note&apos;s body is the text of BODYFILE
 (- reads it from standard input)</source>
         <translation>add, set: der Notiztext ist der Text von BODYFILE
 (- liest ihn von der Standardeingabe)</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="156"/>
+        <location filename="../src/cli/commands.cpp" line="160"/>
         <source>show this help and exit</source>
         <translation>diese Hilfe anzeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="157"/>
+        <location filename="../src/cli/commands.cpp" line="161"/>
         <source>show the version number and exit</source>
         <translation>die Versionsnummer anzeigen und beenden</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="162"/>
+        <location filename="../src/cli/commands.cpp" line="166"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="195"/>
+        <location filename="../src/cli/commands.cpp" line="199"/>
         <source>pdf   prints the note at record number RECORD to the PDF file OUT.pdf as the
       program prints it: &quot;Subject:&quot; and the title, a rule, and the whole body
       over as many pages as needed. OUT.pdf is replaced whole, or left as it was
@@ -3230,7 +3375,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="208"/>
+        <location filename="../src/cli/commands.cpp" line="212"/>
         <source>add   adds a note after the last note of FILE, with the title TITLE, the body
       read from BODYFILE and the category CAT (each empty when not given), and
       prints its record number.
@@ -3265,7 +3410,7 @@ delete löscht die Notiz mit der Datensatznummer RECORD; die Notizen danach
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="222"/>
+        <location filename="../src/cli/commands.cpp" line="226"/>
         <source>FILE is only read, never created; merge, add, set and delete change it, no other
 command does.
 It is damaged when its size is not a whole number of 12400-byte records or its
@@ -3278,7 +3423,7 @@ ist oder ihr Kopf Datensätze nennt, die sie nicht enthält.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="227"/>
+        <location filename="../src/cli/commands.cpp" line="231"/>
         <source>--format tsv writes a header line, then one line per note: record number, title,
       category and attachment folder (and, for show, the body), tab-separated;
       a backslash, tab, line feed or carriage return in a field is written as
@@ -3298,7 +3443,7 @@ ist oder ihr Kopf Datensätze nennt, die sie nicht enthält.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="146"/>
+        <location filename="../src/cli/commands.cpp" line="150"/>
         <source>the password of a guarded FILE is the first line of
 PWFILE (- reads it from standard input)</source>
         <translation>das Passwort einer geschützten Datei FILE steht in der
@@ -3306,7 +3451,12 @@ ersten Zeile von PWFILE (- liest es von der
 Standardeingabe)</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="148"/>
+        <location filename="../src/cli/commands.cpp" line="88"/>
+        <source>%1: an unfinished change is pending, so the file is not read now; it will be completed or undone when the file is next opened in Kavrix.</source>
+        <translation>%1: eine unvollendete Änderung steht aus, daher wird die Datei jetzt nicht gelesen; sie wird abgeschlossen oder rückgängig gemacht, wenn die Datei das nächste Mal in Kavrix geöffnet wird.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/commands.cpp" line="152"/>
         <source>list, search, show, add and set write text (the
 default), tsv or json; export: tab (the default),
 markdown or html</source>
@@ -3315,21 +3465,21 @@ markdown or html</source>
 markdown oder html</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="154"/>
+        <location filename="../src/cli/commands.cpp" line="158"/>
         <source>add, set: the note&apos;s category, one of FILE&apos;s
 category list (an empty CAT: none)</source>
         <translation>add, set: die Kategorie der Notiz, eine aus der
 Kategorienliste von FILE (leere CAT: keine)</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="158"/>
+        <location filename="../src/cli/commands.cpp" line="162"/>
         <source>ends the options: a FILE or KEY may then begin
 with &apos;-&apos;</source>
         <translation>beendet die Optionen: FILE oder KEY darf danach mit
 &apos;-&apos; beginnen</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="173"/>
+        <location filename="../src/cli/commands.cpp" line="177"/>
         <source>list  prints one line per note of the note file FILE, in title order: the note&apos;s
       record number, a tab, and its title.
 show  prints the note at record number RECORD: its title, category and
@@ -3349,7 +3499,7 @@ search gibt wie list die Notizen aus, die KEY in ihrer Datensatznummer, ihrem
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="181"/>
+        <location filename="../src/cli/commands.cpp" line="185"/>
         <source>export writes every note of FILE, in title order, into the text file OUT.txt:
       one line per note, the title, a tab and the body (its line breaks as two
       blanks), ending with CR LF; UTF-8. OUT.txt is replaced once the text is
@@ -3376,7 +3526,7 @@ search gibt wie list die Notizen aus, die KEY in ihrer Datensatznummer, ihrem
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="191"/>
+        <location filename="../src/cli/commands.cpp" line="195"/>
         <source>import makes the new note file NEWFILE.kvx, its folder &quot;NEWFILE Library&quot; and
       its category list beside it, from such a text (UTF-8, or Windows-1252;
       any line ends; an RTF file gives its plain text); TEXT - is standard
@@ -3390,7 +3540,7 @@ search gibt wie list die Notizen aus, die KEY in ihrer Datensatznummer, ihrem
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="200"/>
+        <location filename="../src/cli/commands.cpp" line="204"/>
         <source>merge adds to FILE every note of the note file OTHER.kvx that FILE does not
       hold (the same title and body), with its category (added to FILE&apos;s
       category list when missing there), a copy of its attachment folder and
@@ -3410,7 +3560,7 @@ search gibt wie list die Notizen aus, die KEY in ihrer Datensatznummer, ihrem
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="235"/>
+        <location filename="../src/cli/commands.cpp" line="239"/>
         <source>A file with a password shows nothing until the password is given: it is read
 from PWFILE, or else asked for on the terminal. For merge, the first line of
 PWFILE serves both files. With --password-file -, the first line of standard
@@ -3430,7 +3580,7 @@ sind.
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="242"/>
+        <location filename="../src/cli/commands.cpp" line="246"/>
         <source>Exit status: 0 done, 1 wrong arguments, 2 file missing or unreadable, 3 file
 damaged, 4 no note at that record number, 5 no note holds the search key,
 6 wrong password, 7 the file has a password and none could be asked for,
@@ -3463,145 +3613,175 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="287"/>
+        <location filename="../src/cli/commands.cpp" line="291"/>
         <source>it has no notes</source>
         <translation>die Datei enthält keine Notizen</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="288"/>
+        <location filename="../src/cli/commands.cpp" line="292"/>
         <source>its notes are records 2 to %1</source>
         <translation>ihre Notizen sind die Datensätze 2 bis %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="289"/>
+        <location filename="../src/cli/commands.cpp" line="293"/>
         <source>%1 has no note at record %2: %3.</source>
         <translation>%1 hat keine Notiz bei Datensatz %2: %3.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="339"/>
+        <location filename="../src/cli/commands.cpp" line="350"/>
         <source>Try &apos;kavrix-cli --help&apos; for more information.</source>
         <translation>Weitere Informationen mit „kavrix-cli --help“.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="375"/>
+        <location filename="../src/cli/commands.cpp" line="386"/>
         <source>unknown export format &apos;%1&apos;: use tab, markdown or html.</source>
         <translation>unbekanntes Exportformat „%1“: Verwenden Sie tab, markdown oder html.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="382"/>
+        <location filename="../src/cli/commands.cpp" line="393"/>
         <source>unknown format &apos;%1&apos;: use text, tsv or json.</source>
         <translation>unbekanntes Format „%1“: Verwenden Sie text, tsv oder json.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="386"/>
+        <location filename="../src/cli/commands.cpp" line="397"/>
         <source>--format applies to list, search, show, add, set and export only.</source>
         <translation>--format gilt nur für list, search, show, add, set und export.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="397"/>
+        <location filename="../src/cli/commands.cpp" line="408"/>
         <source>--title, --body-file and --category apply to add and set only.</source>
         <translation>--title, --body-file und --category gelten nur für add und set.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="399"/>
+        <location filename="../src/cli/commands.cpp" line="410"/>
         <source>add needs the new note&apos;s title: --title TITLE.</source>
         <translation>add braucht den Titel der neuen Notiz: --title TITLE.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="402"/>
+        <location filename="../src/cli/commands.cpp" line="413"/>
         <source>set needs what to change: --title, --body-file or --category.</source>
         <translation>set braucht, was geändert werden soll: --title, --body-file oder --category.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="407"/>
+        <location filename="../src/cli/commands.cpp" line="418"/>
         <source>standard input (-) can give the password or the text, not both.</source>
         <translation>die Standardeingabe (-) kann das Passwort oder den Text liefern, nicht beides.</translation>
     </message>
     <message>
-        <location filename="../src/cli/commands.cpp" line="416"/>
+        <location filename="../src/cli/commands.cpp" line="427"/>
         <source>RECORD must be a record number, not &apos;%1&apos;.</source>
         <translation>RECORD muss eine Datensatznummer sein, nicht „%1“.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="31"/>
+        <location filename="../src/cli/edit_commands.cpp" line="47"/>
         <location filename="../src/cli/exchange_commands.cpp" line="95"/>
         <source>%1 could not be read: %2.</source>
         <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="35"/>
+        <location filename="../src/cli/edit_commands.cpp" line="33"/>
         <source>the body in %1 is longer than a note holds (%2 bytes of UTF-8, a line end counting two), so nothing was stored.</source>
         <translation>%1 enthält einen Notiztext, der länger ist, als eine Notiz fasst (%2 Bytes UTF-8, ein Zeilenende zählt doppelt), daher wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="45"/>
+        <location filename="../src/cli/edit_commands.cpp" line="27"/>
+        <source>the body in %1 is longer than a note of this file holds (%2 characters of Windows-1252, a line end counting two), so nothing was stored.</source>
+        <translation>der Text in %1 ist länger, als eine Notiz dieser Datei aufnimmt (%2 Zeichen Windows-1252, ein Zeilenende zählt zwei), daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="53"/>
         <source>%1 is not UTF-8 text, so nothing was stored.</source>
         <translation>%1 ist kein UTF-8-Text, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="63"/>
+        <location filename="../src/cli/edit_commands.cpp" line="70"/>
         <source>the category list of %1 (%2) could not be read, so the category %3 can not be given; nothing was stored.</source>
         <translation>die Kategorienliste von %1 (%2) konnte nicht gelesen werden, daher kann die Kategorie %3 nicht vergeben werden; es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="70"/>
+        <location filename="../src/cli/edit_commands.cpp" line="77"/>
         <source>%1 is not a category of %2, so nothing was stored. Its categories are: %3.</source>
         <translation>%1 ist keine Kategorie von %2, daher wurde nichts gespeichert. Die Kategorien der Datei sind: %3.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="86"/>
+        <location filename="../src/cli/edit_commands.cpp" line="93"/>
         <source>record %1 was written, but could not be read back: %2</source>
         <translation>der Datensatz %1 wurde geschrieben, konnte aber nicht zurückgelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="105"/>
+        <location filename="../src/cli/edit_commands.cpp" line="112"/>
         <source>%1 could not be written, so %2: %3</source>
         <translation>%1 konnte nicht geschrieben werden; %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="116"/>
+        <location filename="../src/cli/edit_commands.cpp" line="123"/>
         <source>a title is one line: it may hold no line break, so nothing was stored.</source>
         <translation>ein Titel ist eine einzige Zeile: Er darf keinen Zeilenumbruch enthalten, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="120"/>
+        <location filename="../src/cli/edit_commands.cpp" line="137"/>
+        <source>the category is longer than the category list holds (%1 bytes of UTF-8), so nothing was stored.</source>
+        <translation>die Kategorie ist länger, als die Kategorienliste fasst (%1 Bytes UTF-8), daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="142"/>
+        <source>&quot;%1&quot; lists every note: it is not a category a note can be given, so nothing was stored.</source>
+        <translation>„%1“ listet alle Notizen auf: Es ist keine Kategorie, die eine Notiz erhalten kann, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <source>the title is longer than a note of this file holds (%1 characters of Windows-1252), so nothing was stored.</source>
+        <translation>der Titel ist länger, als eine Notiz dieser Datei aufnimmt (%1 Zeichen Windows-1252), daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="160"/>
         <source>the title is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
         <translation>der Titel ist länger, als eine Notiz fasst (%1 Bytes UTF-8), daher wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="134"/>
+        <location filename="../src/cli/edit_commands.cpp" line="167"/>
+        <source>the category is longer than a note of this file holds (%1 characters of Windows-1252), so nothing was stored.</source>
+        <translation>die Kategorie ist länger, als eine Notiz dieser Datei aufnimmt (%1 Zeichen Windows-1252), daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="171"/>
         <source>the category is longer than a note holds (%1 bytes of UTF-8), so nothing was stored.</source>
         <translation>die Kategorie ist länger, als eine Notiz fasst (%1 Bytes UTF-8), daher wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="145"/>
+        <location filename="../src/cli/edit_commands.cpp" line="181"/>
+        <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2, so nothing was stored. Saving such a note in Kavrix offers to convert the file to UTF-8.</source>
+        <translation>%1 speichert seinen Text in der Einzelbyte-Kodierung Windows-1252, die %2 nicht aufnehmen kann, daher wurde nichts gespeichert. Beim Speichern einer solchen Notiz in Kavrix wird angeboten, die Datei in UTF-8 umzuwandeln.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/edit_commands.cpp" line="192"/>
         <source>nothing was added</source>
         <translation>es wurde nichts hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="156"/>
+        <location filename="../src/cli/edit_commands.cpp" line="204"/>
         <source>%1 holds as many notes as a note file can (%2), so %3.</source>
         <translation>%1 enthält so viele Notizen, wie eine Notizdatei fassen kann (%2); %3.</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="174"/>
+        <location filename="../src/cli/edit_commands.cpp" line="224"/>
         <source>nothing was changed</source>
         <translation>es wurde nichts geändert</translation>
     </message>
     <message>
-        <location filename="../src/cli/edit_commands.cpp" line="197"/>
+        <location filename="../src/cli/edit_commands.cpp" line="248"/>
         <source>nothing was deleted</source>
         <translation>es wurde nichts gelöscht</translation>
     </message>
     <message>
         <location filename="../src/cli/exchange_commands.cpp" line="22"/>
-        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <location filename="../src/cli/merge_command.cpp" line="159"/>
         <source>1 note</source>
         <translation>1 Notiz</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/cli/exchange_commands.cpp" line="22"/>
-        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <location filename="../src/cli/merge_command.cpp" line="159"/>
         <source>%n notes</source>
         <translation>
             <numerusform>%n Notiz</numerusform>
@@ -3675,13 +3855,13 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
     </message>
     <message>
         <location filename="../src/cli/exchange_commands.cpp" line="133"/>
-        <source>%1 had a title longer than a note holds (%2 characters): the text that did not fit was left out.</source>
-        <translation>bei %1 war der Titel länger, als eine Notiz fasst (%2 Zeichen): Der überzählige Text wurde weggelassen.</translation>
+        <source>%1 had a title longer than a note holds (%2 bytes of UTF-8): the text that did not fit was left out.</source>
+        <translation>bei %1 war der Titel länger, als eine Notiz fasst (%2 Bytes UTF-8): Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
         <location filename="../src/cli/exchange_commands.cpp" line="138"/>
-        <source>%1 had a body longer than a note holds (%2 characters): the text that did not fit was left out.</source>
-        <translation>bei %1 war der Notiztext länger, als eine Notiz fasst (%2 Zeichen): Der überzählige Text wurde weggelassen.</translation>
+        <source>%1 had a body longer than a note holds (%2 bytes of UTF-8): the text that did not fit was left out.</source>
+        <translation>bei %1 war der Notiztext länger, als eine Notiz fasst (%2 Bytes UTF-8): Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
         <location filename="../src/cli/input_file.cpp" line="15"/>
@@ -3704,43 +3884,43 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
         <translation>die Ausgabe konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="59"/>
+        <location filename="../src/cli/merge_command.cpp" line="63"/>
         <source>nothing was merged</source>
         <translation>es wurde nichts zusammengeführt</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="65"/>
+        <location filename="../src/cli/merge_command.cpp" line="68"/>
         <source>%1 and %2 are the same file: there is nothing to merge.</source>
         <translation>%1 und %2 sind dieselbe Datei: Es gibt nichts zusammenzuführen.</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="88"/>
+        <location filename="../src/cli/merge_command.cpp" line="96"/>
         <source>Close it there (or use File &gt; Merge Conflict Copy… in that window) and run the merge again.</source>
         <translation>Schließen Sie die Datei dort (oder verwenden Sie in diesem Fenster Datei &gt; Konfliktkopie zusammenführen…), und führen Sie die Zusammenführung erneut aus.</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="130"/>
-        <location filename="../src/cli/merge_command.cpp" line="135"/>
+        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <location filename="../src/cli/merge_command.cpp" line="155"/>
         <source> Nothing was merged.</source>
         <translation> Es wurde nichts zusammengeführt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="138"/>
+        <location filename="../src/cli/merge_command.cpp" line="158"/>
         <source>Added %1 (%2 already present).</source>
         <translation>%1 hinzugefügt (%2 bereits vorhanden).</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="145"/>
+        <location filename="../src/cli/merge_command.cpp" line="165"/>
         <source>%1 added to the category list</source>
         <translation>%1 zur Kategorienliste hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="146"/>
+        <location filename="../src/cli/merge_command.cpp" line="166"/>
         <source>1 category</source>
         <translation>1 Kategorie</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <location filename="../src/cli/merge_command.cpp" line="167"/>
         <source>%n categories</source>
         <translation>
             <numerusform>%n Kategorie</numerusform>
@@ -3748,19 +3928,19 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="149"/>
+        <location filename="../src/cli/merge_command.cpp" line="169"/>
         <source>%1 copied</source>
         <translation>%1 kopiert</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="150"/>
-        <location filename="../src/cli/merge_command.cpp" line="154"/>
+        <location filename="../src/cli/merge_command.cpp" line="170"/>
+        <location filename="../src/cli/merge_command.cpp" line="174"/>
         <source>1 attachment folder</source>
         <translation>1 Anhangsordner</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/merge_command.cpp" line="151"/>
-        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <location filename="../src/cli/merge_command.cpp" line="171"/>
+        <location filename="../src/cli/merge_command.cpp" line="175"/>
         <source>%n attachment folders</source>
         <translation>
             <numerusform>%n Anhangsordner</numerusform>
@@ -3768,42 +3948,61 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
         </translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="153"/>
+        <location filename="../src/cli/merge_command.cpp" line="173"/>
         <source>%1 of the file&apos;s own note folder named again</source>
         <translation>%1 aus dem eigenen Notizordner der Datei erneut zugeordnet</translation>
     </message>
     <message>
-        <location filename="../src/cli/merge_command.cpp" line="157"/>
+        <location filename="../src/cli/merge_command.cpp" line="177"/>
         <source>; </source>
         <translation>; </translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="22"/>
+        <location filename="../src/cli/merge_command.cpp" line="189"/>
+        <source>Conflict copies of the category list or link lists merged: categories added: %1; links added: %2.</source>
+        <translation>Konfliktkopien der Kategorienliste oder der Linklisten zusammengeführt: hinzugefügte Kategorien: %1; hinzugefügte Links: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="26"/>
         <source>%1: an unfinished change is pending; open the file in Kavrix first, which completes or undoes it. %2.</source>
         <translation>%1: Eine unvollendete Änderung steht aus; öffnen Sie die Datei zuerst in Kavrix, das sie abschließt oder rückgängig macht. %2.</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="34"/>
+        <location filename="../src/cli/note_file_change.cpp" line="72"/>
         <source>%1 is open for changes in a Kavrix window or another program, so %2. %3</source>
         <translation>%1 ist in einem Kavrix-Fenster oder einem anderen Programm zum Ändern geöffnet; %2. %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="39"/>
+        <location filename="../src/cli/note_file_change.cpp" line="44"/>
         <source>%1 can not be changed, so %2: %3</source>
         <translation>%1 kann nicht geändert werden; %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="44"/>
+        <location filename="../src/cli/note_file_change.cpp" line="60"/>
+        <source>%1 is open for changes in a Kavrix window, so %2. %3</source>
+        <translation>%1 ist in einem Kavrix-Fenster zum Ändern geöffnet; %2. %3</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_change.cpp" line="64"/>
+        <source>%1 is being changed by another kavrix-cli command, which did not finish within %n seconds, so %2. Please run the command again.</source>
+        <translation>
+            <numerusform>%1 wird gerade von einem anderen kavrix-cli-Befehl geändert, der nicht innerhalb von %n Sekunde fertig wurde; %2. Bitte führen Sie den Befehl erneut aus.</numerusform>
+            <numerusform>%1 wird gerade von einem anderen kavrix-cli-Befehl geändert, der nicht innerhalb von %n Sekunden fertig wurde; %2. Bitte führen Sie den Befehl erneut aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/cli/note_file_change.cpp" line="84"/>
         <source>%1 was changed by another program meanwhile, so %2. Please run the command again.</source>
         <translation>%1 wurde inzwischen von einem anderen Programm geändert; %2. Bitte führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="59"/>
+        <location filename="../src/cli/note_file_change.cpp" line="102"/>
         <source>Close it there and run the command again.</source>
         <translation>Schließen Sie die Datei dort, und führen Sie den Befehl erneut aus.</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_change.cpp" line="65"/>
+        <location filename="../src/cli/note_file_change.cpp" line="109"/>
+        <location filename="../src/cli/note_file_change.cpp" line="124"/>
         <source>%1 could not be read: %2</source>
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
@@ -3813,17 +4012,17 @@ damaged, 4 no note at that record number, 5 no note holds the search key,
         <translation>ihre Größe (%1 Bytes) ist kein Vielfaches der Datensatzlänge von %2 Bytes</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_check.cpp" line="29"/>
+        <location filename="../src/cli/note_file_check.cpp" line="31"/>
         <source>its header says the last record is %1, but it holds %2</source>
         <translation>laut ihrem Dateikopf ist %1 der letzte Datensatz, sie enthält aber %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/note_file_check.cpp" line="31"/>
+        <location filename="../src/cli/note_file_check.cpp" line="33"/>
         <source>1 record</source>
         <translation>1 Datensatz</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <location filename="../src/cli/note_file_check.cpp" line="34"/>
         <source>%n records</source>
         <translation>
             <numerusform>%n Datensatz</numerusform>

@@ -5,26 +5,37 @@
     <name>kavrix::FileCommands</name>
     <message numerus="yes">
         <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation>
-            <numerusform>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
-            <numerusform>Notes with a title longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="66"/>
-        <source>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</source>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation>
-            <numerusform>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
-            <numerusform>Notes with a body longer than a note holds (%1 characters): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
+            <numerusform>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Notes exported: %n. They are in the new folder %1.</numerusform>
             <numerusform>Notes exported: %n. They are in the new folder %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileMessages</name>
+    <message numerus="yes">
+        <location filename="../src/store/note_file.cpp" line="179"/>
+        <source>%n notes would no longer fit their fields in UTF-8.</source>
+        <translation>
+            <numerusform>%n note would no longer fit its fields in UTF-8.</numerusform>
+            <numerusform>%n notes would no longer fit their fields in UTF-8.</numerusform>
         </translation>
     </message>
 </context>
@@ -42,7 +53,7 @@
 <context>
     <name>kavrix::NoteDocument</name>
     <message numerus="yes">
-        <location filename="../src/app/document/note_document.cpp" line="482"/>
+        <location filename="../src/app/document/note_document.cpp" line="511"/>
         <source>The search found %n matching records.</source>
         <translation>
             <numerusform>The search found %n matching record.</numerusform>
@@ -50,7 +61,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/document/note_document.cpp" line="507"/>
+        <location filename="../src/app/document/note_document.cpp" line="536"/>
         <source>There are %n records in the %1 category</source>
         <translation>
             <numerusform>There is %n record in the %1 category</numerusform>
@@ -62,7 +73,7 @@
     <name>kavrix::cli::Texts</name>
     <message numerus="yes">
         <location filename="../src/cli/exchange_commands.cpp" line="22"/>
-        <location filename="../src/cli/merge_command.cpp" line="139"/>
+        <location filename="../src/cli/merge_command.cpp" line="159"/>
         <source>%n notes</source>
         <translation>
             <numerusform>%n note</numerusform>
@@ -70,7 +81,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/merge_command.cpp" line="147"/>
+        <location filename="../src/cli/merge_command.cpp" line="167"/>
         <source>%n categories</source>
         <translation>
             <numerusform>%n category</numerusform>
@@ -78,8 +89,8 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/merge_command.cpp" line="151"/>
-        <location filename="../src/cli/merge_command.cpp" line="155"/>
+        <location filename="../src/cli/merge_command.cpp" line="171"/>
+        <location filename="../src/cli/merge_command.cpp" line="175"/>
         <source>%n attachment folders</source>
         <translation>
             <numerusform>%n attachment folder</numerusform>
@@ -87,11 +98,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/cli/note_file_check.cpp" line="32"/>
+        <location filename="../src/cli/note_file_check.cpp" line="34"/>
         <source>%n records</source>
         <translation>
             <numerusform>%n record</numerusform>
             <numerusform>%n records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/cli/note_file_change.cpp" line="64"/>
+        <source>%1 is being changed by another kavrix-cli command, which did not finish within %n seconds, so %2. Please run the command again.</source>
+        <translation>
+            <numerusform>%1 is being changed by another kavrix-cli command, which did not finish within %n second, so %2. Please run the command again.</numerusform>
+            <numerusform>%1 is being changed by another kavrix-cli command, which did not finish within %n seconds, so %2. Please run the command again.</numerusform>
         </translation>
     </message>
 </context>
