@@ -79,6 +79,19 @@ KAVRIX_WIDE_SCAN void fillBounds(const char* data, int size, int* begin, int* en
     while (e >= 8 && !(word(e - 8) & notFill)) e -= 8;
     while (e > 0 && isFill(data[e - 1])) --e;
     while (b < e && isFill(data[b])) ++b;
+    if (b < e) {
+        // A stored 0x00 is a shifted 0xF9: "ù" in a single-byte file. It is fill only where no
+        // one writes text: in the zeros that end a field never written. Before blank fill and
+        // at the text's start (only blanks fill there) it is the letter.
+        int lead = 0;
+        while (lead < b && data[lead] == ' ') ++lead;
+        b = lead;
+        if (e < size && data[e] == '\0') {
+            int zeros = e;
+            while (zeros < size && data[zeros] == '\0') ++zeros;
+            if (zeros < size) e = zeros;
+        }
+    }
     *begin = b;
     *end = e;
 }

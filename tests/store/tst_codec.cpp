@@ -109,6 +109,10 @@ class TestCodec : public QObject {
             << bytes({'a', 0xFA, 'b'}) << bytes({'a', 0xFA, 'b'}) << 3;
         QTest::newRow("empty") << QByteArray() << QByteArray() << 0;
         QTest::newRow("only blanks") << QByteArray("    ") << QByteArray() << 0;
+        // 0xF9 ("ù" in a single-byte file) stores as 0x00: kept at either end of the text.
+        QTest::newRow("0xF9 at the end is kept") << bytes({'o', 0xF9}) << bytes({'o', 0xF9}) << 2;
+        QTest::newRow("0xF9 at the start is kept") << bytes({0xF9, 'a'}) << bytes({0xF9, 'a'}) << 2;
+        QTest::newRow("0xF9 alone") << bytes({0xF9, 0xF9}) << bytes({0xF9, 0xF9}) << 2;
     }
     void field() {
         QFETCH(QByteArray, plain);

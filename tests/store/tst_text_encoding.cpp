@@ -220,6 +220,14 @@ class TestTextEncoding : public QObject {
         QTest::newRow("Windows-1252 undefined bytes")
             << QList<NoteRecord>{note(2, "x" + Undefined1252, "", "")} << TextEncoding::Windows1252
             << QList<QByteArray>{"x" + UndefinedUtf8, "", ""};
+        // "ù" (0xF9) is stored as 0x00: a text that ends or starts with it is not cut, and it
+        // alone makes the file single-byte.
+        QTest::newRow("Windows-1252 u grave at the ends")
+            << QList<NoteRecord>{note(2, "Je sais o\xf9", "\xf9a", "")} << TextEncoding::Windows1252
+            << QList<QByteArray>{"Je sais o\xc3\xb9",
+                                 "\xc3\xb9"
+                                 "a",
+                                 ""};
         // One text that is not UTF-8 decides for the whole file, also for notes read before it
         // whose bytes happen to be UTF-8.
         QTest::newRow("a later note decides")
