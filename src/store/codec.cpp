@@ -47,6 +47,18 @@ namespace {
 #define KAVRIX_WIDE_SCAN
 #endif
 
+// The end of the run of zero bytes that starts at `at`.
+int zeroRunEnd(const char* data, int at, int size) {
+    while (at + 8 <= size) {
+        quint64 w;
+        std::memcpy(&w, data + at, 8);
+        if (w) break;
+        at += 8;
+    }
+    while (at < size && data[at] == '\0') ++at;
+    return at;
+}
+
 // The part of a stored field that is not fill: [*begin, *end).
 KAVRIX_WIDE_SCAN void fillBounds(const char* data, int size, int* begin, int* end) {
     const auto isFill = [](char c) { return c == ' ' || c == '\0'; };
@@ -79,16 +91,27 @@ KAVRIX_WIDE_SCAN void fillBounds(const char* data, int size, int* begin, int* en
     while (e >= 8 && !(word(e - 8) & notFill)) e -= 8;
     while (e > 0 && isFill(data[e - 1])) --e;
     while (b < e && isFill(data[b])) ++b;
-    if (b < e) {
-        // A stored 0x00 is a shifted 0xF9: "ù" in a single-byte file. It is fill only where no
-        // one writes text: in the zeros that end a field never written. Before blank fill and
-        // at the text's start (only blanks fill there) it is the letter.
+    // A stored 0x00 is a shifted 0xF9: "ù" in a single-byte file. It is fill only where no one
+    // writes text: in the zeros that end a field never written. Before blank fill and at the
+    // text's start (only blanks fill there) it is the letter.
+    if (b == e) {
+        // All fill by the first reading: letters only where zeros after the leading blanks are
+        // followed by blank fill.
+        b = e = 0;
+        if (const void* zero = std::memchr(data, 0, size_t(size))) {
+            const int at = int(static_cast<const char*>(zero) - data);
+            const int zeros = zeroRunEnd(data, at, size);
+            if (zeros < size) {
+                b = at;
+                e = zeros;
+            }
+        }
+    } else {
         int lead = 0;
         while (lead < b && data[lead] == ' ') ++lead;
         b = lead;
         if (e < size && data[e] == '\0') {
-            int zeros = e;
-            while (zeros < size && data[zeros] == '\0') ++zeros;
+            const int zeros = zeroRunEnd(data, e, size);
             if (zeros < size) e = zeros;
         }
     }

@@ -21,8 +21,9 @@ const QByteArray R("\xEF\xBF\xBD");  // U+FFFD
 // rest of the terminal, and a body that sends the cursor back over its first line.
 const QByteArray HostileTitle("\x1b]0;owned\x07Plan\x1b[2J");
 const QByteArray HostileCategory("\x1b[31mWork");
+// The C1 CSI is written as UTF-8: a raw 0x9B would make the file single-byte, where it is "›".
 const QByteArray HostileBody(
-    "line one\r\nsafe\rEVIL\ttab\x9b"
+    "line one\r\nsafe\rEVIL\ttab\xc2\x9b"
     "1A");
 }  // namespace
 
@@ -69,7 +70,7 @@ class TestCliTerminal : public QObject {
                                      "[31mWork\nAttachment folder:\n\nline one\nsafe" + R +
                                      "EVIL\ttab" + R + "1A\n"
                               << "Title: " + HostileTitle + "\nCategory: " + HostileCategory +
-                                     "\nAttachment folder:\n\nline one\nsafe\rEVIL\ttab\x9b"
+                                     "\nAttachment folder:\n\nline one\nsafe\rEVIL\ttab\xc2\x9b"
                                      "1A\n";
     }
     void escapesStayOffTheTerminal() {

@@ -137,11 +137,16 @@ class TestCodec : public QObject {
         QCOMPARE(readPlainField(stored.constData(), 60), QByteArray());
     }
 
+    // Blanks lead, zeros end a field never written whole: both are fill. Zeros before the text
+    // are not (a stored 0x00 is a shifted 0xF9).
     void fillIsTrimmedFromBothEnds() {
         QByteArray stored(60, '\0');
         stored.replace(3, 3, EncodeText("abc"));
-        stored[0] = ' ';
+        stored[0] = stored[1] = stored[2] = ' ';
         QCOMPARE(readTextField(stored.constData(), 60), QByteArray("abc"));
+        stored[2] = '\0';
+        QCOMPARE(readTextField(stored.constData(), 60), QByteArray("\xf9"
+                                                                   "abc"));
     }
 
     void bodyWidth() {

@@ -223,7 +223,11 @@ class TestTextEncoding : public QObject {
         // "ù" (0xF9) is stored as 0x00: a text that ends or starts with it is not cut, and it
         // alone makes the file single-byte.
         QTest::newRow("Windows-1252 u grave at the ends")
-            << QList<NoteRecord>{note(2, "Je sais o\xf9", "\xf9a", "")} << TextEncoding::Windows1252
+            << QList<NoteRecord>{note(2, "Je sais o\xf9",
+                                      "\xf9"
+                                      "a",
+                                      "")}
+            << TextEncoding::Windows1252
             << QList<QByteArray>{"Je sais o\xc3\xb9",
                                  "\xc3\xb9"
                                  "a",
