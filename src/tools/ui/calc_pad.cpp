@@ -408,8 +408,11 @@ void CalcPad::showMonths() {
         const bool holdsToday = d == today_;
         c->setSelectionMode(holdsToday ? QCalendarWidget::SingleSelection
                                        : QCalendarWidget::NoSelection);
-        if (auto* days = c->findChild<QAbstractItemView*>())
+        if (auto* days = c->findChild<QAbstractItemView*>()) {
             days->setPalette(holdsToday ? c->palette() : unmarkedPalette(c->palette()));
+            // Without a selection the day keeps its own colour (a Sunday's red).
+            if (!holdsToday && days->selectionModel()) days->selectionModel()->clearSelection();
+        }
         // Screen readers name each calendar (and its day grid) by its month.
         const QString month =
             QLocale().standaloneMonthName(d.month()) + QLatin1Char(' ') + QString::number(d.year());
