@@ -34,7 +34,8 @@ void checkList(const CategoryList& list, qint64 size) {
     if (list.Valid)
         check(Target, list.Names.size() <= list.StoredCount, "more names than the count");
     for (const QByteArray& n : list.Names) {
-        check(Target, n.size() <= CategoryNameWidth, "name longer than its field");
+        // A single-byte list's byte is at most three bytes of UTF-8 (the euro sign).
+        check(Target, n.size() <= 3 * CategoryNameWidth, "name longer than its field");
         check(Target, n == trimBlanks(n), "name not trimmed");
     }
 }

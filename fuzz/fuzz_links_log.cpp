@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "record out of order or past the count");
         check(Target, e.Kind == WebLinkKind || e.Kind == EmailLinkKind,
               "link of another kind shown");
-        check(Target, e.Text.size() <= LinkTextWidth, "text longer than its field");
+        // A single-byte list's byte is at most three bytes of UTF-8 (the euro sign).
+        check(Target, e.Text.size() <= 3 * LinkTextWidth, "text longer than its field");
         last = e.Record;
         LinkRecord rec;
         check(

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(Target, file.openReadOnly(), "read-only open");
     const int withBytes = qMin(file.recordsPresent() - 1, rows.count());
     for (int i = 1; i <= withBytes; ++i) {
-        const NoteRecord r = unpackNoteRecord(file.read(i + 1));
+        const NoteRecord r = unpackNoteRecord(file.read(i + 1), rows.encoding);
         const NoteRow& row = rows.row(i);
         check(Target,
               row.Record == i + 1 && row.Title == r.Title && row.Body == r.Body &&
