@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(KAVRIX_APP_ID));
     // Qt's dialogs (and the program, where a translation exists) speak the user's language.
     kavrix::installTranslations(app);
-    kavrix::MDIForm1 w;
+    kavrix::MainWindow w;
     // SIGTERM and SIGHUP (a logout, a shutdown, `kill`) keep the unsaved edits and end cleanly.
     kavrix::TerminationSignals termination;
     w.endOnTermination(termination);

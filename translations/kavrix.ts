@@ -28,187 +28,101 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CalcPad</name>
+    <name>kavrix::AppearancePane</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
-        <source>Calculator</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
-        <source>Calendar</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
-        <source>Calculator display</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
-        <source>Square</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
-        <source>Square Root</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
-        <source>Clear memory</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
-        <source>Add to memory</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
-        <source>Paste memory</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
-        <source>Equal</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
-        <source>Divide</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
-        <source>Multiply</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
-        <source>Subtract</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
-        <source>Add</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
-        <source>Memory contents</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
-        <source>Transfer selection to calculator</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
-        <source>Reset</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <source>Clear calculation list</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
-        <source>Calculation list</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy selected calculation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print Output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print calculation output</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
-        <source>Calculation history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
-        <source>Next Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
-        <source>Next Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
-        <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
-        <source>Copy &amp;Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
-        <source>Copy &amp;Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
-        <source>Copy &amp;List Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
-        <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
-        <source>&amp;Close Calculator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
-        <source>Calculation History</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
-        <source>System limit exceeded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
-        <source>Empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
-        <source>Year</source>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CategoryMgr</name>
+    <name>kavrix::CategoryManager</name>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
@@ -387,6 +301,42 @@
     <message>
         <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
         <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryPane</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryRenameDialog</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>Rename Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <source>New category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,170 +509,6 @@ Attachment folders copied: %6</source>
     <message>
         <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F1</name>
-    <message>
-        <location filename="../src/app/panes/panes.cpp" line="89"/>
-        <source>Notes found</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F2</name>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
-        <source>Categories</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
-        <source>Select category</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F3</name>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
-        <source>Add notes from another Kavrix file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
-        <source>Open Kavrix File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
-        <source>Open source file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
-        <source>Add selected note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
-        <source>Add Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
-        <source>Click to select item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
-        <source>Close source file</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F4</name>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
-        <source>Font</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
-        <source>Sans Serif (Def)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
-        <source>Arial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
-        <source>Courier</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
-        <source>Comic Sans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
-        <source>Small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
-        <source>Medium (Def)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
-        <source>Large</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
-        <source>Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
-        <source>Title Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
-        <source>Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
-        <source>Note Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
-        <source>View Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
-        <source>Reset text and background to default settings (click Apply button to reset)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
-        <source>Keep Kavrix on top of other forms (stay on top)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
-        <source>Defaults</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1969,7 +1755,7 @@ The file was not opened, so that it is never shown half changed.</source>
     </message>
 </context>
 <context>
-    <name>kavrix::Libname</name>
+    <name>kavrix::LibraryNameDialog</name>
     <message>
         <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
@@ -2039,7 +1825,7 @@ The file was not opened, so that it is never shown half changed.</source>
     </message>
 </context>
 <context>
-    <name>kavrix::Links</name>
+    <name>kavrix::LinksWindow</name>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
@@ -2108,116 +1894,6 @@ The file was not opened, so that it is never shown half changed.</source>
     <message>
         <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
         <source>New categories: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::MDIForm1</name>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
-        <source>before Kavrix closes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
-        <source>All records are displayed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
-        <source>There is no search result to go through.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
-        <source>Passed the last note found: went on from the first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
-        <source>Passed the first note found: went on from the last.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
-        <source>Click OK to delete this record. Cancel to abort.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
-        <source>Warning! Confirm Delete...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
-        <source> %n Records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
-        <source>The note changed outside this window; its category was not set.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
-        <source>&amp;Undo Delete &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
-        <source>Read-only: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
-        <source> (read-only)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
-        <source>%1 characters used (%2 remaining)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
-        <source>&amp;Undo Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
-        <source>Delete Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
-        <source>Merge Conflict Copy…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2515,6 +2191,116 @@ The file was not opened, so that it is never shown half changed.</source>
     </message>
 </context>
 <context>
+    <name>kavrix::MainWindow</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
+        <source>before Kavrix closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <source>All records are displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <source> %n Records</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <source>Read-only: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <source>&amp;Undo Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <source>Delete Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ManagerListModel</name>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
@@ -2560,6 +2346,50 @@ The file was not opened, so that it is never shown half changed.</source>
     <message>
         <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MergePane</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2860,6 +2690,86 @@ Delete it for good? This can not be undone.</source>
     </message>
 </context>
 <context>
+    <name>kavrix::NoteEditorPane</name>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <source>Note text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <source>Attach file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <source>Delete file attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <source>Attach web or e-mail link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <source>Delete link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <source>Copy selected link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <source>Double-click to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::NoteEdits</name>
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="35"/>
@@ -2886,6 +2796,14 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteListPane</name>
+    <message>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <source>Notes found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2921,86 +2839,6 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Orvanes</name>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
-        <source>There is no note to type into. Add a note first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
-        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
-        <source>Double-click on a word to copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
-        <source>Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
-        <source>Note text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
-        <source>Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
-        <source>Links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
-        <source>Attach file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
-        <source>Delete file attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
-        <source>Attach web or e-mail link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
-        <source>Delete link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
-        <source>Copy selected link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
-        <source>Double-click to open</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>kavrix::OutsideWatch</name>
     <message>
         <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
@@ -3009,7 +2847,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Password</name>
+    <name>kavrix::PasswordPrompt</name>
     <message>
         <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
         <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
@@ -3056,85 +2894,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Printing</name>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
-        <source>Printer Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
-        <source>Image Printing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
-        <source>There is no note to print.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/print/note_page.cpp" line="36"/>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Prompt</name>
-    <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::RecoveryKeeper</name>
-    <message>
-        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
-        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Rename</name>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
-        <source>Rename Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
-        <source>New category name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Security</name>
+    <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
@@ -3208,14 +2968,69 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="50"/>
         <source>Chosen note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="53"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3229,7 +3044,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::ToolsPad</name>
+    <name>kavrix::ToolsCommands</name>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
         <source>Printer Error</source>
@@ -3243,6 +3058,191 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPane</name>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <source>Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <source>Divide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <source>Multiply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <source>Subtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <source>Memory contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <source>Transfer selection to calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <source>Clear calculation list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <source>Calculation list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy selected calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print calculation output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <source>Calculation history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <source>Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <source>Next Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <source>Copy &amp;Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <source>Copy &amp;Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <source>Copy &amp;List Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <source>&amp;Close Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <source>Calculation History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <source>System limit exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <source>Year</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

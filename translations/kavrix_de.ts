@@ -28,188 +28,102 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CalcPad</name>
+    <name>kavrix::AppearancePane</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
-        <source>Calculator</source>
-        <translation>Rechner</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Schrift</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (Std.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
-        <source>Calculator display</source>
-        <translation>Rechneranzeige</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
-        <source>Square</source>
-        <translation>Quadrat</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
-        <source>Square Root</source>
-        <translation>Quadratwurzel</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
-        <source>Clear memory</source>
-        <translation>Speicher löschen</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
-        <source>Add to memory</source>
-        <translation>Zum Speicher addieren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Klein</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
-        <source>Paste memory</source>
-        <translation>Speicher einfügen</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Mittel (Std.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
-        <source>Equal</source>
-        <translation>Gleich</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Groß</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
-        <source>Divide</source>
-        <translation>Dividieren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
-        <source>Multiply</source>
-        <translation>Multiplizieren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Titeltext</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
-        <source>Subtract</source>
-        <translation>Subtrahieren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
-        <source>Add</source>
-        <translation>Addieren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Notiztext</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
-        <source>Memory contents</source>
-        <translation>Speicherinhalt</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Ansichtsoptionen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
-        <source>Transfer selection to calculator</source>
-        <translation>Auswahl in den Rechner übernehmen</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Text und Hintergrund auf Standard zurücksetzen (zum Zurücksetzen auf „Anwenden“ klicken)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Kavrix über anderen Fenstern halten (im Vordergrund)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <source>Clear calculation list</source>
-        <translation>Rechenliste leeren</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
-        <source>Calculation list</source>
-        <translation>Rechenliste</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy Selection</source>
-        <translation>Auswahl kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy selected calculation</source>
-        <translation>Ausgewählte Rechnung kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print Output</source>
-        <translation>Ausgabe drucken</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print calculation output</source>
-        <translation>Rechenausgabe drucken</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
-        <source>Calculation history</source>
-        <translation>Rechenverlauf</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
-        <source>Next Month</source>
-        <translation>Nächster Monat</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
-        <source>Next Year</source>
-        <translation>Nächstes Jahr</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
-        <source>Copy &amp;Result</source>
-        <translation>&amp;Ergebnis kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
-        <source>Copy &amp;Memory</source>
-        <translation>&amp;Speicher kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
-        <source>Copy &amp;List Selection</source>
-        <translation>&amp;Listenauswahl kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
-        <source>&amp;Close Calculator</source>
-        <translation>Rechner &amp;schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
-        <source>Calculation History</source>
-        <translation>Rechenverlauf</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
-        <source>System limit exceeded</source>
-        <translation>Limit überschritten</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
-        <source>Empty</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
-        <source>Year</source>
-        <translation>Jahr</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -269,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CategoryMgr</name>
+    <name>kavrix::CategoryManager</name>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
@@ -388,6 +302,42 @@
         <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
         <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
         <translation>Ein Kategoriename fasst höchstens %1 Bytes: Der überzählige Text wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryPane</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Kategorie auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryRenameDialog</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>Rename Category</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <source>New category name</source>
+        <translation>Neuer Kategoriename</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -583,170 +533,6 @@ Kopierte Anhangsordner: %6</translation>
         <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation>Der Notizordner %1 der Konfliktkopie konnte nicht in den Papierkorb verschoben werden (%2) und bleibt, wo er ist.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F1</name>
-    <message>
-        <location filename="../src/app/panes/panes.cpp" line="89"/>
-        <source>Notes found</source>
-        <translation>Gefundene Notizen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F2</name>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
-        <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
-        <source>Select category</source>
-        <translation>Kategorie auswählen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F3</name>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
-        <source>Add notes from another Kavrix file</source>
-        <translation>Notizen aus anderer Kavrix-Datei hinzufügen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
-        <source>Open Kavrix File</source>
-        <translation>Kavrix-Datei öffnen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
-        <source>Open source file</source>
-        <translation>Quelldatei öffnen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
-        <source>Add selected note</source>
-        <translation>Ausgewählte Notiz hinzufügen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
-        <source>Add Note</source>
-        <translation>Notiz hinzufügen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
-        <source>Click to select item</source>
-        <translation>Zum Auswählen klicken</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
-        <source>Close source file</source>
-        <translation>Quelldatei schließen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F4</name>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
-        <source>Sans Serif (Def)</source>
-        <translation>Sans Serif (Std.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
-        <source>Arial</source>
-        <translation>Arial</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
-        <source>Courier</source>
-        <translation>Courier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
-        <source>Comic Sans</source>
-        <translation>Comic Sans</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
-        <source>Medium (Def)</source>
-        <translation>Mittel (Std.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
-        <source>Color</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
-        <source>Title Text</source>
-        <translation>Titeltext</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
-        <source>Note Text</source>
-        <translation>Notiztext</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
-        <source>View Options</source>
-        <translation>Ansichtsoptionen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
-        <source>Reset text and background to default settings (click Apply button to reset)</source>
-        <translation>Text und Hintergrund auf Standard zurücksetzen (zum Zurücksetzen auf „Anwenden“ klicken)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
-        <source>Keep Kavrix on top of other forms (stay on top)</source>
-        <translation>Kavrix über anderen Fenstern halten (im Vordergrund)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
-        <source>Defaults</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +1797,7 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     </message>
 </context>
 <context>
-    <name>kavrix::Libname</name>
+    <name>kavrix::LibraryNameDialog</name>
     <message>
         <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
@@ -2081,7 +1867,7 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     </message>
 </context>
 <context>
-    <name>kavrix::Links</name>
+    <name>kavrix::LinksWindow</name>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
@@ -2151,117 +1937,6 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
         <source>New categories: %1.</source>
         <translation>Neue Kategorien: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::MDIForm1</name>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
-        <source>before Kavrix closes</source>
-        <translation>bevor Kavrix beendet wird</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
-        <source>All records are displayed.</source>
-        <translation>Alle Datensätze werden angezeigt.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
-        <source>There is no search result to go through.</source>
-        <translation>Es gibt kein Suchergebnis, das durchlaufen werden kann.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
-        <source>Passed the last note found: went on from the first.</source>
-        <translation>Letzte gefundene Notiz erreicht: weiter bei der ersten.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
-        <source>Passed the first note found: went on from the last.</source>
-        <translation>Erste gefundene Notiz erreicht: weiter bei der letzten.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
-        <source>Click OK to delete this record. Cancel to abort.</source>
-        <translation>Klicken Sie auf OK, um diesen Datensatz zu löschen, oder auf Abbrechen.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
-        <source>Warning! Confirm Delete...</source>
-        <translation>Warnung! Löschen bestätigen...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
-        <source> %n Records</source>
-        <translation>
-            <numerusform> %n Datensatz</numerusform>
-            <numerusform> %n Datensätze</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
-        <source>The note changed outside this window; its category was not set.</source>
-        <translation>Die Notiz wurde außerhalb dieses Fensters geändert; ihre Kategorie wurde nicht gesetzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
-        <source>&amp;Undo Delete &quot;%1&quot;</source>
-        <translation>Löschen von „%1“ &amp;rückgängig</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
-        <source>Read-only: </source>
-        <translation>Schreibgeschützt: </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
-        <source> (read-only)</source>
-        <translation> (schreibgeschützt)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
-        <source>%1 characters used (%2 remaining)</source>
-        <translation>%1 Zeichen belegt (%2 frei)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
-        <source>&amp;Undo Delete</source>
-        <translation>Löschen &amp;rückgängig</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
-        <source>Delete Note</source>
-        <translation>Notiz löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
-        <source>Merge Conflict Copy…</source>
-        <translation>Konfliktkopie zusammenführen…</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2233,117 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     </message>
 </context>
 <context>
+    <name>kavrix::MainWindow</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
+        <source>before Kavrix closes</source>
+        <translation>bevor Kavrix beendet wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <source>All records are displayed.</source>
+        <translation>Alle Datensätze werden angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>Es gibt kein Suchergebnis, das durchlaufen werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>Letzte gefundene Notiz erreicht: weiter bei der ersten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>Erste gefundene Notiz erreicht: weiter bei der letzten.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Klicken Sie auf OK, um diesen Datensatz zu löschen, oder auf Abbrechen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>Warnung! Löschen bestätigen...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n Datensatz</numerusform>
+            <numerusform> %n Datensätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>Die Notiz wurde außerhalb dieses Fensters geändert; ihre Kategorie wurde nicht gesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>Löschen von „%1“ &amp;rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <source>Read-only: </source>
+        <translation>Schreibgeschützt: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <source> (read-only)</source>
+        <translation> (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 Zeichen belegt (%2 frei)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <source>&amp;Undo Delete</source>
+        <translation>Löschen &amp;rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation>Konfliktkopie zusammenführen…</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ManagerListModel</name>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
@@ -2604,6 +2390,50 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
         <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MergePane</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Notizen aus anderer Kavrix-Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Kavrix-Datei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Quelldatei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Ausgewählte Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Zum Auswählen klicken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Quelldatei schließen</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +2737,86 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>kavrix::NoteEditorPane</name>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>Es gibt keine Notiz zum Schreiben. Fügen Sie zuerst eine Notiz hinzu.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation>Der Titel fasst höchstens 60 Bytes: Der überzählige Text wurde weggelassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation>Der Notiztext fasst höchstens 12000 Bytes (ein Zeilenumbruch zählt zwei): Der überzählige Text wurde weggelassen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Doppelklick auf ein Wort zum Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Notiztext</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <source>Attach file</source>
+        <translation>Datei anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <source>Delete file attachment</source>
+        <translation>Dateianhang löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Web- oder E-Mail-Link anhängen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <source>Delete link</source>
+        <translation>Link löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <source>Copy selected link</source>
+        <translation>Ausgewählten Link kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <source>Double-click to open</source>
+        <translation>Doppelklick zum Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::NoteEdits</name>
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="35"/>
@@ -2936,6 +2846,14 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
         <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation>Ihre ungespeicherten Änderungen sind wieder im Editor. Speichern Sie die Notiz, um sie zu behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteListPane</name>
+    <message>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Gefundene Notizen</translation>
     </message>
 </context>
 <context>
@@ -2970,86 +2888,6 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     </message>
 </context>
 <context>
-    <name>kavrix::Orvanes</name>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
-        <source>There is no note to type into. Add a note first.</source>
-        <translation>Es gibt keine Notiz zum Schreiben. Fügen Sie zuerst eine Notiz hinzu.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
-        <translation>Der Titel fasst höchstens 60 Bytes: Der überzählige Text wurde weggelassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
-        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
-        <translation>Der Notiztext fasst höchstens 12000 Bytes (ein Zeilenumbruch zählt zwei): Der überzählige Text wurde weggelassen.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
-        <source>Double-click on a word to copy</source>
-        <translation>Doppelklick auf ein Wort zum Kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
-        <source>Note text</source>
-        <translation>Notiztext</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
-        <source>Links</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
-        <source>Attach file</source>
-        <translation>Datei anhängen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
-        <source>Delete file attachment</source>
-        <translation>Dateianhang löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
-        <source>Attach web or e-mail link</source>
-        <translation>Web- oder E-Mail-Link anhängen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
-        <source>Delete link</source>
-        <translation>Link löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
-        <source>Copy selected link</source>
-        <translation>Ausgewählten Link kopieren</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
-        <source>Double-click to open</source>
-        <translation>Doppelklick zum Öffnen</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::OutsideWatch</name>
     <message>
         <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
@@ -3058,7 +2896,7 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     </message>
 </context>
 <context>
-    <name>kavrix::Password</name>
+    <name>kavrix::PasswordPrompt</name>
     <message>
         <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
         <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
@@ -3107,85 +2945,7 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     </message>
 </context>
 <context>
-    <name>kavrix::Printing</name>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
-        <translation>Der Drucker nimmt den Druckauftrag nicht an.  Ihre Druckersoftware ist möglicherweise beschädigt.  Wenn das Problem weiterhin besteht, installieren Sie die Druckersoftware neu.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
-        <source>Printer Error</source>
-        <translation>Druckerfehler</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
-        <translation>Der Druck von Notizen mit Bildern ist auf 2000 Zeichen begrenzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
-        <source>Image Printing</source>
-        <translation>Bilddruck</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
-        <source>There is no note to print.</source>
-        <translation>Es gibt keine Notiz zum Drucken.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <location filename="../src/print/note_page.cpp" line="36"/>
-        <source>Note</source>
-        <translation>Notiz</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Prompt</name>
-    <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation>Kavrix-Dateien (*.kvx)|*.kvx</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::RecoveryKeeper</name>
-    <message>
-        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
-        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
-        <translation>Ihre ungespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie gesichert werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Rename</name>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
-        <source>Rename Category</source>
-        <translation>Kategorie umbenennen</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
-        <source>New category name</source>
-        <translation>Neuer Kategoriename</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Security</name>
+    <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
@@ -3259,14 +3019,69 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     </message>
 </context>
 <context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>Der Drucker nimmt den Druckauftrag nicht an.  Ihre Druckersoftware ist möglicherweise beschädigt.  Wenn das Problem weiterhin besteht, installieren Sie die Druckersoftware neu.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Druckerfehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>Der Druck von Notizen mit Bildern ist auf 2000 Zeichen begrenzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Bilddruck</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>Es gibt keine Notiz zum Drucken.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Kavrix-Dateien (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>Ihre ungespeicherten Änderungen konnten nicht in einer Wiederherstellungskopie gesichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="50"/>
         <source>Chosen note</source>
         <translation>Gewählte Notiz</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="53"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -3280,7 +3095,7 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     </message>
 </context>
 <context>
-    <name>kavrix::ToolsPad</name>
+    <name>kavrix::ToolsCommands</name>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
         <source>Printer Error</source>
@@ -3295,6 +3110,191 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPane</name>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Rechneranzeige</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Speicher löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Zum Speicher addieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Speicher einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <source>Equal</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <source>Memory contents</source>
+        <translation>Speicherinhalt</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Auswahl in den Rechner übernehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <source>Clear calculation list</source>
+        <translation>Rechenliste leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <source>Calculation list</source>
+        <translation>Rechenliste</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy Selection</source>
+        <translation>Auswahl kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy selected calculation</source>
+        <translation>Ausgewählte Rechnung kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print Output</source>
+        <translation>Ausgabe drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print calculation output</source>
+        <translation>Rechenausgabe drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <source>Calculation history</source>
+        <translation>Rechenverlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <source>Next Month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <source>Next Year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <source>Copy &amp;Result</source>
+        <translation>&amp;Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <source>Copy &amp;Memory</source>
+        <translation>&amp;Speicher kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>&amp;Listenauswahl kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <source>&amp;Close Calculator</source>
+        <translation>Rechner &amp;schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <source>Calculation History</source>
+        <translation>Rechenverlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <source>System limit exceeded</source>
+        <translation>Limit überschritten</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <source>Year</source>
+        <translation>Jahr</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::MDIForm1</name>
+    <name>kavrix::MainWindow</name>
     <message numerus="yes">
         <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
         <source> %n Records</source>

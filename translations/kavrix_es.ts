@@ -28,188 +28,102 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CalcPad</name>
+    <name>kavrix::AppearancePane</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (pred.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
-        <source>Calculator display</source>
-        <translation>Pantalla de la calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
-        <source>Square</source>
-        <translation>Cuadrado</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
-        <source>Square Root</source>
-        <translation>Raíz cuadrada</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
-        <source>Clear memory</source>
-        <translation>Borrar memoria</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
-        <source>Add to memory</source>
-        <translation>Sumar a la memoria</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Pequeño</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
-        <source>Paste memory</source>
-        <translation>Pegar memoria</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Mediano (pred.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
-        <source>Equal</source>
-        <translation>Igual</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
-        <source>Divide</source>
-        <translation>Dividir</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
-        <source>Multiply</source>
-        <translation>Multiplicar</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Texto del título</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
-        <source>Subtract</source>
-        <translation>Restar</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Fondo</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
-        <source>Add</source>
-        <translation>Sumar</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Texto de la nota</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
-        <source>Memory contents</source>
-        <translation>Contenido de la memoria</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Opciones de vista</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
-        <source>Transfer selection to calculator</source>
-        <translation>Pasar la selección a la calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Restablecer el texto y el fondo predeterminados (pulse Aplicar para restablecerlos)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Mantener Kavrix encima de otras ventanas (siempre encima)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <source>Clear calculation list</source>
-        <translation>Borrar la lista de cálculos</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
-        <source>Calculation list</source>
-        <translation>Lista de cálculos</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy Selection</source>
-        <translation>Copiar selección</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy selected calculation</source>
-        <translation>Copiar el cálculo seleccionado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print Output</source>
-        <translation>Imprimir resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print calculation output</source>
-        <translation>Imprimir los cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
-        <source>Calculation history</source>
-        <translation>Historial de cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
-        <source>Next Month</source>
-        <translation>Mes siguiente</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
-        <source>Next Year</source>
-        <translation>Año siguiente</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
-        <source>Copy &amp;Result</source>
-        <translation>Copiar &amp;resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
-        <source>Copy &amp;Memory</source>
-        <translation>Copiar &amp;memoria</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
-        <source>Copy &amp;List Selection</source>
-        <translation>Copiar selección de la &amp;lista</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
-        <source>&amp;Close Calculator</source>
-        <translation>&amp;Cerrar calculadora</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
-        <source>Calculation History</source>
-        <translation>Historial de cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
-        <source>System limit exceeded</source>
-        <translation>Límite superado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
-        <source>Empty</source>
-        <translation>Vacía</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
-        <source>Year</source>
-        <translation>Año</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -269,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CategoryMgr</name>
+    <name>kavrix::CategoryManager</name>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
@@ -388,6 +302,42 @@
         <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
         <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
         <translation>Un nombre de categoría admite como máximo %1 bytes: se omitió el texto que no cabía.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryPane</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Seleccionar categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryRenameDialog</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>Rename Category</source>
+        <translation>Renombrar categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <source>New category name</source>
+        <translation>Nuevo nombre de la categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -583,170 +533,6 @@ Carpetas de adjuntos copiadas: %6</translation>
         <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation>No se pudo mover a la papelera la carpeta de notas %1 de la copia en conflicto (%2), así que se dejó donde está.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F1</name>
-    <message>
-        <location filename="../src/app/panes/panes.cpp" line="89"/>
-        <source>Notes found</source>
-        <translation>Notas encontradas</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F2</name>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
-        <source>Categories</source>
-        <translation>Categorías</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
-        <source>Select category</source>
-        <translation>Seleccionar categoría</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F3</name>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
-        <source>Add notes from another Kavrix file</source>
-        <translation>Añadir notas de otro archivo Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
-        <source>Open Kavrix File</source>
-        <translation>Abrir archivo Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
-        <source>Open source file</source>
-        <translation>Abrir el archivo de origen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
-        <source>Add selected note</source>
-        <translation>Añadir la nota seleccionada</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
-        <source>Add Note</source>
-        <translation>Añadir nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
-        <source>Click to select item</source>
-        <translation>Pulse para seleccionar un elemento</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
-        <source>Close source file</source>
-        <translation>Cerrar el archivo de origen</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F4</name>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
-        <source>Font</source>
-        <translation>Tipo de letra</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
-        <source>Sans Serif (Def)</source>
-        <translation>Sans Serif (pred.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
-        <source>Arial</source>
-        <translation>Arial</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
-        <source>Courier</source>
-        <translation>Courier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
-        <source>Comic Sans</source>
-        <translation>Comic Sans</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
-        <source>Small</source>
-        <translation>Pequeño</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
-        <source>Medium (Def)</source>
-        <translation>Mediano (pred.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
-        <source>Color</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
-        <source>Title Text</source>
-        <translation>Texto del título</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
-        <source>Background</source>
-        <translation>Fondo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
-        <source>Note Text</source>
-        <translation>Texto de la nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
-        <source>View Options</source>
-        <translation>Opciones de vista</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
-        <source>Reset text and background to default settings (click Apply button to reset)</source>
-        <translation>Restablecer el texto y el fondo predeterminados (pulse Aplicar para restablecerlos)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
-        <source>Keep Kavrix on top of other forms (stay on top)</source>
-        <translation>Mantener Kavrix encima de otras ventanas (siempre encima)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
-        <source>Defaults</source>
-        <translation>Predeterminados</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +1797,7 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     </message>
 </context>
 <context>
-    <name>kavrix::Libname</name>
+    <name>kavrix::LibraryNameDialog</name>
     <message>
         <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
@@ -2081,7 +1867,7 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     </message>
 </context>
 <context>
-    <name>kavrix::Links</name>
+    <name>kavrix::LinksWindow</name>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
@@ -2151,117 +1937,6 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
         <source>New categories: %1.</source>
         <translation>Categorías nuevas: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::MDIForm1</name>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
-        <source>before Kavrix closes</source>
-        <translation>antes de cerrar Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
-        <source>All records are displayed.</source>
-        <translation>Se muestran todos los registros.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
-        <source>There is no search result to go through.</source>
-        <translation>No hay ningún resultado de búsqueda que recorrer.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
-        <source>Passed the last note found: went on from the first.</source>
-        <translation>Se pasó la última nota encontrada: se sigue desde la primera.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
-        <source>Passed the first note found: went on from the last.</source>
-        <translation>Se pasó la primera nota encontrada: se sigue desde la última.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
-        <source>Click OK to delete this record. Cancel to abort.</source>
-        <translation>Pulse Aceptar para eliminar este registro, o Cancelar para anular.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
-        <source>Warning! Confirm Delete...</source>
-        <translation>¡Atención! Confirmar eliminación...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
-        <source> %n Records</source>
-        <translation>
-            <numerusform> %n registro</numerusform>
-            <numerusform> %n registros</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
-        <source>The note changed outside this window; its category was not set.</source>
-        <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>antes de mostrar las notas de otro archivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
-        <source>&amp;Undo Delete &quot;%1&quot;</source>
-        <translation>&amp;Deshacer eliminación de &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
-        <source>Read-only: </source>
-        <translation>Solo lectura: </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
-        <source> (read-only)</source>
-        <translation> (solo lectura)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
-        <source>%1 characters used (%2 remaining)</source>
-        <translation>%1 caracteres usados (quedan %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
-        <source>&amp;Undo Delete</source>
-        <translation>&amp;Deshacer eliminación</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
-        <source>Delete Note</source>
-        <translation>Eliminar nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
-        <source>Merge Conflict Copy…</source>
-        <translation>Fusionar copia en conflicto…</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2233,117 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     </message>
 </context>
 <context>
+    <name>kavrix::MainWindow</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de cerrar Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <source>All records are displayed.</source>
+        <translation>Se muestran todos los registros.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>No hay ningún resultado de búsqueda que recorrer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>Se pasó la última nota encontrada: se sigue desde la primera.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>Se pasó la primera nota encontrada: se sigue desde la última.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Pulse Aceptar para eliminar este registro, o Cancelar para anular.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>¡Atención! Confirmar eliminación...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n registro</numerusform>
+            <numerusform> %n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de mostrar las notas de otro archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>&amp;Deshacer eliminación de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <source>Read-only: </source>
+        <translation>Solo lectura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <source> (read-only)</source>
+        <translation> (solo lectura)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 caracteres usados (quedan %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Deshacer eliminación</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation>Fusionar copia en conflicto…</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ManagerListModel</name>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
@@ -2604,6 +2390,50 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
         <translation>Sin categoría</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MergePane</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Añadir notas de otro archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Abrir archivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Abrir el archivo de origen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Añadir la nota seleccionada</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Añadir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Pulse para seleccionar un elemento</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Cerrar el archivo de origen</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +2737,86 @@ Delete it for good? This can not be undone.</source>
     </message>
 </context>
 <context>
+    <name>kavrix::NoteEditorPane</name>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>No hay ninguna nota en la que escribir. Añada una nota primero.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation>El título admite como máximo 60 bytes: se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation>El texto admite como máximo 12000 bytes (un salto de línea cuenta dos): se omitió el texto que no cabía.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Doble clic en una palabra para copiarla</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Texto de la nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <source>Attach file</source>
+        <translation>Adjuntar archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <source>Delete file attachment</source>
+        <translation>Eliminar archivo adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Adjuntar enlace web o de correo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <source>Delete link</source>
+        <translation>Eliminar enlace</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <source>Copy selected link</source>
+        <translation>Copiar el enlace seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <source>Double-click to open</source>
+        <translation>Doble clic para abrir</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::NoteEdits</name>
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="35"/>
@@ -2936,6 +2846,14 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation>Sus cambios sin guardar están de nuevo en el editor. Guarde la nota para conservarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteListPane</name>
+    <message>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Notas encontradas</translation>
     </message>
 </context>
 <context>
@@ -2970,86 +2888,6 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Orvanes</name>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
-        <source>There is no note to type into. Add a note first.</source>
-        <translation>No hay ninguna nota en la que escribir. Añada una nota primero.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
-        <translation>El título admite como máximo 60 bytes: se omitió el texto que no cabía.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
-        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
-        <translation>El texto admite como máximo 12000 bytes (un salto de línea cuenta dos): se omitió el texto que no cabía.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
-        <source>Double-click on a word to copy</source>
-        <translation>Doble clic en una palabra para copiarla</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
-        <source>Note text</source>
-        <translation>Texto de la nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
-        <source>Category</source>
-        <translation>Categoría</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
-        <source>Links</source>
-        <translation>Enlaces</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
-        <source>Attach file</source>
-        <translation>Adjuntar archivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
-        <source>Delete file attachment</source>
-        <translation>Eliminar archivo adjunto</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
-        <source>Attach web or e-mail link</source>
-        <translation>Adjuntar enlace web o de correo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
-        <source>Delete link</source>
-        <translation>Eliminar enlace</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
-        <source>Copy selected link</source>
-        <translation>Copiar el enlace seleccionado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
-        <source>Double-click to open</source>
-        <translation>Doble clic para abrir</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::OutsideWatch</name>
     <message>
         <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
@@ -3058,7 +2896,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Password</name>
+    <name>kavrix::PasswordPrompt</name>
     <message>
         <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
         <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
@@ -3107,85 +2945,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::Printing</name>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
-        <translation>La impresora no acepta la solicitud de impresión.  Puede que el software de la impresora esté dañado.  Si el problema continúa, reinstale el software de la impresora.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
-        <source>Printer Error</source>
-        <translation>Error de impresora</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
-        <translation>La impresión de notas con imágenes se limita a 2000 caracteres.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
-        <source>Image Printing</source>
-        <translation>Impresión de imágenes</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
-        <source>There is no note to print.</source>
-        <translation>No hay ninguna nota que imprimir.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location filename="../src/print/note_page.cpp" line="36"/>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Prompt</name>
-    <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation>Archivos Kavrix (*.kvx)|*.kvx</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::RecoveryKeeper</name>
-    <message>
-        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
-        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
-        <translation>No se pudieron conservar sus cambios sin guardar en una copia de recuperación: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Rename</name>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
-        <source>Rename Category</source>
-        <translation>Renombrar categoría</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
-        <source>New category name</source>
-        <translation>Nuevo nombre de la categoría</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Security</name>
+    <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
@@ -3259,14 +3019,69 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>La impresora no acepta la solicitud de impresión.  Puede que el software de la impresora esté dañado.  Si el problema continúa, reinstale el software de la impresora.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Error de impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>La impresión de notas con imágenes se limita a 2000 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Impresión de imágenes</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>No hay ninguna nota que imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Archivos Kavrix (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>No se pudieron conservar sus cambios sin guardar en una copia de recuperación: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="50"/>
         <source>Chosen note</source>
         <translation>Nota elegida</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="53"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -3280,7 +3095,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     </message>
 </context>
 <context>
-    <name>kavrix::ToolsPad</name>
+    <name>kavrix::ToolsCommands</name>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
         <source>Printer Error</source>
@@ -3295,6 +3110,191 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPane</name>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Pantalla de la calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Raíz cuadrada</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Sumar a la memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Pegar memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <source>Memory contents</source>
+        <translation>Contenido de la memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Pasar la selección a la calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <source>Clear calculation list</source>
+        <translation>Borrar la lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <source>Calculation list</source>
+        <translation>Lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy Selection</source>
+        <translation>Copiar selección</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy selected calculation</source>
+        <translation>Copiar el cálculo seleccionado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print Output</source>
+        <translation>Imprimir resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print calculation output</source>
+        <translation>Imprimir los cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <source>Calculation history</source>
+        <translation>Historial de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <source>Next Month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <source>Next Year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <source>Copy &amp;Result</source>
+        <translation>Copiar &amp;resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <source>Copy &amp;Memory</source>
+        <translation>Copiar &amp;memoria</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>Copiar selección de la &amp;lista</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <source>&amp;Close Calculator</source>
+        <translation>&amp;Cerrar calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <source>Calculation History</source>
+        <translation>Historial de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <source>System limit exceeded</source>
+        <translation>Límite superado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <source>Empty</source>
+        <translation>Vacía</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <source>Year</source>
+        <translation>Año</translation>
     </message>
 </context>
 <context>

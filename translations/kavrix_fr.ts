@@ -28,188 +28,102 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CalcPad</name>
+    <name>kavrix::AppearancePane</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Police</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (déf.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
-        <source>Calculator display</source>
-        <translation>Affichage de la calculatrice</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
-        <source>Square</source>
-        <translation>Carré</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
-        <source>Square Root</source>
-        <translation>Racine carrée</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
-        <source>Clear memory</source>
-        <translation>Effacer la mémoire</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
-        <source>Add to memory</source>
-        <translation>Ajouter à la mémoire</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Petite</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
-        <source>Paste memory</source>
-        <translation>Coller la mémoire</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Moyenne (déf.)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
-        <source>Equal</source>
-        <translation>Égal</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
-        <source>Divide</source>
-        <translation>Diviser</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
-        <source>Multiply</source>
-        <translation>Multiplier</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Texte du titre</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
-        <source>Subtract</source>
-        <translation>Soustraire</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
-        <source>Add</source>
-        <translation>Additionner</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Texte de la note</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
-        <source>Memory contents</source>
-        <translation>Contenu de la mémoire</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Options d&apos;affichage</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
-        <source>Transfer selection to calculator</source>
-        <translation>Transférer la sélection vers la calculatrice</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Rétablir le texte et l&apos;arrière-plan par défaut (cliquez sur Appliquer pour rétablir)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Garder Kavrix au-dessus des autres fenêtres (premier plan)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <source>Clear calculation list</source>
-        <translation>Effacer la liste des calculs</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
-        <source>Calculation list</source>
-        <translation>Liste des calculs</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy Selection</source>
-        <translation>Copier la sélection</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy selected calculation</source>
-        <translation>Copier le calcul sélectionné</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print Output</source>
-        <translation>Imprimer le résultat</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print calculation output</source>
-        <translation>Imprimer le résultat des calculs</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
-        <source>Calculation history</source>
-        <translation>Historique des calculs</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
-        <source>Next Month</source>
-        <translation>Mois suivant</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
-        <source>Next Year</source>
-        <translation>Année suivante</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
-        <source>Copy &amp;Result</source>
-        <translation>Copier le &amp;résultat</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
-        <source>Copy &amp;Memory</source>
-        <translation>Copier la &amp;mémoire</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
-        <source>Copy &amp;List Selection</source>
-        <translation>Copier la sélection de la &amp;liste</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
-        <source>&amp;Close Calculator</source>
-        <translation>&amp;Fermer la calculatrice</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
-        <source>Calculation History</source>
-        <translation>Historique des calculs</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
-        <source>System limit exceeded</source>
-        <translation>Limite dépassée</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
-        <source>Empty</source>
-        <translation>Vide</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
-        <source>Year</source>
-        <translation>Année</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -269,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CategoryMgr</name>
+    <name>kavrix::CategoryManager</name>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
@@ -388,6 +302,42 @@
         <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
         <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
         <translation>Un nom de catégorie contient au plus %1 octets : le texte en trop a été omis.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryPane</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Sélectionner une catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryRenameDialog</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>Rename Category</source>
+        <translation>Renommer la catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <source>New category name</source>
+        <translation>Nouveau nom de catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -583,170 +533,6 @@ Dossiers de pièces jointes copiés&#xa0;: %6</translation>
         <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation>Le dossier de notes %1 de la copie de conflit n&apos;a pas pu être mis à la corbeille (%2)&#xa0;; il a donc été laissé en place.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F1</name>
-    <message>
-        <location filename="../src/app/panes/panes.cpp" line="89"/>
-        <source>Notes found</source>
-        <translation>Notes trouvées</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F2</name>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
-        <source>Categories</source>
-        <translation>Catégories</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
-        <source>Select category</source>
-        <translation>Sélectionner une catégorie</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F3</name>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
-        <source>Add notes from another Kavrix file</source>
-        <translation>Ajouter les notes d&apos;un autre fichier Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
-        <source>Open Kavrix File</source>
-        <translation>Ouvrir un fichier Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
-        <source>Open source file</source>
-        <translation>Ouvrir le fichier source</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
-        <source>Add selected note</source>
-        <translation>Ajouter la note sélectionnée</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
-        <source>Add Note</source>
-        <translation>Ajouter la note</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
-        <source>Click to select item</source>
-        <translation>Cliquer pour sélectionner</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
-        <source>Close source file</source>
-        <translation>Fermer le fichier source</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F4</name>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
-        <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
-        <source>Sans Serif (Def)</source>
-        <translation>Sans Serif (déf.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
-        <source>Arial</source>
-        <translation>Arial</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
-        <source>Courier</source>
-        <translation>Courier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
-        <source>Comic Sans</source>
-        <translation>Comic Sans</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
-        <source>Small</source>
-        <translation>Petite</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
-        <source>Medium (Def)</source>
-        <translation>Moyenne (déf.)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
-        <source>Color</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
-        <source>Title Text</source>
-        <translation>Texte du titre</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
-        <source>Background</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
-        <source>Note Text</source>
-        <translation>Texte de la note</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
-        <source>View Options</source>
-        <translation>Options d&apos;affichage</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
-        <source>Reset text and background to default settings (click Apply button to reset)</source>
-        <translation>Rétablir le texte et l&apos;arrière-plan par défaut (cliquez sur Appliquer pour rétablir)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
-        <source>Keep Kavrix on top of other forms (stay on top)</source>
-        <translation>Garder Kavrix au-dessus des autres fenêtres (premier plan)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
-        <source>Defaults</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +1797,7 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     </message>
 </context>
 <context>
-    <name>kavrix::Libname</name>
+    <name>kavrix::LibraryNameDialog</name>
     <message>
         <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
@@ -2081,7 +1867,7 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     </message>
 </context>
 <context>
-    <name>kavrix::Links</name>
+    <name>kavrix::LinksWindow</name>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
@@ -2151,117 +1937,6 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
         <source>New categories: %1.</source>
         <translation>Nouvelles catégories&#xa0;: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::MDIForm1</name>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
-        <source>before Kavrix closes</source>
-        <translation>avant la fermeture de Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
-        <source>All records are displayed.</source>
-        <translation>Toutes les fiches sont affichées.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
-        <source>There is no search result to go through.</source>
-        <translation>Il n’y a aucun résultat de recherche à parcourir.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
-        <source>Passed the last note found: went on from the first.</source>
-        <translation>Dernière note trouvée dépassée&#xa0;: reprise à la première.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
-        <source>Passed the first note found: went on from the last.</source>
-        <translation>Première note trouvée dépassée&#xa0;: reprise à la dernière.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
-        <source>Click OK to delete this record. Cancel to abort.</source>
-        <translation>Cliquez sur OK pour supprimer cette fiche, ou sur Annuler pour abandonner.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
-        <source>Warning! Confirm Delete...</source>
-        <translation>Attention&#xa0;! Confirmer la suppression...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
-        <source> %n Records</source>
-        <translation>
-            <numerusform> %n fiche</numerusform>
-            <numerusform> %n fiches</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
-        <source>The note changed outside this window; its category was not set.</source>
-        <translation>La note a été modifiée hors de cette fenêtre&#xa0;; sa catégorie n&apos;a pas été définie.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>avant l&apos;affichage des notes d&apos;un autre fichier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
-        <source>&amp;Undo Delete &quot;%1&quot;</source>
-        <translation>A&amp;nnuler la suppression de «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
-        <source>Read-only: </source>
-        <translation>Lecture seule&#xa0;: </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
-        <source> (read-only)</source>
-        <translation> (lecture seule)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
-        <source>%1 characters used (%2 remaining)</source>
-        <translation>%1 caractères utilisés (%2 restants)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
-        <source>&amp;Undo Delete</source>
-        <translation>A&amp;nnuler la suppression</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
-        <source>Delete Note</source>
-        <translation>Supprimer la note</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
-        <source>Merge Conflict Copy…</source>
-        <translation>Fusionner la copie de conflit…</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2233,117 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     </message>
 </context>
 <context>
+    <name>kavrix::MainWindow</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
+        <source>before Kavrix closes</source>
+        <translation>avant la fermeture de Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <source>All records are displayed.</source>
+        <translation>Toutes les fiches sont affichées.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>Il n’y a aucun résultat de recherche à parcourir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>Dernière note trouvée dépassée&#xa0;: reprise à la première.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>Première note trouvée dépassée&#xa0;: reprise à la dernière.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Cliquez sur OK pour supprimer cette fiche, ou sur Annuler pour abandonner.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>Attention&#xa0;! Confirmer la suppression...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n fiche</numerusform>
+            <numerusform> %n fiches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>La note a été modifiée hors de cette fenêtre&#xa0;; sa catégorie n&apos;a pas été définie.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>avant l&apos;affichage des notes d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>A&amp;nnuler la suppression de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <source>Read-only: </source>
+        <translation>Lecture seule&#xa0;: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <source> (read-only)</source>
+        <translation> (lecture seule)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 caractères utilisés (%2 restants)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <source>&amp;Undo Delete</source>
+        <translation>A&amp;nnuler la suppression</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation>Fusionner la copie de conflit…</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ManagerListModel</name>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
@@ -2604,6 +2390,50 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
         <translation>Sans catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MergePane</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Ajouter les notes d&apos;un autre fichier Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Ouvrir un fichier Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Ouvrir le fichier source</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Ajouter la note sélectionnée</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Ajouter la note</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Cliquer pour sélectionner</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Fermer le fichier source</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +2737,86 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
     </message>
 </context>
 <context>
+    <name>kavrix::NoteEditorPane</name>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>Il n&apos;y a aucune note où écrire. Ajoutez d&apos;abord une note.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation>Le titre contient au plus 60 octets : le texte en trop a été omis.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation>Le corps de la note contient au plus 12000 octets (un saut de ligne en compte deux) : le texte en trop a été omis.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Double-cliquez sur un mot pour le copier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Texte de la note</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <source>Attach file</source>
+        <translation>Joindre un fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <source>Delete file attachment</source>
+        <translation>Supprimer la pièce jointe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Joindre un lien web ou e-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <source>Delete link</source>
+        <translation>Supprimer le lien</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <source>Copy selected link</source>
+        <translation>Copier le lien sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <source>Double-click to open</source>
+        <translation>Double-cliquez pour ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::NoteEdits</name>
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="35"/>
@@ -2936,6 +2846,14 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
         <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation>Vos modifications non enregistrées sont de retour dans l&apos;éditeur. Enregistrez la note pour les conserver.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteListPane</name>
+    <message>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Notes trouvées</translation>
     </message>
 </context>
 <context>
@@ -2970,86 +2888,6 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     </message>
 </context>
 <context>
-    <name>kavrix::Orvanes</name>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
-        <source>There is no note to type into. Add a note first.</source>
-        <translation>Il n&apos;y a aucune note où écrire. Ajoutez d&apos;abord une note.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
-        <translation>Le titre contient au plus 60 octets : le texte en trop a été omis.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
-        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
-        <translation>Le corps de la note contient au plus 12000 octets (un saut de ligne en compte deux) : le texte en trop a été omis.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
-        <source>Double-click on a word to copy</source>
-        <translation>Double-cliquez sur un mot pour le copier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
-        <source>Note text</source>
-        <translation>Texte de la note</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
-        <source>Category</source>
-        <translation>Catégorie</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
-        <source>Links</source>
-        <translation>Liens</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
-        <source>Attach file</source>
-        <translation>Joindre un fichier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
-        <source>Delete file attachment</source>
-        <translation>Supprimer la pièce jointe</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
-        <source>Attach web or e-mail link</source>
-        <translation>Joindre un lien web ou e-mail</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
-        <source>Delete link</source>
-        <translation>Supprimer le lien</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
-        <source>Copy selected link</source>
-        <translation>Copier le lien sélectionné</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
-        <source>Double-click to open</source>
-        <translation>Double-cliquez pour ouvrir</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::OutsideWatch</name>
     <message>
         <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
@@ -3058,7 +2896,7 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     </message>
 </context>
 <context>
-    <name>kavrix::Password</name>
+    <name>kavrix::PasswordPrompt</name>
     <message>
         <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
         <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
@@ -3107,85 +2945,7 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     </message>
 </context>
 <context>
-    <name>kavrix::Printing</name>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
-        <translation>L&apos;imprimante n&apos;accepte pas la demande d&apos;impression.  Le logiciel de votre imprimante est peut-être endommagé.  Si le problème persiste, réinstallez le logiciel de l&apos;imprimante.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
-        <source>Printer Error</source>
-        <translation>Erreur d&apos;imprimante</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
-        <translation>L&apos;impression des notes avec images est limitée à 2000 caractères.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
-        <source>Image Printing</source>
-        <translation>Impression d&apos;image</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
-        <source>There is no note to print.</source>
-        <translation>Il n&apos;y a aucune note à imprimer.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <location filename="../src/print/note_page.cpp" line="36"/>
-        <source>Note</source>
-        <translation>Note</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Prompt</name>
-    <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation>Fichiers Kavrix (*.kvx)|*.kvx</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::RecoveryKeeper</name>
-    <message>
-        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
-        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
-        <translation>Vos modifications non enregistrées n&apos;ont pas pu être conservées dans une copie de récupération&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Rename</name>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
-        <source>Rename Category</source>
-        <translation>Renommer la catégorie</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
-        <source>New category name</source>
-        <translation>Nouveau nom de catégorie</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Security</name>
+    <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
@@ -3259,14 +3019,69 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     </message>
 </context>
 <context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>L&apos;imprimante n&apos;accepte pas la demande d&apos;impression.  Le logiciel de votre imprimante est peut-être endommagé.  Si le problème persiste, réinstallez le logiciel de l&apos;imprimante.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Erreur d&apos;imprimante</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>L&apos;impression des notes avec images est limitée à 2000 caractères.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Impression d&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>Il n&apos;y a aucune note à imprimer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Fichiers Kavrix (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>Vos modifications non enregistrées n&apos;ont pas pu être conservées dans une copie de récupération&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="50"/>
         <source>Chosen note</source>
         <translation>Note choisie</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="53"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -3280,7 +3095,7 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     </message>
 </context>
 <context>
-    <name>kavrix::ToolsPad</name>
+    <name>kavrix::ToolsCommands</name>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
         <source>Printer Error</source>
@@ -3295,6 +3110,191 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendrier</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPane</name>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Affichage de la calculatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Coller la mémoire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <source>Equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <source>Memory contents</source>
+        <translation>Contenu de la mémoire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Transférer la sélection vers la calculatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <source>Clear calculation list</source>
+        <translation>Effacer la liste des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <source>Calculation list</source>
+        <translation>Liste des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy Selection</source>
+        <translation>Copier la sélection</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy selected calculation</source>
+        <translation>Copier le calcul sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print Output</source>
+        <translation>Imprimer le résultat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print calculation output</source>
+        <translation>Imprimer le résultat des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <source>Calculation history</source>
+        <translation>Historique des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <source>Next Month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <source>Next Year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <source>Copy &amp;Result</source>
+        <translation>Copier le &amp;résultat</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <source>Copy &amp;Memory</source>
+        <translation>Copier la &amp;mémoire</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>Copier la sélection de la &amp;liste</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <source>&amp;Close Calculator</source>
+        <translation>&amp;Fermer la calculatrice</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <source>Calculation History</source>
+        <translation>Historique des calculs</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <source>System limit exceeded</source>
+        <translation>Limite dépassée</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <source>Empty</source>
+        <translation>Vide</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <source>Year</source>
+        <translation>Année</translation>
     </message>
 </context>
 <context>

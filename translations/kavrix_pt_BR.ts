@@ -28,188 +28,102 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CalcPad</name>
+    <name>kavrix::AppearancePane</name>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="73"/>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
+        <source>Font</source>
+        <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="74"/>
-        <source>Calendar</source>
-        <translation>Calendário</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
+        <source>Sans Serif (Def)</source>
+        <translation>Sans Serif (padrão)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="139"/>
-        <source>Calculator display</source>
-        <translation>Visor da calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
+        <source>Arial</source>
+        <translation>Arial</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="147"/>
-        <source>Square</source>
-        <translation>Quadrado</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
+        <source>Courier</source>
+        <translation>Courier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="148"/>
-        <source>Square Root</source>
-        <translation>Raiz quadrada</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
+        <source>Comic Sans</source>
+        <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="149"/>
-        <source>Clear memory</source>
-        <translation>Limpar memória</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <source>Size</source>
+        <translation>Tamanho</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="151"/>
-        <source>Add to memory</source>
-        <translation>Somar à memória</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <source>Small</source>
+        <translation>Pequeno</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="154"/>
-        <source>Paste memory</source>
-        <translation>Colar memória</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <source>Medium (Def)</source>
+        <translation>Médio (padrão)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="165"/>
-        <source>Equal</source>
-        <translation>Igual</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <source>Large</source>
+        <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="166"/>
-        <source>Divide</source>
-        <translation>Dividir</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <source>Color</source>
+        <translation>Cor</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="167"/>
-        <source>Multiply</source>
-        <translation>Multiplicar</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <source>Title Text</source>
+        <translation>Texto do título</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="168"/>
-        <source>Subtract</source>
-        <translation>Subtrair</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <source>Background</source>
+        <translation>Fundo</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="169"/>
-        <source>Add</source>
-        <translation>Somar</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <source>Note Text</source>
+        <translation>Texto da nota</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="176"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="318"/>
-        <source>Memory contents</source>
-        <translation>Conteúdo da memória</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <source>View Options</source>
+        <translation>Opções de exibição</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="180"/>
-        <source>Transfer selection to calculator</source>
-        <translation>Passar a seleção para a calculadora</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <source>Reset text and background to default settings (click Apply button to reset)</source>
+        <translation>Restaurar o texto e o fundo padrão (clique em Aplicar para restaurar)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="242"/>
-        <source>Reset</source>
-        <translation>Redefinir</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <source>Keep Kavrix on top of other forms (stay on top)</source>
+        <translation>Manter o Kavrix sobre as outras janelas (sempre visível)</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="186"/>
-        <source>Clear calculation list</source>
-        <translation>Limpar a lista de cálculos</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <source>Defaults</source>
+        <translation>Padrões</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="199"/>
-        <source>Calculation list</source>
-        <translation>Lista de cálculos</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy Selection</source>
-        <translation>Copiar seleção</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="214"/>
-        <source>Copy selected calculation</source>
-        <translation>Copiar o cálculo selecionado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print Output</source>
-        <translation>Imprimir resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="220"/>
-        <source>Print calculation output</source>
-        <translation>Imprimir os cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="226"/>
-        <source>Calculation history</source>
-        <translation>Histórico de cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="240"/>
-        <source>Next Month</source>
-        <translation>Próximo mês</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="241"/>
-        <source>Next Year</source>
-        <translation>Próximo ano</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="243"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="258"/>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="260"/>
-        <source>Copy &amp;Result</source>
-        <translation>Copiar &amp;resultado</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="262"/>
-        <source>Copy &amp;Memory</source>
-        <translation>Copiar &amp;memória</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="264"/>
-        <source>Copy &amp;List Selection</source>
-        <translation>Copiar seleção da &amp;lista</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="266"/>
-        <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="268"/>
-        <source>&amp;Close Calculator</source>
-        <translation>&amp;Fechar calculadora</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="301"/>
-        <source>Calculation History</source>
-        <translation>Histórico de cálculos</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="308"/>
-        <source>System limit exceeded</source>
-        <translation>Limite excedido</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="317"/>
-        <source>Empty</source>
-        <translation>Vazia</translation>
-    </message>
-    <message>
-        <location filename="../src/tools/ui/calc_pad.cpp" line="418"/>
-        <source>Year</source>
-        <translation>Ano</translation>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -269,7 +183,7 @@
     </message>
 </context>
 <context>
-    <name>kavrix::CategoryMgr</name>
+    <name>kavrix::CategoryManager</name>
     <message>
         <location filename="../src/categories/ui/category_manager.cpp" line="21"/>
         <source>Please select a category.</source>
@@ -388,6 +302,42 @@
         <location filename="../src/categories/ui/category_name_box.cpp" line="21"/>
         <source>A category name holds at most %1 bytes: the text that did not fit was left out.</source>
         <translation>Um nome de categoria comporta no máximo %1 bytes: o texto que não coube foi omitido.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryPane</name>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
+        <source>Select category</source>
+        <translation>Selecionar categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::CategoryRenameDialog</name>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
+        <source>Rename Category</source>
+        <translation>Renomear categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
+        <source>New category name</source>
+        <translation>Novo nome da categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -583,170 +533,6 @@ Pastas de anexos copiadas: %6</translation>
         <location filename="../src/app/commands/conflict_merge.cpp" line="252"/>
         <source>The note folder %1 of the conflict copy could not be moved to the trash (%2), so it was left where it is.</source>
         <translation>Não foi possível mover para a lixeira a pasta de notas %1 da cópia em conflito (%2), então ela ficou onde está.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F1</name>
-    <message>
-        <location filename="../src/app/panes/panes.cpp" line="89"/>
-        <source>Notes found</source>
-        <translation>Notas encontradas</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F2</name>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="142"/>
-        <source>Categories</source>
-        <translation>Categorias</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_pane.cpp" line="143"/>
-        <source>Select category</source>
-        <translation>Selecionar categoria</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F3</name>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
-        <source>Add notes from another Kavrix file</source>
-        <translation>Adicionar notas de outro arquivo Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
-        <source>Open Kavrix File</source>
-        <translation>Abrir arquivo Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
-        <source>Open source file</source>
-        <translation>Abrir o arquivo de origem</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
-        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
-        <source>Add selected note</source>
-        <translation>Adicionar a nota selecionada</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
-        <source>Add Note</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
-        <source>Click to select item</source>
-        <translation>Clique para selecionar um item</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
-        <source>Close source file</source>
-        <translation>Fechar o arquivo de origem</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::F4</name>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="104"/>
-        <source>Font</source>
-        <translation>Fonte</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="106"/>
-        <source>Sans Serif (Def)</source>
-        <translation>Sans Serif (padrão)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="107"/>
-        <source>Arial</source>
-        <translation>Arial</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="108"/>
-        <source>Courier</source>
-        <translation>Courier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="109"/>
-        <source>Comic Sans</source>
-        <translation>Comic Sans</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
-        <source>Size</source>
-        <translation>Tamanho</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
-        <source>Small</source>
-        <translation>Pequeno</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
-        <source>Medium (Def)</source>
-        <translation>Médio (padrão)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
-        <source>Color</source>
-        <translation>Cor</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
-        <source>Title Text</source>
-        <translation>Texto do título</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
-        <source>Background</source>
-        <translation>Fundo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
-        <source>Note Text</source>
-        <translation>Texto da nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
-        <source>View Options</source>
-        <translation>Opções de exibição</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
-        <source>Reset text and background to default settings (click Apply button to reset)</source>
-        <translation>Restaurar o texto e o fundo padrão (clique em Aplicar para restaurar)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
-        <source>Keep Kavrix on top of other forms (stay on top)</source>
-        <translation>Manter o Kavrix sobre as outras janelas (sempre visível)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
-        <source>Defaults</source>
-        <translation>Padrões</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
-        <source>Close</source>
-        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -2011,7 +1797,7 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     </message>
 </context>
 <context>
-    <name>kavrix::Libname</name>
+    <name>kavrix::LibraryNameDialog</name>
     <message>
         <location filename="../src/app/dialogs/libname_dialog.cpp" line="22"/>
         <source>A library name is a file name: it can not contain / or \ or .., nor begin with a dot. Please use a different name.</source>
@@ -2081,7 +1867,7 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     </message>
 </context>
 <context>
-    <name>kavrix::Links</name>
+    <name>kavrix::LinksWindow</name>
     <message>
         <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
@@ -2151,117 +1937,6 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <location filename="../src/app/commands/list_conflict_merge.cpp" line="65"/>
         <source>New categories: %1.</source>
         <translation>Novas categorias: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::MDIForm1</name>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
-        <source>before Kavrix closes</source>
-        <translation>antes de fechar o Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
-        <source>All records are displayed.</source>
-        <translation>Todos os registros estão sendo exibidos.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
-        <source>There is no search result to go through.</source>
-        <translation>Não há resultado de pesquisa para percorrer.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
-        <source>Passed the last note found: went on from the first.</source>
-        <translation>A última nota encontrada foi ultrapassada: continua da primeira.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
-        <source>Passed the first note found: went on from the last.</source>
-        <translation>A primeira nota encontrada foi ultrapassada: continua da última.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
-        <source>Click OK to delete this record. Cancel to abort.</source>
-        <translation>Clique em OK para excluir este registro, ou em Cancelar para desistir.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
-        <source>Warning! Confirm Delete...</source>
-        <translation>Aviso! Confirmar exclusão...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
-        <source> %n Records</source>
-        <translation>
-            <numerusform> %n registro</numerusform>
-            <numerusform> %n registros</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
-        <source>The note changed outside this window; its category was not set.</source>
-        <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>antes de listar as notas de outro arquivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
-        <source>&amp;Undo Delete &quot;%1&quot;</source>
-        <translation>&amp;Desfazer exclusão de &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
-        <source>Read-only: </source>
-        <translation>Somente leitura: </translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
-        <source> (read-only)</source>
-        <translation> (somente leitura)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
-        <source>%1 characters used (%2 remaining)</source>
-        <translation>%1 caracteres usados (restam %2)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
-        <source>&amp;Undo Delete</source>
-        <translation>&amp;Desfazer exclusão</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
-        <source>Delete Note</source>
-        <translation>Excluir nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
-        <source>Merge Conflict Copy…</source>
-        <translation>Mesclar cópia em conflito…</translation>
     </message>
 </context>
 <context>
@@ -2558,6 +2233,117 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     </message>
 </context>
 <context>
+    <name>kavrix::MainWindow</name>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="53"/>
+        <source>before Kavrix closes</source>
+        <translation>antes de fechar o Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <source>All records are displayed.</source>
+        <translation>Todos os registros estão sendo exibidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <source>There is no search result to go through.</source>
+        <translation>Não há resultado de pesquisa para percorrer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <source>Passed the last note found: went on from the first.</source>
+        <translation>A última nota encontrada foi ultrapassada: continua da primeira.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <source>Passed the first note found: went on from the last.</source>
+        <translation>A primeira nota encontrada foi ultrapassada: continua da última.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <source>Click OK to delete this record. Cancel to abort.</source>
+        <translation>Clique em OK para excluir este registro, ou em Cancelar para desistir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <source>Warning! Confirm Delete...</source>
+        <translation>Aviso! Confirmar exclusão...</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <source> %n Records</source>
+        <translation>
+            <numerusform> %n registro</numerusform>
+            <numerusform> %n registros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <source>The note changed outside this window; its category was not set.</source>
+        <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="218"/>
+        <location filename="../src/app/window/main_window.cpp" line="222"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
+        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de listar as notas de outro arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <source>&amp;Undo Delete &quot;%1&quot;</source>
+        <translation>&amp;Desfazer exclusão de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <source>Read-only: </source>
+        <translation>Somente leitura: </translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <source> (read-only)</source>
+        <translation> (somente leitura)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <source>%1 characters used (%2 remaining)</source>
+        <translation>%1 caracteres usados (restam %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <source>&amp;Undo Delete</source>
+        <translation>&amp;Desfazer exclusão</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <source>Delete Note</source>
+        <translation>Excluir nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/window/main_window_outside.cpp" line="57"/>
+        <source>Merge Conflict Copy…</source>
+        <translation>Mesclar cópia em conflito…</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::ManagerListModel</name>
     <message>
         <location filename="../src/categories/ui/manager_list_model.cpp" line="35"/>
@@ -2604,6 +2390,50 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <location filename="../src/exchange/markup_export_pages.cpp" line="319"/>
         <source>No category</source>
         <translation>Sem categoria</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::MergePane</name>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="39"/>
+        <source>Add notes from another Kavrix file</source>
+        <translation>Adicionar notas de outro arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="46"/>
+        <source>Open Kavrix File</source>
+        <translation>Abrir arquivo Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="49"/>
+        <source>Open source file</source>
+        <translation>Abrir o arquivo de origem</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="55"/>
+        <location filename="../src/app/panes/merge_pane.cpp" line="63"/>
+        <source>Add selected note</source>
+        <translation>Adicionar a nota selecionada</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="59"/>
+        <source>Add Note</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="74"/>
+        <source>Click to select item</source>
+        <translation>Clique para selecionar um item</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="79"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/merge_pane.cpp" line="82"/>
+        <source>Close source file</source>
+        <translation>Fechar o arquivo de origem</translation>
     </message>
 </context>
 <context>
@@ -2907,6 +2737,86 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>
+    <name>kavrix::NoteEditorPane</name>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <source>There is no note to type into. Add a note first.</source>
+        <translation>Não há nenhuma nota onde digitar. Adicione uma nota primeiro.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
+        <translation>O título comporta no máximo 60 bytes: o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
+        <translation>O texto comporta no máximo 12000 bytes (uma quebra de linha conta duas): o texto que não coube foi omitido.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <source>Double-click on a word to copy</source>
+        <translation>Clique duas vezes numa palavra para copiá-la</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <source>Note text</source>
+        <translation>Texto da nota</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <source>Attach file</source>
+        <translation>Anexar arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <source>Delete file attachment</source>
+        <translation>Excluir arquivo anexo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <source>Attach web or e-mail link</source>
+        <translation>Anexar link da web ou de e-mail</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <source>Delete link</source>
+        <translation>Excluir link</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <source>Copy selected link</source>
+        <translation>Copiar o link selecionado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <source>Double-click to open</source>
+        <translation>Clique duas vezes para abrir</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::NoteEdits</name>
     <message>
         <location filename="../src/app/commands/note_edits.cpp" line="35"/>
@@ -2936,6 +2846,14 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
         <location filename="../src/app/commands/note_edits.cpp" line="161"/>
         <source>Your unsaved changes are back in the editor. Save the note to keep them.</source>
         <translation>Suas alterações não salvas estão de volta no editor. Salve a nota para mantê-las.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteListPane</name>
+    <message>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <source>Notes found</source>
+        <translation>Notas encontradas</translation>
     </message>
 </context>
 <context>
@@ -2970,86 +2888,6 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     </message>
 </context>
 <context>
-    <name>kavrix::Orvanes</name>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="26"/>
-        <source>There is no note to type into. Add a note first.</source>
-        <translation>Não há nenhuma nota onde digitar. Adicione uma nota primeiro.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="27"/>
-        <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
-        <translation>O título comporta no máximo 60 bytes: o texto que não coube foi omitido.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="29"/>
-        <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
-        <translation>O texto comporta no máximo 12000 bytes (uma quebra de linha conta duas): o texto que não coube foi omitido.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="72"/>
-        <source>Double-click on a word to copy</source>
-        <translation>Clique duas vezes numa palavra para copiá-la</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="83"/>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="84"/>
-        <source>Note text</source>
-        <translation>Texto da nota</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="85"/>
-        <source>Category</source>
-        <translation>Categoria</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="86"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="93"/>
-        <source>Files</source>
-        <translation>Arquivos</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="87"/>
-        <location filename="../src/app/panes/orvanes.cpp" line="95"/>
-        <source>Links</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="164"/>
-        <source>Attach file</source>
-        <translation>Anexar arquivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="165"/>
-        <source>Delete file attachment</source>
-        <translation>Excluir arquivo anexo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="166"/>
-        <source>Attach web or e-mail link</source>
-        <translation>Anexar link da web ou de e-mail</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="167"/>
-        <source>Delete link</source>
-        <translation>Excluir link</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="168"/>
-        <source>Copy selected link</source>
-        <translation>Copiar o link selecionado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/panes/orvanes.cpp" line="173"/>
-        <source>Double-click to open</source>
-        <translation>Clique duas vezes para abrir</translation>
-    </message>
-</context>
-<context>
     <name>kavrix::OutsideWatch</name>
     <message>
         <location filename="../src/app/commands/outside_watch.cpp" line="74"/>
@@ -3058,7 +2896,7 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     </message>
 </context>
 <context>
-    <name>kavrix::Password</name>
+    <name>kavrix::PasswordPrompt</name>
     <message>
         <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
         <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
@@ -3107,85 +2945,7 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     </message>
 </context>
 <context>
-    <name>kavrix::Printing</name>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
-        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
-        <translation>A impressora não está aceitando o pedido de impressão.  O software da impressora pode estar corrompido.  Se o problema continuar, reinstale o software da impressora.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
-        <source>Printer Error</source>
-        <translation>Erro de impressora</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
-        <source>Printing of notes with images is limited to 2000 characters.</source>
-        <translation>A impressão de notas com imagens é limitada a 2000 caracteres.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
-        <source>Image Printing</source>
-        <translation>Impressão de imagens</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
-        <source>There is no note to print.</source>
-        <translation>Não há nenhuma nota para imprimir.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location filename="../src/print/note_page.cpp" line="36"/>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Prompt</name>
-    <message>
-        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
-        <source>Kavrix files (*.kvx)|*.kvx</source>
-        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
-        <translation>Arquivos Kavrix (*.kvx)|*.kvx</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::RecoveryKeeper</name>
-    <message>
-        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
-        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
-        <translation>Não foi possível guardar suas alterações não salvas numa cópia de recuperação: %1</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Rename</name>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="116"/>
-        <source>Rename Category</source>
-        <translation>Renomear categoria</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="120"/>
-        <source>New category name</source>
-        <translation>Novo nome da categoria</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="122"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location filename="../src/categories/ui/category_manager.cpp" line="126"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>kavrix::Security</name>
+    <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
@@ -3259,14 +3019,69 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     </message>
 </context>
 <context>
+    <name>kavrix::Printing</name>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="15"/>
+        <source>The printer is not accepting the print request.  Your printer software may be corrupted.  If the problem continues, you may want to reinstall the printer software.</source>
+        <translation>A impressora não está aceitando o pedido de impressão.  O software da impressora pode estar corrompido.  Se o problema continuar, reinstale o software da impressora.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="24"/>
+        <source>Printer Error</source>
+        <translation>Erro de impressora</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="48"/>
+        <source>Printing of notes with images is limited to 2000 characters.</source>
+        <translation>A impressão de notas com imagens é limitada a 2000 caracteres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="51"/>
+        <source>Image Printing</source>
+        <translation>Impressão de imagens</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="91"/>
+        <source>There is no note to print.</source>
+        <translation>Não há nenhuma nota para imprimir.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/print_commands.cpp" line="92"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/print/note_page.cpp" line="36"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::Prompt</name>
+    <message>
+        <location filename="../src/app/desktop/prompt.cpp" line="148"/>
+        <source>Kavrix files (*.kvx)|*.kvx</source>
+        <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
+        <translation>Arquivos Kavrix (*.kvx)|*.kvx</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::RecoveryKeeper</name>
+    <message>
+        <location filename="../src/app/document/recovery_keeper.cpp" line="36"/>
+        <source>Your unsaved changes could not be kept in a recovery copy: %1</source>
+        <translation>Não foi possível guardar suas alterações não salvas numa cópia de recuperação: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrix::SimpleCombo</name>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="50"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="50"/>
         <source>Chosen note</source>
         <translation>Nota escolhida</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/panes.cpp" line="53"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="53"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -3280,7 +3095,7 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     </message>
 </context>
 <context>
-    <name>kavrix::ToolsPad</name>
+    <name>kavrix::ToolsCommands</name>
     <message>
         <location filename="../src/app/commands/tools_commands.cpp" line="27"/>
         <source>Printer Error</source>
@@ -3295,6 +3110,191 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
         <location filename="../src/app/commands/tools_commands.cpp" line="52"/>
         <source>Calendar</source>
         <translation>Calendário</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::ToolsPane</name>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="73"/>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="74"/>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <source>Calculator display</source>
+        <translation>Visor da calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <source>Square Root</source>
+        <translation>Raiz quadrada</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <source>Clear memory</source>
+        <translation>Limpar memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <source>Add to memory</source>
+        <translation>Somar à memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <source>Paste memory</source>
+        <translation>Colar memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <source>Equal</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <source>Subtract</source>
+        <translation>Subtrair</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <source>Add</source>
+        <translation>Somar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <source>Memory contents</source>
+        <translation>Conteúdo da memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <source>Transfer selection to calculator</source>
+        <translation>Passar a seleção para a calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <source>Clear calculation list</source>
+        <translation>Limpar a lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <source>Calculation list</source>
+        <translation>Lista de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy Selection</source>
+        <translation>Copiar seleção</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <source>Copy selected calculation</source>
+        <translation>Copiar o cálculo selecionado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print Output</source>
+        <translation>Imprimir resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <source>Print calculation output</source>
+        <translation>Imprimir os cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <source>Calculation history</source>
+        <translation>Histórico de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <source>Next Month</source>
+        <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <source>Next Year</source>
+        <translation>Próximo ano</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <source>Copy &amp;Result</source>
+        <translation>Copiar &amp;resultado</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <source>Copy &amp;Memory</source>
+        <translation>Copiar &amp;memória</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <source>Copy &amp;List Selection</source>
+        <translation>Copiar seleção da &amp;lista</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <source>&amp;Close Calculator</source>
+        <translation>&amp;Fechar calculadora</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <source>Calculation History</source>
+        <translation>Histórico de cálculos</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <source>System limit exceeded</source>
+        <translation>Limite excedido</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <source>Empty</source>
+        <translation>Vazia</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <source>Year</source>
+        <translation>Ano</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@ class TestCommands : public QObject {
 
     void toolbarPositions() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QStringList keys, tips;
         for (QAction* a : w.findChild<QToolBar*>("asxToolbar1")->actions()) {
@@ -73,7 +73,7 @@ class TestCommands : public QObject {
 
     void menuCaptions() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
@@ -126,7 +126,7 @@ class TestCommands : public QObject {
     void accessKeysAreUnique() {
         QFETCH(QString, menu);
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QList<QAction*> actions = w.menuBar()->actions();
         if (!menu.isEmpty()) {
@@ -183,7 +183,7 @@ class TestCommands : public QObject {
         QFETCH(QString, page);
         QFETCH(bool, maximised);
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         if (maximised) w.showMaximized();
         w.show();
@@ -234,7 +234,7 @@ class TestCommands : public QObject {
 
     void aboutShowsVersionAndClosesOnClick() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpAbout")->trigger();
         auto* about = w.findChild<AboutWindow*>();
@@ -251,7 +251,7 @@ class TestCommands : public QObject {
     void updatesWithoutUpdaterExplain() {
         WindowFixture fx;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpUpdates")->trigger();
         QVERIFY(prompt.lastText().contains("package manager"));
@@ -295,7 +295,7 @@ class TestCommands : public QObject {
             helpWindow()->hide();
         });
 
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QString here = QDir::currentPath();
         if (item == "F1") {
@@ -336,7 +336,7 @@ class TestCommands : public QObject {
         if (!site.isEmpty())
             QVERIFY(WriteRegValue(HKEY_CURRENT_USER, "Software\\Kavrix\\Maker", "Site", site));
         ScriptedPrompt prompt;
-        MDIForm1 w;
+        MainWindow w;
         w.load(QString());
         QAction* visit = w.menuAction("MnuHelpDalvern");
         QVERIFY(visit);
@@ -358,7 +358,7 @@ class TestCommands : public QObject {
                               "https://www.example.com/kavrix/"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpDalvern")->trigger();
         QDesktopServices::unsetUrlHandler("https");
@@ -370,7 +370,7 @@ class TestCommands : public QObject {
 
     void openExampleFile() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
@@ -380,7 +380,7 @@ class TestCommands : public QObject {
     void openExampleFileWhenRemovedCreatesIt() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QFile::remove(env.library() + "Example.kvx");
         w.menuAction("MnuHelpExample")->trigger();

@@ -33,11 +33,11 @@ namespace {
 using Notes = QList<FixtureNote>;
 const QString CopyName = "Work.sync-conflict-20241010-101010-ABCDEFG.kvx";
 
-QAction* mergeItem(MDIForm1& w) {
+QAction* mergeItem(MainWindow& w) {
     return w.menuAction("MnuFileMergeCopy");
 }
 
-QStringList categoryNodes(MDIForm1& w) {
+QStringList categoryNodes(MainWindow& w) {
     QStringList out;
     auto* tree = categoryPane(w)->findChild<QTreeWidget*>("TreeView3");
     for (QTreeWidgetItemIterator it(tree); *it; ++it) out << (*it)->text(0);
@@ -272,7 +272,7 @@ class TestConflictMerge : public QObject {
         // A window that has the file read-only leaves the copy for the one that writes it.
         n = 0;
         for (const char* c : {"All Records", "Sea"}) appendCategory(copy, c, n);
-        MDIForm1 second;
+        MainWindow second;
         second.document().OpenNoteFile(f.path, "Work.kvx", true, "open in another window");
         QCoreApplication::processEvents();
         QVERIFY(second.document().readOnly());

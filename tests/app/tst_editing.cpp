@@ -550,11 +550,11 @@ class TestEditing : public QObject {
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "A.kvx", {{"keep", "k"}});
         {
-            MDIForm1 w;
+            MainWindow w;
             w.load(path);
             w.AddNote();
         }
-        MDIForm1 w;
+        MainWindow w;
         w.load(path);
         QCOMPARE(listed(w), QStringList({"keep"}));
     }

@@ -28,13 +28,13 @@ const QString BodyCutText = QStringLiteral(
 const QString TitleCutText =
     QStringLiteral("The title holds at most 60 bytes: the text that did not fit was left out.");
 
-QLineEdit* titleBox(MDIForm1& w) {
+QLineEdit* titleBox(MainWindow& w) {
     return editorPane(w)->findChild<QLineEdit*>("Text1");
 }
-QPlainTextEdit* bodyBox(MDIForm1& w) {
+QPlainTextEdit* bodyBox(MainWindow& w) {
     return editorPane(w)->findChild<QPlainTextEdit*>("Text2");
 }
-QTreeWidget* categoryTree(MDIForm1& w) {
+QTreeWidget* categoryTree(MainWindow& w) {
     return categoryPane(w)->findChild<QTreeWidget*>("TreeView3");
 }
 
@@ -42,7 +42,7 @@ enum PasteBy { ByCommand, ByKeys };
 
 // Pastes the clipboard into a box as the user does: the Paste command after a click in the
 // box, or Ctrl+V in it.
-void paste(MDIForm1& w, QWidget* box, EditorField field, const QString& text, PasteBy by) {
+void paste(MainWindow& w, QWidget* box, EditorField field, const QString& text, PasteBy by) {
     QGuiApplication::clipboard()->setText(text);
     if (by == ByCommand) {
         w.FocusField = field;

@@ -136,7 +136,7 @@ class TestEverydayUse : public QObject {
         QFETCH(QKeySequence, key);
         QVERIFY(!key.isEmpty());
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QAction* a = w.menuAction(item);
         QVERIFY2(a, qPrintable(item));
@@ -147,7 +147,7 @@ class TestEverydayUse : public QObject {
     // user can find it: no window-wide key is hidden in a shortcut object or a menuless action.
     void windowKeysAreShownInTheMenus() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QSet<QAction*> inMenus;
         std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& list) {
@@ -211,7 +211,7 @@ class TestEverydayUse : public QObject {
     // The items keep the captions they had; the keys only come beside them.
     void undoItemCaption() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
         QVERIFY(!w.menuAction("MnuEditUndo")->isEnabled());
@@ -261,7 +261,7 @@ class TestEverydayUse : public QObject {
         QTest::keyClick(help, Qt::Key_Escape);
         QVERIFY(!help->isVisible());
 
-        Links* links = f.w.LinksWindow();
+        LinksWindow* links = f.w.linksWindow();
         links->show();
         QTest::keyClick(links, Qt::Key_Escape);
         QVERIFY(!links->isVisible());
@@ -382,7 +382,7 @@ class TestEverydayUse : public QObject {
         for (const QString& step : steps) {
             const QString arg = step.section(' ', 1);
             if (step.startsWith("pick filtered "))
-                listPane(f.w)->setList1Index(step.section(' ', 2).toInt());
+                listPane(f.w)->setFilteredListIndex(step.section(' ', 2).toInt());
             else if (step.startsWith("pick "))
                 f.combo()->setListIndex(arg.toInt());
             else if (step.startsWith("search ")) {
@@ -465,7 +465,7 @@ class TestEverydayUse : public QObject {
         TestEnv& env = fx.env;
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         if (op1 == 2) {
             QVERIFY(w.windowState() & Qt::WindowMaximized);
@@ -487,7 +487,7 @@ class TestEverydayUse : public QObject {
         f.w.showNormal();
         f.w.resize(10, 10);
         QCOMPARE(f.w.size(), f.w.minimumSize());
-        QCOMPARE(f.w.widthTwips(), MDIForm1::MinimumWidthTwips);
+        QCOMPARE(f.w.widthTwips(), MainWindow::MinimumWidthTwips);
         for (QWidget* pane :
              {static_cast<QWidget*>(listPane(f.w)), static_cast<QWidget*>(categoryPane(f.w)),
               static_cast<QWidget*>(editorPane(f.w))}) {
@@ -503,7 +503,7 @@ class TestEverydayUse : public QObject {
             return ReadRegValue(HKEY_CURRENT_USER, OptionsKey, name).toInt();
         };
         QVERIFY(op("Op1") >= 6000);
-        QVERIFY(op("Op2") >= MDIForm1::MinimumHeightTwips - 15);
+        QVERIFY(op("Op2") >= MainWindow::MinimumHeightTwips - 15);
     }
 
     // Every control the keyboard can reach has a name a screen reader can say.
@@ -511,14 +511,14 @@ class TestEverydayUse : public QObject {
         Fixture f(ThreeNotes);
         f.w.MenuClick("MnuOptionsTools");  // the tools pad in the editor's place
         f.w.MenuClick("MnuEditCat");
-        f.w.LinksWindow()->show();
-        Security security(&f.w);
-        Libname libname(&f.w);
-        Rename rename(&f.w);
-        Password password(&f.w);
+        f.w.linksWindow()->show();
+        PasswordSetupDialog security(&f.w);
+        LibraryNameDialog libname(&f.w);
+        CategoryRenameDialog rename(&f.w);
+        PasswordPrompt password(&f.w);
         QStringList unnamed;
         QList<QWidget*> windows = {
-            &f.w,     f.w.categoryManager(), f.w.LinksWindow(), &security, &libname, &rename,
+            &f.w,     f.w.categoryManager(), f.w.linksWindow(), &security, &libname, &rename,
             &password};
         for (QWidget* window : windows) {
             QVERIFY(window);
@@ -556,7 +556,7 @@ class TestEverydayUse : public QObject {
             QWidget* manager = f.w.categoryManager();
             QVERIFY(manager);
             QStringList poor;
-            for (QWidget* window : {manager, static_cast<QWidget*>(f.w.LinksWindow())}) {
+            for (QWidget* window : {manager, static_cast<QWidget*>(f.w.linksWindow())}) {
                 for (QLabel* l : window->findChildren<QLabel*>()) {
                     if (l->text().isEmpty()) continue;
                     // The label's text on the background it is drawn on.
@@ -651,7 +651,7 @@ class TestEverydayUse : public QObject {
         Fixture f(ThreeNotes);
         if (filtered) {
             f.w.CategoryNodeClick("Trips");
-            listPane(f.w)->setList1Index(1);
+            listPane(f.w)->setFilteredListIndex(1);
         } else {
             f.combo()->setListIndex(1);
         }

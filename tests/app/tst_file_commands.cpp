@@ -32,9 +32,9 @@ using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
-Libname* openLibname(MDIForm1& w) {
+LibraryNameDialog* openLibname(MainWindow& w) {
     w.menuAction("MnuFileNew")->trigger();
-    return w.findChild<Libname*>();
+    return w.findChild<LibraryNameDialog*>();
 }
 }  // namespace
 
@@ -46,16 +46,16 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        Libname* dlg = openLibname(w);
+        LibraryNameDialog* dlg = openLibname(w);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QString("Enter Library Name"));
         QCOMPARE(child<QLabel>(dlg, "Banner")->text(),
                  QString("Create a new Kavrix file and folder library."));
         QCOMPARE(child<QLabel>(dlg, "Label1")->text(), QString("Library Name"));
         child<QLineEdit>(dlg, "Text1")->setText("  Work ");
-        QPointer<Libname> guard(dlg);
+        QPointer<LibraryNameDialog> guard(dlg);
         child<QPushButton>(dlg, "OKButton")->click();
         QTRY_VERIFY(!guard || !guard->isVisible());
         QVERIFY(prompt.messages.isEmpty());
@@ -99,13 +99,13 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QStringList before =
             QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QStringList docsBefore =
             QDir(env.documents()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        Libname* dlg = openLibname(w);
+        LibraryNameDialog* dlg = openLibname(w);
         child<QLineEdit>(dlg, "Text1")->setText(name);
         child<QPushButton>(dlg, "OKButton")->click();
         QCOMPARE(prompt.messages.size(), 1);
@@ -124,11 +124,11 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QVERIFY(QDir().mkpath(env.library() + "Orphan Library"));
         QVERIFY(QDir().mkpath(env.library() + "Other Library"));
-        Libname* dlg = openLibname(w);
+        LibraryNameDialog* dlg = openLibname(w);
         child<QLineEdit>(dlg, "Text1")->setText("Orphan");
         child<QPushButton>(dlg, "OKButton")->click();
         QCOMPARE(prompt.lastText(),
@@ -152,9 +152,9 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        Libname* dlg = openLibname(w);
+        LibraryNameDialog* dlg = openLibname(w);
         child<QLineEdit>(dlg, "Text1")->setText("Example.kvx");
         child<QPushButton>(dlg, "OKButton")->click();
         QVERIFY(prompt.messages.isEmpty());
@@ -190,7 +190,7 @@ class TestFileCommands : public QObject {
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", {{"Title", "Body"}});
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(path);
         auto* body = editorPane(w)->findChild<QPlainTextEdit*>("Text2");
         body->setFocus();
@@ -210,10 +210,10 @@ class TestFileCommands : public QObject {
             QCOMPARE(body->toPlainText(), QString("typed"));
             QCOMPARE(w.document().NoteDirty(), qint16(1));
             QCOMPARE(w.document().CurrentFilePath(), path);
-            QVERIFY(!w.findChild<Libname*>());
+            QVERIFY(!w.findChild<LibraryNameDialog*>());
             return;
         }
-        if (command == "MnuFileNew") QVERIFY(w.findChild<Libname*>());
+        if (command == "MnuFileNew") QVERIFY(w.findChild<LibraryNameDialog*>());
         if (command == "MnuFileOpen") QCOMPARE(w.document().CurrentFilePath(), other);
         if (command == "MnuHelpExample")
             QCOMPARE(w.document().CurrentFileName(), QString("Example.kvx"));
@@ -243,7 +243,7 @@ class TestFileCommands : public QObject {
         ScriptedPrompt prompt;
         const QString temp = env.library() + "Temp.kvx";
         {
-            MDIForm1 w;
+            MainWindow w;
             w.load(QString());
             QCOMPARE(w.document().CurrentFilePath(), temp);
             QVERIFY(!NoteDocument::holdsUserNotes(temp));
@@ -253,7 +253,7 @@ class TestFileCommands : public QObject {
             w.close();  // the frame: the file stays as it is
         }
         QVERIFY(NoteDocument::holdsUserNotes(temp));
-        MDIForm1 w;
+        MainWindow w;
         w.load(QString());
         QCOMPARE(listed(w), QStringList({"Enter Subject Title", "My first note"}));
         prompt.answers = {answer};
@@ -277,7 +277,7 @@ class TestFileCommands : public QObject {
         ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         writeNoteFile(env.library() + "Temp.kvx", {{"kept", "in temp"}});
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(env.path("missing/none.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(listed(w), QStringList({"kept"}));
@@ -330,7 +330,7 @@ class TestFileCommands : public QObject {
         const QByteArray before = kind == "random" || kind == "negative" || kind == "past"
                                       ? fileBytes(named)
                                       : QByteArray();
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(named);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.lastText().contains(reason), qPrintable(prompt.lastText()));
@@ -375,7 +375,7 @@ class TestFileCommands : public QObject {
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(theirs, path));
         const QByteArray arrived = fileBytes(path);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(path);
         // Told in the window's notice bar, never in a box that would take the keyboard.
         QCOMPARE(prompt.messages.size(), 0);
@@ -444,7 +444,7 @@ class TestFileCommands : public QObject {
         const QString target = writeNoteFile(env.library() + "Real.kvx", {{"kept", "safe"}});
         const QString link = env.path("Shortcut.kvx");
         QVERIFY(QFile::link(target, link));
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(link);
         QVERIFY(prompt.messages.isEmpty());
         QCOMPARE(w.document().CurrentFilePath(), target);
@@ -476,7 +476,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QString f = env.library() + "Fresh.kvx";
         if (kind == "empty") {
@@ -516,7 +516,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(prompt.fileDialogTitles, QStringList({"Open"}));
@@ -544,7 +544,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
         editorPane(w)->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed in temp");
@@ -581,7 +581,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Busy.kvx", {{"busy", "b"}});
         auto otherWindow = NoteFileLock::acquireExclusive(f);
@@ -639,7 +639,7 @@ class TestFileCommands : public QObject {
     void aRemovedLockFileIsTakenAgainAtOnce() {
         QFETCH(bool, anotherIsQuicker);
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         QDir().mkpath(fx.env.library());
         const QString f = writeNoteFile(fx.env.library() + "Held.kvx", {{"held", "h"}});
         w.load(f);
@@ -679,7 +679,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Locked.kvx", {{"kept", "k"}});
         QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -702,7 +702,7 @@ class TestFileCommands : public QObject {
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         QCOMPARE(listed(w), QStringList({"theirs"}));
@@ -730,7 +730,7 @@ class TestFileCommands : public QObject {
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx (read-only)"));
         prompt.answers = {PromptAnswer::No, PromptAnswer::No};
@@ -743,7 +743,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "g"}});
         prompt.fileNames = {f};
@@ -757,7 +757,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         const QString f =
             writeNoteFile(env.documents() + "/Src.kvx", {{"one", "1", "", "20050109"}});
         QDir().mkpath(env.documents() + "/Src Library/20050109");
@@ -815,7 +815,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         prompt.fileNames = {env.library() + "Example.kvx"};
         w.menuAction("MnuFileSaveAs")->trigger();
@@ -829,7 +829,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QDir().mkpath(env.path("ro"));
         QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::ExeOwner);

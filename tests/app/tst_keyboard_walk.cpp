@@ -133,10 +133,10 @@ class TestKeyboardWalk : public QObject {
 
     void mainWindowWithEachRightPane_data() {
         QTest::addColumn<int>("pane");
-        QTest::newRow("editor") << int(RightPane::Orvanes);
-        QTest::newRow("merge pane") << int(RightPane::F3);
-        QTest::newRow("appearance") << int(RightPane::F4);
-        QTest::newRow("tools pad") << int(RightPane::CalcPad);
+        QTest::newRow("editor") << int(RightPane::Editor);
+        QTest::newRow("merge pane") << int(RightPane::Merge);
+        QTest::newRow("appearance") << int(RightPane::Appearance);
+        QTest::newRow("tools pad") << int(RightPane::Tools);
     }
     void mainWindowWithEachRightPane() {
         QFETCH(int, pane);
@@ -179,7 +179,7 @@ class TestKeyboardWalk : public QObject {
     void categoryManager() {
         WindowFixture f(Notes);
         f.w.OpenCategoryManager();
-        CategoryMgr* m = f.w.categoryManager();
+        CategoryManager* m = f.w.categoryManager();
         QVERIFY(m);
         checkWalk(m, child<QWidget>(m, "TreeView1"));
         checkPictureButtonsAreNamed(m);
@@ -187,7 +187,7 @@ class TestKeyboardWalk : public QObject {
 
     void linksWindow() {
         WindowFixture f(Notes);
-        Links* links = f.w.LinksWindow();
+        LinksWindow* links = f.w.linksWindow();
         QVERIFY(links);
         checkWalk(links, child<QWidget>(links, "Text1"));
         checkPictureButtonsAreNamed(links);
@@ -211,11 +211,11 @@ class TestKeyboardWalk : public QObject {
         TestEnv env;
         std::unique_ptr<QWidget> dialog;
         if (kind == "libname")
-            dialog = std::make_unique<Libname>();
+            dialog = std::make_unique<LibraryNameDialog>();
         else if (kind == "security")
-            dialog = std::make_unique<Security>();
+            dialog = std::make_unique<PasswordSetupDialog>();
         else if (kind == "password")
-            dialog = std::make_unique<Password>();
+            dialog = std::make_unique<PasswordPrompt>();
         else
             dialog = std::make_unique<HelpWindow>();
         dialog->show();

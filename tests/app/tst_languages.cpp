@@ -284,20 +284,20 @@ class TestLanguages : public QObject {
             WindowFixture fx({{"Alpha", "a", "Work"}});
             fx.w.show();
             for (RightPane pane :
-                 {RightPane::Orvanes, RightPane::F3, RightPane::F4, RightPane::CalcPad}) {
+                 {RightPane::Editor, RightPane::Merge, RightPane::Appearance, RightPane::Tools}) {
                 fx.w.showRightPane(pane);
                 cut << cutTexts(&fx.w, QStringLiteral("main window %1").arg(int(pane)));
             }
             fx.w.OpenCategoryManager();
             cut << cutTexts(fx.w.categoryManager(), "category manager");
-            if (Links* links = fx.w.LinksWindow()) {
+            if (LinksWindow* links = fx.w.linksWindow()) {
                 links->show();
                 cut << cutTexts(links, "links");
             }
         }
-        Libname libname;
-        Security security;
-        Password password;
+        LibraryNameDialog libname;
+        PasswordSetupDialog security;
+        PasswordPrompt password;
         for (QWidget* d : std::initializer_list<QWidget*>{&libname, &security, &password}) {
             d->show();
             cut << cutTexts(d, d->metaObject()->className());
@@ -332,7 +332,7 @@ class TestLanguages : public QObject {
         fx.w.show();
         auto* panel = child<QLabel>(&fx.w, "PanelNotes");
         for (const int used : {0, 54, 9999, 10000, 11999}) {
-            const QString text = MDIForm1::charactersUsedText(used, 12000);
+            const QString text = MainWindow::charactersUsedText(used, 12000);
             fx.w.setPanelText("Notes", text);
             QVERIFY2(panel->text() == text, qPrintable(panel->text() + " for " + text));
         }
@@ -369,19 +369,20 @@ class TestLanguages : public QObject {
             WindowFixture fx;
             fx.w.load(QString());
             fx.w.show();
-            fx.w.showRightPane(RightPane::CalcPad);
+            fx.w.showRightPane(RightPane::Tools);
             auto* history =
                 child<QListView>(child<QWidget>(&fx.w, QStringLiteral("CalcPad")), "List1");
             QVERIFY(history);
-            QCOMPARE(history->model()->index(0, 0).data().toString(),
-                     QStringLiteral("    ") + translated("kavrix::CalcPad", "Calculation History"));
+            QCOMPARE(
+                history->model()->index(0, 0).data().toString(),
+                QStringLiteral("    ") + translated("kavrix::ToolsPane", "Calculation History"));
             // A failed root shows the limit message, whole or in a tool tip.
             auto* pad = child<QWidget>(&fx.w, QStringLiteral("CalcPad"));
             for (const char* key : {"CalcSubstract", "Calc4", "CalcRoot"})
                 child<QAbstractButton>(pad, QString::fromLatin1(key))->click();
             auto* display = child<QLabel>(pad, QStringLiteral("Label70"));
-            QVERIFY(
-                display->text().startsWith(translated("kavrix::CalcPad", "System limit exceeded")));
+            QVERIFY(display->text().startsWith(
+                translated("kavrix::ToolsPane", "System limit exceeded")));
             const QStringList cut = cutTexts(pad, QStringLiteral("tools pad"));
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         }

@@ -428,7 +428,7 @@ class TestOutsideChanges : public QObject {
         ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library());
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(path);
         NoteDocument& doc = w.document();
         QSignalSpy reloads(&doc, &NoteDocument::reloadedFromOutside);
@@ -467,7 +467,7 @@ class TestOutsideChanges : public QObject {
         qint16 count = 0;
         appendCategory(list, AllRecordsName, count);
         appendCategory(list, "Work", count);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(path);
         QSignalSpy reloads(&w.document(), &NoteDocument::reloadedFromOutside);
         const QByteArray before = fileBytes(path);

@@ -33,27 +33,27 @@ namespace {
 const QString Question =
     QStringLiteral("Kavrix was closed before your changes to \"%1\" were saved. Restore them?");
 
-QLineEdit* titleBox(MDIForm1& w) {
+QLineEdit* titleBox(MainWindow& w) {
     return editorPane(w)->findChild<QLineEdit*>("Text1");
 }
-QPlainTextEdit* bodyBox(MDIForm1& w) {
+QPlainTextEdit* bodyBox(MainWindow& w) {
     return editorPane(w)->findChild<QPlainTextEdit*>("Text2");
 }
 // Types at the end of the body, as a user does.
-void typeIntoBody(MDIForm1& w, const QString& text) {
+void typeIntoBody(MainWindow& w, const QString& text) {
     QPlainTextEdit* body = bodyBox(w);
     body->setFocus();
     body->moveCursor(QTextCursor::End);
     QTest::keyClicks(body, text);
 }
-void typeIntoTitle(MDIForm1& w, const QString& text) {
+void typeIntoTitle(MainWindow& w, const QString& text) {
     QLineEdit* title = titleBox(w);
     title->setFocus();
     title->setCursorPosition(0);
     QTest::keyClicks(title, text);
 }
 // The window's copy is on disk (at once instead of a second after the last key).
-void keepNow(MDIForm1& w) {
+void keepNow(MainWindow& w) {
     QVERIFY(w.recoveryKeeper().keepNow());
 }
 
@@ -71,8 +71,8 @@ struct Library {
 };
 
 // A window that ends as a crash ends it: nothing of the exit runs, the copy stays.
-std::unique_ptr<MDIForm1> openWindow(const QString& path) {
-    auto w = std::make_unique<MDIForm1>();
+std::unique_ptr<MainWindow> openWindow(const QString& path) {
+    auto w = std::make_unique<MainWindow>();
     w->load(path);
     return w;
 }

@@ -141,7 +141,7 @@ class TestSearchHits : public QObject {
             QCOMPARE(f.body()->textCursor().selectedText(), QString(s.body));
             QVERIFY(f.body()->viewport()->rect().contains(f.body()->cursorRect()));
             // The list marks the note shown, as a pick does.
-            QCOMPARE(listPane(f.w)->list1Index(),
+            QCOMPARE(listPane(f.w)->filteredListIndex(),
                      listedFiltered(f.w).indexOf(f.title()->text().chopped(1)));
             QVERIFY(f.untouched());
         }

@@ -71,7 +71,7 @@ class TestStartup : public QObject {
     void firstRun() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(op("Op1").toInt(), 8720);
         QCOMPARE(op("Op2").toInt(), 6900);
@@ -106,7 +106,7 @@ class TestStartup : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         QDir().mkpath(env.library());
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         // The folder existed, so no example content was copied into it.
         QVERIFY(!QFile::exists(env.library() + "Example.kvx"));
@@ -119,7 +119,7 @@ class TestStartup : public QObject {
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"Kept", "body"}});
         setOp("Op3", other);
         setOp("Op4", "Temp.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QCOMPARE(w.document().CurrentFilePath(), env.library() + "Temp.kvx");
@@ -133,7 +133,7 @@ class TestStartup : public QObject {
                                         {{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
         setOp("Op3", f);
         setOp("Op4", "Work.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), QString("Kavrix - Work.kvx"));
         QCOMPARE(listed(w), QStringList({"Banana", "apple", "cherry"}));
@@ -148,7 +148,7 @@ class TestStartup : public QObject {
         TestEnv& env = fx.env;
         QDir().mkpath(env.path("elsewhere"));
         const QString f = writeNoteFile(env.path("elsewhere/My.KVX"), {{"Only", "text"}});
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load("  " + f + " ");
         QCOMPARE(w.document().CurrentFileName(), QString("My.KVX"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - My.KVX"));
@@ -160,7 +160,7 @@ class TestStartup : public QObject {
     void commandLineThatCannotOpenFallsBackToTemp() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load("\"" + env.path("nowhere/x.kvx") + "\"");
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
         QVERIFY(w.isVisible());
@@ -187,7 +187,7 @@ class TestStartup : public QObject {
         TestEnv& env = fx.env;
         setOp("Op1", op1);
         setOp("Op2", op2);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
         if (!maximised) {
@@ -209,7 +209,7 @@ class TestStartup : public QObject {
             "\"Op1\"=dword:00001f40\n\"Op2\"=dword:00001b58\n");
         f.write(QByteArray(1024 * 1024, '\n'));
         f.close();
-        MDIForm1 w;
+        MainWindow w;
         w.load(QString());
         // Treated as a first run: the first start's width (or wider, for the status bar), not
         // the 8000 the damaged file holds.
@@ -229,7 +229,7 @@ class TestStartup : public QObject {
             "[HKEY_CURRENT_USER\\Software\\Kavrix\\Options]\n"
             "\"Op1\"=dword:zz002210\n\"Op2\"=dword:00001af4\n");
         f.close();
-        MDIForm1 w;
+        MainWindow w;
         w.load(QString());
         QVERIFY(qAbs(w.widthTwips() - 8680) <= 15);
         QVERIFY(qAbs(w.heightTwips() - 5000) <= 15);
@@ -240,7 +240,7 @@ class TestStartup : public QObject {
     void maximisedExitStoresTwo() {
         TestEnv env;
         {
-            MDIForm1 w;
+            MainWindow w;
             w.load(QString());
             w.showMaximized();
             QTest::qWait(20);
@@ -249,14 +249,14 @@ class TestStartup : public QObject {
             QCOMPARE(op("Op1").toInt(), 2);
             QCOMPARE(op("Op2").toInt(), h);
         }
-        MDIForm1 w2;
+        MainWindow w2;
         w2.load(QString());
         QVERIFY(w2.windowState() & Qt::WindowMaximized);
     }
 
     void defaultStartupSizeLeavesMaximised() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         w.showMaximized();
         w.DefaultStartupSize();
@@ -269,13 +269,13 @@ class TestStartup : public QObject {
     void exitByMenuDeletesTempFileFrameDoesNot() {
         TestEnv env;
         {
-            MDIForm1 w;
+            MainWindow w;
             w.load(QString());
             w.close();  // the window frame
             QVERIFY(QFile::exists(env.library() + "Temp.kvx"));
             QCOMPARE(op("Op4").toString(), QString("Temp.kvx"));
         }
-        MDIForm1 w;
+        MainWindow w;
         w.load(QString());
         w.menuAction("MnuFileExit")->trigger();
         QVERIFY(!QFile::exists(env.library() + "Temp.kvx"));
@@ -291,7 +291,7 @@ class TestStartup : public QObject {
         writeNoteFile(f, 0, {{"Shown", "a note"}});
         setOp("Op3", f);
         setOp("Op4", "Zero.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         NoteRecord h;
         QVERIFY(readNoteHeader(f, h));
@@ -319,7 +319,7 @@ class TestStartup : public QObject {
         QDir().mkpath(env.library());
         const QString f = writeNoteFile(env.library() + fileName, 1, {{"gone", "gone"}});
         const QByteArray before = fileBytes(f);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         if (how == "last file") {
             setOp("Op3", f);
             setOp("Op4", fileName);
@@ -383,7 +383,7 @@ class TestStartup : public QObject {
         }
         setOp("Op3", f);
         setOp("Op4", "Bad.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(w.windowTitle(), "Kavrix - " + caption);
         if (notes >= 0)
@@ -403,7 +403,7 @@ class TestStartup : public QObject {
                           {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
         setOp("Op3", f);
         setOp("Op4", "Dup.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         QCOMPARE(listed(w), QStringList({"", "same", "same"}));
         QStringList bodies;
@@ -425,12 +425,12 @@ class TestStartup : public QObject {
             env.library() + "F.kvx", {{"a", "body a"}, {"b", "body b", "Work"}, {"c", "body c"}});
         setOp("Op3", f);
         setOp("Op4", "F.kvx");
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         // The filter on "Work" lists row 2 alone; picking it shows that row.
         w.document().ApplyCategoryFilter("Work");
-        listPane(w)->setList1Index(-1);
-        listPane(w)->setList1Index(0);
+        listPane(w)->setFilteredListIndex(-1);
+        listPane(w)->setFilteredListIndex(0);
         QCOMPARE(editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(),
                  QString("body b"));
         QCOMPARE(w.document().CurrentRecord(), qint16(3));

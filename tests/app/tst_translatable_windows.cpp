@@ -24,7 +24,7 @@
 #include "attachments/ui/links_window.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
-#include "tools/ui/calc_pad.h"
+#include "tools/ui/tools_pane.h"
 
 using namespace kavrix;
 
@@ -87,16 +87,20 @@ class TestTranslatableWindows : public QObject {
     void everyTextIsTranslated_data() {
         QTest::addColumn<Make>("make");
         QTest::addColumn<QString>("context");
-        QTest::newRow("category manager") << Make([] { return new CategoryMgr; }) << "CategoryMgr";
-        QTest::newRow("rename") << Make([] { return new Rename; }) << "Rename";
-        QTest::newRow("category pane") << Make([] { return new F2; }) << "F2";
-        QTest::newRow("links") << Make([] { return new Links; }) << "Links";
-        QTest::newRow("security") << Make([] { return new Security; }) << "Security";
-        QTest::newRow("password") << Make([] { return new Password; }) << "Password";
-        QTest::newRow("library name") << Make([] { return new Libname; }) << "Libname";
-        QTest::newRow("appearance") << Make([] { return new F4; }) << "F4";
-        QTest::newRow("merge") << Make([] { return new F3; }) << "F3";
-        QTest::newRow("tools pad") << Make([] { return new CalcPad; }) << "CalcPad";
+        QTest::newRow("category manager")
+            << Make([] { return new CategoryManager; }) << "CategoryManager";
+        QTest::newRow("rename") << Make([] { return new CategoryRenameDialog; })
+                                << "CategoryRenameDialog";
+        QTest::newRow("category pane") << Make([] { return new CategoryPane; }) << "CategoryPane";
+        QTest::newRow("links") << Make([] { return new LinksWindow; }) << "LinksWindow";
+        QTest::newRow("security") << Make([] { return new PasswordSetupDialog; })
+                                  << "PasswordSetupDialog";
+        QTest::newRow("password") << Make([] { return new PasswordPrompt; }) << "PasswordPrompt";
+        QTest::newRow("library name")
+            << Make([] { return new LibraryNameDialog; }) << "LibraryNameDialog";
+        QTest::newRow("appearance") << Make([] { return new AppearancePane; }) << "AppearancePane";
+        QTest::newRow("merge") << Make([] { return new MergePane; }) << "MergePane";
+        QTest::newRow("tools pad") << Make([] { return new ToolsPane; }) << "ToolsPane";
     }
     void everyTextIsTranslated() {
         QFETCH(Make, make);
@@ -125,9 +129,9 @@ class TestTranslatableWindows : public QObject {
 
     // Without a translation the English texts stay exactly as they were.
     void englishStaysTheSource() {
-        CategoryMgr m;
+        CategoryManager m;
         QCOMPARE(m.windowTitle(), QStringLiteral("Categories Control Panel"));
-        Links l;
+        LinksWindow l;
         QCOMPARE(l.windowTitle(), QStringLiteral("Attach links"));
     }
 };

@@ -47,7 +47,7 @@ class AttachmentFixture : public WindowFixture {
     void pick(int index);
 
     // The editor pane (editorPane(w)), for the tests outside this folder that reach it so.
-    Orvanes* o() const { return editorPane(w); }
+    NoteEditorPane* o() const { return editorPane(w); }
     QStringList nodeTexts(QTreeWidget* tree) const;
     QStringList nodeKeys(QTreeWidget* tree) const;
     // The tree picture of each node, by the name it was drawn from ("", when none matches).

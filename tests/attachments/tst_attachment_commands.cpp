@@ -185,7 +185,7 @@ class TestAttachmentCommands : public QObject {
         const QString dir = f.makeFolder(
             Folder, {{{"a.txt", "a"}, {"b.bmp", pictureBytes("BMP")}}, {{1, "www.example.com"}}});
         f.load();
-        Orvanes* o = editorPane(f.w);
+        NoteEditorPane* o = editorPane(f.w);
         // Nothing selected: nothing deleted.
         o->findChild<QTreeWidget*>("TreeView1")->setCurrentItem(nullptr);
         o->findChild<QTreeWidget*>("TreeView1")->clearSelection();
@@ -321,7 +321,7 @@ class TestAttachmentCommands : public QObject {
         f.load();
         f.w.attachments().OpenLinksArea();
         f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "add");
-        Links* links = f.w.LinksWindow();
+        LinksWindow* links = f.w.linksWindow();
         QVERIFY(links && links->isVisible());
         QCOMPARE(links->windowTitle(), QStringLiteral("Attach links"));
         QVERIFY(links->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -381,7 +381,7 @@ class TestAttachmentCommands : public QObject {
         QVERIFY(!links->isVisible());
         f.press(editorPane(f.w)->findChild<QToolBar*>("asxToolbar3"), "add");
         QVERIFY(links->isVisible());
-        QCOMPARE(f.w.LinksWindow(), links);
+        QCOMPARE(f.w.linksWindow(), links);
         QCOMPARE(child<QLineEdit>(links, "Text1")->text(),
                  QStringLiteral("https://www.example.com"));
         links->hide();
@@ -390,7 +390,7 @@ class TestAttachmentCommands : public QObject {
     void focusTrimsAndSelects() {
         // Straight through the window's own focus handling, whatever the platform does with
         // window activation.
-        Links links;
+        LinksWindow links;
         child<QLineEdit>(&links, "Text2")->setText("  x@example.com ");
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(child<QLineEdit>(&links, "Text2"), &in);
@@ -402,7 +402,7 @@ class TestAttachmentCommands : public QObject {
     void addLinkFailure() {
         AttachmentFixture f({{"Alpha", "no folder"}});
         f.load();
-        Links* links = f.w.LinksWindow();
+        LinksWindow* links = f.w.linksWindow();
         child<QLineEdit>(links, "Text1")->setText("www.example.com");
         QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         QCOMPARE(f.prompt.lastText(),
@@ -421,7 +421,7 @@ class TestAttachmentCommands : public QObject {
             {{}, {{1, "one.example.com"}, {2, "two@example.com"}, {1, "three.example.com"}}});
         const QString list = dir + "/Links.log";
         f.load();
-        Orvanes* o = editorPane(f.w);
+        NoteEditorPane* o = editorPane(f.w);
         // No link chosen yet: nothing happens.
         f.press(o->findChild<QToolBar*>("asxToolbar3"), "delete");
         QCOMPARE(storedLinks(list).size(), 3);
@@ -486,7 +486,7 @@ class TestAttachmentCommands : public QObject {
         const QString dir =
             f.makeFolder(Folder, {{{"0-first.bmp", pictureBytes("BMP")}, {name, bytes}}});
         f.load();
-        Orvanes* o = editorPane(f.w);
+        NoteEditorPane* o = editorPane(f.w);
         // A picture shown before goes when a file that is none is chosen.
         f.clickNode(o->findChild<QTreeWidget*>("TreeView1"), 0);
         QVERIFY(!o->findChild<QLabel*>("Image1")->isHidden());

@@ -71,7 +71,7 @@ class TestAttachmentOutside : public QObject {
         else
             QCOMPARE(appendLink(list, EmailLinkKind, "theirs@example.com"), 2);
 
-        Links* links = f.w.LinksWindow();
+        LinksWindow* links = f.w.linksWindow();
         child<QLineEdit>(links, "Text1")->setText("mine.example.com");
         QTest::mouseClick(child<QPushButton>(links, "Command1"), Qt::LeftButton);
         const QByteArrayList expected{"1:one.example.com", "2:theirs@example.com",

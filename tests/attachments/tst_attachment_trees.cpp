@@ -104,7 +104,7 @@ class TestAttachmentTrees : public QObject {
         content.links = links;
         f.makeFolder("19200534512", content);
         f.load();
-        Orvanes* o = editorPane(f.w);
+        NoteEditorPane* o = editorPane(f.w);
         QCOMPARE(o->findChild<QTreeWidget*>("TreeView1")->isHidden(), fileNodes.isEmpty());
         QCOMPARE(o->findChild<QToolBar*>("asxToolbar2")->isHidden(), fileNodes.isEmpty());
         QCOMPARE(o->findChild<QLabel*>("Label1")->isHidden(), fileNodes.isEmpty());

@@ -30,32 +30,32 @@ const QList<FixtureNote> Notes = {{"Gamma", "g", "Work"},
 const QList<QByteArray> Categories = {"Work", "Home", "Travel"};
 
 // Column `c` of ListView1, row by row.
-QStringList column(CategoryMgr* m, int c) {
+QStringList column(CategoryManager* m, int c) {
     QStringList out;
     const QAbstractItemModel* model = child<QTreeView>(m, "ListView1")->model();
     for (int i = 0; i < model->rowCount(); ++i) out << model->index(i, c).data().toString();
     return out;
 }
 
-QStringList queued(CategoryMgr* m) {
+QStringList queued(CategoryManager* m) {
     QStringList out;
     const QListWidget* list = child<QListWidget>(m, "List2");
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
 }
 
-CategoryMgr* openManager(MDIForm1& w) {
+CategoryManager* openManager(MainWindow& w) {
     w.OpenCategoryManager();
     return w.categoryManager();
 }
 
-void closeManager(CategoryMgr* m) {
+void closeManager(CategoryManager* m) {
     QTest::mouseClick(child<QPushButton>(m, "Command1"), Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Opens the rename window for the category through a right-click and the pop-up menu.
-Rename* openRename(CategoryMgr* m, const QString& category) {
+CategoryRenameDialog* openRename(CategoryManager* m, const QString& category) {
     if (!clickNode(child<CategoryTree>(m, "TreeView1"), category, Qt::RightButton)) return nullptr;
     if (!child<QMenu>(m, "MnuPopUp")->isVisible()) return nullptr;
     child<QAction>(m, "MnuPopUpRename")->trigger();
@@ -73,7 +73,7 @@ void typeChars(QWidget* w, const QString& text) {
     }
 }
 
-void queue(CategoryMgr* m, const QString& note, const QString& category) {
+void queue(CategoryManager* m, const QString& note, const QString& category) {
     QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
     QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
     QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
@@ -86,7 +86,7 @@ class TestCategoryManager : public QObject {
 
     void opensWithItsControls() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(m);
         QVERIFY(m->isVisible());
         QVERIFY(!m->isModal());
@@ -133,7 +133,7 @@ class TestCategoryManager : public QObject {
 
     void selectingACategory() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
         QCOMPARE(child<QLineEdit>(m, "Text1")->text(), QString("Home"));
         QVERIFY(!child<QLineEdit>(m, "Text1")->isEnabled());
@@ -159,7 +159,7 @@ class TestCategoryManager : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, added);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
         QVERIFY(child<QLineEdit>(m, "Text1")->isEnabled());
         QVERIFY(child<QLineEdit>(m, "Text1")->hasFocus() || !QApplication::focusWidget());
@@ -184,7 +184,7 @@ class TestCategoryManager : public QObject {
 
     void deletingACategoryCarriedByThreeNotes() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Work"));
         QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
         QCOMPARE(f.prompt.messages.size(), 0);
@@ -210,7 +210,7 @@ class TestCategoryManager : public QObject {
 
     void deletingWithThePicture() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
         QTest::mousePress(child<QLabel>(m, "Image4"), Qt::LeftButton);
         QCOMPARE(child<QLabel>(m, "Image4")->frameShape(), QFrame::Box);
@@ -254,7 +254,7 @@ class TestCategoryManager : public QObject {
         QFETCH(QString, note);
         QFETCH(QString, message);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         const QByteArray notes = f.fileBytes(), list = f.listBytes();
         if (!note.isEmpty()) QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), note));
         if (!category.isEmpty()) QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
@@ -280,7 +280,7 @@ class TestCategoryManager : public QObject {
     // tree shows selected, not the text typed since.
     void deleteActsOnTheSelectedNodeNotOnTyping() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
         QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(m, "Text1"), "Work");
@@ -293,7 +293,7 @@ class TestCategoryManager : public QObject {
     // The index of a selection does not outlive the window that showed it.
     void reopenedManagerHasNoSelection() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
         QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
         closeManager(m);
@@ -313,8 +313,8 @@ class TestCategoryManager : public QObject {
                            {"n4", "", "Work"},
                            {"n5", "", "Home"}},
                           Categories);
-        CategoryMgr* m = openManager(f.w);
-        Rename* r = openRename(m, "Work");
+        CategoryManager* m = openManager(f.w);
+        CategoryRenameDialog* r = openRename(m, "Work");
         QVERIFY(r);
         QVERIFY(r->isVisible());
         QCOMPARE(r->windowTitle(), QString("Rename Category"));
@@ -369,13 +369,13 @@ class TestCategoryManager : public QObject {
         QFETCH(bool, refused);
         CategoryFixture f(Notes, Categories);
         const QByteArray listBefore = f.listBytes(), notesBefore = f.fileBytes();
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         if (renamed.isEmpty()) {
             QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
             QTest::keyClicks(child<QLineEdit>(m, "Text1"), name);
             QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         } else {
-            Rename* r = openRename(m, renamed);
+            CategoryRenameDialog* r = openRename(m, renamed);
             QVERIFY(r);
             child<QLineEdit>(r, "Text1")->setText(name);
             QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
@@ -401,7 +401,7 @@ class TestCategoryManager : public QObject {
         QVERIFY(QFile::rename(f.listPath, elsewhere));
         QVERIFY(QFile::link(elsewhere, f.listPath));
         const QByteArray before = fileBytes(elsewhere);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QTest::mouseClick(child<QLabel>(m, "Label1"), Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(m, "Text1"), "Recipes");
         QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
@@ -423,8 +423,8 @@ class TestCategoryManager : public QObject {
     void renamingToALongName() {
         QFETCH(QString, how);
         CategoryFixture f({{"a", "", "Work"}, {"b", "", "Home"}}, Categories);
-        CategoryMgr* m = openManager(f.w);
-        Rename* r = openRename(m, "Work");
+        CategoryManager* m = openManager(f.w);
+        CategoryRenameDialog* r = openRename(m, "Work");
         QVERIFY(r);
         // 47 bytes; the first 30 end inside no character.
         const QString e(QChar(0xE9));
@@ -465,8 +465,8 @@ class TestCategoryManager : public QObject {
         const QByteArray name47 = "Projects for the autumn and winter of the yearX";
         CategoryFixture f({{"a", "", name47}, {"b", "", "Home"}},
                           {"Work", "Home", name47.left(30)});
-        CategoryMgr* m = openManager(f.w);
-        Rename* r = openRename(m, QString::fromUtf8(name47.left(30)));
+        CategoryManager* m = openManager(f.w);
+        CategoryRenameDialog* r = openRename(m, QString::fromUtf8(name47.left(30)));
         QVERIFY(r);
         child<QLineEdit>(r, "Text1")->setText("Seasons");
         QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
@@ -476,8 +476,8 @@ class TestCategoryManager : public QObject {
 
     void renameWindowOnlyRenamesWhatIsSelected() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
-        QPointer<Rename> r = openRename(m, "Home");
+        CategoryManager* m = openManager(f.w);
+        QPointer<CategoryRenameDialog> r = openRename(m, "Home");
         QVERIFY(r);
         // Choosing another category while the window is open closes it.
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
@@ -496,7 +496,7 @@ class TestCategoryManager : public QObject {
 
     void rightClickSelectsTheNode() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel", Qt::RightButton));
         QVERIFY(child<QMenu>(m, "MnuPopUp")->isVisible());
         child<QMenu>(m, "MnuPopUp")->hide();
@@ -527,7 +527,7 @@ class TestCategoryManager : public QObject {
         QFETCH(QString, label);
         QFETCH(QStringList, categories);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         HeldWork held;
         QWidget* parent = nullptr;
         bool stillShown = false;
@@ -540,7 +540,7 @@ class TestCategoryManager : public QObject {
             queue(m, "Delta", "Travel");
             QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         } else if (action == "rename") {
-            Rename* r = openRename(m, "Work");
+            CategoryRenameDialog* r = openRename(m, "Work");
             QVERIFY(r);
             child<QLineEdit>(r, "Text1")->setText("Job");
             QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
@@ -564,7 +564,7 @@ class TestCategoryManager : public QObject {
 
     void queuingTheSameNoteTwice() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         queue(m, "Delta", "Home");
         queue(m, "Delta", "Travel");
         QCOMPARE(queued(m), (QStringList{"Delta", "Delta"}));
@@ -586,7 +586,7 @@ class TestCategoryManager : public QObject {
 
     void closingWithoutSavingWritesNothing() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         const QByteArray before = f.fileBytes();
         queue(m, "Alpha", "Home");
         queue(m, "Beta", "Travel");
@@ -602,7 +602,7 @@ class TestCategoryManager : public QObject {
         CategoryFixture f(Notes, Categories);
         QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Home"));
         QCOMPARE(f.filteredList(), QStringList{"Delta"});
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         queue(m, "Alpha", "Home");
         QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QVERIFY(listPane(f.w)->filteredListShowing());
@@ -616,7 +616,7 @@ class TestCategoryManager : public QObject {
         editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->setFocus();
         QTest::keyClick(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), Qt::Key_End);
         QTest::keyClicks(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2"), " typed");
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         queue(m, "Beta", "Home");
         QTest::mouseClick(child<QPushButton>(m, "Command2"), Qt::LeftButton);
         QCOMPARE(f.record(3).Body, QByteArray("a typed"));
@@ -629,7 +629,7 @@ class TestCategoryManager : public QObject {
     // queued for one of them must not land on its neighbour.
     void queuedNoteMovedByADeletionIsDropped() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         queue(m, "Beta", "Travel");                                         // record 5
         queue(m, "Alpha", "Home");                                          // record 3
         listPane(f.w)->findChild<SimpleCombo*>("Combo1")->setListIndex(2);  // Delta, record 4
@@ -646,11 +646,11 @@ class TestCategoryManager : public QObject {
         CategoryFixture f({{"Only", "", "Home"}}, Categories);
         f.w.DeleteNote();
         const QByteArray notes = f.fileBytes();
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QCOMPARE(child<QTreeView>(m, "ListView1")->model()->rowCount(), 0);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Home"));
         QTest::mouseClick(child<QLabel>(m, "Label2"), Qt::LeftButton);
-        QPointer<Rename> r = openRename(m, "Work");
+        QPointer<CategoryRenameDialog> r = openRename(m, "Work");
         QVERIFY(r);
         child<QLineEdit>(r, "Text1")->setText("Job");
         QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
@@ -677,7 +677,7 @@ class TestCategoryManager : public QObject {
         QFETCH(int, modifiers);
         QFETCH(QString, effect);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         m->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m));
         auto* tree = child<CategoryTree>(m, "TreeView1");
@@ -712,7 +712,7 @@ class TestCategoryManager : public QObject {
     // them, and the new-name box opens for typing as after a click.
     void createAndDeleteWithTabAndSpace() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         m->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m));
         auto* tree = child<CategoryTree>(m, "TreeView1");
@@ -747,7 +747,7 @@ class TestCategoryManager : public QObject {
     // A screen reader names the picture-only controls by what they do.
     void picturesHaveNames() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QStringList names;
         for (const char* n : {"Command4", "Command3", "Image3", "Image4"})
             names << child<QWidget>(m, n)->accessibleName();
@@ -757,7 +757,7 @@ class TestCategoryManager : public QObject {
 
     void followsTheOpenFile() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         queue(m, "Alpha", "Home");
         // Another file becomes the open file: the manager shows its categories and notes.
         const QString other = f.env.library() + "Other.kvx";

@@ -38,12 +38,12 @@ void theirList(const CategoryFixture& f, const QList<QByteArray>& names) {
         0);
 }
 
-CategoryMgr* openManager(MDIForm1& w) {
+CategoryManager* openManager(MainWindow& w) {
     w.OpenCategoryManager();
     return w.categoryManager();
 }
 
-Rename* openRename(CategoryMgr* m, const QString& category) {
+CategoryRenameDialog* openRename(CategoryManager* m, const QString& category) {
     if (!clickNode(child<CategoryTree>(m, "TreeView1"), category, Qt::RightButton)) return nullptr;
     if (!child<QMenu>(m, "MnuPopUp")->isVisible()) return nullptr;
     child<QAction>(m, "MnuPopUpRename")->trigger();
@@ -124,7 +124,7 @@ class TestCategoryOutside : public QObject {
         QFETCH(QByteArray, travelNote);
         QFETCH(QString, message);
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         if (!category.isEmpty()) QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), category));
         theirList(f, {"Work", "Travel", "House"});
         const QByteArray theirBytes = f.listBytes();
@@ -134,7 +134,7 @@ class TestCategoryOutside : public QObject {
             QTest::keyClicks(child<QLineEdit>(m, "Text1"), name);
             QTest::mouseClick(child<QToolButton>(m, "Command4"), Qt::LeftButton);
         } else if (action == "rename") {
-            Rename* r = openRename(m, category);
+            CategoryRenameDialog* r = openRename(m, category);
             QVERIFY(r);
             child<QLineEdit>(r, "Text1")->setText(name);
             QTest::mouseClick(child<QPushButton>(r, "Command1"), Qt::LeftButton);
@@ -241,7 +241,7 @@ class TestCategoryOutside : public QObject {
 
         // The manager shows it too; its notes can be given another category, but it has no
         // entry to delete or rename.
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QCOMPARE(CategoryFixture::nodes(child<CategoryTree>(m, "TreeView1")), f.paneNodes());
         const QByteArray notes = f.fileBytes(), list = f.listBytes();
         const QString refusal =
@@ -274,7 +274,7 @@ class TestCategoryOutside : public QObject {
     void aMissingCategoryLeavesWithItsLastNote() {
         CategoryFixture f({{"Gamma", "g", "Work"}, {"Alpha", "a", "Lost"}}, {"Work"});
         QCOMPARE(f.paneNodes(), (QStringList{"All Records", "Work", "Lost"}));
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Work"));
         QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);
@@ -292,9 +292,9 @@ class TestCategoryOutside : public QObject {
         QTreeWidget* t = paneTree(f);
         QVERIFY(clickNode(t, "Travel"));
         QCOMPARE(f.filteredList(), QStringList{"Beta"});
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "Travel"));
-        QPointer<Rename> r = openRename(m, "Travel");
+        QPointer<CategoryRenameDialog> r = openRename(m, "Travel");
         QVERIFY(r);
 
         // The other machine deleted Home and added Garden; Alpha still carries Home.
@@ -334,9 +334,9 @@ class TestCategoryOutside : public QObject {
         QFETCH(QString, selected);
         QFETCH(bool, stays);
         CategoryFixture f(Notes, {"Work", "Home", "Travel", "Garden"});
-        CategoryMgr* m = openManager(f.w);
+        CategoryManager* m = openManager(f.w);
         QVERIFY(clickNode(paneTree(f), selected));
-        QPointer<Rename> r = openRename(m, selected);
+        QPointer<CategoryRenameDialog> r = openRename(m, selected);
         QVERIFY(r);
         theirList(f, {"Work", "Travel"});
         f.w.categories().reloadFromOutside();
@@ -354,8 +354,8 @@ class TestCategoryOutside : public QObject {
     // leaves the trees and what is selected and open in them alone.
     void reloadOfAnUnchangedListChangesNothing() {
         CategoryFixture f(Notes, Categories);
-        CategoryMgr* m = openManager(f.w);
-        QPointer<Rename> r = openRename(m, "Home");
+        CategoryManager* m = openManager(f.w);
+        QPointer<CategoryRenameDialog> r = openRename(m, "Home");
         QVERIFY(r);
         QSignalSpy changed(&f.w.categories(), &CategoryCommands::categoriesChanged);
         f.w.categories().reloadFromOutside();

@@ -39,7 +39,7 @@ bool pick(CategoryFixture& f, const QString& title) {
     return f.w.document().currentNote() && f.w.document().currentNote()->Title == title.toUtf8();
 }
 
-bool available(MDIForm1& w, const char* key) {
+bool available(MainWindow& w, const char* key) {
     return w.toolbarAction(QLatin1String(key))->isEnabled();
 }
 }  // namespace
@@ -120,7 +120,7 @@ class TestCategoryPane : public QObject {
         QCOMPARE(f.filteredList(), (QStringList{"Alpha", "Beta", "Delta"}));
         QCOMPARE(f.w.panelText("Notes"), QString("There are 3 records in the work category"));
         // The first listed note is shown.
-        QCOMPARE(listPane(f.w)->list1Index(), 0);
+        QCOMPARE(listPane(f.w)->filteredListIndex(), 0);
         QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
         QCOMPARE(f.w.findChild<QLineEdit*>("Text4")->text(), QString());
@@ -128,7 +128,7 @@ class TestCategoryPane : public QObject {
         QCOMPARE(f.w.document().CurrentCategory(), QString("work"));
         QCOMPARE(f.w.LastNodeText, QString("work"));
         // Picking a listed note shows that note, not the row at the same place in the table.
-        listPane(f.w)->setList1Index(2);
+        listPane(f.w)->setFilteredListIndex(2);
         QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Delta "));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(4));
     }
@@ -139,7 +139,7 @@ class TestCategoryPane : public QObject {
         QVERIFY(listPane(f.w)->filteredListShowing());
         QCOMPARE(f.filteredList(), QStringList{});
         QCOMPARE(f.w.panelText("Notes"), QString("There are 0 records in the Travel category"));
-        Orvanes* o = editorPane(f.w);
+        NoteEditorPane* o = editorPane(f.w);
         QCOMPARE(o->findChild<QLineEdit*>("Text1")->text(), QString());
         QCOMPARE(o->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString());
         QVERIFY(o->findChild<QTreeWidget*>("TreeView1")->isHidden());
@@ -335,7 +335,7 @@ class TestCategoryPane : public QObject {
             QCOMPARE(f.w.panelText("Category"), QString());
         } else {
             f.w.OpenCategoryManager();
-            CategoryMgr* m = f.w.categoryManager();
+            CategoryManager* m = f.w.categoryManager();
             QVERIFY(clickRow(child<QTreeView>(m, "ListView1"), "Alpha"));
             QVERIFY(clickNode(child<CategoryTree>(m, "TreeView1"), "All Records"));
             QTest::mouseClick(child<QToolButton>(m, "Command3"), Qt::LeftButton);

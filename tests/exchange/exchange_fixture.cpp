@@ -63,9 +63,9 @@ void clickWidget(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-void importAs(MDIForm1& w, const QString& name) {
+void importAs(MainWindow& w, const QString& name) {
     w.menuAction("MnuFileImportTab")->trigger();
-    Libname* dlg = w.findChild<Libname*>();
+    LibraryNameDialog* dlg = w.findChild<LibraryNameDialog*>();
     QVERIFY(dlg);
     child<QLineEdit>(dlg, "Text1")->setText(name);
     child<QPushButton>(dlg, "OKButton")->click();

@@ -27,8 +27,8 @@ struct ExchangeFixture : WindowFixture {
     void typeTitle(const QString& text);
 };
 
-// File > Import > Import Tab Delimited File, the name typed into Libname and OK pressed.
-void importAs(MDIForm1& w, const QString& name);
+// File > Import > Import Tab Delimited File, the name typed into LibraryNameDialog and OK pressed.
+void importAs(MainWindow& w, const QString& name);
 // Clicks the row of a list view that shows `text`; false when there is none.
 bool clickListRow(QListView* view, const QString& text);
 // Clicks a widget with the left button in its middle.

@@ -1,5 +1,5 @@
 // The File menu's exchange commands through the main window: export, the file import through
-// Libname and the Open dialog, and the paste import from the clipboard.
+// LibraryNameDialog and the Open dialog, and the paste import from the clipboard.
 
 #include <sys/resource.h>
 #include <unistd.h>

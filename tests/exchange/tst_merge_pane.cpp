@@ -29,16 +29,16 @@ namespace {
 using Notes = QList<FixtureNote>;
 
 template <typename T>
-T* control(MDIForm1& w, const char* name) {
+T* control(MainWindow& w, const char* name) {
     return mergePane(w)->findChild<T*>(QString::fromLatin1(name));
 }
-QListView* sourceList(MDIForm1& w) {
+QListView* sourceList(MainWindow& w) {
     return control<QListView>(w, "Combo1List");
 }
-QStringList sourceTitles(MDIForm1& w) {
+QStringList sourceTitles(MainWindow& w) {
     return rowsOf(sourceList(w)->model());
 }
-bool addEnabled(MDIForm1& w) {
+bool addEnabled(MainWindow& w) {
     return control<QLabel>(w, "Label2")->isEnabled();
 }
 
@@ -155,7 +155,7 @@ class TestMergePane : public QObject {
         const QString src =
             writeNoteFile(f.env.library() + "Locked.kvx", 2, {{"secret note", "s"}}, "pw");
         openSource(f, src);
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         QCOMPARE(dlg->findChild<QLabel*>("Label46")->text(), QString("Locked.kvx"));
         QVERIFY(f.w.isVisible());  // the main window stays

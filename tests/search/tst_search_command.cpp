@@ -115,11 +115,11 @@ class TestSearchCommand : public QObject {
         QCOMPARE(ft.count(), 2);
         QCOMPARE(ft.row(1).NoteRow, 1);
         QCOMPARE(ft.row(2).NoteRow, 5);
-        QCOMPARE(listPane(f.w)->list1Index(), 0);
+        QCOMPARE(listPane(f.w)->filteredListIndex(), 0);
         QCOMPARE(f.shownTitle(), QString("Apple pie "));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(2));
         QCOMPARE(f.status(), QString("The search found 2 matching records."));
-        listPane(f.w)->setList1Index(1);
+        listPane(f.w)->setFilteredListIndex(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
         QCOMPARE(f.w.document().CurrentRow(), qint16(5));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
@@ -156,7 +156,7 @@ class TestSearchCommand : public QObject {
         Fixture f;
         f.searchFromMenu("recipes");
         QVERIFY(f.filteredShowing());
-        listPane(f.w)->setList1Index(1);
+        listPane(f.w)->setFilteredListIndex(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
         f.searchFromMenu("kiwi");
         QCOMPARE(f.prompt.messages.size(), 1);

@@ -12,25 +12,25 @@
 
 namespace kavrix::test {
 
-F1* listPane(const MDIForm1& w) {
-    return child<F1>(&w, QStringLiteral("F1"));
+NoteListPane* listPane(const MainWindow& w) {
+    return child<NoteListPane>(&w, QStringLiteral("F1"));
 }
-F2* categoryPane(const MDIForm1& w) {
-    return child<F2>(&w, QStringLiteral("F2"));
+CategoryPane* categoryPane(const MainWindow& w) {
+    return child<CategoryPane>(&w, QStringLiteral("F2"));
 }
-Orvanes* editorPane(const MDIForm1& w) {
-    return child<Orvanes>(&w, QStringLiteral("Orvanes"));
+NoteEditorPane* editorPane(const MainWindow& w) {
+    return child<NoteEditorPane>(&w, QStringLiteral("Orvanes"));
 }
-F3* mergePane(const MDIForm1& w) {
-    return child<F3>(&w, QStringLiteral("F3"));
+MergePane* mergePane(const MainWindow& w) {
+    return child<MergePane>(&w, QStringLiteral("F3"));
 }
-F4* appearancePane(const MDIForm1& w) {
-    return child<F4>(&w, QStringLiteral("F4"));
+AppearancePane* appearancePane(const MainWindow& w) {
+    return child<AppearancePane>(&w, QStringLiteral("F4"));
 }
 
 namespace {
 // The boxes of the notices shown, top to bottom.
-QList<QWidget*> noticeBoxes(const MDIForm1& w) {
+QList<QWidget*> noticeBoxes(const MainWindow& w) {
     QList<QWidget*> boxes;
     const QWidget* bar = w.findChild<QWidget*>(QStringLiteral("NoticeBar"));
     if (!bar || bar->isHidden()) return boxes;
@@ -41,14 +41,14 @@ QList<QWidget*> noticeBoxes(const MDIForm1& w) {
 }
 }  // namespace
 
-QStringList notices(const MDIForm1& w) {
+QStringList notices(const MainWindow& w) {
     QStringList out;
     for (QWidget* box : noticeBoxes(w))
         out << box->findChild<QLabel*>(QStringLiteral("NoticeText"))->text();
     return out;
 }
 
-QPushButton* noticeButton(const MDIForm1& w, const QString& text) {
+QPushButton* noticeButton(const MainWindow& w, const QString& text) {
     for (QWidget* box : noticeBoxes(w)) {
         if (!box->findChild<QLabel*>(QStringLiteral("NoticeText"))->text().startsWith(text))
             continue;

@@ -14,11 +14,11 @@
 #include "test_env.h"
 
 namespace kavrix {
-class F1;
-class F2;
-class F3;
-class F4;
-class Orvanes;
+class NoteListPane;
+class CategoryPane;
+class MergePane;
+class AppearancePane;
+class NoteEditorPane;
 }  // namespace kavrix
 
 class QPushButton;
@@ -37,16 +37,16 @@ T* child(const QObject* parent, const QString& name) {
 }
 
 // The main window's panes.
-F1* listPane(const MDIForm1& w);         // the note list
-F2* categoryPane(const MDIForm1& w);     // the category tree
-Orvanes* editorPane(const MDIForm1& w);  // the note editor
-F3* mergePane(const MDIForm1& w);        // notes from another file
-F4* appearancePane(const MDIForm1& w);   // the appearance options
+NoteListPane* listPane(const MainWindow& w);          // the note list
+CategoryPane* categoryPane(const MainWindow& w);      // the category tree
+NoteEditorPane* editorPane(const MainWindow& w);      // the note editor
+MergePane* mergePane(const MainWindow& w);            // notes from another file
+AppearancePane* appearancePane(const MainWindow& w);  // the appearance options
 
 // The texts the notice bar inside the window shows, top to bottom (none while it is hidden).
-QStringList notices(const MDIForm1& w);
+QStringList notices(const MainWindow& w);
 // The button of the shown notice whose text starts with `text`; nullptr when none offers one.
-QPushButton* noticeButton(const MDIForm1& w, const QString& text);
+QPushButton* noticeButton(const MainWindow& w, const QString& text);
 
 // A main window in a private home. The window is built but not loaded; open() or the
 // notes-taking constructor loads it on a note file.
@@ -54,7 +54,7 @@ struct WindowFixture {
     TestEnv env;
     ScriptedPrompt prompt;
     QString path;  // the open note file, once there is one
-    MDIForm1 w;
+    MainWindow w;
 
     WindowFixture() = default;
     // Writes `notes` (header count `count`, or the notes' own when -1) into the library as
@@ -70,9 +70,9 @@ struct WindowFixture {
     // Loads the window on `file` (the start-up with it as the command line).
     void open(const QString& file);
 
-    F1* list() const { return listPane(w); }
-    F2* categories() const { return categoryPane(w); }
-    Orvanes* editor() const { return editorPane(w); }
+    NoteListPane* list() const { return listPane(w); }
+    CategoryPane* categories() const { return categoryPane(w); }
+    NoteEditorPane* editor() const { return editorPane(w); }
 };
 
 }  // namespace kavrix::test

@@ -16,11 +16,11 @@ QStringList rowsOf(const QAbstractItemModel* model) {
     return out;
 }
 
-QStringList listed(const MDIForm1& w) {
+QStringList listed(const MainWindow& w) {
     return rowsOf(child<QListView>(listPane(w), QStringLiteral("Combo1List"))->model());
 }
 
-QStringList listedFiltered(const MDIForm1& w) {
+QStringList listedFiltered(const MainWindow& w) {
     return rowsOf(child<QListView>(listPane(w), QStringLiteral("List1"))->model());
 }
 

@@ -6,7 +6,7 @@
 class QAbstractItemModel;
 
 namespace kavrix {
-class MDIForm1;
+class MainWindow;
 }
 
 namespace kavrix::test {
@@ -14,8 +14,8 @@ namespace kavrix::test {
 // The first column of every row of `model` (none when there is no model).
 QStringList rowsOf(const QAbstractItemModel* model);
 // The titles the full list (Combo1's list) shows.
-QStringList listed(const MDIForm1& w);
+QStringList listed(const MainWindow& w);
 // The titles the filtered list (List1) shows.
-QStringList listedFiltered(const MDIForm1& w);
+QStringList listedFiltered(const MainWindow& w);
 
 }  // namespace kavrix::test

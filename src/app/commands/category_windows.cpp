@@ -39,7 +39,7 @@ CategoryWindows::CategoryWindows(NoteDocument& doc, CategoryCommands& categories
     });
 }
 
-CategoryMgr* CategoryWindows::manager() const {
+CategoryManager* CategoryWindows::manager() const {
     return manager_;
 }
 
@@ -65,12 +65,12 @@ void CategoryWindows::showCategories(const QStringList& names, const QStringList
 void CategoryWindows::open() {
     // A note added and left untouched would show as an empty row: leaving it drops it.
     doc_.leaveNewNote();
-    if (CategoryMgr* m = manager_) {
+    if (CategoryManager* m = manager_) {
         m->raise();
         m->activateWindow();
         return;
     }
-    auto* m = new CategoryMgr(owner_);
+    auto* m = new CategoryManager(owner_);
     m->setAttribute(Qt::WA_DeleteOnClose);
     QStyle* style = m->style();
     m->setPictures({kavrixIcon(QStringLiteral("cat")), kavrixIcon(QStringLiteral("category")),
@@ -87,7 +87,7 @@ void CategoryWindows::open() {
     MakeTopmost(m);
 }
 
-void CategoryWindows::wire(CategoryMgr* m) {
+void CategoryWindows::wire(CategoryManager* m) {
     // After notes were rewritten: pending edits are saved, then the notes are loaded again and
     // the manager's list follows. Edits that can not be saved stay and the list is not reloaded.
     auto reloadNotes = [this, m] {
@@ -96,37 +96,37 @@ void CategoryWindows::wire(CategoryMgr* m) {
         m->setFilePath(doc_.CurrentFilePath());
         m->setNotes(doc_.NoteTable());
     };
-    connect(m, &CategoryMgr::refused, m, [m](const QString& text) {
+    connect(m, &CategoryManager::refused, m, [m](const QString& text) {
         prompt().message(m, text, tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
     });
-    connect(m, &CategoryMgr::createRequested, m, [this, m](const QString& name) {
+    connect(m, &CategoryManager::createRequested, m, [this, m](const QString& name) {
         categories_.createCategory(name);
         m->endCreation();
     });
-    connect(m, &CategoryMgr::deleteRequested, m, [this, m](int index, const QString& name) {
+    connect(m, &CategoryManager::deleteRequested, m, [this, m](int index, const QString& name) {
         if (categories_.deleteCategory(index, name)) {
             m->clearQueue();
             m->setNotes(doc_.NoteTable());
         }
         m->endDeletion();
     });
-    connect(m, &CategoryMgr::renameRequested, m,
+    connect(m, &CategoryManager::renameRequested, m,
             [this, m, reloadNotes](int index, const QString& oldName, const QString& newName) {
-                QPointer<Rename> window = m->renameWindow();
+                QPointer<CategoryRenameDialog> window = m->renameWindow();
                 if (categories_.renameCategory(index, oldName, newName)) {
                     m->clearQueue();
                     if (doc_.LastRecord() >= 2) reloadNotes();
                 }
                 if (window) window->close();
             });
-    connect(m, &CategoryMgr::saveRequested, m, [this, m, reloadNotes] {
+    connect(m, &CategoryManager::saveRequested, m, [this, m, reloadNotes] {
         if (!categories_.saveAssignments(m->pendingAssignments())) return;
         m->endAssignment();
         m->clearQueue();
         reloadNotes();
         if (doc_.filteredListShown()) doc_.ApplyCategoryFilter(doc_.FilterCategory());
     });
-    connect(m, &CategoryMgr::renameWindowShown, m, [](QWidget* r) { MakeTopmost(r); });
+    connect(m, &CategoryManager::renameWindowShown, m, [](QWidget* r) { MakeTopmost(r); });
     // Notes loaded again elsewhere (saved, added, deleted): the list follows.
     connect(notes_, &QAbstractItemModel::modelReset, m, [this, m] {
         if (m->filePath() == doc_.CurrentFilePath()) m->refreshNotes(doc_.NoteTable());

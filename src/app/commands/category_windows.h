@@ -12,7 +12,7 @@ class QWidget;
 namespace kavrix {
 
 class CategoryCommands;
-class CategoryMgr;
+class CategoryManager;
 class FileCommandsHost;
 class NoteDocument;
 
@@ -27,7 +27,7 @@ class CategoryWindows : public QObject {
     // Edit > "&Category Manager": shows the manager (made once, brought to the front after).
     void open();
     // The open manager, if any.
-    CategoryMgr* manager() const;
+    CategoryManager* manager() const;
     // Where a message about the categories goes: the manager when it is open, else the window.
     QWidget* messageOwner() const;
     // The category list changed: the open manager follows.
@@ -37,13 +37,13 @@ class CategoryWindows : public QObject {
     void notesChanged();
 
   private:
-    void wire(CategoryMgr* m);
+    void wire(CategoryManager* m);
     NoteDocument& doc_;
     CategoryCommands& categories_;
     FileCommandsHost& host_;
     QAbstractItemModel* notes_;
     QWidget* owner_;
-    QPointer<CategoryMgr> manager_;
+    QPointer<CategoryManager> manager_;
 };
 
 }  // namespace kavrix

@@ -64,12 +64,12 @@ bool NoteEdits::resolve(const QString& before) {
     }
 }
 
-NoteEdits::NoteEdits(NoteDocument& doc, Orvanes& editor, F1& list, QWidget* owner)
+NoteEdits::NoteEdits(NoteDocument& doc, NoteEditorPane& editor, NoteListPane& list, QWidget* owner)
     : QObject(owner), doc_(doc), editor_(editor), list_(list), owner_(owner) {
     keeper_ = new RecoveryKeeper([this] { return unsavedEdits(); }, this);
-    connect(&editor_, &Orvanes::edited, keeper_, &RecoveryKeeper::edited);
+    connect(&editor_, &NoteEditorPane::edited, keeper_, &RecoveryKeeper::edited);
     // Every change taken back: nothing is left to keep.
-    connect(&editor_, &Orvanes::editsUndone, keeper_, &RecoveryKeeper::editsGone);
+    connect(&editor_, &NoteEditorPane::editsUndone, keeper_, &RecoveryKeeper::editsGone);
     connect(keeper_, &RecoveryKeeper::failed, this, &NoteEdits::statusText);
     // Saved, or dropped by showing another note (or none): the copy goes.
     NoteDocument* d = &doc_;

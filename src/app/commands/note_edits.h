@@ -13,9 +13,9 @@ class QWidget;
 
 namespace kavrix {
 
-class F1;
+class NoteListPane;
 class NoteDocument;
-class Orvanes;
+class NoteEditorPane;
 class RecoveryKeeper;
 
 class NoteEdits : public QObject {
@@ -23,7 +23,7 @@ class NoteEdits : public QObject {
   public:
     // `editor` holds the edits, `list` takes the keyboard after a new title re-sorted it,
     // `owner` is the window the questions belong to.
-    NoteEdits(NoteDocument& doc, Orvanes& editor, F1& list, QWidget* owner);
+    NoteEdits(NoteDocument& doc, NoteEditorPane& editor, NoteListPane& list, QWidget* owner);
 
     // Saves the shown note's edits (if any); false when they could not be saved.
     bool save();
@@ -52,8 +52,8 @@ class NoteEdits : public QObject {
     // Shows the note the kept edits were made on (a new note when it is gone) with the edits.
     void restoreUnsavedEdits(const UnsavedEdits& edits);
     NoteDocument& doc_;
-    Orvanes& editor_;
-    F1& list_;
+    NoteEditorPane& editor_;
+    NoteListPane& list_;
     QWidget* owner_;
     RecoveryKeeper* keeper_;
     // A file was opened for which the recovery copy is still to be offered.

@@ -13,7 +13,7 @@
 #include "app/commands/print_commands.h"
 #include "app/desktop/prompt.h"
 #include "print/note_painter.h"
-#include "tools/ui/calc_pad.h"
+#include "tools/ui/tools_pane.h"
 
 namespace kavrix {
 
@@ -23,16 +23,16 @@ namespace {
 constexpr int kPadPrintMargin = 720;
 
 void tellPrintFailed(QWidget* owner) {
-    prompt().message(owner, QCoreApplication::translate("kavrix::ToolsPad", PrinterErrorText),
-                     QCoreApplication::translate("kavrix::ToolsPad", "Printer Error"),
+    prompt().message(owner, QCoreApplication::translate("kavrix::ToolsCommands", PrinterErrorText),
+                     QCoreApplication::translate("kavrix::ToolsCommands", "Printer Error"),
                      PromptButtons::Ok, PromptIcon::Critical);
 }
 
 // The history print-out, in the pad's fixed-pitch 8.5-point font.
-void printHistory(CalcPad* pad, const QString& text) {
+void printHistory(ToolsPane* pad, const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QCoreApplication::translate("kavrix::ToolsPad", "Calculation History"));
+    printer.setDocName(QCoreApplication::translate("kavrix::ToolsCommands", "Calculation History"));
     if (!prompt().print(pad, &printer)) return;
     QFont font(QStringLiteral("Courier New"));
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
@@ -46,43 +46,43 @@ void printHistory(CalcPad* pad, const QString& text) {
 }
 
 // The pad as shown, scaled to fit the page.
-void printPad(CalcPad* pad) {
+void printPad(ToolsPane* pad) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(QCoreApplication::translate("kavrix::ToolsPad", "Calendar"));
+    printer.setDocName(QCoreApplication::translate("kavrix::ToolsCommands", "Calendar"));
     if (!prompt().print(pad, &printer)) return;
     if (!paintImagePage(printer, pad->padImage(4), kPadPrintMargin).ok) tellPrintFailed(pad);
 }
 
 }  // namespace
 
-ToolsPad::ToolsPad(QMenuBar* menuBar, QWidget* slotParent, QObject* parent)
+ToolsCommands::ToolsCommands(QMenuBar* menuBar, QWidget* slotParent, QObject* parent)
     : QObject(parent), menuBar_(menuBar), slotParent_(slotParent) {}
 
-CalcPad* ToolsPad::pad() {
+ToolsPane* ToolsCommands::pad() {
     if (pad_) return pad_;
-    auto* pad = new CalcPad(slotParent_);
+    auto* pad = new ToolsPane(slotParent_);
     pad->hide();
     pad_ = pad;
     connect(pad, &QObject::destroyed, this, [this] { mainMenus_.clear(); });
-    connect(pad, &CalcPad::copyRequested, pad, [](const QString& text) {
+    connect(pad, &ToolsPane::copyRequested, pad, [](const QString& text) {
         QClipboard* cb = QGuiApplication::clipboard();
         cb->clear();
         cb->setText(text);
     });
-    connect(pad, &CalcPad::closeRequested, this, &ToolsPad::closeRequested);
-    connect(pad, &CalcPad::printOutputRequested, pad,
+    connect(pad, &ToolsPane::closeRequested, this, &ToolsCommands::closeRequested);
+    connect(pad, &ToolsPane::printOutputRequested, pad,
             [pad](const QString& text) { printHistory(pad, text); });
-    connect(pad, &CalcPad::printPadRequested, pad, [pad] { printPad(pad); });
+    connect(pad, &ToolsPane::printPadRequested, pad, [pad] { printPad(pad); });
     return pad;
 }
 
-bool ToolsPad::isShown() const {
+bool ToolsCommands::isShown() const {
     return pad_ && !pad_->isHidden();
 }
 
-void ToolsPad::show(const QRect& geometry) {
-    CalcPad* p = pad();
+void ToolsCommands::show(const QRect& geometry) {
+    ToolsPane* p = pad();
     p->setGeometry(geometry);
     p->show();
     p->raise();
@@ -90,17 +90,17 @@ void ToolsPad::show(const QRect& geometry) {
     p->focusKeyBox();
 }
 
-void ToolsPad::hide() {
+void ToolsCommands::hide() {
     if (!pad_) return;
     pad_->hide();
     showPadMenus(false);
 }
 
-void ToolsPad::place(const QRect& geometry) {
+void ToolsCommands::place(const QRect& geometry) {
     if (isShown()) pad_->setGeometry(geometry);
 }
 
-void ToolsPad::printPage() {
+void ToolsCommands::printPage() {
     if (!isShown()) return;
     if (pad_->currentTab() == 0)
         pad_->printOutput();
@@ -108,7 +108,7 @@ void ToolsPad::printPage() {
         pad_->printCalendar();
 }
 
-void ToolsPad::showPadMenus(bool padShown) {
+void ToolsCommands::showPadMenus(bool padShown) {
     if (padShown) {
         if (!mainMenus_.isEmpty()) return;
         for (QAction* a : menuBar_->actions()) {

@@ -13,16 +13,16 @@ class QWidget;
 
 namespace kavrix {
 
-class CalcPad;
+class ToolsPane;
 
-class ToolsPad : public QObject {
+class ToolsCommands : public QObject {
     Q_OBJECT
   public:
     // The pad is made inside `slotParent`; its menus take the place of `menuBar`'s.
-    ToolsPad(QMenuBar* menuBar, QWidget* slotParent, QObject* parent = nullptr);
+    ToolsCommands(QMenuBar* menuBar, QWidget* slotParent, QObject* parent = nullptr);
 
     // The pad, made (hidden) on first use.
-    CalcPad* pad();
+    ToolsPane* pad();
     bool isShown() const;
     // Shows the pad at `geometry` (pixels in the slot's parent) with its menus.
     void show(const QRect& geometry);
@@ -41,7 +41,7 @@ class ToolsPad : public QObject {
     void showPadMenus(bool padShown);
     QMenuBar* menuBar_;
     QWidget* slotParent_;
-    QPointer<CalcPad> pad_;
+    QPointer<ToolsPane> pad_;
     // The main window's own menus while the pad's stand in their place.
     QList<QPointer<QAction>> mainMenus_;
 };

@@ -108,27 +108,27 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Fra
     setWindowTitle(tr("About Kavrix"));
     setFixedSize(twipsToPx(5000), twipsToPx(3100));
     setAutoFillBackground(true);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(96, 96));
-    Image1->setAlignment(Qt::AlignCenter);
-    Label1 = new QLabel(QStringLiteral("Kavrix"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
+    logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(kavrixIcon(QStringLiteral("kavrix")).pixmap(96, 96));
+    logo->setAlignment(Qt::AlignCenter);
+    nameLabel = new QLabel(QStringLiteral("Kavrix"), this);
+    nameLabel->setObjectName(QStringLiteral("Label1"));
+    QFont f = nameLabel->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
     f.setBold(true);
-    Label1->setFont(f);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label2 = new QLabel(tr("Version %1").arg(QStringLiteral(KAVRIX_VERSION)), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignCenter);
+    nameLabel->setFont(f);
+    nameLabel->setAlignment(Qt::AlignCenter);
+    versionLabel = new QLabel(tr("Version %1").arg(QStringLiteral(KAVRIX_VERSION)), this);
+    versionLabel->setObjectName(QStringLiteral("Label2"));
+    versionLabel->setAlignment(Qt::AlignCenter);
     auto* lay = new QVBoxLayout(this);
     lay->addStretch();
-    lay->addWidget(Image1);
-    lay->addWidget(Label1);
-    lay->addWidget(Label2);
+    lay->addWidget(logo);
+    lay->addWidget(nameLabel);
+    lay->addWidget(versionLabel);
     lay->addStretch();
-    Image1->installEventFilter(this);
+    logo->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -144,7 +144,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool AboutWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == Image1 && e->type() == QEvent::MouseButtonPress) {
+    if (o == logo && e->type() == QEvent::MouseButtonPress) {
         close();
         return true;
     }

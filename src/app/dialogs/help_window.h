@@ -44,9 +44,9 @@ class AboutWindow : public QWidget {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* logo;
+    QLabel* nameLabel;
+    QLabel* versionLabel;
 };
 
 void ShowAbout(QWidget* owner);

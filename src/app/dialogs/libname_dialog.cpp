@@ -20,22 +20,23 @@ QString libraryNameProblem(const QString& name) {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QStringLiteral("..")) || name.startsWith(QLatin1Char('.')))
         return QCoreApplication::translate(
-            "kavrix::Libname",
+            "kavrix::LibraryNameDialog",
             "A library name is a file name: it can not contain / or \\ or .., "
             "nor begin with a dot. Please use a different name.");
     for (QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QCoreApplication::translate("kavrix::Libname",
+            return QCoreApplication::translate("kavrix::LibraryNameDialog",
                                                "A library name can not contain control characters. "
                                                "Please use a different name.");
     // The note folder's name must fit the file system's limit of 255 bytes.
     if ((name + QStringLiteral(" Library")).toUtf8().size() > 255)
         return QCoreApplication::translate(
-            "kavrix::Libname", "The library name is too long. Please use a shorter name.");
+            "kavrix::LibraryNameDialog",
+            "The library name is too long. Please use a shorter name.");
     return {};
 }
 
-Libname::Libname(QWidget* parent) : QDialog(parent) {
+LibraryNameDialog::LibraryNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Libname"));
     setWindowTitle(tr("Enter Library Name"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -57,34 +58,34 @@ Libname::Libname(QWidget* parent) : QDialog(parent) {
     banner->addWidget(pic);
     banner->addWidget(Banner, 1);
 
-    Label1 = new QLabel(tr("Library Name"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Label1->setBuddy(Text1);
+    promptLabel = new QLabel(tr("Library Name"), this);
+    promptLabel->setObjectName(QStringLiteral("Label1"));
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("Text1"));
+    promptLabel->setBuddy(nameEdit);
     auto* row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(Text1, 1);
+    row->addWidget(promptLabel);
+    row->addWidget(nameEdit, 1);
 
-    OKButton = new QPushButton(tr("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    CancelButton = new QPushButton(tr("Cancel"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKButton"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("CancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     layOutDialog(this, row, buttons)->insertLayout(0, banner);
     setFixedWidth(380);
 
-    connect(OKButton, &QPushButton::clicked, this, &Libname::okClicked);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, &LibraryNameDialog::okClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void Libname::okClicked() {
-    const QString name = QString::fromUtf8(trimBlanks(Text1->text().toUtf8()));
+void LibraryNameDialog::okClicked() {
+    const QString name = QString::fromUtf8(trimBlanks(nameEdit->text().toUtf8()));
     if (name.isEmpty()) {
         prompt().message(this, tr("Please enter a library name."), tr("Error"), PromptButtons::Ok,
                          PromptIcon::Warning);
@@ -117,13 +118,13 @@ void Libname::okClicked() {
 
 void ShowLibname(QWidget* owner, const QString& folder,
                  std::function<void(const QString&)> accepted) {
-    auto* dlg = new Libname(owner);
+    auto* dlg = new LibraryNameDialog(owner);
     dlg->folder_ = folder;
     dlg->accepted_ = std::move(accepted);
     dlg->setModal(false);
     dlg->show();
     MakeTopmost(dlg);
-    dlg->Text1->setFocus();
+    dlg->nameEdit->setFocus();
 }
 
 }  // namespace kavrix

@@ -1,5 +1,5 @@
 #pragma once
-// The library-name dialog Libname: asks for the name of a new note file (or of the file a
+// The library-name dialog LibraryNameDialog: asks for the name of a new note file (or of the file a
 // tab-delimited import creates) and refuses names that can not be a plain file name. Its
 // controls are private and keep their given names as objectName.
 
@@ -11,19 +11,19 @@
 
 namespace kavrix {
 
-class Libname : public QDialog {
+class LibraryNameDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Libname(QWidget* parent = nullptr);
+    explicit LibraryNameDialog(QWidget* parent = nullptr);
 
   private:
     // OK: a usable name that is not taken closes the dialog and goes on; else the user is told.
     void okClicked();
     QLabel* Banner;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    QLabel* promptLabel;
+    QLineEdit* nameEdit;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
     friend void ShowLibname(QWidget*, const QString&, std::function<void(const QString&)>);
     QString folder_;  // where the new file goes, ending with '/'
     std::function<void(const QString&)> accepted_;

@@ -23,17 +23,17 @@ namespace kavrix {
 
 namespace {
 
-QPointer<Security> openDialog;
+QPointer<PasswordSetupDialog> openDialog;
 
 void fail(QWidget* parent, const QString& what, const QString& error) {
     prompt().message(parent, QStringLiteral("%1\n\n%2").arg(what, error),
-                     QCoreApplication::translate("kavrix::Security", "Error"), PromptButtons::Ok,
-                     PromptIcon::Critical);
+                     QCoreApplication::translate("kavrix::PasswordSetupDialog", "Error"),
+                     PromptButtons::Ok, PromptIcon::Critical);
 }
 
 }  // namespace
 
-Security::Security(QWidget* parent) : QDialog(parent) {
+PasswordSetupDialog::PasswordSetupDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Security"));
     setWindowTitle(tr("Security"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -52,108 +52,110 @@ Security::Security(QWidget* parent) : QDialog(parent) {
         e->setMaxLength(TitleWidth);
         return e;
     };
-    Label2 = new QLabel(tr("Enter Password"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text2 = passwordBox("Text2");
-    Label2->setBuddy(Text2);
-    Label3 = new QLabel(tr("Repeat Password"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Text3 = passwordBox("Text3");
-    Label3->setBuddy(Text3);
-    Label4 = new QLabel(tr("Reminder"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Text4 = new QPlainTextEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text4->setTabChangesFocus(true);
-    Text4->setFixedHeight(80);
-    Text4->installEventFilter(this);
-    Label4->setBuddy(Text4);
+    passwordLabel = new QLabel(tr("Enter Password"), this);
+    passwordLabel->setObjectName(QStringLiteral("Label2"));
+    passwordEdit = passwordBox("Text2");
+    passwordLabel->setBuddy(passwordEdit);
+    repeatLabel = new QLabel(tr("Repeat Password"), this);
+    repeatLabel->setObjectName(QStringLiteral("Label3"));
+    repeatEdit = passwordBox("Text3");
+    repeatLabel->setBuddy(repeatEdit);
+    reminderLabel = new QLabel(tr("Reminder"), this);
+    reminderLabel->setObjectName(QStringLiteral("Label4"));
+    reminderEdit = new QPlainTextEdit(this);
+    reminderEdit->setObjectName(QStringLiteral("Text4"));
+    reminderEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reminderEdit->setTabChangesFocus(true);
+    reminderEdit->setFixedHeight(80);
+    reminderEdit->installEventFilter(this);
+    reminderLabel->setBuddy(reminderEdit);
 
-    Command3 = new QPushButton(tr("Clear"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command1 = new QPushButton(tr("Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(tr("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    clearButton = new QPushButton(tr("Clear"), this);
+    clearButton->setObjectName(QStringLiteral("Command3"));
+    okButton = new QPushButton(tr("Ok"), this);
+    okButton->setObjectName(QStringLiteral("Command1"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label2, 0, 0);
-    grid->addWidget(Text2, 0, 1);
-    grid->addWidget(Label3, 1, 0);
-    grid->addWidget(Text3, 1, 1);
-    grid->addWidget(Label4, 2, 0, Qt::AlignTop);
-    grid->addWidget(Text4, 2, 1);
+    grid->addWidget(passwordLabel, 0, 0);
+    grid->addWidget(passwordEdit, 0, 1);
+    grid->addWidget(repeatLabel, 1, 0);
+    grid->addWidget(repeatEdit, 1, 1);
+    grid->addWidget(reminderLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(reminderEdit, 2, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command3);
+    buttons->addWidget(clearButton);
     buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     // What the password does, and what it does not: the notes are stored as they are.
-    Label5 = new QLabel(tr("The password only guards opening this file in Kavrix; "
-                           "the notes in it are not encrypted."),
-                        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
-    Label5->setContentsMargins(8, 6, 8, 0);
+    explanationLabel = new QLabel(tr("The password only guards opening this file in Kavrix; "
+                                     "the notes in it are not encrypted."),
+                                  this);
+    explanationLabel->setObjectName(QStringLiteral("Label5"));
+    explanationLabel->setWordWrap(true);
+    explanationLabel->setContentsMargins(8, 6, 8, 0);
     QVBoxLayout* column = layOutDialog(this, grid, buttons);
     column->insertWidget(0, Banner);
-    column->insertWidget(1, Label5);
+    column->insertWidget(1, explanationLabel);
     setFixedWidth(400);
 
-    connect(Command1, &QPushButton::clicked, this, &Security::okClicked);
-    connect(Command3, &QPushButton::clicked, this, &Security::clearClicked);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, &PasswordSetupDialog::okClicked);
+    connect(clearButton, &QPushButton::clicked, this, &PasswordSetupDialog::clearClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-bool Security::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text4 && event->type() == QEvent::FocusIn) {
+bool PasswordSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == reminderEdit && event->type() == QEvent::FocusIn) {
         reminderFocused();
         // A click that gave the focus would place the cursor after this; select again then.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, this, [this] { Text4->selectAll(); });
+            QTimer::singleShot(0, this, [this] { reminderEdit->selectAll(); });
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Security::reminderFocused() {
-    Text4->setPlainText(editorFromStored(trimBlanks(storedFromEditor(Text4->toPlainText()))));
-    Text4->selectAll();
+void PasswordSetupDialog::reminderFocused() {
+    reminderEdit->setPlainText(
+        editorFromStored(trimBlanks(storedFromEditor(reminderEdit->toPlainText()))));
+    reminderEdit->selectAll();
 }
 
-void Security::clearClicked() {
-    Text2->clear();
-    Text3->clear();
-    Text4->clear();
-    Text2->setFocus();
+void PasswordSetupDialog::clearClicked() {
+    passwordEdit->clear();
+    repeatEdit->clear();
+    reminderEdit->clear();
+    passwordEdit->setFocus();
 }
 
-void Security::setUp(NoteDocument* doc, const QString& reminder, std::function<void()> done) {
+void PasswordSetupDialog::setUp(NoteDocument* doc, const QString& reminder,
+                                std::function<void()> done) {
     doc_ = doc;
     path_ = doc ? doc->CurrentFilePath() : QString();
     done_ = std::move(done);
-    Text4->setPlainText(reminder);
+    reminderEdit->setPlainText(reminder);
     // The dialog belongs to the file it was opened for: another file's header is never set
     // from it.
     if (doc) connect(doc, &NoteDocument::fileOpened, this, &QDialog::close);
 }
 
-void Security::okClicked() {
-    if (Text3->text() != Text2->text()) {
+void PasswordSetupDialog::okClicked() {
+    if (repeatEdit->text() != passwordEdit->text()) {
         prompt().message(this, tr("Passwords don't match. Please re-enter."), tr("Error"),
                          PromptButtons::Ok, PromptIcon::Warning);
-        Text2->clear();
-        Text3->clear();
-        Text2->setFocus();
+        passwordEdit->clear();
+        repeatEdit->clear();
+        passwordEdit->setFocus();
         return;
     }
     if (!doc_ || doc_->CurrentFilePath() != path_) {
         close();
         return;
     }
-    const QByteArray password = trimBlanks(Text3->text().toUtf8());
-    const QByteArray reminder = trimBlanks(storedFromEditor(Text4->toPlainText()));
+    const QByteArray password = trimBlanks(repeatEdit->text().toUtf8());
+    const QByteArray reminder = trimBlanks(storedFromEditor(reminderEdit->toPlainText()));
     QString error;
     switch (doc_->setPassword(password, reminder, &error)) {
         case NoteDocument::PasswordWrite::Written:
@@ -168,14 +170,14 @@ void Security::okClicked() {
                  error);
             return;
     }
-    Text2->clear();
-    Text3->clear();
+    passwordEdit->clear();
+    repeatEdit->clear();
     const auto done = done_;
     close();
     if (done) done();
 }
 
-Security* securityDialog() {
+PasswordSetupDialog* securityDialog() {
     return openDialog.data();
 }
 
@@ -184,13 +186,14 @@ void SetPasswordCommand(QWidget* owner, NoteDocument& doc, std::function<void()>
     HeaderPassword header;
     if (auto r = readHeaderPassword(path, header); !r) {
         fail(owner,
-             QCoreApplication::translate("kavrix::Security", "The file %1 could not be read.")
+             QCoreApplication::translate("kavrix::PasswordSetupDialog",
+                                         "The file %1 could not be read.")
                  .arg(path),
              r.error);
         return;
     }
     if (openDialog) openDialog->close();
-    auto* dlg = new Security(owner);
+    auto* dlg = new PasswordSetupDialog(owner);
     openDialog = dlg;
     dlg->setUp(&doc,
                trimBlanks(header.stored).isEmpty() ? QString::fromLatin1(ExampleReminder)
@@ -204,7 +207,7 @@ void SetPasswordCommand(QWidget* owner, NoteDocument& doc, std::function<void()>
     }
     dlg->show();
     MakeTopmost(dlg);
-    dlg->Text2->setFocus();
+    dlg->passwordEdit->setFocus();
 }
 
 }  // namespace kavrix

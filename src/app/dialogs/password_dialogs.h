@@ -15,10 +15,10 @@ namespace kavrix {
 
 class NoteDocument;
 
-class Security : public QDialog {
+class PasswordSetupDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Security(QWidget* parent = nullptr);
+    explicit PasswordSetupDialog(QWidget* parent = nullptr);
 
     // The document whose open file's password the dialog sets, the reminder the dialog shows
     // first, and what runs once the password was written.
@@ -36,16 +36,16 @@ class Security : public QDialog {
   private:
     friend void SetPasswordCommand(QWidget*, NoteDocument&, std::function<void()>);
     QLabel* Banner;
-    QLabel* Label2;  // "Enter Password"
-    QLabel* Label3;  // "Repeat Password"
-    QLabel* Label4;  // "Reminder"
-    QLabel* Label5;  // what the password does and does not protect
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QPlainTextEdit* Text4;
-    QPushButton* Command1;  // "Ok"
-    QPushButton* Command3;  // "Clear"
-    QPushButton* Command2;  // "Cancel"
+    QLabel* passwordLabel;     // "Enter Password"
+    QLabel* repeatLabel;       // "Repeat Password"
+    QLabel* reminderLabel;     // "Reminder"
+    QLabel* explanationLabel;  // what the password does and does not protect
+    QLineEdit* passwordEdit;
+    QLineEdit* repeatEdit;
+    QPlainTextEdit* reminderEdit;
+    QPushButton* okButton;      // "Ok"
+    QPushButton* clearButton;   // "Clear"
+    QPushButton* cancelButton;  // "Cancel"
     QPointer<NoteDocument> doc_;
     QString path_;  // the note file the dialog was opened for
     std::function<void()> done_;
@@ -59,6 +59,6 @@ inline const char* const ExampleReminder = "Example: mother's maiden name";
 // own).
 void SetPasswordCommand(QWidget* owner, NoteDocument& doc, std::function<void()> done);
 // The dialog last opened by SetPasswordCommand while it exists, else nullptr.
-Security* securityDialog();
+PasswordSetupDialog* securityDialog();
 
 }  // namespace kavrix

@@ -19,7 +19,7 @@ qint16 PasswordAttempts = 0;
 
 namespace {
 
-QPointer<Password> openPrompt;
+QPointer<PasswordPrompt> openPrompt;
 
 void centreOnScreen(QWidget* w) {
     w->adjustSize();
@@ -29,14 +29,15 @@ void centreOnScreen(QWidget* w) {
     w->move(avail.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
-void showPrompt(QWidget* owner, const QString& path, const QString& fileName, Password::Check check,
-                std::function<void()> opened, std::function<void()> cancelled) {
+void showPrompt(QWidget* owner, const QString& path, const QString& fileName,
+                PasswordPrompt::Check check, std::function<void()> opened,
+                std::function<void()> cancelled) {
     if (openPrompt) {
         openPrompt->hide();
         openPrompt->deleteLater();
     }
     PasswordAttempts = 0;
-    auto* dlg = new Password(owner);
+    auto* dlg = new PasswordPrompt(owner);
     openPrompt = dlg;
     dlg->guard(path, fileName, std::move(check), std::move(opened), std::move(cancelled));
     dlg->setModal(false);
@@ -47,7 +48,7 @@ void showPrompt(QWidget* owner, const QString& path, const QString& fileName, Pa
 
 }  // namespace
 
-Password::Password(QWidget* parent) : QDialog(parent) {
+PasswordPrompt::PasswordPrompt(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Password"));
     setWindowTitle(tr("Password"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -57,95 +58,95 @@ Password::Password(QWidget* parent) : QDialog(parent) {
     Banner = makeBannerPicture(this);
     Banner->setObjectName(QStringLiteral("Banner"));
 
-    Label1 = new QLabel(tr("Filename"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label46 = new QLabel(this);
-    Label46->setObjectName(QStringLiteral("Label46"));
-    Label46->setAlignment(Qt::AlignCenter);
-    Label46->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label46->setAutoFillBackground(true);
-    QPalette lp = Label46->palette();
+    fileNameCaption = new QLabel(tr("Filename"), this);
+    fileNameCaption->setObjectName(QStringLiteral("Label1"));
+    fileNameLabel = new QLabel(this);
+    fileNameLabel->setObjectName(QStringLiteral("Label46"));
+    fileNameLabel->setAlignment(Qt::AlignCenter);
+    fileNameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    fileNameLabel->setAutoFillBackground(true);
+    QPalette lp = fileNameLabel->palette();
     lp.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     lp.setColor(QPalette::WindowText, Qt::blue);
-    Label46->setPalette(lp);
-    Label46->setMinimumWidth(200);
+    fileNameLabel->setPalette(lp);
+    fileNameLabel->setMinimumWidth(200);
 
-    Label2 = new QLabel(tr("Password"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text10 = new QLineEdit(this);
-    Text10->setObjectName(QStringLiteral("Text10"));
-    Text10->setEchoMode(QLineEdit::Password);
-    Text10->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
-    Text10->setAlignment(Qt::AlignCenter);
-    Label2->setBuddy(Text10);
+    passwordLabel = new QLabel(tr("Password"), this);
+    passwordLabel->setObjectName(QStringLiteral("Label2"));
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setObjectName(QStringLiteral("Text10"));
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // '*'
+    passwordEdit->setAlignment(Qt::AlignCenter);
+    passwordLabel->setBuddy(passwordEdit);
 
-    Command1 = new QPushButton(tr("Submit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(tr("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    // Enter is handled by Text10 alone, so that one key press submits once.
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    submitButton = new QPushButton(tr("Submit"), this);
+    submitButton->setObjectName(QStringLiteral("Command1"));
+    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("Command2"));
+    // Enter is handled by passwordEdit alone, so that one key press submits once.
+    submitButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label46, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(Text10, 1, 1);
+    grid->addWidget(fileNameCaption, 0, 0);
+    grid->addWidget(fileNameLabel, 0, 1);
+    grid->addWidget(passwordLabel, 1, 0);
+    grid->addWidget(passwordEdit, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
+    buttons->addWidget(submitButton);
+    buttons->addWidget(cancelButton);
     layOutDialog(this, grid, buttons)->insertWidget(0, Banner);
     setFixedWidth(360);
 
-    connect(Command1, &QPushButton::clicked, this, &Password::SubmitPassword);
-    connect(Command2, &QPushButton::clicked, this, &Password::cancelClicked);
-    connect(Text10, &QLineEdit::returnPressed, this, &Password::enterPressed);
+    connect(submitButton, &QPushButton::clicked, this, &PasswordPrompt::SubmitPassword);
+    connect(cancelButton, &QPushButton::clicked, this, &PasswordPrompt::cancelClicked);
+    connect(passwordEdit, &QLineEdit::returnPressed, this, &PasswordPrompt::enterPressed);
 }
 
-void Password::enterPressed() {
-    QString t = Text10->text();
+void PasswordPrompt::enterPressed() {
+    QString t = passwordEdit->text();
     t.remove(QLatin1Char('\r'));
     t.remove(QLatin1Char('\n'));
-    Text10->setText(t);
+    passwordEdit->setText(t);
     SubmitPassword();
 }
 
-void Password::guard(const QString& path, const QString& fileName, Check check,
-                     std::function<void()> opened, std::function<void()> cancelled) {
+void PasswordPrompt::guard(const QString& path, const QString& fileName, Check check,
+                           std::function<void()> opened, std::function<void()> cancelled) {
     path_ = path;
-    Label46->setText(fileName);
-    Text10->setFocus();
+    fileNameLabel->setText(fileName);
+    passwordEdit->setFocus();
     check_ = std::move(check);
     opened_ = std::move(opened);
     cancelled_ = std::move(cancelled);
 }
 
-void Password::SubmitPassword() {
+void PasswordPrompt::SubmitPassword() {
     if (PasswordAttempts < 32767) PasswordAttempts = qint16(PasswordAttempts + 1);  // 16-bit count
-    const QByteArray entry = trimBlanks(Text10->text().toUtf8());
+    const QByteArray entry = trimBlanks(passwordEdit->text().toUtf8());
     using Verdict = NoteDocument::PasswordCheck::Verdict;
     const NoteDocument::PasswordCheck c =
         check_ ? check_(entry) : NoteDocument::PasswordCheck{Verdict::Wrong, {}, {}};
     if (c.verdict == Verdict::Unreadable) {
         prompt().message(this, tr("The file %1 could not be read.\n\n%2").arg(path_, c.error),
                          tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
-        Text10->setFocus();
+        passwordEdit->setFocus();
         return;
     }
     if (c.verdict != Verdict::Right) {
-        Text10->clear();
+        passwordEdit->clear();
         if (PasswordAttempts >= 3)
             prompt().message(this, editorFromStored(c.reminder), tr("Password Reminder"),
                              PromptButtons::Ok, PromptIcon::Information);
         else
             prompt().message(this, tr("Incorrect password. Please try again"), tr("Error"),
                              PromptButtons::Ok, PromptIcon::Warning);
-        Text10->setFocus();
+        passwordEdit->setFocus();
         return;
     }
-    Text10->clear();
+    passwordEdit->clear();
     const auto opened = std::move(opened_);
     opened_ = nullptr;
     cancelled_ = nullptr;
@@ -153,8 +154,8 @@ void Password::SubmitPassword() {
     if (opened) opened();
 }
 
-void Password::cancelClicked() {
-    Text10->clear();
+void PasswordPrompt::cancelClicked() {
+    passwordEdit->clear();
     const auto cancelled = std::move(cancelled_);
     opened_ = nullptr;
     cancelled_ = nullptr;
@@ -162,17 +163,17 @@ void Password::cancelClicked() {
     if (cancelled) cancelled();
 }
 
-void Password::finish() {
+void PasswordPrompt::finish() {
     finishing_ = true;
     if (openPrompt == this) openPrompt = nullptr;
     close();
 }
 
-void Password::reject() {
+void PasswordPrompt::reject() {
     if (finishing_) QDialog::reject();
 }
 
-Password* passwordPrompt() {
+PasswordPrompt* passwordPrompt() {
     return openPrompt.data();
 }
 

@@ -16,13 +16,13 @@ namespace kavrix {
 // Entries submitted since the prompt was shown; whoever shows the prompt sets it to 0.
 extern qint16 PasswordAttempts;
 
-class Password : public QDialog {
+class PasswordPrompt : public QDialog {
     Q_OBJECT
   public:
     // Tells whether an entry (trimmed of blanks) is the guarded file's password.
     using Check = std::function<NoteDocument::PasswordCheck(const QByteArray& entry)>;
 
-    explicit Password(QWidget* parent = nullptr);
+    explicit PasswordPrompt(QWidget* parent = nullptr);
 
     // Checks the entry; opens the guarded file or reports the wrong entry.
     void SubmitPassword();
@@ -43,12 +43,12 @@ class Password : public QDialog {
   private:
     void finish();
     QLabel* Banner;
-    QLabel* Label1;   // "Filename"
-    QLabel* Label46;  // the guarded file's name
-    QLabel* Label2;   // "Password"
-    QLineEdit* Text10;
-    QPushButton* Command1;  // "Submit"
-    QPushButton* Command2;  // "Cancel"
+    QLabel* fileNameCaption;  // "Filename"
+    QLabel* fileNameLabel;    // the guarded file's name
+    QLabel* passwordLabel;    // "Password"
+    QLineEdit* passwordEdit;
+    QPushButton* submitButton;  // "Submit"
+    QPushButton* cancelButton;  // "Cancel"
     bool finishing_ = false;
     QString path_;
     Check check_;
@@ -57,7 +57,7 @@ class Password : public QDialog {
 };
 
 // The prompt while it is open, else nullptr.
-Password* passwordPrompt();
+PasswordPrompt* passwordPrompt();
 
 // Asks for the password of the file `doc` is opening when its header stores one (a title
 // holding control characters is taken for a damaged or foreign header, not a password); the

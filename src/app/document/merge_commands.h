@@ -1,7 +1,7 @@
 #pragma once
 // Merging as the program works on it: the source file of the merge pane, its notes
 // (SourceTable) and the chosen one (SourceRow), and the appending of that note to the open
-// file. Nothing here touches a widget; MDIForm1 connects it to the pane F3.
+// file. Nothing here touches a widget; MainWindow connects it to the pane F3.
 
 #include <QObject>
 #include <QStringList>

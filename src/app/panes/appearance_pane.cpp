@@ -93,144 +93,149 @@ void setSampleColours(QLabel* l, const QColor& text, const QColor& back) {
 }
 }  // namespace
 
-F4::F4(QWidget* parent) : QWidget(parent) {
+AppearancePane::AppearancePane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("F4"));
     setAutoFillBackground(true);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
 
-    auto* view = new QWidget(SSTab1);
-    Frame1 = new QGroupBox(tr("Font"), view);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Option1 = radio("Option1", tr("Sans Serif (Def)"), Frame1);
-    Option2 = radio("Option2", tr("Arial"), Frame1);
-    Option3 = radio("Option3", tr("Courier"), Frame1);
-    Option4 = radio("Option4", tr("Comic Sans"), Frame1);
+    auto* view = new QWidget(tabs);
+    fontGroup = new QGroupBox(tr("Font"), view);
+    fontGroup->setObjectName(QStringLiteral("Frame1"));
+    sansSerifButton = radio("Option1", tr("Sans Serif (Def)"), fontGroup);
+    arialButton = radio("Option2", tr("Arial"), fontGroup);
+    courierButton = radio("Option3", tr("Courier"), fontGroup);
+    comicSansButton = radio("Option4", tr("Comic Sans"), fontGroup);
     const int points = font().pointSize() > 0 ? font().pointSize() : 9;
-    Option2->setFont(fontFromStored(QStringLiteral("Arial"), points));
-    Option3->setFont(fontFromStored(QStringLiteral("Courier"), points));
-    Option4->setFont(fontFromStored(QStringLiteral("Comic Sans MS"), points));
-    auto* fontBox = new QVBoxLayout(Frame1);
-    for (QRadioButton* b : {Option1, Option2, Option3, Option4}) fontBox->addWidget(b);
+    arialButton->setFont(fontFromStored(QStringLiteral("Arial"), points));
+    courierButton->setFont(fontFromStored(QStringLiteral("Courier"), points));
+    comicSansButton->setFont(fontFromStored(QStringLiteral("Comic Sans MS"), points));
+    auto* fontBox = new QVBoxLayout(fontGroup);
+    for (QRadioButton* b : {sansSerifButton, arialButton, courierButton, comicSansButton})
+        fontBox->addWidget(b);
 
-    Frame2 = new QGroupBox(tr("Size"), view);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Option5 = radio("Option5", tr("Small"), Frame2);
-    Option6 = radio("Option6", tr("Medium (Def)"), Frame2);
-    Option7 = radio("Option7", tr("Large"), Frame2);
-    auto* sizeBox = new QVBoxLayout(Frame2);
-    for (QRadioButton* b : {Option5, Option6, Option7}) sizeBox->addWidget(b);
+    sizeGroup = new QGroupBox(tr("Size"), view);
+    sizeGroup->setObjectName(QStringLiteral("Frame2"));
+    size8Button = radio("Option5", tr("Small"), sizeGroup);
+    size10Button = radio("Option6", tr("Medium (Def)"), sizeGroup);
+    size12Button = radio("Option7", tr("Large"), sizeGroup);
+    auto* sizeBox = new QVBoxLayout(sizeGroup);
+    for (QRadioButton* b : {size8Button, size10Button, size12Button}) sizeBox->addWidget(b);
     sizeBox->addStretch();
 
-    Frame3 = new QGroupBox(tr("Color"), view);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Command4 = button("Command4", tr("Title Text"), Frame3);
-    Command5 = button("Command5", tr("Background"), Frame3);
-    Label1 = sample("Label1", Frame3);
-    Command3 = button("Command3", tr("Note Text"), Frame3);
-    Command6 = button("Command6", tr("Background"), Frame3);
-    Label2 = sample("Label2", Frame3);
-    auto* colourGrid = new QGridLayout(Frame3);
-    colourGrid->addWidget(Command4, 0, 0);
-    colourGrid->addWidget(Command5, 0, 1);
-    colourGrid->addWidget(Label1, 0, 2);
-    colourGrid->addWidget(Command3, 1, 0);
-    colourGrid->addWidget(Command6, 1, 1);
-    colourGrid->addWidget(Label2, 1, 2);
+    colourGroup = new QGroupBox(tr("Color"), view);
+    colourGroup->setObjectName(QStringLiteral("Frame3"));
+    titleTextButton = button("Command4", tr("Title Text"), colourGroup);
+    titleBackButton = button("Command5", tr("Background"), colourGroup);
+    titleSample = sample("Label1", colourGroup);
+    bodyTextButton = button("Command3", tr("Note Text"), colourGroup);
+    bodyBackButton = button("Command6", tr("Background"), colourGroup);
+    bodySample = sample("Label2", colourGroup);
+    auto* colourGrid = new QGridLayout(colourGroup);
+    colourGrid->addWidget(titleTextButton, 0, 0);
+    colourGrid->addWidget(titleBackButton, 0, 1);
+    colourGrid->addWidget(titleSample, 0, 2);
+    colourGrid->addWidget(bodyTextButton, 1, 0);
+    colourGrid->addWidget(bodyBackButton, 1, 1);
+    colourGrid->addWidget(bodySample, 1, 2);
     colourGrid->setColumnStretch(3, 1);
 
     auto* viewBox = new QVBoxLayout(view);
     auto* groups = new QHBoxLayout;
-    groups->addWidget(Frame1);
-    groups->addWidget(Frame2);
+    groups->addWidget(fontGroup);
+    groups->addWidget(sizeGroup);
     groups->addStretch();
     viewBox->addLayout(groups);
-    viewBox->addWidget(Frame3);
+    viewBox->addWidget(colourGroup);
     viewBox->addStretch();
-    SSTab1->addTab(view, tr("View Options"));
+    tabs->addTab(view, tr("View Options"));
 
-    auto* defaults = new QWidget(SSTab1);
-    Check2 = new WrappingCheckBox(
+    auto* defaults = new QWidget(tabs);
+    resetColoursCheck = new WrappingCheckBox(
         tr("Reset text and background to default settings (click Apply button to reset)"),
         defaults);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check1 = new QCheckBox(tr("Keep Kavrix on top of other forms (stay on top)"), defaults);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    resetColoursCheck->setObjectName(QStringLiteral("Check2"));
+    stayOnTopCheck = new QCheckBox(tr("Keep Kavrix on top of other forms (stay on top)"), defaults);
+    stayOnTopCheck->setObjectName(QStringLiteral("Check1"));
     auto* defaultsBox = new QVBoxLayout(defaults);
-    defaultsBox->addWidget(Check2);
-    defaultsBox->addWidget(Check1);
+    defaultsBox->addWidget(resetColoursCheck);
+    defaultsBox->addWidget(stayOnTopCheck);
     defaultsBox->addStretch();
-    SSTab1->addTab(defaults, tr("Defaults"));
+    tabs->addTab(defaults, tr("Defaults"));
 
-    Command2 = button("Command2", tr("Apply"), this);
-    Command1 = button("Command1", tr("Close"), this);
+    applyButton = button("Command2", tr("Apply"), this);
+    closeButton = button("Command1", tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command2);
-    buttons->addWidget(Command1);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(closeButton);
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(SSTab1);
+    outer->addWidget(tabs);
     outer->addLayout(buttons);
 
-    for (QRadioButton* b : {Option1, Option2, Option3, Option4, Option5, Option6, Option7})
+    for (QRadioButton* b : {sansSerifButton, arialButton, courierButton, comicSansButton,
+                            size8Button, size10Button, size12Button})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) updateSampleFonts();
         });
     using S = AppearanceSettings;
-    connect(Command4, &QPushButton::clicked, this, [this] { pickColour(&S::titleText); });
-    connect(Command5, &QPushButton::clicked, this, [this] { pickColour(&S::titleBack); });
-    connect(Command3, &QPushButton::clicked, this, [this] { pickColour(&S::noteText); });
-    connect(Command6, &QPushButton::clicked, this, [this] { pickColour(&S::noteBack); });
-    connect(Check1, &QCheckBox::clicked, this, [this] { shown_.stayOnTop = Check1->isChecked(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { apply(); });
-    connect(Command1, &QPushButton::clicked, this, &F4::closeRequested);
+    connect(titleTextButton, &QPushButton::clicked, this, [this] { pickColour(&S::titleText); });
+    connect(titleBackButton, &QPushButton::clicked, this, [this] { pickColour(&S::titleBack); });
+    connect(bodyTextButton, &QPushButton::clicked, this, [this] { pickColour(&S::noteText); });
+    connect(bodyBackButton, &QPushButton::clicked, this, [this] { pickColour(&S::noteBack); });
+    connect(stayOnTopCheck, &QCheckBox::clicked, this,
+            [this] { shown_.stayOnTop = stayOnTopCheck->isChecked(); });
+    connect(applyButton, &QPushButton::clicked, this, [this] { apply(); });
+    connect(closeButton, &QPushButton::clicked, this, &AppearancePane::closeRequested);
 }
 
-QString F4::selectedFontName() const {
-    const QRadioButton* group[4] = {Option1, Option2, Option3, Option4};
+QString AppearancePane::selectedFontName() const {
+    const QRadioButton* group[4] = {sansSerifButton, arialButton, courierButton, comicSansButton};
     for (int i = 0; i < 4; ++i)
         if (group[i]->isChecked()) return QLatin1String(FontNames[i]);
     return QString();
 }
 
-int F4::selectedFontSize() const {
-    const QRadioButton* group[3] = {Option5, Option6, Option7};
+int AppearancePane::selectedFontSize() const {
+    const QRadioButton* group[3] = {size8Button, size10Button, size12Button};
     for (int i = 0; i < 3; ++i)
         if (group[i]->isChecked()) return FontSizes[i];
     return 0;
 }
 
-void F4::selectFont(const QString& name) {
+void AppearancePane::selectFont(const QString& name) {
     int index = -1;
     for (int i = 0; i < 4; ++i)
         if (name == QLatin1String(FontNames[i])) index = i;
-    QRadioButton* const group[4] = {Option1, Option2, Option3, Option4};
+    QRadioButton* const group[4] = {sansSerifButton, arialButton, courierButton, comicSansButton};
     selectOnly(group, index);
 }
 
-void F4::selectSize(int points) {
+void AppearancePane::selectSize(int points) {
     int index = -1;
     for (int i = 0; i < 3; ++i)
         if (points == FontSizes[i]) index = i;
-    QRadioButton* const group[3] = {Option5, Option6, Option7};
+    QRadioButton* const group[3] = {size8Button, size10Button, size12Button};
     selectOnly(group, index);
 }
 
-void F4::updateSampleFonts() {
+void AppearancePane::updateSampleFonts() {
     QString name = selectedFontName();
     if (name.isEmpty()) name = shown_.fontName;
     int size = selectedFontSize();
     if (!size) size = shown_.points();
-    for (QLabel* l : {Label1, Label2}) l->setFont(fontFromStored(name, size));
+    for (QLabel* l : {titleSample, bodySample}) l->setFont(fontFromStored(name, size));
 }
 
-void F4::showSampleColours() {
-    setSampleColours(Label1, colorFromStored(shown_.titleText), colorFromStored(shown_.titleBack));
-    setSampleColours(Label2, colorFromStored(shown_.noteText), colorFromStored(shown_.noteBack));
+void AppearancePane::showSampleColours() {
+    setSampleColours(titleSample, colorFromStored(shown_.titleText),
+                     colorFromStored(shown_.titleBack));
+    setSampleColours(bodySample, colorFromStored(shown_.noteText),
+                     colorFromStored(shown_.noteBack));
 }
 
-void F4::pickColour(quint32 AppearanceSettings::*colour) {
+void AppearancePane::pickColour(quint32 AppearanceSettings::*colour) {
     // The dialog opens on its last colour; cancelling it leaves the setting as it was.
     bool accepted = false;
     const QColor c = prompt().color(this, lastDialogColour_, &accepted);
@@ -240,7 +245,7 @@ void F4::pickColour(quint32 AppearanceSettings::*colour) {
     showSampleColours();
 }
 
-AppearanceSettings F4::settings() const {
+AppearanceSettings AppearancePane::settings() const {
     AppearanceSettings s = shown_;
     const QString name = selectedFontName();
     if (!name.isEmpty()) s.fontName = name;
@@ -248,9 +253,9 @@ AppearanceSettings F4::settings() const {
     return s;
 }
 
-void F4::apply() {
-    const bool onDefaults = SSTab1->currentIndex() == 1;
-    if (onDefaults && Check2->isChecked()) {
+void AppearancePane::apply() {
+    const bool onDefaults = tabs->currentIndex() == 1;
+    if (onDefaults && resetColoursCheck->isChecked()) {
         const AppearanceSettings defaults;
         shown_.titleText = defaults.titleText;
         shown_.noteText = defaults.noteText;
@@ -260,17 +265,17 @@ void F4::apply() {
         selectSize(defaults.fontSize);
         showSampleColours();
     }
-    if (onDefaults) shown_.stayOnTop = Check1->isChecked();
+    if (onDefaults) shown_.stayOnTop = stayOnTopCheck->isChecked();
     emit applyRequested(settings(), onDefaults);
 }
 
-void F4::setSettings(const AppearanceSettings& settings) {
+void AppearancePane::setSettings(const AppearanceSettings& settings) {
     shown_ = settings;
     selectFont(settings.fontName);
     selectSize(settings.fontSize);
-    Check1->setChecked(settings.stayOnTop);
+    stayOnTopCheck->setChecked(settings.stayOnTop);
     showSampleColours();
-    for (QLabel* l : {Label1, Label2})
+    for (QLabel* l : {titleSample, bodySample})
         l->setFont(fontFromStored(settings.fontName, settings.points()));
 }
 

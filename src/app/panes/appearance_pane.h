@@ -17,10 +17,10 @@ namespace kavrix {
 // A passive view: its controls are private and keep their given names as objectName. It shows
 // the settings it is given; colours picked and the stay-on-top box change what it shows at once,
 // and Apply hands the chosen settings on.
-class F4 : public QWidget {
+class AppearancePane : public QWidget {
     Q_OBJECT
   public:
-    explicit F4(QWidget* parent = nullptr);
+    explicit AppearancePane(QWidget* parent = nullptr);
 
     // Shows these settings: font, size, stay-on-top and the samples; Apply starts from them.
     void setSettings(const AppearanceSettings& settings);
@@ -50,29 +50,29 @@ class F4 : public QWidget {
     void pickColour(quint32 AppearanceSettings::*colour);
     void apply();
 
-    QTabWidget* SSTab1;
+    QTabWidget* tabs;
     // Tab "View Options"
-    QGroupBox* Frame1;
-    QRadioButton* Option1;  // "MS Sans Serif"
-    QRadioButton* Option2;  // "Arial"
-    QRadioButton* Option3;  // "Courier"
-    QRadioButton* Option4;  // "Comic Sans MS"
-    QGroupBox* Frame2;
-    QRadioButton* Option5;  // 8 points
-    QRadioButton* Option6;  // 10 points
-    QRadioButton* Option7;  // 12 points
-    QGroupBox* Frame3;
-    QPushButton* Command4;  // title text colour
-    QPushButton* Command5;  // title background
-    QLabel* Label1;         // title sample
-    QPushButton* Command3;  // note text colour
-    QPushButton* Command6;  // note background
-    QLabel* Label2;         // note sample
+    QGroupBox* fontGroup;
+    QRadioButton* sansSerifButton;  // "MS Sans Serif"
+    QRadioButton* arialButton;      // "Arial"
+    QRadioButton* courierButton;    // "Courier"
+    QRadioButton* comicSansButton;  // "Comic Sans MS"
+    QGroupBox* sizeGroup;
+    QRadioButton* size8Button;   // 8 points
+    QRadioButton* size10Button;  // 10 points
+    QRadioButton* size12Button;  // 12 points
+    QGroupBox* colourGroup;
+    QPushButton* titleTextButton;  // title text colour
+    QPushButton* titleBackButton;  // title background
+    QLabel* titleSample;           // title sample
+    QPushButton* bodyTextButton;   // note text colour
+    QPushButton* bodyBackButton;   // note background
+    QLabel* bodySample;            // note sample
     // Tab "Defaults"
-    QCheckBox* Check2;      // reset the colours on Apply
-    QCheckBox* Check1;      // stay on top
-    QPushButton* Command2;  // "Apply"
-    QPushButton* Command1;  // "Close"
+    QCheckBox* resetColoursCheck;  // reset the colours on Apply
+    QCheckBox* stayOnTopCheck;     // stay on top
+    QPushButton* applyButton;      // "Apply"
+    QPushButton* closeButton;      // "Close"
 
     // The settings shown (the font and size buttons override theirs when one is selected).
     AppearanceSettings shown_;

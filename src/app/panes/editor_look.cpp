@@ -37,11 +37,11 @@ QColor readableAgainst(const QColor& other, const QColor& preferred) {
 
 }  // namespace
 
-Orvanes::Look lookFor(const AppearanceSettings& s) {
+NoteEditorPane::Look lookFor(const AppearanceSettings& s) {
     const QString& name = s.fontName;
     const int size = s.points();
     const int listSize = size > 8 ? size - 2 : size;
-    Orvanes::Look look;
+    NoteEditorPane::Look look;
     look.titleFont = fontFromStored(name, size + 2);
     look.bodyFont = fontFromStored(name, size);
     look.listFont = fontFromStored(name, listSize);

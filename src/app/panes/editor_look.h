@@ -7,6 +7,6 @@
 namespace kavrix {
 
 // The fonts and colours the panes take from these settings.
-Orvanes::Look lookFor(const AppearanceSettings& settings);
+NoteEditorPane::Look lookFor(const AppearanceSettings& settings);
 
 }  // namespace kavrix

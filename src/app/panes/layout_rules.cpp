@@ -81,7 +81,7 @@ int toInt(double v) {
 }
 
 int rightPaneWidth(int mainWidth, int left, RightPane shown, std::optional<int> clientWidth) {
-    const int gap = shown == RightPane::CalcPad ? kToolsPadGap : kRightSlotGap;
+    const int gap = shown == RightPane::Tools ? kToolsPadGap : kRightSlotGap;
     int width = mainWidth - left - gap;
     // The width comes from the outer width; a frame wider than the gap would push the pane
     // past the client area's right edge.
@@ -110,79 +110,85 @@ int span(int from, int to) {
 
 // ---- Main window ---------------------------------------------------------------------------
 
-QSize listPaneCombo1(QSize f1) {
-    return {nonNegative(f1.width() - kListBorderWidth),
-            nonNegative(f1.height() - kListBorderHeight)};
+QSize listPaneFullList(QSize listPane) {
+    return {nonNegative(listPane.width() - kListBorderWidth),
+            nonNegative(listPane.height() - kListBorderHeight)};
 }
 
-QSize categoryPaneTree(QSize f2) {
-    return {nonNegative(f2.width() - kCategoryTreeInsetWidth),
-            nonNegative(f2.height() - kCategoryTreeInsetHeight)};
+QSize categoryPaneTree(QSize categoryPane) {
+    return {nonNegative(categoryPane.width() - kCategoryTreeInsetWidth),
+            nonNegative(categoryPane.height() - kCategoryTreeInsetHeight)};
 }
 
-MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width) {
+MergePaneLayout mergePaneLayout(QSize fullListSize, int mergeWidth) {
     // The other file's titles take the pane's width, with the same margin on both sides; never
     // narrower than the note list beside it.
-    const int width = nonNegative(std::max(f1Combo1.width(), f3Width - 2 * kMergeControlLeft));
-    const int height = nonNegative(f1Combo1.height() - kMergeListShorter);
+    const int width =
+        nonNegative(std::max(fullListSize.width(), mergeWidth - 2 * kMergeControlLeft));
+    const int height = nonNegative(fullListSize.height() - kMergeListShorter);
     MergePaneLayout out;
-    out.Combo1 = QRect(kMergeControlLeft, kMergeListTop, width, height);
-    out.Shape1 = QRect(0, 0, nonNegative(f3Width), kMergeBandHeight);
-    out.Command3 = QRect(kMergeControlLeft, kMergeOpenButtonTop, width, kMergeButtonHeight);
-    out.Command2 = QRect(kMergeControlLeft, kMergeListTop + height + kMergeCloseButtonGap, width,
-                         kMergeButtonHeight);
+    out.titleList = QRect(kMergeControlLeft, kMergeListTop, width, height);
+    out.headingBand = QRect(0, 0, nonNegative(mergeWidth), kMergeBandHeight);
+    out.openButton = QRect(kMergeControlLeft, kMergeOpenButtonTop, width, kMergeButtonHeight);
+    out.closeButton = QRect(kMergeControlLeft, kMergeListTop + height + kMergeCloseButtonGap, width,
+                            kMergeButtonHeight);
     return out;
 }
 
 MainLayout mainLayout(const MainWindowSize& size, RightPane shown) {
     MainLayout out;
     // F1 grows by a tenth of the client width beyond the reference.
-    const int f1Width =
+    const int listWidth =
         nonNegative(toInt(kListPaneBaseWidth + (size.CW - kClientWidthReference) / 10.0));
     const double heightShare = size.H > kTallWindowHeight ? 0.75 : 0.71;
-    const int f1Height = nonNegative(toInt(size.CH * heightShare));
-    out.F1 = QRect(0, 0, f1Width, f1Height);
-    out.F2 = QRect(0, out.F1.y() + f1Height, f1Width, nonNegative(size.CH - f1Height));
-    const int slotHeight = f1Height + out.F2.height();
-    out.Orvanes = QRect(f1Width, 0, nonNegative(size.CW - (f1Width + kRightSlotGap)), slotHeight);
-    if (shown != RightPane::Orvanes) {
-        out.rightPane = QRect(out.F1.x() + f1Width, out.F1.y(),
-                              rightPaneWidth(size.W, f1Width, shown, size.CW), slotHeight);
+    const int listHeight = nonNegative(toInt(size.CH * heightShare));
+    out.listPane = QRect(0, 0, listWidth, listHeight);
+    out.categoryPane =
+        QRect(0, out.listPane.y() + listHeight, listWidth, nonNegative(size.CH - listHeight));
+    const int slotHeight = listHeight + out.categoryPane.height();
+    out.editorPane =
+        QRect(listWidth, 0, nonNegative(size.CW - (listWidth + kRightSlotGap)), slotHeight);
+    if (shown != RightPane::Editor) {
+        out.rightPane = QRect(out.listPane.x() + listWidth, out.listPane.y(),
+                              rightPaneWidth(size.W, listWidth, shown, size.CW), slotHeight);
     }
-    out.Combo1 = listPaneCombo1(out.F1.size());
-    out.TreeView3 = categoryPaneTree(out.F2.size());
-    if (shown == RightPane::F3) out.F3Inner = mergePaneLayout(out.Combo1, out.rightPane->width());
+    out.fullList = listPaneFullList(out.listPane.size());
+    out.categoryTree = categoryPaneTree(out.categoryPane.size());
+    if (shown == RightPane::Merge)
+        out.mergeInner = mergePaneLayout(out.fullList, out.rightPane->width());
     const double shares[4] = {0.52, 0.20, 0.15, 0.13};
     for (int i = 0; i < 4; ++i) out.statusPanelWidths[i] = nonNegative(toInt(size.CW * shares[i]));
     return out;
 }
 
-ListPaneDrag dragListPane(QSize f1, int mainWidth, int orvanesHeight, RightPane shown) {
-    const int f1Width = nonNegative(f1.width());
-    const int f1Height = nonNegative(f1.height());
+ListPaneDrag dragListPane(QSize listPane, int mainWidth, int editorHeight, RightPane shown) {
+    const int listWidth = nonNegative(listPane.width());
+    const int listHeight = nonNegative(listPane.height());
     ListPaneDrag out;
-    out.Combo1 = listPaneCombo1(QSize(f1Width, f1Height));
-    out.F2 = QRect(0, f1Height, f1Width, nonNegative(orvanesHeight - f1Height));
-    out.orvanesLeft = f1Width;
-    out.orvanesWidth = nonNegative(mainWidth - (f1Width + kRightSlotGap));
+    out.fullList = listPaneFullList(QSize(listWidth, listHeight));
+    out.categoryPane = QRect(0, listHeight, listWidth, nonNegative(editorHeight - listHeight));
+    out.editorLeft = listWidth;
+    out.editorWidth = nonNegative(mainWidth - (listWidth + kRightSlotGap));
     // Whichever pane holds the right-hand slot follows the border, not only the editor and
     // the merge pane: the appearance pane and the tools pad would otherwise sit under F1.
-    if (shown != RightPane::Orvanes) {
-        out.rightPane = QRect(f1Width, 0, rightPaneWidth(mainWidth, f1Width, shown, std::nullopt),
-                              nonNegative(orvanesHeight));
+    if (shown != RightPane::Editor) {
+        out.rightPane =
+            QRect(listWidth, 0, rightPaneWidth(mainWidth, listWidth, shown, std::nullopt),
+                  nonNegative(editorHeight));
     }
-    out.TreeView3 = categoryPaneTree(out.F2.size());
-    if (shown == RightPane::F3) out.F3Inner = mergePaneLayout(out.Combo1, out.rightPane->width());
+    out.categoryTree = categoryPaneTree(out.categoryPane.size());
+    if (shown == RightPane::Merge)
+        out.mergeInner = mergePaneLayout(out.fullList, out.rightPane->width());
     return out;
 }
 
 // ---- Editor pane ---------------------------------------------------------------------------
 
-PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
+PictureLayout pictureLayout(int frameWidth, int bodyHeight, bool pictureShown, QSize pictureSize,
                             bool bodyHasText) {
     const int fw = nonNegative(frameWidth);
     PictureLayout out;
-    out.text2Width = nonNegative(fw - kBodyRightMargin);
+    out.bodyWidth = nonNegative(fw - kBodyRightMargin);
     if (!pictureShown) return out;
 
     const int pw = pictureSize.width();
@@ -195,16 +201,16 @@ PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, 
     const auto fit = [&](double side) {
         return landscape ? QSizeF(side, side / ratio) : QSizeF(side * ratio, side);
     };
-    const double bodyLimit = nonNegative(text2Height) + kPictureExtra;
+    const double bodyLimit = nonNegative(bodyHeight) + kPictureExtra;
 
     if (bodyHasText) {
         // Beside the body: at most 0.4 of the frame, and no taller than the body box + 240.
         const double share = fw * kPictureShare;
         const QSizeF picture = fit(share > bodyLimit ? bodyLimit : share);
         const int width = toInt(picture.width());
-        out.text2Width = nonNegative(fw - (width + kPictureGapBeside));
-        out.Image1 = QRect(out.text2Width + kPictureLeftOfBody, kBodyTop - kPictureAboveBody, width,
-                           toInt(picture.height()));
+        out.bodyWidth = nonNegative(fw - (width + kPictureGapBeside));
+        out.picture = QRect(out.bodyWidth + kPictureLeftOfBody, kBodyTop - kPictureAboveBody, width,
+                            toInt(picture.height()));
     } else {
         // Alone, centred where the body box was. It is sized by the body's height; in a pane
         // narrower than that it shrinks to the width instead of hanging over both sides.
@@ -212,11 +218,11 @@ PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, 
         const double room = nonNegative(fw - kBodyRightMargin);
         if (picture.width() > room) picture *= room / picture.width();
         const int width = toInt(picture.width());
-        out.Image1 = QRect(nonNegative(toInt((fw - kBodyRightMargin - width) / 2.0)),
-                           kBodyTop - kPictureAboveBody, width, toInt(picture.height()));
-        out.text2Visible = false;
+        out.picture = QRect(nonNegative(toInt((fw - kBodyRightMargin - width) / 2.0)),
+                            kBodyTop - kPictureAboveBody, width, toInt(picture.height()));
+        out.bodyVisible = false;
     }
-    out.image1Visible = true;
+    out.pictureVisible = true;
     return out;
 }
 
@@ -241,13 +247,13 @@ EditorLayout editorLayout(const EditorInput& in) {
         reserved = 2 * (reserveEach + grow);
     else if (in.filesShown || in.linksShown)
         reserved = reserveOne + grow;
-    const int text2Height = nonNegative(fh - (reserved + kBodyBottomMargin));
+    const int bodyHeight = nonNegative(fh - (reserved + kBodyBottomMargin));
 
     // The files toolbar sits in the gutter left of the trees. Its width stands for that gutter;
     // a toolbar narrower than the gutter must not push the trees past the frame's edge.
     const int treeWidth =
         nonNegative(std::min(fw - (in.filesToolbarWidth + kTreeWidthMargin), fw - kTreeLeft));
-    const int y = kBodyTop + text2Height + kTreeGapBelowBody;
+    const int y = kBodyTop + bodyHeight + kTreeGapBelowBody;
     const int filesTop = y;
     const int linksTop =
         both ? filesTop + (tall ? kTallSecondTreeOffset : kShortSecondTreeOffset) + grow
@@ -258,25 +264,25 @@ EditorLayout editorLayout(const EditorInput& in) {
         std::min(kCategoryChooserWidth, int(std::lround(fw * kCategoryChooserShare)));
     const int chooserLeft = nonNegative(fw - kCategoryChooserRightMargin - chooserWidth);
     out.CategoryChooser = QRect(chooserLeft, 0, chooserWidth, kTitleHeight);
-    out.Text1 = QRect(kTitleLeft, 0, nonNegative(chooserLeft - kCategoryChooserGap - kTitleLeft),
-                      kTitleHeight);
-    out.TreeView1 = QRect(kTreeLeft, filesTop, treeWidth, treeHeight);
-    out.TreeView2 = QRect(kTreeLeft, linksTop, treeWidth, treeHeight);
-    out.Label1 = QPoint(kLabelLeft, filesTop - kLabelAboveTree);
-    out.Label3 = QPoint(kLabelLeft, linksTop - kLabelAboveTree);
-    out.asxToolbar2 = QPoint(0, out.Label1.y() + kToolbarBelowLabel);
-    out.asxToolbar3 = QPoint(0, out.Label3.y() + kToolbarBelowLabel);
+    out.titleEdit = QRect(
+        kTitleLeft, 0, nonNegative(chooserLeft - kCategoryChooserGap - kTitleLeft), kTitleHeight);
+    out.filesTree = QRect(kTreeLeft, filesTop, treeWidth, treeHeight);
+    out.linksTree = QRect(kTreeLeft, linksTop, treeWidth, treeHeight);
+    out.filesLabel = QPoint(kLabelLeft, filesTop - kLabelAboveTree);
+    out.linksLabel = QPoint(kLabelLeft, linksTop - kLabelAboveTree);
+    out.filesToolbar = QPoint(0, out.filesLabel.y() + kToolbarBelowLabel);
+    out.linksToolbar = QPoint(0, out.linksLabel.y() + kToolbarBelowLabel);
     const int lineY = y - kLineAboveTree;
-    out.Line3 = QLine(kLineLeft, lineY, std::max(kLineLeft, fw - kLineRightMargin), lineY);
+    out.treeLine = QLine(kLineLeft, lineY, std::max(kLineLeft, fw - kLineRightMargin), lineY);
     // With no tree the line would lie below the frame; it only separates body and trees.
-    out.line3Visible = in.filesShown || in.linksShown;
+    out.treeLineVisible = in.filesShown || in.linksShown;
 
     const PictureLayout picture =
-        pictureLayout(fw, text2Height, in.pictureShown, in.pictureSize, in.bodyHasText);
-    out.Text2 = QRect(kBodyLeft, kBodyTop, picture.text2Width, text2Height);
-    out.text2Visible = picture.text2Visible;
-    out.Image1 = picture.Image1;
-    out.image1Visible = picture.image1Visible;
+        pictureLayout(fw, bodyHeight, in.pictureShown, in.pictureSize, in.bodyHasText);
+    out.bodyEdit = QRect(kBodyLeft, kBodyTop, picture.bodyWidth, bodyHeight);
+    out.bodyVisible = picture.bodyVisible;
+    out.picture = picture.picture;
+    out.pictureVisible = picture.pictureVisible;
     out.PictureAspectRatio = picture.PictureAspectRatio;
     return out;
 }

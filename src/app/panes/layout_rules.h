@@ -21,115 +21,115 @@ inline constexpr int kListPaneBaseWidth = 2415;  // F1 width at the reference cl
 inline constexpr int kClientWidthReference = 8399;
 inline constexpr int kTallWindowHeight = 4700;  // outer height above which F1 takes 0.75
 inline constexpr int kRightSlotGap = 200;
-inline constexpr int kToolsPadGap = 220;        // CalcPad leaves a little more
-inline constexpr int kEditorTallHeight = 4400;  // Frame1 height: tall / short editor layout
+inline constexpr int kToolsPadGap = 220;        // ToolsPane leaves a little more
+inline constexpr int kEditorTallHeight = 4400;  // editorFrame height: tall / short editor layout
 inline constexpr int kTreeLeft = 1200;
 inline constexpr double kPictureShare = 0.4;  // part of the frame width a picture may take
 
 // ---- Main window ---------------------------------------------------------------------------
 
 // Which pane occupies the right-hand slot beside F1 and F2.
-enum class RightPane { Orvanes, F3, F4, CalcPad };
+enum class RightPane { Editor, Merge, Appearance, Tools };
 
 struct MainWindowSize {
-    int W = 0;   // outer width of MDIForm1
-    int H = 0;   // outer height of MDIForm1
+    int W = 0;   // outer width of MainWindow
+    int H = 0;   // outer height of MainWindow
     int CW = 0;  // client width (between the docked toolbar and status bar)
     int CH = 0;  // client height
 };
 
 // The merge pane's own controls that follow the panes around it.
 struct MergePaneLayout {
-    QRect Combo1;    // the source's title list
-    QRect Shape1;    // heading band, as wide as F3
-    QRect Command3;  // "Open Kavrix File"
-    QRect Command2;  // "Close", kept just below the list
+    QRect titleList;    // the source's title list
+    QRect headingBand;  // heading band, as wide as F3
+    QRect openButton;   // "Open Kavrix File"
+    QRect closeButton;  // "Close", kept just below the list
 };
 
 struct MainLayout {
-    QRect F1;                        // note list pane
-    QRect F2;                        // category pane
-    QRect Orvanes;                   // editor pane; placed even while another pane covers the slot
-    std::optional<QRect> rightPane;  // F3, F4 or CalcPad when one of them is shown
-    QSize Combo1;                    // F1's full list; the filtered List1 takes the same size
-    QSize TreeView3;                 // F2's category tree
-    std::optional<MergePaneLayout> F3Inner;  // when F3 is shown
-    std::array<int, 4> statusPanelWidths{};  // "Notes", "Records", "Date", "Time"
+    QRect listPane;                  // note list pane
+    QRect categoryPane;              // category pane
+    QRect editorPane;                // editor pane; placed even while another pane covers the slot
+    std::optional<QRect> rightPane;  // F3, F4 or ToolsPane when one of them is shown
+    QSize fullList;      // F1's full list; the filtered filteredList takes the same size
+    QSize categoryTree;  // F2's category tree
+    std::optional<MergePaneLayout> mergeInner;  // when F3 is shown
+    std::array<int, 4> statusPanelWidths{};     // "Notes", "Records", "Date", "Time"
 };
 
-// The resize rule of MDIForm1, with the nested rules of F1, F2 and F3 it sets off.
+// The resize rule of MainWindow, with the nested rules of F1, F2 and F3 it sets off.
 MainLayout mainLayout(const MainWindowSize& size, RightPane shown);
 
 // The user dragged F1's border: F2, the editor and the shown right-hand pane follow.
 struct ListPaneDrag {
-    QSize Combo1;  // also List1
-    QRect F2;
-    int orvanesLeft = 0;
-    int orvanesWidth = 0;
-    std::optional<QRect> rightPane;  // F3, F4 or CalcPad when one of them is shown
-    QSize TreeView3;
-    std::optional<MergePaneLayout> F3Inner;
+    QSize fullList;  // also filteredList
+    QRect categoryPane;
+    int editorLeft = 0;
+    int editorWidth = 0;
+    std::optional<QRect> rightPane;  // F3, F4 or ToolsPane when one of them is shown
+    QSize categoryTree;
+    std::optional<MergePaneLayout> mergeInner;
 };
 
-// f1 is F1's new outer size; mainWidth is MDIForm1's outer width W; orvanesHeight the height
+// listPane is F1's new outer size; mainWidth is MainWindow's outer width W; editorHeight the height
 // of the right-hand slot (F1 and F2 together fill it).
-ListPaneDrag dragListPane(QSize f1, int mainWidth, int orvanesHeight, RightPane shown);
+ListPaneDrag dragListPane(QSize listPane, int mainWidth, int editorHeight, RightPane shown);
 
-// F1's controls for its outer size: Combo1 (and List1) just inside its border.
-QSize listPaneCombo1(QSize f1);
+// F1's controls for its outer size: Combo1 (and filteredList) just inside its border.
+QSize listPaneFullList(QSize listPane);
 // F2's category tree for F2's outer size.
-QSize categoryPaneTree(QSize f2);
+QSize categoryPaneTree(QSize categoryPane);
 // F3's controls for F1's Combo1 size and F3's width.
-MergePaneLayout mergePaneLayout(QSize f1Combo1, int f3Width);
+MergePaneLayout mergePaneLayout(QSize fullListSize, int mergeWidth);
 
 // ---- Editor pane ---------------------------------------------------------------------------
 
 struct EditorInput {
-    int FW = 0;                 // Frame1 width (the editor pane's client width)
-    int FH = 0;                 // Frame1 height
-    bool filesShown = false;    // TreeView1 visible
-    bool linksShown = false;    // TreeView2 visible
-    bool pictureShown = false;  // Image1 visible
+    int FW = 0;                 // editorFrame width (the editor pane's client width)
+    int FH = 0;                 // editorFrame height
+    bool filesShown = false;    // filesTree visible
+    bool linksShown = false;    // linksTree visible
+    bool pictureShown = false;  // picture visible
     QSize pictureSize;          // the picture's natural size PW x PH
-    bool bodyHasText = false;   // Text2 holds text (a single blank counts)
-    int filesToolbarWidth = 0;  // width of asxToolbar2
+    bool bodyHasText = false;   // bodyEdit holds text (a single blank counts)
+    int filesToolbarWidth = 0;  // width of filesToolbar
 };
 
 // Placement of the note picture and the body box's width, decided by LayoutPicture.
 struct PictureLayout {
-    QRect Image1;
-    bool image1Visible = false;
-    int text2Width = 0;
-    bool text2Visible = true;
+    QRect picture;
+    bool pictureVisible = false;
+    int bodyWidth = 0;
+    bool bodyVisible = true;
     std::optional<double> PictureAspectRatio;  // PW / PH, when a picture was measured
 };
 
-// Trees, labels and toolbars are placed whether or not they are shown; TreeView1, Label1 and
-// asxToolbar2 show exactly when the files tree does, TreeView2, Label3 and asxToolbar3 when
+// Trees, labels and toolbars are placed whether or not they are shown; filesTree, filesLabel and
+// filesToolbar show exactly when the files tree does, linksTree, linksLabel and linksToolbar when
 // the links tree does.
 struct EditorLayout {
-    QRect Text1;
+    QRect titleEdit;
     QRect CategoryChooser;  // the shown note's category, beside the title
-    QRect Text2;
-    bool text2Visible = true;
-    QRect TreeView1;
-    QRect TreeView2;
-    QPoint Label1;  // top-left; labels keep their own size
-    QPoint Label3;
-    QPoint asxToolbar2;  // top-left; toolbars keep their own size
-    QPoint asxToolbar3;
-    QLine Line3;
-    bool line3Visible = false;
-    QRect Image1;
-    bool image1Visible = false;
+    QRect bodyEdit;
+    bool bodyVisible = true;
+    QRect filesTree;
+    QRect linksTree;
+    QPoint filesLabel;  // top-left; labels keep their own size
+    QPoint linksLabel;
+    QPoint filesToolbar;  // top-left; toolbars keep their own size
+    QPoint linksToolbar;
+    QLine treeLine;
+    bool treeLineVisible = false;
+    QRect picture;
+    bool pictureVisible = false;
     std::optional<double> PictureAspectRatio;  // PW / PH, when a picture was measured
 };
 
-// The resize rule of Orvanes followed by LayoutEditorPane and LayoutPicture.
+// The resize rule of NoteEditorPane followed by LayoutEditorPane and LayoutPicture.
 EditorLayout editorLayout(const EditorInput& in);
 
-// LayoutPicture alone: frameWidth is FW, text2Height the body box height from the pane layout.
-PictureLayout pictureLayout(int frameWidth, int text2Height, bool pictureShown, QSize pictureSize,
+// LayoutPicture alone: frameWidth is FW, bodyHeight the body box height from the pane layout.
+PictureLayout pictureLayout(int frameWidth, int bodyHeight, bool pictureShown, QSize pictureSize,
                             bool bodyHasText);
 
 // ---- Status bar ----------------------------------------------------------------------------

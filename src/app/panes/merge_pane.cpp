@@ -23,133 +23,133 @@ QRect twips(int x, int y, int w, int h) {
 }
 }  // namespace
 
-F3::F3(QWidget* parent) : QWidget(parent) {
+MergePane::MergePane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("F3"));
     setAutoFillBackground(true);
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::NoFrame);
-    Shape1->setAutoFillBackground(true);
-    QPalette band = Shape1->palette();
+    headingBand = new QFrame(this);
+    headingBand->setObjectName(QStringLiteral("Shape1"));
+    headingBand->setFrameShape(QFrame::NoFrame);
+    headingBand->setAutoFillBackground(true);
+    QPalette band = headingBand->palette();
     band.setColor(QPalette::Window, QColor(255, 255, 128));
-    Shape1->setPalette(band);
-    Shape1->setGeometry(twips(0, 0, 5535, 495));
+    headingBand->setPalette(band);
+    headingBand->setGeometry(twips(0, 0, 5535, 495));
 
-    Label1 = new QLabel(tr("Add notes from another Kavrix file"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(sansSerif(12));
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->move(twipsToPx(120), twipsToPx(100));
-    Label1->adjustSize();
+    headingLabel = new QLabel(tr("Add notes from another Kavrix file"), this);
+    headingLabel->setObjectName(QStringLiteral("Label1"));
+    headingLabel->setFont(sansSerif(12));
+    headingLabel->setAttribute(Qt::WA_TranslucentBackground);
+    headingLabel->move(twipsToPx(120), twipsToPx(100));
+    headingLabel->adjustSize();
 
-    Command3 = new QPushButton(tr("Open Kavrix File"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(sansSerif(9.75));
-    Command3->setToolTip(tr("Open source file"));
-    Command3->setGeometry(twips(1680, 600, 2295, 375));
+    openButton = new QPushButton(tr("Open Kavrix File"), this);
+    openButton->setObjectName(QStringLiteral("Command3"));
+    openButton->setFont(sansSerif(9.75));
+    openButton->setToolTip(tr("Open source file"));
+    openButton->setGeometry(twips(1680, 600, 2295, 375));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(120, 960, 480, 480));
-    Image1->setToolTip(tr("Add selected note"));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->installEventFilter(this);
+    addNoteIcon = new QLabel(this);
+    addNoteIcon->setObjectName(QStringLiteral("Image1"));
+    addNoteIcon->setGeometry(twips(120, 960, 480, 480));
+    addNoteIcon->setToolTip(tr("Add selected note"));
+    addNoteIcon->setCursor(Qt::PointingHandCursor);
+    addNoteIcon->installEventFilter(this);
 
-    Label2 = new QLabel(tr("Add Note"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(sansSerif(9.75));
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setToolTip(tr("Add selected note"));
-    QPalette red = Label2->palette();
+    addNoteLabel = new QLabel(tr("Add Note"), this);
+    addNoteLabel->setObjectName(QStringLiteral("Label2"));
+    addNoteLabel->setFont(sansSerif(9.75));
+    addNoteLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    addNoteLabel->setToolTip(tr("Add selected note"));
+    QPalette red = addNoteLabel->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    Label2->setPalette(red);
-    Label2->setGeometry(twips(165, 1080, 1400, 300));
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->installEventFilter(this);
+    addNoteLabel->setPalette(red);
+    addNoteLabel->setGeometry(twips(165, 1080, 1400, 300));
+    addNoteLabel->setCursor(Qt::PointingHandCursor);
+    addNoteLabel->installEventFilter(this);
 
     titles_ = new QStringListModel(this);
-    Combo1 = new SimpleCombo(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setToolTip(tr("Click to select item"));
-    Combo1->list()->setModel(titles_);
-    Combo1->edit()->setReadOnly(true);
-    Combo1->setGeometry(twips(1680, 1080, 2295, 2325));
+    titleList = new SimpleCombo(this);
+    titleList->setObjectName(QStringLiteral("Combo1"));
+    titleList->setToolTip(tr("Click to select item"));
+    titleList->list()->setModel(titles_);
+    titleList->edit()->setReadOnly(true);
+    titleList->setGeometry(twips(1680, 1080, 2295, 2325));
 
-    Command2 = new QPushButton(tr("Close"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFont(sansSerif(9.75));
-    Command2->setToolTip(tr("Close source file"));
-    Command2->setGeometry(twips(1680, 3600, 2295, 375));
+    closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Command2"));
+    closeButton->setFont(sansSerif(9.75));
+    closeButton->setToolTip(tr("Close source file"));
+    closeButton->setGeometry(twips(1680, 3600, 2295, 375));
 
     setAddEnabled(false);
-    connect(Command3, &QPushButton::clicked, this, &F3::openRequested);
-    connect(Command2, &QPushButton::clicked, this, &F3::closeRequested);
-    connect(Combo1->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(openButton, &QPushButton::clicked, this, &MergePane::openRequested);
+    connect(closeButton, &QPushButton::clicked, this, &MergePane::closeRequested);
+    connect(titleList->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) {
-                Combo1->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
-                Combo1->edit()->setCursorPosition(0);
+                titleList->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
+                titleList->edit()->setCursorPosition(0);
                 if (cur.isValid()) emit titlePicked(cur.row());
             });
     // Enter (or a double click) on a title adds it while "Add Note" can be clicked.
-    connect(Combo1->list(), &QListView::activated, this, [this] {
+    connect(titleList->list(), &QListView::activated, this, [this] {
         if (addEnabled()) emit addRequested();
     });
     // Clicking the entry that is already selected chooses it again (after an addition, say).
-    connect(Combo1->list(), &QListView::clicked, this, [this](const QModelIndex& i) {
+    connect(titleList->list(), &QListView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid()) emit titlePicked(i.row());
     });
 }
 
-void F3::setTitles(const QStringList& titles) {
+void MergePane::setTitles(const QStringList& titles) {
     titles_->setStringList(titles);
-    Combo1->edit()->clear();
+    titleList->edit()->clear();
     setAddEnabled(false);
 }
 
-void F3::selectTitle(int pos) {
-    Combo1->setListIndex(pos);
+void MergePane::selectTitle(int pos) {
+    titleList->setListIndex(pos);
 }
 
-int F3::selectedTitle() const {
-    return Combo1->listIndex();
+int MergePane::selectedTitle() const {
+    return titleList->listIndex();
 }
 
-QStringList F3::titles() const {
+QStringList MergePane::titles() const {
     return titles_->stringList();
 }
 
-void F3::setAddEnabled(bool enabled) {
-    Label2->setEnabled(enabled);
-    Image1->setEnabled(enabled);
+void MergePane::setAddEnabled(bool enabled) {
+    addNoteLabel->setEnabled(enabled);
+    addNoteIcon->setEnabled(enabled);
 }
 
-void F3::focusOpenButton() {
-    Command3->setFocus();
+void MergePane::focusOpenButton() {
+    openButton->setFocus();
 }
 
-void F3::focusTitles() {
-    Combo1->list()->setFocus();
+void MergePane::focusTitles() {
+    titleList->list()->setFocus();
 }
 
-bool F3::addEnabled() const {
-    return Label2->isEnabled();
+bool MergePane::addEnabled() const {
+    return addNoteLabel->isEnabled();
 }
 
-void F3::setPicture(const QIcon& icon) {
-    Image1->setPixmap(icon.pixmap(Image1->size()));
+void MergePane::setPicture(const QIcon& icon) {
+    addNoteIcon->setPixmap(icon.pixmap(addNoteIcon->size()));
 }
 
-void F3::placeControls(const QRect& combo1, const QRect& shape1, const QRect& command3,
-                       const QRect& command2) {
-    Combo1->setGeometry(combo1);
-    Shape1->setGeometry(shape1);
-    Command3->setGeometry(command3);
-    Command2->setGeometry(command2);
+void MergePane::placeControls(const QRect& list, const QRect& band, const QRect& open,
+                              const QRect& close) {
+    titleList->setGeometry(list);
+    headingBand->setGeometry(band);
+    openButton->setGeometry(open);
+    closeButton->setGeometry(close);
 }
 
-bool F3::eventFilter(QObject* o, QEvent* e) {
-    if ((o == Label2 || o == Image1) && e->type() == QEvent::MouseButtonRelease &&
+bool MergePane::eventFilter(QObject* o, QEvent* e) {
+    if ((o == addNoteLabel || o == addNoteIcon) && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (addEnabled()) emit addRequested();
         return true;

@@ -17,10 +17,10 @@ namespace kavrix {
 
 class SimpleCombo;
 
-class F3 : public QWidget {
+class MergePane : public QWidget {
     Q_OBJECT
   public:
-    explicit F3(QWidget* parent = nullptr);
+    explicit MergePane(QWidget* parent = nullptr);
 
     // The source's titles in list order; nothing is selected and "Add Note" is disabled.
     void setTitles(const QStringList& titles);
@@ -37,8 +37,7 @@ class F3 : public QWidget {
     void focusOpenButton();
     void focusTitles();
     // The controls that follow the panes around (pixels, inside the pane).
-    void placeControls(const QRect& combo1, const QRect& shape1, const QRect& command3,
-                       const QRect& command2);
+    void placeControls(const QRect& list, const QRect& band, const QRect& open, const QRect& close);
 
   signals:
     void openRequested();       // "Open Kavrix File"
@@ -50,13 +49,13 @@ class F3 : public QWidget {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    QFrame* Shape1;
-    QLabel* Label1;
-    QPushButton* Command3;
-    QLabel* Image1;
-    QLabel* Label2;
-    SimpleCombo* Combo1;
-    QPushButton* Command2;
+    QFrame* headingBand;
+    QLabel* headingLabel;
+    QPushButton* openButton;
+    QLabel* addNoteIcon;
+    QLabel* addNoteLabel;
+    SimpleCombo* titleList;
+    QPushButton* closeButton;
     QStringListModel* titles_;
 };
 

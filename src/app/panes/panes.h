@@ -1,5 +1,5 @@
 #pragma once
-// The fixed panes of the main window: the note list pane F1 and the note editor pane Orvanes
+// The fixed panes of the main window: the note list pane (NoteListPane) and the note editor pane (NoteEditorPane)
 // (the category pane F2 lives with the categories). Each is a passive view: its controls are
 // private and keep their given names as objectName; the pane offers intent methods and tells
 // what the user did through signals.
@@ -44,8 +44,8 @@ class SimpleCombo : public QWidget {
 
   private:
     // The panes that hold one set up its parts ("Combo1Edit", "Combo1List").
-    friend class F1;
-    friend class F3;
+    friend class NoteListPane;
+    friend class MergePane;
     QLineEdit* edit() const { return edit_; }
     QListView* list() const { return list_; }
     // Selects an entry without reporting a pick (the program shows what is already current).
@@ -55,24 +55,24 @@ class SimpleCombo : public QWidget {
     bool quiet_ = false;
 };
 
-class F1 : public QWidget {
+class NoteListPane : public QWidget {
     Q_OBJECT
   public:
-    F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent = nullptr);
+    NoteListPane(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent = nullptr);
 
     // One of the two lists is visible at a time.
     void showFullList();
     void showFilteredList();
-    bool filteredListShowing() const { return !List1->isHidden(); }
+    bool filteredListShowing() const { return !filteredList->isHidden(); }
     // The entry at `pos` of the shown list is selected (no pick is reported); -1 clears.
     void selectEntry(int pos);
     // Picks as the user does: position `index` of the filtered list (-1 clears).
-    void setList1Index(int index);
+    void setFilteredListIndex(int index);
     // The keyboard focus goes to the list that is shown.
     void focusShownList();
-    int list1Index() const;
+    int filteredListIndex() const;
     // The entry selected in the full list, -1 when none.
-    int fullListIndex() const { return Combo1->listIndex(); }
+    int fullListIndex() const { return fullList->listIndex(); }
     void setListFont(const QFont& f);
 
   signals:
@@ -92,8 +92,8 @@ class F1 : public QWidget {
   private:
     enum Edge { None = 0, Right = 1, Bottom = 2 };
     int edgeAt(const QPoint& p) const;
-    SimpleCombo* Combo1;
-    QListView* List1;
+    SimpleCombo* fullList;
+    QListView* filteredList;
     bool quiet_ = false;
     int dragging_ = None;
     QPoint dragStart_;
@@ -103,10 +103,10 @@ class F1 : public QWidget {
 // The fields of the editor and the main window that copy and paste act on.
 enum EditorField { NoField = 0, TitleField = 1, BodyField = 2, SearchField = 4, LinkNodeField = 5 };
 
-class Orvanes : public QWidget {
+class NoteEditorPane : public QWidget {
     Q_OBJECT
   public:
-    explicit Orvanes(QWidget* parent = nullptr);
+    explicit NoteEditorPane(QWidget* parent = nullptr);
 
     // Puts a note into the editor: the title followed by one blank, and the body. Both boxes
     // count as unchanged afterwards, and nothing of this reports an edit.
@@ -120,10 +120,10 @@ class Orvanes : public QWidget {
     // status bar says when the user tries.
     void setFileReadOnly(bool readOnly, const QString& why = {});
     bool takesText() const { return hasNote_ && !fileReadOnly_; }
-    QString title() const { return Text1->text(); }
-    QString body() const { return Text2->toPlainText(); }
+    QString title() const { return titleEdit->text(); }
+    QString body() const { return bodyEdit->toPlainText(); }
     // The title-edited flag: set only by the user's own changes.
-    bool titleEdited() const { return Text1->isModified(); }
+    bool titleEdited() const { return titleEdit->isModified(); }
     // The same for the body.
     bool bodyEdited() const { return bodyEdited_; }
     // The shown note was saved: both boxes count as unchanged again.
@@ -157,7 +157,7 @@ class Orvanes : public QWidget {
     // Shows a picture beside (or instead of) the body; hidePicture() removes it.
     void showPicture(const QPixmap& picture);
     void hidePicture();
-    bool pictureShown() const { return !Image1->isHidden(); }
+    bool pictureShown() const { return !pictureLabel->isHidden(); }
 
     // Lays out the pane's inner controls for its current size (the editor layout and the
     // picture layout), from which trees are visible and whether a picture is shown.
@@ -173,7 +173,7 @@ class Orvanes : public QWidget {
     void useTypingColours();
     void useAppearanceColours();
 
-    // ---- A search's hits in the shown note (orvanes_hits.cpp) ----
+    // ---- A search's hits in the shown note (note_editor_hits.cpp) ----
     // Marks the hits in the title (in its text as shown, with the blank after it) and in the
     // body; none is current yet. The marks change neither the texts nor what counts as
     // edited, and go with any change of the texts (another note shown, the user's edits).
@@ -241,18 +241,18 @@ class Orvanes : public QWidget {
     // Shows the counter, followed by the reason the last input was refused, if any.
     void reportCount(int used, int limit);
     void setBodyPalette(const QColor& text, const QColor& back);
-    QFrame* Frame1;
-    QLineEdit* Text1;
-    CategoryChooser* Combo2;
-    QPlainTextEdit* Text2;
-    QLabel* Image1;
-    QTreeWidget* TreeView1;
-    QTreeWidget* TreeView2;
-    QLabel* Label1;
-    QLabel* Label3;
-    QToolBar* asxToolbar2;
-    QToolBar* asxToolbar3;
-    QFrame* Line3;
+    QFrame* editorFrame;
+    QLineEdit* titleEdit;
+    CategoryChooser* categoryChooser;
+    QPlainTextEdit* bodyEdit;
+    QLabel* pictureLabel;
+    QTreeWidget* filesTree;
+    QTreeWidget* linksTree;
+    QLabel* filesLabel;
+    QLabel* linksLabel;
+    QToolBar* filesToolbar;
+    QToolBar* linksToolbar;
+    QFrame* treeLine;
     QPixmap picture_;
     // Width over height of the picture last measured by the layout.
     double PictureAspectRatio = 1.0;
@@ -263,8 +263,8 @@ class Orvanes : public QWidget {
     // Said after the counter until the user's next change: part of the last input was cut.
     QString cutNotice_;
     // The node a mouse press just made current: its click that follows is not handled twice.
-    QTreeWidgetItem* pressed1_ = nullptr;
-    QTreeWidgetItem* pressed2_ = nullptr;
+    QTreeWidgetItem* pressedFile_ = nullptr;
+    QTreeWidgetItem* pressedLink_ = nullptr;
     // The search's hits and which of them is current (-1: none).
     void wireHits();
     void markHits();

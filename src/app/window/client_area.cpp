@@ -6,23 +6,24 @@
 #include "app/panes/panes.h"
 #include "app/panes/title_list_model.h"
 #include "categories/ui/category_pane.h"
-#include "tools/ui/calc_pad.h"
+#include "tools/ui/tools_pane.h"
 
 namespace kavrix {
 
 namespace {
 // F3 in the right-hand slot, its list, band and buttons following the list pane.
-void placeMergePane(F3* f3, const QRect& slot, const std::optional<MergePaneLayout>& inner,
-                    double dpi) {
+void placeMergePane(MergePane* merge_, const QRect& slot,
+                    const std::optional<MergePaneLayout>& inner, double dpi) {
     const QRect pane = twipsToPixels(slot, dpi);
-    f3->setGeometry(pane);
+    merge_->setGeometry(pane);
     if (!inner) return;
     // The band is as wide as the pane, to the pixel: converted by itself its width may round
     // the other way than the pane's two edges do.
-    QRect band = twipsToPixels(inner->Shape1, dpi);
-    if (inner->Shape1.width() == slot.width()) band.setWidth(pane.width());
-    f3->placeControls(twipsToPixels(inner->Combo1, dpi), band, twipsToPixels(inner->Command3, dpi),
-                      twipsToPixels(inner->Command2, dpi));
+    QRect band = twipsToPixels(inner->headingBand, dpi);
+    if (inner->headingBand.width() == slot.width()) band.setWidth(pane.width());
+    merge_->placeControls(twipsToPixels(inner->titleList, dpi), band,
+                          twipsToPixels(inner->openButton, dpi),
+                          twipsToPixels(inner->closeButton, dpi));
 }
 }  // namespace
 
@@ -30,44 +31,46 @@ ClientArea::ClientArea(TitleListModel* notes, TitleListModel* filtered, QMenuBar
                        QWidget* window)
     : QWidget(window) {
     setObjectName(QStringLiteral("MDIClient"));
-    f1 = new F1(notes, filtered, this);
-    f2 = new F2(this);
-    orvanes = new Orvanes(this);
-    f3 = new F3(this);
-    f4 = new F4(this);
-    for (QWidget* pane : std::initializer_list<QWidget*>{f1, f2, orvanes, f3, f4}) pane->hide();
-    tools_ = new ToolsPad(menuBar, this, this);
+    list_ = new NoteListPane(notes, filtered, this);
+    categories_ = new CategoryPane(this);
+    editor_ = new NoteEditorPane(this);
+    merge_ = new MergePane(this);
+    appearance_ = new AppearancePane(this);
+    for (QWidget* pane :
+         std::initializer_list<QWidget*>{list_, categories_, editor_, merge_, appearance_})
+        pane->hide();
+    tools_ = new ToolsCommands(menuBar, this, this);
 }
 
 void ClientArea::showPanes() {
-    f1->show();
-    f2->show();
+    list_->show();
+    categories_->show();
     showRightPane(rightPane_);
 }
 
 QWidget* ClientArea::paneWidget(RightPane pane) {
     switch (pane) {
-        case RightPane::F3:
-            return f3;
-        case RightPane::F4:
-            return f4;
-        case RightPane::CalcPad:
+        case RightPane::Merge:
+            return merge_;
+        case RightPane::Appearance:
+            return appearance_;
+        case RightPane::Tools:
             return tools_->pad();
-        case RightPane::Orvanes:
+        case RightPane::Editor:
             break;
     }
-    return orvanes;
+    return editor_;
 }
 
 void ClientArea::showRightPane(RightPane pane) {
     const RightPane before = rightPane_;
     if (before != pane) {
-        if (before == RightPane::CalcPad) tools_->hide();
+        if (before == RightPane::Tools) tools_->hide();
         paneWidget(before)->hide();
         emit rightPaneLeft(before);
     }
     rightPane_ = pane;
-    if (pane == RightPane::CalcPad) {
+    if (pane == RightPane::Tools) {
         tools_->show(toolsPadGeometry());
         return;
     }
@@ -76,17 +79,17 @@ void ClientArea::showRightPane(RightPane pane) {
     w->raise();
     if (before == pane) return;
     layoutPanes();
-    if (pane == RightPane::F3) f3->focusOpenButton();
+    if (pane == RightPane::Merge) merge_->focusOpenButton();
 }
 
 QRect ClientArea::toolsPadGeometry() const {
     // The slot beside the list and category panes, 220 short of the window's outer width.
     const double dpi = logicalDpiX();
-    const QRect l = f1->geometry();
-    const QRect c = f2->geometry();
+    const QRect l = list_->geometry();
+    const QRect c = categories_->geometry();
     const ListPaneDrag d =
         kavrix::dragListPane(pixelsToTwips(l.size(), dpi), pixelsToTwips(window()->width(), dpi),
-                             pixelsToTwips(l.height() + c.height(), dpi), RightPane::CalcPad);
+                             pixelsToTwips(l.height() + c.height(), dpi), RightPane::Tools);
     if (!d.rightPane) return QRect();
     QRect r = twipsToPixels(*d.rightPane, dpi);
     r.moveTopLeft(QPoint(l.left() + l.width(), l.top()));
@@ -101,37 +104,39 @@ void ClientArea::layoutPanes() {
     size.H = pixelsToTwips(window()->height(), dpi);
     size.CW = pixelsToTwips(width(), dpi);
     size.CH = pixelsToTwips(height(), dpi);
-    const bool f4Shown = rightPane_ == RightPane::F4;
-    const bool f3Shown = rightPane_ == RightPane::F3;
-    const MainLayout l = mainLayout(size, f3Shown   ? RightPane::F3
-                                          : f4Shown ? RightPane::F4
-                                                    : RightPane::Orvanes);
-    f1->setGeometry(twipsToPixels(l.F1, dpi));
-    f2->setGeometry(twipsToPixels(l.F2, dpi));
-    orvanes->setGeometry(twipsToPixels(l.Orvanes, dpi));
-    if (f4Shown && !f3Shown && l.rightPane) f4->setGeometry(twipsToPixels(*l.rightPane, dpi));
-    if (f3Shown && l.rightPane) placeMergePane(f3, *l.rightPane, l.F3Inner, dpi);
+    const bool appearanceShown = rightPane_ == RightPane::Appearance;
+    const bool mergeShown = rightPane_ == RightPane::Merge;
+    const MainLayout l = mainLayout(size, mergeShown        ? RightPane::Merge
+                                          : appearanceShown ? RightPane::Appearance
+                                                            : RightPane::Editor);
+    list_->setGeometry(twipsToPixels(l.listPane, dpi));
+    categories_->setGeometry(twipsToPixels(l.categoryPane, dpi));
+    editor_->setGeometry(twipsToPixels(l.editorPane, dpi));
+    if (appearanceShown && !mergeShown && l.rightPane)
+        appearance_->setGeometry(twipsToPixels(*l.rightPane, dpi));
+    if (mergeShown && l.rightPane) placeMergePane(merge_, *l.rightPane, l.mergeInner, dpi);
     tools_->place(toolsPadGeometry());
 }
 
 void ClientArea::dragListPane(int widthPx, int heightPx) {
     const double dpi = logicalDpiX();
     const int ch = height();
-    const QSize f1t =
+    const QSize listRect =
         pixelsToTwips(QSize(qMin(widthPx, width() - 40), qMin(heightPx, ch - 20)), dpi);
-    const bool f4Shown = rightPane_ == RightPane::F4;
-    const bool f3Shown = rightPane_ == RightPane::F3;
-    const ListPaneDrag d =
-        kavrix::dragListPane(f1t, pixelsToTwips(window()->width(), dpi), pixelsToTwips(ch, dpi),
-                             f3Shown   ? RightPane::F3
-                             : f4Shown ? RightPane::F4
-                                       : RightPane::Orvanes);
-    f1->resize(twipsToPixels(f1t, dpi));
-    f2->setGeometry(twipsToPixels(d.F2, dpi));
-    orvanes->setGeometry(
-        twipsToPixels(QRect(d.orvanesLeft, 0, d.orvanesWidth, pixelsToTwips(ch, dpi)), dpi));
-    if (f4Shown && !f3Shown && d.rightPane) f4->setGeometry(twipsToPixels(*d.rightPane, dpi));
-    if (f3Shown && d.rightPane) placeMergePane(f3, *d.rightPane, d.F3Inner, dpi);
+    const bool appearanceShown = rightPane_ == RightPane::Appearance;
+    const bool mergeShown = rightPane_ == RightPane::Merge;
+    const ListPaneDrag d = kavrix::dragListPane(listRect, pixelsToTwips(window()->width(), dpi),
+                                                pixelsToTwips(ch, dpi),
+                                                mergeShown        ? RightPane::Merge
+                                                : appearanceShown ? RightPane::Appearance
+                                                                  : RightPane::Editor);
+    list_->resize(twipsToPixels(listRect, dpi));
+    categories_->setGeometry(twipsToPixels(d.categoryPane, dpi));
+    editor_->setGeometry(
+        twipsToPixels(QRect(d.editorLeft, 0, d.editorWidth, pixelsToTwips(ch, dpi)), dpi));
+    if (appearanceShown && !mergeShown && d.rightPane)
+        appearance_->setGeometry(twipsToPixels(*d.rightPane, dpi));
+    if (mergeShown && d.rightPane) placeMergePane(merge_, *d.rightPane, d.mergeInner, dpi);
     tools_->place(toolsPadGeometry());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's client area "MDIClient": the note list F1, the category pane F2 and the
 // right-hand slot beside them, placed by the layout rules. Which pane fills the slot is one
-// value: the editor (Orvanes), the merge pane (F3), the appearance pane (F4) or the tools pad.
+// value: the editor (NoteEditorPane), the merge pane (F3), the appearance pane (F4) or the tools
+// pad.
 
 #include <QWidget>
 
@@ -11,13 +12,13 @@ class QMenuBar;
 
 namespace kavrix {
 
-class F1;
-class F2;
-class F3;
-class F4;
-class Orvanes;
+class NoteListPane;
+class CategoryPane;
+class MergePane;
+class AppearancePane;
+class NoteEditorPane;
 class TitleListModel;
-class ToolsPad;
+class ToolsCommands;
 
 class ClientArea : public QWidget {
     Q_OBJECT
@@ -26,12 +27,12 @@ class ClientArea : public QWidget {
     // while it is shown. `window` is the main window, whose outer size the rules take.
     ClientArea(TitleListModel* notes, TitleListModel* filtered, QMenuBar* menuBar, QWidget* window);
 
-    F1* list() const { return f1; }
-    F2* categories() const { return f2; }
-    Orvanes* editor() const { return orvanes; }
-    F3* mergePane() const { return f3; }
-    F4* appearancePane() const { return f4; }
-    ToolsPad* tools() const { return tools_; }
+    NoteListPane* list() const { return list_; }
+    CategoryPane* categories() const { return categories_; }
+    NoteEditorPane* editor() const { return editor_; }
+    MergePane* mergePane() const { return merge_; }
+    AppearancePane* appearancePane() const { return appearance_; }
+    ToolsCommands* tools() const { return tools_; }
 
     RightPane rightPane() const { return rightPane_; }
     // Puts `pane` into the right-hand slot (the one there before is hidden).
@@ -51,13 +52,13 @@ class ClientArea : public QWidget {
     QWidget* paneWidget(RightPane pane);
     // The tools pad's place beside the list and category panes.
     QRect toolsPadGeometry() const;
-    F1* f1;
-    F2* f2;
-    Orvanes* orvanes;
-    F3* f3;
-    F4* f4;
-    ToolsPad* tools_;
-    RightPane rightPane_ = RightPane::Orvanes;
+    NoteListPane* list_;
+    CategoryPane* categories_;
+    NoteEditorPane* editor_;
+    MergePane* merge_;
+    AppearancePane* appearance_;
+    ToolsCommands* tools_;
+    RightPane rightPane_ = RightPane::Editor;
 };
 
 }  // namespace kavrix

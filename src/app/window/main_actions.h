@@ -1,7 +1,7 @@
 #pragma once
 // The main window's commands as actions: each built once with its text, shortcut, icon and
 // tip, and shared by the menu bar and the toolbar. What a command does is the window's
-// business (MDIForm1::connectCommands); this says what it is called and where it stands.
+// business (MainWindow::connectCommands); this says what it is called and where it stands.
 
 #include <QHash>
 #include <QList>

@@ -35,11 +35,11 @@
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
 #include "store/note_record.h"
-#include "tools/ui/calc_pad.h"
+#include "tools/ui/tools_pane.h"
 
 namespace kavrix {
 
-MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Kavrix"));
     setWindowIcon(kavrixIcon(QStringLiteral("kavrix")));
@@ -56,14 +56,14 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
 
     client_ = new ClientArea(noteModel_, filterModel_, menuBar(), this);
     setCentralWidget(client_);
-    f1 = client_->list();
-    f2 = client_->categories();
-    orvanes = client_->editor();
-    f3 = client_->mergePane();
-    f4 = client_->appearancePane();
+    listPane = client_->list();
+    categoryPane = client_->categories();
+    editorPane = client_->editor();
+    mergePane = client_->mergePane();
+    appearancePane = client_->appearancePane();
     // Leaving the merge pane ends the listing of the other file's notes.
     connect(client_, &ClientArea::rightPaneLeft, this, [this](RightPane pane) {
-        if (pane == RightPane::F3) merge_->close();
+        if (pane == RightPane::Merge) merge_->close();
     });
 
     actions_ = new MainActions(this);
@@ -88,22 +88,22 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     connectCommands();
     wireOutsideChanges();
     wireConflictCopies();
-    edits_ = new NoteEdits(*doc_, *orvanes, *f1, this);
+    edits_ = new NoteEdits(*doc_, *editorPane, *listPane, this);
     connect(edits_, &NoteEdits::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
 }
 
-RecoveryKeeper& MDIForm1::recoveryKeeper() {
+RecoveryKeeper& MainWindow::recoveryKeeper() {
     return edits_->keeper();
 }
 
-MDIForm1::~MDIForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void MDIForm1::showMessage(const QString& text, const QString& title, int icon) {
+void MainWindow::showMessage(const QString& text, const QString& title, int icon) {
     prompt().message(this, text, title, PromptButtons::Ok, PromptIcon(icon));
 }
 
-void MDIForm1::showUndoDeleteItem() {
+void MainWindow::showUndoDeleteItem() {
     QAction* undo = menuAction(QStringLiteral("MnuEditUndo"));
     if (!undo) return;
     undo->setEnabled(doc_->canUndoDelete() && !doc_->readOnly());
@@ -114,11 +114,11 @@ void MDIForm1::showUndoDeleteItem() {
                                         : tr("&Undo Delete"));
 }
 
-void MDIForm1::setToolbarButton(const char* key, bool enabled) {
+void MainWindow::setToolbarButton(const char* key, bool enabled) {
     if (QAction* a = toolbarAction(QLatin1String(key))) a->setEnabled(enabled);
 }
 
-void MDIForm1::applyReadOnly() {
+void MainWindow::applyReadOnly() {
     const bool ro = doc_->readOnly();
     const QString why = ro ? tr("Read-only: ") + doc_->whyReadOnly() : QString();
     for (const char* name :
@@ -131,7 +131,7 @@ void MDIForm1::applyReadOnly() {
     }
     if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) undo->setStatusTip(why);
     showUndoDeleteItem();
-    orvanes->setFileReadOnly(ro, why);
+    editorPane->setFileReadOnly(ro, why);
     // The notice of a file opened read-only goes with it: a file opened for changes after it
     // does not go on showing it.
     const QString notes = QStringLiteral("Notes");
@@ -142,7 +142,7 @@ void MDIForm1::applyReadOnly() {
     readOnlyNotice_ = why;
 }
 
-void MDIForm1::showCaption() {
+void MainWindow::showCaption() {
     if (doc_->CurrentFilePath().isEmpty()) return;  // "Kavrix" until a file is open
     const bool modified = doc_->hasUnsavedEdits();
     setWindowTitle(QStringLiteral("Kavrix - ") + doc_->CurrentFileName() +
@@ -152,55 +152,55 @@ void MDIForm1::showCaption() {
 }
 
 // The document tells, the panes show.
-void MDIForm1::wireDocument() {
+void MainWindow::wireDocument() {
     NoteDocument* d = doc_;
     connect(d, &NoteDocument::notesReset, noteModel_, &TitleListModel::reset);
     connect(d, &NoteDocument::filterReset, filterModel_, &TitleListModel::reset);
     connect(d, &NoteDocument::listModeChanged, this, [this](bool filtered) {
         if (filtered)
-            f1->showFilteredList();
+            listPane->showFilteredList();
         else
-            f1->showFullList();
+            listPane->showFullList();
         // The list that comes up marks the shown note (or nothing), never an entry left over
         // from before.
-        f1->selectEntry(doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1);
-        if (!doc_->searchResultShown()) orvanes->clearHits();
+        listPane->selectEntry(doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1);
+        if (!doc_->searchResultShown()) editorPane->clearHits();
     });
     connect(d, &NoteDocument::noteShown, this,
             [this](int row, const QString& title, const QString& body) {
                 const NoteRow* note = doc_->currentNote();
                 const QString category = note ? QString::fromUtf8(note->Category) : QString();
                 setPanelText(QStringLiteral("Category"), category);
-                orvanes->showNote(title, body);
-                orvanes->showCategory(category);
-                f1->selectEntry(doc_->listPositionOf(row));
+                editorPane->showNote(title, body);
+                editorPane->showCategory(category);
+                listPane->selectEntry(doc_->listPositionOf(row));
                 attachments_->RebuildAttachmentTrees();
                 // A note shown again from a list takes the slot back from the appearance pane
                 // and the tools pad (the merge pane stays beside it).
-                if (rightPane() == RightPane::F4 || rightPane() == RightPane::CalcPad)
-                    showRightPane(RightPane::Orvanes);
-                attachments_->SelectFirstAttachedFile(orvanes->selectFirstFile());
+                if (rightPane() == RightPane::Appearance || rightPane() == RightPane::Tools)
+                    showRightPane(RightPane::Editor);
+                attachments_->SelectFirstAttachedFile(editorPane->selectFirstFile());
                 markSearchHits();
             });
     connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
         setToolbarButton("docs", true);
         setToolbarButton("links", true);
-        orvanes->showBlankNote();
+        editorPane->showBlankNote();
         const QString category = QString::fromUtf8(doc_->newNoteCategory());
-        orvanes->showCategory(category);
-        f1->selectEntry(pos);
+        editorPane->showCategory(category);
+        listPane->selectEntry(pos);
         setPanelText(QStringLiteral("Category"), category);
     });
     connect(d, &NoteDocument::noNoteShown, this, [this] {
-        orvanes->showNoNote();
-        orvanes->showCategory(QString());
-        f1->selectEntry(-1);
+        editorPane->showNoNote();
+        editorPane->showCategory(QString());
+        listPane->selectEntry(-1);
         setPanelText(QStringLiteral("Category"), QString());
         setToolbarButton("docs", false);
         setToolbarButton("links", false);
     });
-    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::useAppearanceColours);
-    connect(d, &NoteDocument::noteSaved, orvanes, &Orvanes::markSaved);
+    connect(d, &NoteDocument::noteSaved, editorPane, &NoteEditorPane::useAppearanceColours);
+    connect(d, &NoteDocument::noteSaved, editorPane, &NoteEditorPane::markSaved);
     connect(d, &NoteDocument::fileOpened, this, [this] {
         showCaption();
         applyReadOnly();
@@ -210,8 +210,8 @@ void MDIForm1::wireDocument() {
         showCaption();
         applyReadOnly();
     });
-    connect(d, &NoteDocument::recordsCounted, this, &MDIForm1::setRecordsPanel);
-    connect(d, &NoteDocument::undoDeleteAvailable, this, &MDIForm1::showUndoDeleteItem);
+    connect(d, &NoteDocument::recordsCounted, this, &MainWindow::setRecordsPanel);
+    connect(d, &NoteDocument::undoDeleteAvailable, this, &MainWindow::showUndoDeleteItem);
     connect(d, &NoteDocument::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
     connect(d, &NoteDocument::failed, this, [this](const QString& what, const QString& detail) {
@@ -226,15 +226,15 @@ void MDIForm1::wireDocument() {
     });
 
     // The user's picks and edits.
-    connect(f1, &F1::fullListPicked, this, [this](int pos) {
+    connect(listPane, &NoteListPane::fullListPicked, this, [this](int pos) {
         if (savePendingEdits()) doc_->pickFullListEntry(pos);
     });
-    connect(f1, &F1::filteredListPicked, this, [this](int pos) {
+    connect(listPane, &NoteListPane::filteredListPicked, this, [this](int pos) {
         if (savePendingEdits()) doc_->pickFilteredListEntry(pos);
     });
     // A click on the marked entry shows its note when another is shown (after a note was
     // added, say); a click on the shown note's own entry changes nothing.
-    connect(f1, &F1::entryClicked, this, [this](int pos) {
+    connect(listPane, &NoteListPane::entryClicked, this, [this](int pos) {
         if (doc_->currentNote() && doc_->listPositionOf(doc_->CurrentRow()) == pos) return;
         if (!savePendingEdits()) return;
         if (doc_->filteredListShown())
@@ -242,82 +242,86 @@ void MDIForm1::wireDocument() {
         else
             doc_->pickFullListEntry(pos);
     });
-    connect(f1, &F1::borderDragged, this, [this](int w, int h) { dragListPane(w, h); });
-    connect(orvanes, &Orvanes::edited, d, &NoteDocument::setNoteDirty);
-    connect(orvanes, &Orvanes::editsUndone, d, &NoteDocument::editsTakenBack);
-    connect(orvanes, &Orvanes::editsUndone, this, &MDIForm1::showCaption);
+    connect(listPane, &NoteListPane::borderDragged, this,
+            [this](int w, int h) { dragListPane(w, h); });
+    connect(editorPane, &NoteEditorPane::edited, d, &NoteDocument::setNoteDirty);
+    connect(editorPane, &NoteEditorPane::editsUndone, d, &NoteDocument::editsTakenBack);
+    connect(editorPane, &NoteEditorPane::editsUndone, this, &MainWindow::showCaption);
     // The modified mark follows the shown note's edits: set by an edit, gone when they are
     // saved or dropped or another note (or none) is shown.
-    connect(orvanes, &Orvanes::edited, this, &MDIForm1::showCaption);
+    connect(editorPane, &NoteEditorPane::edited, this, &MainWindow::showCaption);
     for (auto changed :
          {&NoteDocument::noteSaved, &NoteDocument::editsDropped, &NoteDocument::noNoteShown,
           &NoteDocument::reloadedFromOutside, &NoteDocument::fileOpened})
-        connect(d, changed, this, &MDIForm1::showCaption);
-    connect(d, &NoteDocument::noteShown, this, &MDIForm1::showCaption);
-    connect(d, &NoteDocument::blankNoteStarted, this, &MDIForm1::showCaption);
-    connect(d, &NoteDocument::noteKept, this, &MDIForm1::showCaption);
-    connect(orvanes, &Orvanes::counterChanged, this, [this](int used, int limit) {
+        connect(d, changed, this, &MainWindow::showCaption);
+    connect(d, &NoteDocument::noteShown, this, &MainWindow::showCaption);
+    connect(d, &NoteDocument::blankNoteStarted, this, &MainWindow::showCaption);
+    connect(d, &NoteDocument::noteKept, this, &MainWindow::showCaption);
+    connect(editorPane, &NoteEditorPane::counterChanged, this, [this](int used, int limit) {
         setPanelText(QStringLiteral("Notes"), charactersUsedText(used, limit));
     });
-    connect(orvanes, &Orvanes::statusText, this,
+    connect(editorPane, &NoteEditorPane::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
-    connect(orvanes, &Orvanes::fieldFocused, this, [this](EditorField f) { FocusField = f; });
-    connect(orvanes, &Orvanes::desktopColoursChanged, this, &MDIForm1::applyAppearance);
-    connect(f4, &F4::applyRequested, this, [this](const AppearanceSettings& s, bool restack) {
-        if (restack && s.stayOnTop)
-            MakeTopmost(this);
-        else if (restack)
-            ReleaseTopmost(this);
-        appearance_->apply(s);
-    });
+    connect(editorPane, &NoteEditorPane::fieldFocused, this,
+            [this](EditorField f) { FocusField = f; });
+    connect(editorPane, &NoteEditorPane::desktopColoursChanged, this, &MainWindow::applyAppearance);
+    connect(appearancePane, &AppearancePane::applyRequested, this,
+            [this](const AppearanceSettings& s, bool restack) {
+                if (restack && s.stayOnTop)
+                    MakeTopmost(this);
+                else if (restack)
+                    ReleaseTopmost(this);
+                appearance_->apply(s);
+            });
     connect(appearance_, &Appearance::changed, this, [this](const AppearanceSettings& s) {
         applyAppearance();
-        f4->setSettings(s);
+        appearancePane->setSettings(s);
     });
-    connect(f4, &F4::closeRequested, this, [this] { showRightPane(RightPane::Orvanes); });
-    connect(client_->tools(), &ToolsPad::closeRequested, this,
-            [this] { showRightPane(RightPane::Orvanes); });
+    connect(appearancePane, &AppearancePane::closeRequested, this,
+            [this] { showRightPane(RightPane::Editor); });
+    connect(client_->tools(), &ToolsCommands::closeRequested, this,
+            [this] { showRightPane(RightPane::Editor); });
 }
 
-void MDIForm1::wireAttachments() {
+void MainWindow::wireAttachments() {
     NoteAttachments* a = attachments_;
-    connect(a, &NoteAttachments::treesRebuilt, orvanes, &Orvanes::setAttachments);
-    connect(a, &NoteAttachments::linksChanged, orvanes, &Orvanes::setLinks);
+    connect(a, &NoteAttachments::treesRebuilt, editorPane, &NoteEditorPane::setAttachments);
+    connect(a, &NoteAttachments::linksChanged, editorPane, &NoteEditorPane::setLinks);
     connect(a, &NoteAttachments::areaOpened, this, [this](bool files) {
         if (files)
-            orvanes->showFilesArea();
+            editorPane->showFilesArea();
         else
-            orvanes->showLinksArea();
+            editorPane->showLinksArea();
     });
     connect(a, &NoteAttachments::attachButtonsChanged, this, [this](bool docs, bool links) {
         setToolbarButton("docs", docs);
         setToolbarButton("links", links);
     });
     connect(a, &NoteAttachments::pictureChanged, this,
-            [this](const QImage& p) { orvanes->showPicture(QPixmap::fromImage(p)); });
-    connect(a, &NoteAttachments::pictureHidden, orvanes, &Orvanes::hidePicture);
+            [this](const QImage& p) { editorPane->showPicture(QPixmap::fromImage(p)); });
+    connect(a, &NoteAttachments::pictureHidden, editorPane, &NoteEditorPane::hidePicture);
     connect(a, &NoteAttachments::statusText, this,
             [this](const QString& t) { setPanelText(QStringLiteral("Notes"), t); });
 
-    connect(orvanes, &Orvanes::fileChosen, a, &NoteAttachments::FilesNodeClick);
-    connect(orvanes, &Orvanes::fileOpenRequested, a, &NoteAttachments::OpenFile);
-    connect(orvanes, &Orvanes::linkChosen, this, [this](int index, const QString& text) {
+    connect(editorPane, &NoteEditorPane::fileChosen, a, &NoteAttachments::FilesNodeClick);
+    connect(editorPane, &NoteEditorPane::fileOpenRequested, a, &NoteAttachments::OpenFile);
+    connect(editorPane, &NoteEditorPane::linkChosen, this, [this](int index, const QString& text) {
         attachments_->LinksNodeClick(index);
         LastNodeText = text;
     });
-    connect(orvanes, &Orvanes::linkOpenRequested, a, &NoteAttachments::OpenLink);
-    connect(orvanes, &Orvanes::filesToolClicked, this, [this](const QString& key) {
+    connect(editorPane, &NoteEditorPane::linkOpenRequested, a, &NoteAttachments::OpenLink);
+    connect(editorPane, &NoteEditorPane::filesToolClicked, this, [this](const QString& key) {
         if (key == QLatin1String("add")) {
             attachments_->AttachFile();
         } else if (key == QLatin1String("delete")) {
-            attachments_->DeleteFile(orvanes->chosenFile());
-            orvanes->refreshTrees();
+            attachments_->DeleteFile(editorPane->chosenFile());
+            editorPane->refreshTrees();
         }
     });
-    connect(orvanes, &Orvanes::linksToolClicked, this, [this](const QString& key) {
+    connect(editorPane, &NoteEditorPane::linksToolClicked, this, [this](const QString& key) {
         if (key == QLatin1String("add")) {
             if (!doc_->currentNote()) return;
-            Links* links = LinksWindow();
+            LinksWindow* links = linksWindow();
             links->fillSamples();
             if (!links->isVisible()) links->centreOnOwner();
             links->show();
@@ -325,7 +329,7 @@ void MDIForm1::wireAttachments() {
             links->raise();
             links->activateWindow();
         } else if (key == QLatin1String("delete")) {
-            attachments_->DeleteLink(orvanes->chosenLink());
+            attachments_->DeleteLink(editorPane->chosenLink());
             attachments_->RebuildAttachmentTrees();
         } else if (key == QLatin1String("copy")) {
             CopyText();
@@ -333,40 +337,40 @@ void MDIForm1::wireAttachments() {
     });
 }
 
-Links* MDIForm1::LinksWindow() {
+LinksWindow* MainWindow::linksWindow() {
     if (!links_) {
-        links_ = new Links(this);
+        links_ = new LinksWindow(this);
         links_->setPictures(kavrixIcon(QStringLiteral("links")),
                             kavrixIcon(QStringLiteral("paste")));
-        connect(links_, &Links::attachRequested, this, [this](int kind, const QString& text) {
+        connect(links_, &LinksWindow::attachRequested, this, [this](int kind, const QString& text) {
             if (attachments_->AddLink(kind, text)) links_->clearEntry(kind);
         });
-        connect(links_, &Links::closed, orvanes, &Orvanes::refreshTrees);
+        connect(links_, &LinksWindow::closed, editorPane, &NoteEditorPane::refreshTrees);
     }
     return links_;
 }
 
-int MDIForm1::widthTwips() const {
+int MainWindow::widthTwips() const {
     return pxToTwips(width());
 }
-int MDIForm1::heightTwips() const {
+int MainWindow::heightTwips() const {
     return pxToTwips(height());
 }
 
-QString MDIForm1::charactersUsedText(int used, int limit) {
+QString MainWindow::charactersUsedText(int used, int limit) {
     return tr("%1 characters used (%2 remaining)").arg(used).arg(limit - used);
 }
 
-void MDIForm1::resizeTwips(int w, int h) {
+void MainWindow::resizeTwips(int w, int h) {
     resize(twipsToPx(w), twipsToPx(h));
 }
 
-void MDIForm1::load() {
+void MainWindow::load() {
     const QStringList args = QCoreApplication::arguments();
     load(args.size() > 1 ? args.at(1) : QString());
 }
 
-void MDIForm1::load(const QString& commandLine) {
+void MainWindow::load(const QString& commandLine) {
     hide();
     setPanelText(QStringLiteral("Notes"), QString());
     const StartupSettings settings = ReadStartupSettings();
@@ -414,18 +418,18 @@ void MDIForm1::load(const QString& commandLine) {
     if (onTop) MakeTopmost(this);
 }
 
-void MDIForm1::showPanes() {
+void MainWindow::showPanes() {
     client_->showPanes();
     show();
     // Edits a crash kept for the file just opened are offered once the window shows.
     edits_->offerRecoveryCopy();
 }
 
-void MDIForm1::passwordAccepted() {
-    orvanes->layoutEditor();
+void MainWindow::passwordAccepted() {
+    editorPane->layoutEditor();
 }
 
-void MDIForm1::endProgram(bool deleteTempFile) {
+void MainWindow::endProgram(bool deleteTempFile) {
     storedSize_ = NextWindowSize(storedSize_, isMaximized(), widthTwips(), heightTwips());
     SaveWindowSettings(storedSize_, doc_->CurrentFilePath(), doc_->CurrentFileName());
     if (deleteTempFile) QFile::remove(files_->libraryRoot() + TempFileName);
@@ -433,7 +437,7 @@ void MDIForm1::endProgram(bool deleteTempFile) {
     QApplication::exit(0);
 }
 
-void MDIForm1::DefaultStartupSize() {
+void MainWindow::DefaultStartupSize() {
     setWindowState(Qt::WindowNoState);
     showNormal();
     resizeTwips(DefaultStartupWidth, DefaultStartupHeight);
@@ -441,33 +445,33 @@ void MDIForm1::DefaultStartupSize() {
 
 // ---- The right-hand slot and the panes' places ----------------------------------------
 
-RightPane MDIForm1::rightPane() const {
+RightPane MainWindow::rightPane() const {
     return client_->rightPane();
 }
 
-void MDIForm1::showRightPane(RightPane pane) {
+void MainWindow::showRightPane(RightPane pane) {
     client_->showRightPane(pane);
 }
 
-CalcPad* MDIForm1::toolsPad() {
+ToolsPane* MainWindow::toolsPad() {
     return client_->tools()->pad();
 }
 
-void MDIForm1::layoutPanes() {
+void MainWindow::layoutPanes() {
     client_->layoutPanes();
 }
 
-void MDIForm1::dragListPane(int width, int height) {
+void MainWindow::dragListPane(int width, int height) {
     client_->dragListPane(width, height);
 }
 
-void MDIForm1::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     layoutPanes();
     panels_->fitTo(width());
 }
 
-void MDIForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     if (exiting) {
         e->accept();
         return;
@@ -477,7 +481,7 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
     endProgram(false);
 }
 
-bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
     if (o == actions_->searchBox() &&
         (e->type() == QEvent::FocusIn || e->type() == QEvent::MouseButtonPress))
         FocusField = SearchField;

@@ -1,5 +1,5 @@
 #pragma once
-// The main window MDIForm1: the shell that holds the panes, the actions, the status bar and
+// The main window MainWindow: the shell that holds the panes, the actions, the status bar and
 // the owners of the open file, and wires what the owners tell to what the panes show.
 // Which pane fills the right-hand slot is one value (rightPane()).
 
@@ -19,17 +19,17 @@ class QTimer;
 
 namespace kavrix {
 
-class CalcPad;
+class ToolsPane;
 class ClientArea;
 class CategoryCommands;
-class CategoryMgr;
+class CategoryManager;
 class CategoryWindows;
-class F1;
-class F2;
-class F3;
-class F4;
+class NoteListPane;
+class CategoryPane;
+class MergePane;
+class AppearancePane;
 class Appearance;
-class Links;
+class LinksWindow;
 class MainActions;
 class NoteAttachments;
 class NoteDocument;
@@ -42,13 +42,13 @@ class RecoveryKeeper;
 class StatusPanels;
 class TerminationSignals;
 class TitleListModel;
-class ToolsPad;
+class ToolsCommands;
 
-class MDIForm1 : public QMainWindow, private FileCommandsHost {
+class MainWindow : public QMainWindow, private FileCommandsHost {
     Q_OBJECT
   public:
-    explicit MDIForm1(QWidget* parent = nullptr);
-    ~MDIForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The owners of the open file's notes, attachments and categories, and of the commands
     // that change which file is open.
@@ -102,7 +102,7 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     RightPane rightPane() const;
     void showRightPane(RightPane pane);
     // The tools pad (made on first use).
-    CalcPad* toolsPad();
+    ToolsPane* toolsPad();
 
     // ---- Commands: each action runs one of these ----
     // Runs the command behind a toolbar key or a menu item's object name, as a click does
@@ -126,8 +126,8 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     // The category chooser beside the title: the shown note takes `category`.
     void SetNoteCategory(const QString& category);
     void OpenCategoryManager();
-    CategoryMgr* categoryManager() const;
-    Links* LinksWindow();
+    CategoryManager* categoryManager() const;
+    LinksWindow* linksWindow();
     // Applies the appearance settings to the panes.
     void applyAppearance();
     // The panes show (after a file was opened).
@@ -219,15 +219,15 @@ class MDIForm1 : public QMainWindow, private FileCommandsHost {
     NoticeBar* notices_;
     QHash<QString, std::function<void()>> commands_;
     ClientArea* client_;  // the panes, owned by the client area
-    F1* f1;
-    F2* f2;
-    Orvanes* orvanes;
-    F3* f3;  // the merge pane
-    F4* f4;  // the appearance pane
+    NoteListPane* listPane;
+    CategoryPane* categoryPane;
+    NoteEditorPane* editorPane;
+    MergePane* mergePane;            // the merge pane
+    AppearancePane* appearancePane;  // the appearance pane
     // The window size as the settings store it, read at start-up and written at exit.
     StoredWindowSize storedSize_;
     CategoryWindows* categoryWindows_;
-    QPointer<Links> links_;
+    QPointer<LinksWindow> links_;
 };
 
 }  // namespace kavrix

@@ -41,26 +41,26 @@ namespace kavrix {
 
 // ---- Unsaved edits ------------------------------------------------------------------------
 
-bool MDIForm1::savePendingEdits() {
+bool MainWindow::savePendingEdits() {
     return edits_->save();
 }
 
-bool MDIForm1::resolveUnsavedEdits(const QString& before) {
+bool MainWindow::resolveUnsavedEdits(const QString& before) {
     return edits_->resolve(before);
 }
 
-bool MDIForm1::ConfirmUnsavedEdits() {
+bool MainWindow::ConfirmUnsavedEdits() {
     return resolveUnsavedEdits(tr("before Kavrix closes"));
 }
 
 // ---- Editing ------------------------------------------------------------------------------
 
-void MDIForm1::AddNote() {
+void MainWindow::AddNote() {
     if (!savePendingEdits()) return;
     doc_->AddNote();
 }
 
-void MDIForm1::SaveNote() {
+void MainWindow::SaveNote() {
     // Saving with nothing changed still ends the adding of a note.
     if (!doc_->NoteDirty()) {
         doc_->SaveNote(QString(), QString(), false);
@@ -69,26 +69,26 @@ void MDIForm1::SaveNote() {
     savePendingEdits();
 }
 
-void MDIForm1::DeleteNote() {
+void MainWindow::DeleteNote() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     doc_->DeleteNote();
     QApplication::restoreOverrideCursor();
 }
 
-void MDIForm1::UndoDelete() {
+void MainWindow::UndoDelete() {
     if (!doc_->canUndoDelete() || !savePendingEdits()) return;
     actions_->searchBox()->clear();
     doc_->UndoDelete();
 }
 
-void MDIForm1::CopyText() {
+void MainWindow::CopyText() {
     QClipboard* cb = QGuiApplication::clipboard();
     cb->clear();
     QString text;
     switch (FocusField) {
         case TitleField:
         case BodyField:
-            text = orvanes->selectedText(FocusField);
+            text = editorPane->selectedText(FocusField);
             break;
         case SearchField:
             text = actions_->searchBox()->selectedText();
@@ -102,12 +102,12 @@ void MDIForm1::CopyText() {
     cb->setText(text);
 }
 
-void MDIForm1::PasteText() {
+void MainWindow::PasteText() {
     const QString text = QGuiApplication::clipboard()->text();
     switch (FocusField) {
         case TitleField:
         case BodyField:
-            orvanes->insertText(FocusField, text);
+            editorPane->insertText(FocusField, text);
             break;
         case SearchField:
             actions_->searchBox()->insert(text);
@@ -119,7 +119,7 @@ void MDIForm1::PasteText() {
 
 // ---- Search -------------------------------------------------------------------------------
 
-void MDIForm1::SearchFromCommand() {
+void MainWindow::SearchFromCommand() {
     const QString key = QString::fromUtf8(trimBlanks(actions_->searchBox()->text().toUtf8()));
     // Pending edits are saved before a search, so a changed title can not re-sort NoteTable
     // under the FilterTable the search builds.
@@ -127,7 +127,7 @@ void MDIForm1::SearchFromCommand() {
     doc_->SearchNotes(key);
 }
 
-void MDIForm1::SearchFromEnter() {
+void MainWindow::SearchFromEnter() {
     QString t = actions_->searchBox()->text();
     t.remove(QStringLiteral("\r\n"));
     actions_->searchBox()->setText(t);
@@ -135,7 +135,7 @@ void MDIForm1::SearchFromEnter() {
     doc_->SearchNotes(t);
 }
 
-void MDIForm1::ResetSearch() {
+void MainWindow::ResetSearch() {
     // The full list comes back with its first entry chosen; when that entry's note is the
     // one shown, it stays (with its edits).
     const bool firstShown = doc_->currentNote() && doc_->CurrentRow() == 1;
@@ -147,25 +147,25 @@ void MDIForm1::ResetSearch() {
     actions_->searchBox()->clear();
 }
 
-void MDIForm1::markSearchHits() {
+void MainWindow::markSearchHits() {
     if (!doc_->searchResultShown()) {
-        orvanes->clearHits();
+        editorPane->clearHits();
         return;
     }
     const QString& key = doc_->SearchKey();
-    orvanes->showHits(textHits(orvanes->title(), key), textHits(orvanes->body(), key));
-    orvanes->goToHit(0);
+    editorPane->showHits(textHits(editorPane->title(), key), textHits(editorPane->body(), key));
+    editorPane->goToHit(0);
 }
 
-void MDIForm1::FindHit(bool forward) {
+void MainWindow::FindHit(bool forward) {
     const QString notes = QStringLiteral("Notes");
     if (!doc_->searchResultShown()) {
         setPanelText(notes, tr("There is no search result to go through."));
         return;
     }
     const int shown = doc_->currentNote() ? doc_->listPositionOf(doc_->CurrentRow()) : -1;
-    const HitStep step = stepHits(doc_->FilterTable().count(), shown, orvanes->hitCount(),
-                                  orvanes->currentHit(), forward);
+    const HitStep step = stepHits(doc_->FilterTable().count(), shown, editorPane->hitCount(),
+                                  editorPane->currentHit(), forward);
     if (step.note < 0) return;
     if (step.note != shown) {
         // As a pick in the list: the shown note's edits are saved first. A save that changed
@@ -173,7 +173,7 @@ void MDIForm1::FindHit(bool forward) {
         if (!savePendingEdits() || !doc_->searchResultShown()) return;
         doc_->pickFilteredListEntry(step.note);
     }
-    orvanes->goToHit(step.hit == HitStep::LastHit ? orvanes->hitCount() - 1 : step.hit);
+    editorPane->goToHit(step.hit == HitStep::LastHit ? editorPane->hitCount() - 1 : step.hit);
     if (step.wrapped)
         setPanelText(notes, forward ? tr("Passed the last note found: went on from the first.")
                                     : tr("Passed the first note found: went on from the last."));
@@ -181,14 +181,14 @@ void MDIForm1::FindHit(bool forward) {
 
 // ---- What each command does ------------------------------------------------------------
 
-void MDIForm1::connectCommands() {
+void MainWindow::connectCommands() {
     using Run = std::function<void()>;
     FileCommands* f = files_;
     const std::initializer_list<std::pair<const char*, Run>> commands = {
         {"MnuFileNew", [f] { f->NewFileCommand(); }},
         {"MnuFileOpen", [f] { f->OpenFileCommand(); }},
         {"MnuFileSaveAs", [f] { f->SaveFileAsCommand(); }},
-        {"MnuFileInsert", [this] { showRightPane(RightPane::F3); }},
+        {"MnuFileInsert", [this] { showRightPane(RightPane::Merge); }},
         {"MnuFileImportPaste", [f] { f->ImportPastedText(); }},
         {"MnuFileImportTab", [f] { f->ImportTabFileCommand(); }},
         {"MnuFileExportTab", [f] { f->ExportTabFile(); }},
@@ -230,11 +230,10 @@ void MDIForm1::connectCommands() {
          [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane()); }); }},
         {"MnuOptionsTools",
          [this] {
-             showRightPane(rightPane() == RightPane::CalcPad ? RightPane::Orvanes
-                                                             : RightPane::CalcPad);
+             showRightPane(rightPane() == RightPane::Tools ? RightPane::Editor : RightPane::Tools);
          }},
         {"MnuOptions2Default", [this] { DefaultStartupSize(); }},
-        {"MnuOptionsView", [this] { showRightPane(RightPane::F4); }},
+        {"MnuOptionsView", [this] { showRightPane(RightPane::Appearance); }},
         {"MnuHelpNotes", [this] { ShowHelp(this, QStringLiteral("Kavrix")); }},
         {"MnuHelpExample", [f] { f->OpenExampleFile(); }},
         {"MnuHelpUpdates", [this] { CheckForUpdates(this); }},
@@ -248,7 +247,7 @@ void MDIForm1::connectCommands() {
         commands_.insert(n, run);
         connect(actions_->action(n), &QAction::triggered, this, [this, n] { runCommand(n); });
     }
-    connect(actions_->searchBox(), &QLineEdit::returnPressed, this, &MDIForm1::SearchFromEnter);
+    connect(actions_->searchBox(), &QLineEdit::returnPressed, this, &MainWindow::SearchFromEnter);
     // Delete on the note list deletes the shown note, asking first as the toolbar does.
     auto* del = new QAction(tr("Delete Note"), this);
     del->setObjectName(QStringLiteral("ActListDelete"));
@@ -257,44 +256,44 @@ void MDIForm1::connectCommands() {
     connect(del, &QAction::triggered, this, [this] {
         if (doc_->CurrentRecord() != 0) runCommand(QStringLiteral("ActDeleteAsk"));
     });
-    f1->addAction(del);
+    listPane->addAction(del);
 }
 
-void MDIForm1::runCommand(const QString& name) {
+void MainWindow::runCommand(const QString& name) {
     // While the tools pad is shown, print prints the pad's page.
-    if (name == QLatin1String("MnuFilePrint") && rightPane() == RightPane::CalcPad) {
+    if (name == QLatin1String("MnuFilePrint") && rightPane() == RightPane::Tools) {
         client_->tools()->printPage();
         return;
     }
     if (const auto it = commands_.constFind(name); it != commands_.constEnd()) it.value()();
 }
 
-void MDIForm1::ToolbarClick(const QString& key) {
+void MainWindow::ToolbarClick(const QString& key) {
     runCommand(MainActions::commandOfKey(key));
 }
 
-void MDIForm1::MenuClick(const QString& item) {
+void MainWindow::MenuClick(const QString& item) {
     if (commands_.contains(item))
         runCommand(item);
     else if (QAction* a = menuAction(item))
         a->trigger();  // a command another owner runs (File > "Merge Conflict Copy…")
 }
 
-QAction* MDIForm1::toolbarAction(const QString& key) const {
+QAction* MainWindow::toolbarAction(const QString& key) const {
     return actions_->toolbarAction(key);
 }
 
-QAction* MDIForm1::menuAction(const QString& objectName) const {
+QAction* MainWindow::menuAction(const QString& objectName) const {
     if (QAction* a = actions_->action(objectName)) return a;
     return findChild<QAction*>(objectName);
 }
 
-void MDIForm1::printShownNote() {
+void MainWindow::printShownNote() {
     std::optional<NotePrintout> note;
     if (doc_->currentNote()) {
-        note = NotePrintout{orvanes->title(),
-                            orvanes->body(),
-                            orvanes->pictureShown(),
+        note = NotePrintout{editorPane->title(),
+                            editorPane->body(),
+                            editorPane->pictureShown(),
                             QString(),
                             appearance_->settings().fontName,
                             appearance_->settings().points()};
@@ -304,42 +303,42 @@ void MDIForm1::printShownNote() {
             note->pictureFile = folder + QLatin1Char('/') + name;
     }
     PrintNote(this, note);
-    if (note && note->pictureShown) orvanes->refreshTrees();
+    if (note && note->pictureShown) editorPane->refreshTrees();
 }
 
 // ---- Status bar ---------------------------------------------------------------------------
 
-void MDIForm1::setPanelText(const QString& key, const QString& text) {
+void MainWindow::setPanelText(const QString& key, const QString& text) {
     panels_->setPanelText(key, text);
 }
 
-QString MDIForm1::panelText(const QString& key) const {
+QString MainWindow::panelText(const QString& key) const {
     return panels_->panelText(key);
 }
 
-void MDIForm1::setRecordsPanel(int count) {
+void MainWindow::setRecordsPanel(int count) {
     // English needs only one and many; a translation gives its own word for each count.
     setPanelText(QStringLiteral("Records"), tr(" %n Records", nullptr, count));
 }
 
 // ---- Appearance ---------------------------------------------------------------------------
 
-void MDIForm1::applyAppearance() {
-    const Orvanes::Look look = lookFor(appearance_->settings());
-    orvanes->setLook(look);
-    f1->setListFont(look.listFont);
-    f2->setListFont(look.listFont);
+void MainWindow::applyAppearance() {
+    const NoteEditorPane::Look look = lookFor(appearance_->settings());
+    editorPane->setLook(look);
+    listPane->setListFont(look.listFont);
+    categoryPane->setListFont(look.listFont);
 }
 
 // ---- Categories ---------------------------------------------------------------------------
 
-void MDIForm1::wireCategories() {
+void MainWindow::wireCategories() {
     connect(categories_, &CategoryCommands::categoriesChanged, this,
             [this](const QStringList& names, const QStringList& missing, bool keepSelection) {
-                f2->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
-                                  keepSelection);
+                categoryPane->setCategories(names, kavrixIcon(QStringLiteral("category")), missing,
+                                            keepSelection);
                 categoryWindows_->showCategories(names, missing, keepSelection);
-                orvanes->setCategoryChoices(names + missing);
+                editorPane->setCategoryChoices(names + missing);
             });
     connect(categories_, &CategoryCommands::failed, this,
             [this](const QString& what, const QString& detail) {
@@ -351,11 +350,12 @@ void MDIForm1::wireCategories() {
         prompt().message(categoryWindows_->messageOwner(), text, tr("Error"), PromptButtons::Ok,
                          PromptIcon::Warning);
     });
-    connect(f2, &F2::nodeClicked, this, [this](int, const QString& t) { CategoryNodeClick(t); });
-    connect(orvanes, &Orvanes::categoryChosen, this, &MDIForm1::SetNoteCategory);
+    connect(categoryPane, &CategoryPane::nodeClicked, this,
+            [this](int, const QString& t) { CategoryNodeClick(t); });
+    connect(editorPane, &NoteEditorPane::categoryChosen, this, &MainWindow::SetNoteCategory);
 }
 
-void MDIForm1::SetNoteCategory(const QString& category) {
+void MainWindow::SetNoteCategory(const QString& category) {
     const NoteRow* note = doc_->currentNote();
     if (!note) return;
     // The same one-record write as an assignment queued in the category manager; the title
@@ -365,14 +365,14 @@ void MDIForm1::SetNoteCategory(const QString& category) {
     if (saved) categoryWindows_->notesChanged();
     note = doc_->currentNote();
     const QString now = note ? QString::fromUtf8(note->Category) : QString();
-    orvanes->showCategory(now);
+    editorPane->showCategory(now);
     setPanelText(QStringLiteral("Category"), now);
     if (saved && now != category.trimmed())
         setPanelText(QStringLiteral("Notes"),
                      tr("The note changed outside this window; its category was not set."));
 }
 
-void MDIForm1::CategoryNodeClick(const QString& text) {
+void MainWindow::CategoryNodeClick(const QString& text) {
     // Edits that could not be saved stay in the editor; the click goes no further.
     if (!savePendingEdits()) return;
     actions_->searchBox()->clear();
@@ -390,11 +390,11 @@ void MDIForm1::CategoryNodeClick(const QString& text) {
     setPanelText(QStringLiteral("Notes"), tr("All records are displayed."));
 }
 
-void MDIForm1::OpenCategoryManager() {
+void MainWindow::OpenCategoryManager() {
     categoryWindows_->open();
 }
 
-CategoryMgr* MDIForm1::categoryManager() const {
+CategoryManager* MainWindow::categoryManager() const {
     return categoryWindows_->manager();
 }
 

@@ -15,16 +15,16 @@
 
 namespace kavrix {
 
-void MDIForm1::wireMerge() {
-    f3->setPicture(kavrixIcon(QStringLiteral("add")));
-    connect(f3, &F3::openRequested, this, &MDIForm1::OpenMergeSource);
-    connect(f3, &F3::closeRequested, this, &MDIForm1::closeMergePane);
-    connect(f3, &F3::addRequested, this, &MDIForm1::AddMergedNote);
-    connect(f3, &F3::titlePicked, this, [this](int pos) {
+void MainWindow::wireMerge() {
+    mergePane->setPicture(kavrixIcon(QStringLiteral("add")));
+    connect(mergePane, &MergePane::openRequested, this, &MainWindow::OpenMergeSource);
+    connect(mergePane, &MergePane::closeRequested, this, &MainWindow::closeMergePane);
+    connect(mergePane, &MergePane::addRequested, this, &MainWindow::AddMergedNote);
+    connect(mergePane, &MergePane::titlePicked, this, [this](int pos) {
         merge_->pickTitle(pos);
-        f3->setAddEnabled(merge_->SourceRow() >= 1);
+        mergePane->setAddEnabled(merge_->SourceRow() >= 1);
     });
-    connect(merge_, &NoteMerge::titlesListed, f3, &F3::setTitles);
+    connect(merge_, &NoteMerge::titlesListed, mergePane, &MergePane::setTitles);
     connect(merge_, &NoteMerge::failed, this, [this](const QString& what, const QString& detail) {
         prompt().message(this,
                          detail.isEmpty() ? what : QStringLiteral("%1\n\n%2").arg(what, detail),
@@ -35,19 +35,19 @@ void MDIForm1::wireMerge() {
     });
 }
 
-void MDIForm1::closeMergePane() {
-    if (rightPane() == RightPane::F3) showRightPane(RightPane::Orvanes);
+void MainWindow::closeMergePane() {
+    if (rightPane() == RightPane::Merge) showRightPane(RightPane::Editor);
 }
 
-void MDIForm1::sourceListed() {
-    if (!f3->titles().isEmpty()) {
-        f3->selectTitle(0);
-        f3->focusTitles();
+void MainWindow::sourceListed() {
+    if (!mergePane->titles().isEmpty()) {
+        mergePane->selectTitle(0);
+        mergePane->focusTitles();
     }
     if (doc_->filteredListShown()) doc_->ApplyCategoryFilter(doc_->FilterCategory());
 }
 
-void MDIForm1::OpenMergeSource() {
+void MainWindow::OpenMergeSource() {
     const QString folder =
         QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : files_->libraryRoot();
     const QString chosen = prompt().openFileName(this, tr("Open"), folder, kavrixFileFilter());
@@ -70,8 +70,8 @@ void MDIForm1::OpenMergeSource() {
     }
 }
 
-void MDIForm1::AddMergedNote() {
-    f3->setAddEnabled(false);
+void MainWindow::AddMergedNote() {
+    mergePane->setAddEnabled(false);
     if (!savePendingEdits()) return;
     if (!merge_->AppendSourceNote()) return;
     if (doc_->filteredListShown()) doc_->ApplyCategoryFilter(doc_->FilterCategory());

@@ -22,7 +22,7 @@ const QString CopyKey = QStringLiteral("conflict-copy");
 const QString ListCopyKey = QStringLiteral("list-conflict-copies");
 }  // namespace
 
-void MDIForm1::wireOutsideChanges() {
+void MainWindow::wireOutsideChanges() {
     NoteDocument* d = doc_;
     // Another file's notices do not belong to the one opened (taken away before the watch
     // tells what it found at the opening).
@@ -33,7 +33,7 @@ void MDIForm1::wireOutsideChanges() {
     watch_ = new OutsideWatch(*doc_, *categories_, *attachments_, this);
     // Read again: the list follows (the document reset it), the editor keeps its text.
     connect(d, &NoteDocument::noteKept, this, [this](int row) {
-        f1->selectEntry(row > 0 ? doc_->listPositionOf(row) : -1);
+        listPane->selectEntry(row > 0 ? doc_->listPositionOf(row) : -1);
         if (const NoteRow* note = doc_->currentNote())
             setPanelText(QStringLiteral("Category"), QString::fromUtf8(note->Category));
         attachments_->RebuildAttachmentTrees();
@@ -45,7 +45,7 @@ void MDIForm1::wireOutsideChanges() {
             [this](const QString& text) { notices_->tell(JournalKey, text); });
 }
 
-void MDIForm1::wireConflictCopies() {
+void MainWindow::wireConflictCopies() {
     auto* conflicts = new ConflictMerge(*doc_, *categories_, *this,
                                         menuAction(QStringLiteral("MnuFileMergeCopy")), this);
     connect(conflicts, &ConflictMerge::statusText, this,
@@ -78,7 +78,7 @@ void MDIForm1::wireConflictCopies() {
             Qt::QueuedConnection);
 }
 
-OutsideChanges& MDIForm1::outsideChanges() {
+OutsideChanges& MainWindow::outsideChanges() {
     return watch_->changes();
 }
 

@@ -11,18 +11,18 @@
 
 namespace kavrix {
 
-void MDIForm1::keepUnsavedEdits() {
+void MainWindow::keepUnsavedEdits() {
     edits_->keeper().keepNow();
 }
 
-void MDIForm1::EndSession() {
+void MainWindow::EndSession() {
     if (exiting) return;
     edits_->keeper().keepNow();
     endProgram(false);
 }
 
-void MDIForm1::endOnTermination(TerminationSignals& termination) {
-    connect(&termination, &TerminationSignals::terminationRequested, this, &MDIForm1::EndSession);
+void MainWindow::endOnTermination(TerminationSignals& termination) {
+    connect(&termination, &TerminationSignals::terminationRequested, this, &MainWindow::EndSession);
 #ifndef QT_NO_SESSIONMANAGER
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app) return;

@@ -38,18 +38,18 @@ QString widestDigits(QString text, const QFontMetrics& fm) {
 }
 }  // namespace
 
-StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar), StatusBar1(bar) {
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(true);
+StatusPanels::StatusPanels(QStatusBar* bar) : QObject(bar), bar_(bar) {
+    bar_->setObjectName(QStringLiteral("StatusBar1"));
+    bar_->setSizeGripEnabled(true);
     for (const StatusPanel& p : PanelShares) {
-        auto* l = new QLabel(StatusBar1);
+        auto* l = new QLabel(bar_);
         l->setObjectName(QStringLiteral("Panel") + QLatin1String(p.key));
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         l->setContentsMargins(4, 0, 4, 0);
         l->setTextFormat(Qt::PlainText);
         l->setMinimumWidth(0);
-        StatusBar1->addWidget(l);
+        bar_->addWidget(l);
         panels_.insert(QLatin1String(p.key), l);
     }
     panels_[QStringLiteral("Category")]->setAccessibleName(tr("Category"));
@@ -77,7 +77,7 @@ void StatusPanels::fitTo(int width) {
 
 int StatusPanels::barRoom() const {
     const int spacing = 6;
-    const int grip = StatusBar1->isSizeGripEnabled() ? 18 : 0;
+    const int grip = bar_->isSizeGripEnabled() ? 18 : 0;
     return grip + spacing * int(std::size(PanelShares)) + 4;
 }
 

@@ -32,7 +32,7 @@ class StatusPanels : public QObject {
     // The room the bar keeps apart from the panels: spacing, the size grip, the margin.
     int barRoom() const;
     void showPanelText(const QString& key);
-    QStatusBar* StatusBar1;
+    QStatusBar* bar_;
     int width_ = 0;  // the window's width the panels share
     QHash<QString, QLabel*> panels_;
     QHash<QString, QString> panelTexts_;

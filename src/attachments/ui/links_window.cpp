@@ -26,14 +26,14 @@ int px(const QWidget* w, int twips, double scale) {
 // The window is laid out in twips for the system font of its design; a larger font scales the
 // whole window so that the captions fit beside their boxes.
 double layoutScale(const QWidget* w) {
-    const int needed = w->fontMetrics().horizontalAdvance(
-                           QCoreApplication::translate("kavrix::Links", "Internet Hyperlink")) +
+    const int needed = w->fontMetrics().horizontalAdvance(QCoreApplication::translate(
+                           "kavrix::LinksWindow", "Internet Hyperlink")) +
                        8;
     return qMax(1.0, double(needed) / px(w, 1335, 1.0));
 }
 }  // namespace
 
-Links::Links(QWidget* owner)
+LinksWindow::LinksWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Links"));
@@ -45,28 +45,28 @@ Links::Links(QWidget* owner)
     };
     setFixedSize(px(6435), px(3330));
 
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(rectTwips(0, 0, 6525, 1230));
-    Picture1->setAutoFillBackground(true);
+    bannerFrame = new QFrame(this);
+    bannerFrame->setObjectName(QStringLiteral("Picture1"));
+    bannerFrame->setGeometry(rectTwips(0, 0, 6525, 1230));
+    bannerFrame->setAutoFillBackground(true);
     // The white banner in the theme's text-box colours, so a dark desktop keeps it readable.
-    QPalette pal = Picture1->palette();
+    QPalette pal = bannerFrame->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
     pal.setColor(QPalette::WindowText, pal.color(QPalette::Text));
-    Picture1->setPalette(pal);
-    auto* banner = new QHBoxLayout(Picture1);
+    bannerFrame->setPalette(pal);
+    auto* banner = new QHBoxLayout(bannerFrame);
     banner->setContentsMargins(px(240), px(120), px(240), px(120));
     banner->setSpacing(px(200));
-    bannerPicture_ = new QLabel(Picture1);
+    bannerPicture_ = new QLabel(bannerFrame);
     bannerPicture_->setObjectName(QStringLiteral("Picture1Image"));
     bannerPicture_->setFixedSize(48, 48);
-    Label1 = new QLabel(tr("Assign an unlimited number of internet links and e-mail "
-                           "addresses to the current record."),
-                        Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
+    explanation = new QLabel(tr("Assign an unlimited number of internet links and e-mail "
+                                "addresses to the current record."),
+                             bannerFrame);
+    explanation->setObjectName(QStringLiteral("Label1"));
+    explanation->setWordWrap(true);
     banner->addWidget(bannerPicture_, 0, Qt::AlignVCenter);
-    banner->addWidget(Label1, 1);
+    banner->addWidget(explanation, 1);
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
@@ -102,31 +102,34 @@ Links::Links(QWidget* owner)
         return b;
     };
 
-    Hyp = makeLabel("Hyp", QT_TR_NOOP("Internet Hyperlink"), 1680);
-    Command4 = makePaste("Command4", QT_TR_NOOP("Paste hyperlink"), 1680);
-    Text1 = makeBox("Text1", 1680);
-    Command1 = makeButton("Command1", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add hyperlink to list"),
-                          rectTwips(5640, 1680, 735, 320));
-    Label2 = makeLabel("Label2", QT_TR_NOOP("E-mail"), 2280);
-    Command5 = makePaste("Command5", QT_TR_NOOP("Paste e-mail address"), 2280);
-    Text2 = makeBox("Text2", 2280);
-    Command2 = makeButton("Command2", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add e-mail to list"),
-                          rectTwips(5640, 2280, 735, 320));
-    Command3 = makeButton("Command3", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Link module"),
-                          rectTwips(4920, 2880, 1215, 375));
+    hyperlinkLabel = makeLabel("Hyp", QT_TR_NOOP("Internet Hyperlink"), 1680);
+    pasteHyperlinkButton = makePaste("Command4", QT_TR_NOOP("Paste hyperlink"), 1680);
+    hyperlinkEdit = makeBox("Text1", 1680);
+    attachHyperlinkButton =
+        makeButton("Command1", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add hyperlink to list"),
+                   rectTwips(5640, 1680, 735, 320));
+    emailLabel = makeLabel("Label2", QT_TR_NOOP("E-mail"), 2280);
+    pasteEmailButton = makePaste("Command5", QT_TR_NOOP("Paste e-mail address"), 2280);
+    emailEdit = makeBox("Text2", 2280);
+    attachEmailButton =
+        makeButton("Command2", QT_TR_NOOP("Attach"), QT_TR_NOOP("Add e-mail to list"),
+                   rectTwips(5640, 2280, 735, 320));
+    closeButton = makeButton("Command3", QT_TR_NOOP("Close"), QT_TR_NOOP("Close Link module"),
+                             rectTwips(4920, 2880, 1215, 375));
     // Names for screen readers: the boxes by their labels, the picture buttons by their tips.
-    Hyp->setBuddy(Text1);
-    Label2->setBuddy(Text2);
-    Command4->setAccessibleName(Command4->toolTip());
-    Command5->setAccessibleName(Command5->toolTip());
+    hyperlinkLabel->setBuddy(hyperlinkEdit);
+    emailLabel->setBuddy(emailEdit);
+    pasteHyperlinkButton->setAccessibleName(pasteHyperlinkButton->toolTip());
+    pasteEmailButton->setAccessibleName(pasteEmailButton->toolTip());
 
     // The boxes are a little shorter than the buttons beside them: centre them on the buttons.
-    for (QLineEdit* t : {Text1, Text2}) {
+    for (QLineEdit* t : {hyperlinkEdit, emailEdit}) {
         const int h = qMax(t->height(), t->sizeHint().height());
         t->setGeometry(t->x(), t->y() + (px(320) - h) / 2, t->width(), h);
     }
     // A button whose word is longer in the user's language takes the room from its box.
-    for (auto [button, box] : {std::pair{Command1, Text1}, std::pair{Command2, Text2}}) {
+    for (auto [button, box] : {std::pair{attachHyperlinkButton, hyperlinkEdit},
+                               std::pair{attachEmailButton, emailEdit}}) {
         const int need = button->fontMetrics().horizontalAdvance(button->text()) + px(180);
         const int more = need - button->width();
         if (more <= 0) continue;
@@ -134,29 +137,30 @@ Links::Links(QWidget* owner)
         box->resize(qMax(0, box->width() - more), box->height());
     }
 
-    connect(Command1, &QPushButton::clicked, this, [this] { attach(1, Text1); });
-    connect(Command2, &QPushButton::clicked, this, [this] { attach(2, Text2); });
-    connect(Command4, &QToolButton::clicked, this, [this] { paste(Text1); });
-    connect(Command5, &QToolButton::clicked, this, [this] { paste(Text2); });
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    connect(attachHyperlinkButton, &QPushButton::clicked, this,
+            [this] { attach(1, hyperlinkEdit); });
+    connect(attachEmailButton, &QPushButton::clicked, this, [this] { attach(2, emailEdit); });
+    connect(pasteHyperlinkButton, &QToolButton::clicked, this, [this] { paste(hyperlinkEdit); });
+    connect(pasteEmailButton, &QToolButton::clicked, this, [this] { paste(emailEdit); });
+    connect(closeButton, &QPushButton::clicked, this, [this] {
         hide();
         emit closed();
     });
 }
 
-QString Links::sampleWebAddress() {
+QString LinksWindow::sampleWebAddress() {
     return QStringLiteral("https://www.example.com");
 }
-QString Links::sampleEmailAddress() {
+QString LinksWindow::sampleEmailAddress() {
     return QStringLiteral("name@example.com");
 }
 
-void Links::fillSamples() {
-    Text1->setText(sampleWebAddress());
-    Text2->setText(sampleEmailAddress());
+void LinksWindow::fillSamples() {
+    hyperlinkEdit->setText(sampleWebAddress());
+    emailEdit->setText(sampleEmailAddress());
 }
 
-void Links::centreOnOwner() {
+void LinksWindow::centreOnOwner() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QRect area;
     if (owner && owner->isVisible())
@@ -166,37 +170,37 @@ void Links::centreOnOwner() {
     if (area.isValid()) move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Links::setPictures(const QIcon& banner, const QIcon& pasteIcon) {
+void LinksWindow::setPictures(const QIcon& banner, const QIcon& pasteIcon) {
     bannerPicture_->setPixmap(banner.pixmap(48, 48));
-    Command4->setIcon(pasteIcon);
-    Command5->setIcon(pasteIcon);
+    pasteHyperlinkButton->setIcon(pasteIcon);
+    pasteEmailButton->setIcon(pasteIcon);
 }
 
-void Links::clearEntry(int kind) {
+void LinksWindow::clearEntry(int kind) {
     if (kind == 1)
-        Text1->clear();
+        hyperlinkEdit->clear();
     else if (kind == 2)
-        Text2->clear();
+        emailEdit->clear();
 }
 
-QString Links::removeBlanks(QLineEdit* box) {
+QString LinksWindow::removeBlanks(QLineEdit* box) {
     QString text = box->text();
     text.remove(QLatin1Char(' '));
     box->setText(text);
     return text;
 }
 
-void Links::attach(int kind, QLineEdit* box) {
+void LinksWindow::attach(int kind, QLineEdit* box) {
     const QString text = removeBlanks(box);
     if (!text.isEmpty()) emit attachRequested(kind, text);
 }
 
-void Links::paste(QLineEdit* box) {
+void LinksWindow::paste(QLineEdit* box) {
     box->setText(QGuiApplication::clipboard()->text());
 }
 
-bool Links::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && (o == Text1 || o == Text2)) {
+bool LinksWindow::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (o == hyperlinkEdit || o == emailEdit)) {
         auto* box = static_cast<QLineEdit*>(o);
         box->setText(box->text().trimmed());
         box->selectAll();
@@ -207,9 +211,9 @@ bool Links::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void Links::keyPressEvent(QKeyEvent* e) {
+void LinksWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape)
-        Command3->click();
+        closeButton->click();
     else
         QWidget::keyPressEvent(e);
 }

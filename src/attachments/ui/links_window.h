@@ -13,10 +13,10 @@
 
 namespace kavrix {
 
-class Links : public QWidget {
+class LinksWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Links(QWidget* owner = nullptr);
+    explicit LinksWindow(QWidget* owner = nullptr);
 
     // The sample texts the window opens with, at the domain kept for documentation examples.
     static QString sampleWebAddress();
@@ -27,13 +27,13 @@ class Links : public QWidget {
     void centreOnOwner();
     // Sets the banner picture and the paste buttons' picture.
     void setPictures(const QIcon& banner, const QIcon& paste);
-    // Empties the box of `kind` (1 the web box Text1, 2 the e-mail box Text2): its link was
-    // attached.
+    // Empties the box of `kind` (1 the web box hyperlinkEdit, 2 the e-mail box emailEdit): its link
+    // was attached.
     void clearEntry(int kind);
 
   signals:
     // "Attach" was pressed with a box that is not empty after removing blanks: kind 1 for the
-    // web box Text1, 2 for the e-mail box Text2, and the box's text without blanks.
+    // web box hyperlinkEdit, 2 for the e-mail box emailEdit, and the box's text without blanks.
     void attachRequested(int kind, const QString& text);
     // "Close" hid the window.
     void closed();
@@ -50,17 +50,17 @@ class Links : public QWidget {
     void attach(int kind, QLineEdit* box);
     void paste(QLineEdit* box);
 
-    QFrame* Picture1;
-    QLabel* Label1;
-    QLabel* Hyp;
-    QToolButton* Command4;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QLabel* Label2;
-    QToolButton* Command5;
-    QLineEdit* Text2;
-    QPushButton* Command2;
-    QPushButton* Command3;
+    QFrame* bannerFrame;
+    QLabel* explanation;
+    QLabel* hyperlinkLabel;
+    QToolButton* pasteHyperlinkButton;
+    QLineEdit* hyperlinkEdit;
+    QPushButton* attachHyperlinkButton;
+    QLabel* emailLabel;
+    QToolButton* pasteEmailButton;
+    QLineEdit* emailEdit;
+    QPushButton* attachEmailButton;
+    QPushButton* closeButton;
     QLabel* bannerPicture_;
 };
 

@@ -18,17 +18,17 @@ namespace {
 
 // The refusals, translated when they are said.
 const char* const PleaseSelectCategory =
-    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a category.");
+    QT_TRANSLATE_NOOP("kavrix::CategoryManager", "Please select a category.");
 const char* const CannotDeleteDefault =
-    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "You cannot delete this default category.");
+    QT_TRANSLATE_NOOP("kavrix::CategoryManager", "You cannot delete this default category.");
 const char* const PleaseSelectRecord =
-    QT_TRANSLATE_NOOP("kavrix::CategoryMgr", "Please select a record");
+    QT_TRANSLATE_NOOP("kavrix::CategoryManager", "Please select a record");
 const char* const AllRecordsIsNoCategory =
-    QT_TRANSLATE_NOOP("kavrix::CategoryMgr",
+    QT_TRANSLATE_NOOP("kavrix::CategoryManager",
                       "\"All Records\" lists every note: it is not a category a note can be "
                       "given. Please select another category.");
 const char* const NotInTheList =
-    QT_TRANSLATE_NOOP("kavrix::CategoryMgr",
+    QT_TRANSLATE_NOOP("kavrix::CategoryManager",
                       "The category %1 is not in the category list: only its notes carry it, "
                       "so it can not be deleted or renamed here. Create a category of that "
                       "name to add it to the list, or assign its notes to another category.");
@@ -40,7 +40,7 @@ double twipScale(const QWidget* w) {
     const QScreen* s = QGuiApplication::primaryScreen();
     const double dpi = s && s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
     const double needed = w->fontMetrics().horizontalAdvance(
-        QCoreApplication::translate("kavrix::CategoryMgr", "Delete selected category"));
+        QCoreApplication::translate("kavrix::CategoryManager", "Delete selected category"));
     const double fontFactor = qMax(1.0, needed / (122.0 * dpi / 96.0));
     return dpi / 1440.0 * fontFactor;
 }
@@ -109,42 +109,42 @@ void ClickLabel::paintEvent(QPaintEvent* e) {
 
 // ---- Rename ---------------------------------------------------------------------------------
 
-Rename::Rename(QWidget* parent)
+CategoryRenameDialog::CategoryRenameDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Rename"));
     setWindowTitle(tr("Rename Category"));
     setFixedSize(px(this, 4260), px(this, 585));
-    Text1 = new CategoryNameBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(tr("New category name"));
-    Text1->setGeometry(pxRect(this, 120, 120, 2175, 375));
-    Command1 = new QPushButton(tr("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(pxRect(this, 2400, 120, 800, 375));
-    Command1->setDefault(true);
-    Command2 = new QPushButton(tr("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(pxRect(this, 3360, 120, 800, 375));
-    Command2->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &Rename::okClicked);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    nameEdit = new CategoryNameBox(this);
+    nameEdit->setObjectName(QStringLiteral("Text1"));
+    nameEdit->setAccessibleName(tr("New category name"));
+    nameEdit->setGeometry(pxRect(this, 120, 120, 2175, 375));
+    closeButton = new QPushButton(tr("OK"), this);
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    closeButton->setGeometry(pxRect(this, 2400, 120, 800, 375));
+    closeButton->setDefault(true);
+    saveButton = new QPushButton(tr("Cancel"), this);
+    saveButton->setObjectName(QStringLiteral("Command2"));
+    saveButton->setGeometry(pxRect(this, 3360, 120, 800, 375));
+    saveButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &CategoryRenameDialog::okClicked);
+    connect(saveButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void Rename::setCategory(int index, const QString& oldName) {
+void CategoryRenameDialog::setCategory(int index, const QString& oldName) {
     CategoryIndex = index;
     RenameOldName = oldName;
-    Text1->setText(oldName);
-    Text1->selectAll();
+    nameEdit->setText(oldName);
+    nameEdit->selectAll();
 }
 
-QString Rename::newName() const {
-    return Text1->text().trimmed();
+QString CategoryRenameDialog::newName() const {
+    return nameEdit->text().trimmed();
 }
 
-// ---- CategoryMgr ----------------------------------------------------------------------------
+// ---- CategoryManager ----------------------------------------------------------------------------
 
-CategoryMgr::CategoryMgr(QWidget* parent)
+CategoryManager::CategoryManager(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("CategoryMgr"));
@@ -155,287 +155,287 @@ CategoryMgr::CategoryMgr(QWidget* parent)
     buildCategoryFrame();
     buildAssignFrame();
 
-    Command2 = new QPushButton(tr("Save"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(pxRect(this, 3600, 5520, 1215, 375));
-    Command1 = new QPushButton(tr("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(pxRect(this, 5040, 5520, 1215, 375));
+    saveButton = new QPushButton(tr("Save"), this);
+    saveButton->setObjectName(QStringLiteral("Command2"));
+    saveButton->setGeometry(pxRect(this, 3600, 5520, 1215, 375));
+    closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("Command1"));
+    closeButton->setGeometry(pxRect(this, 5040, 5520, 1215, 375));
     // Enter in a text box must not press Save or Close.
-    for (QPushButton* b : {Command1, Command2}) {
+    for (QPushButton* b : {closeButton, saveButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(Command2, &QPushButton::clicked, this, &CategoryMgr::saveRequested);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveButton, &QPushButton::clicked, this, &CategoryManager::saveRequested);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-    MnuPopUp = new QMenu(QStringLiteral("Popup"), this);
-    MnuPopUp->setObjectName(QStringLiteral("MnuPopUp"));
-    MnuPopUpRename = MnuPopUp->addAction(tr("Rename Category"));
-    MnuPopUpRename->setObjectName(QStringLiteral("MnuPopUpRename"));
-    connect(MnuPopUpRename, &QAction::triggered, this, &CategoryMgr::openRenameWindow);
+    treeMenu = new QMenu(QStringLiteral("Popup"), this);
+    treeMenu->setObjectName(QStringLiteral("MnuPopUp"));
+    renameAction = treeMenu->addAction(tr("Rename Category"));
+    renameAction->setObjectName(QStringLiteral("MnuPopUpRename"));
+    connect(renameAction, &QAction::triggered, this, &CategoryManager::openRenameWindow);
     // The keyboard reaches rename and delete on the selected category: F2 (shown beside the
     // menu item) and Delete, while the tree has the focus.
-    MnuPopUpRename->setShortcut(Qt::Key_F2);
-    MnuPopUpRename->setShortcutContext(Qt::WidgetShortcut);
-    TreeView1->addAction(MnuPopUpRename);
+    renameAction->setShortcut(Qt::Key_F2);
+    renameAction->setShortcutContext(Qt::WidgetShortcut);
+    categoryTree->addAction(renameAction);
     deleteKey_ = new QAction(this);
     deleteKey_->setObjectName(QStringLiteral("DeleteKey"));
     deleteKey_->setShortcut(QKeySequence::Delete);
     deleteKey_->setShortcutContext(Qt::WidgetShortcut);
-    TreeView1->addAction(deleteKey_);
-    connect(deleteKey_, &QAction::triggered, this, &CategoryMgr::deleteSelected);
+    categoryTree->addAction(deleteKey_);
+    connect(deleteKey_, &QAction::triggered, this, &CategoryManager::deleteSelected);
     // Every way of closing (Close, the close box, Escape) ends here; the queue goes with the
     // window.
-    connect(this, &QDialog::finished, this, &CategoryMgr::closeRenameWindow);
+    connect(this, &QDialog::finished, this, &CategoryManager::closeRenameWindow);
 }
 
-CategoryMgr::~CategoryMgr() = default;
+CategoryManager::~CategoryManager() = default;
 
-void CategoryMgr::buildBanner() {
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(pxRect(this, 0, 0, 6525, 1230));
-    Picture1->setAutoFillBackground(true);
+void CategoryManager::buildBanner() {
+    bannerArea = new QWidget(this);
+    bannerArea->setObjectName(QStringLiteral("Picture1"));
+    bannerArea->setGeometry(pxRect(this, 0, 0, 6525, 1230));
+    bannerArea->setAutoFillBackground(true);
     // The white banner is the theme's text-box colours: white on a light desktop, dark on a
     // dark one, always with its readable text colour.
-    QPalette p = Picture1->palette();
+    QPalette p = bannerArea->palette();
     p.setColor(QPalette::Window, p.color(QPalette::Base));
     p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-    Picture1->setPalette(p);
-    Banner = new QLabel(Picture1);
+    bannerArea->setPalette(p);
+    Banner = new QLabel(bannerArea);
     Banner->setObjectName(QStringLiteral("Banner"));
     Banner->setGeometry(pxRect(this, 4785, 165, 900, 900));
     Banner->setAlignment(Qt::AlignCenter);
-    Label4 = new QLabel(tr("Use the control panel to add, delete, or rename categories "
-                           "and to assign records. Right-click on a selected "
-                           "category to rename. "),
-                        Picture1);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    instructions = new QLabel(tr("Use the control panel to add, delete, or rename categories "
+                                 "and to assign records. Right-click on a selected "
+                                 "category to rename. "),
+                              bannerArea);
+    instructions->setObjectName(QStringLiteral("Label4"));
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
-    Label4->setFont(f);
-    Label4->setWordWrap(true);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label4->setGeometry(pxRect(this, 120, 120, 3855, 975));
+    instructions->setFont(f);
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructions->setGeometry(pxRect(this, 120, 120, 3855, 975));
 }
 
-void CategoryMgr::buildCategoryFrame() {
-    Frame1 = new QGroupBox(tr("Select Category"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(pxRect(this, 240, 1440, 6015, 1695));
+void CategoryManager::buildCategoryFrame() {
+    categoryGroup = new QGroupBox(tr("Select Category"), this);
+    categoryGroup->setObjectName(QStringLiteral("Frame1"));
+    categoryGroup->setGeometry(pxRect(this, 240, 1440, 6015, 1695));
 
-    TreeView1 = new CategoryTree(Frame1);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView1->setAccessibleName(tr("Categories"));
-    TreeView1->setToolTip(tr("Right-click to rename a category"));
-    TreeView1->setGeometry(pxRect(this, 240, 360, 2415, 1095));
-    connect(TreeView1, &CategoryTree::nodeChosen, this, &CategoryMgr::selectCategory);
-    connect(TreeView1, &CategoryTree::popupRequested, this,
+    categoryTree = new CategoryTree(categoryGroup);
+    categoryTree->setObjectName(QStringLiteral("TreeView1"));
+    categoryTree->setAccessibleName(tr("Categories"));
+    categoryTree->setToolTip(tr("Right-click to rename a category"));
+    categoryTree->setGeometry(pxRect(this, 240, 360, 2415, 1095));
+    connect(categoryTree, &CategoryTree::nodeChosen, this, &CategoryManager::selectCategory);
+    connect(categoryTree, &CategoryTree::popupRequested, this,
             [this](QTreeWidgetItem* item, const QPoint& at) {
                 // A right-click on a node selects it first, so the menu acts on what is seen.
                 if (item) {
-                    TreeView1->setCurrentItem(item);
+                    categoryTree->setCurrentItem(item);
                     selectCategory(item);
                 }
-                MnuPopUp->popup(at);
+                treeMenu->popup(at);
             });
 
-    Command4 = new QToolButton(Frame1);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(pxRect(this, 2880, 360, 495, 495));
-    Command4->setIconSize(QSize(px(this, 330), px(this, 330)));
-    Command4->setAutoRaise(false);
-    Command4->setAccessibleName(tr("Add the new category"));
-    connect(Command4, &QToolButton::clicked, this,
-            [this] { emit createRequested(Text1->text().trimmed()); });
+    createButton = new QToolButton(categoryGroup);
+    createButton->setObjectName(QStringLiteral("Command4"));
+    createButton->setGeometry(pxRect(this, 2880, 360, 495, 495));
+    createButton->setIconSize(QSize(px(this, 330), px(this, 330)));
+    createButton->setAutoRaise(false);
+    createButton->setAccessibleName(tr("Add the new category"));
+    connect(createButton, &QToolButton::clicked, this,
+            [this] { emit createRequested(nameEdit->text().trimmed()); });
 
-    Text1 = new CategoryNameBox(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(pxRect(this, 3600, 360, 2175, 285));
-    Text1->setEnabled(false);
-    connect(Text1, &QLineEdit::returnPressed, Command4, &QToolButton::click);
+    nameEdit = new CategoryNameBox(categoryGroup);
+    nameEdit->setObjectName(QStringLiteral("Text1"));
+    nameEdit->setGeometry(pxRect(this, 3600, 360, 2175, 285));
+    nameEdit->setEnabled(false);
+    connect(nameEdit, &QLineEdit::returnPressed, createButton, &QToolButton::click);
 
-    Image3 = new ClickLabel(Frame1);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setGeometry(pxRect(this, 3600, 760, 360, 360));
-    Image3->setAlignment(Qt::AlignCenter);
-    Image3->setCursor(Qt::PointingHandCursor);
-    Image3->setAccessibleName(tr("Create new category"));
-    Label1 = linkLabel(tr("Create new category"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(px(this, 4080), px(this, 840));
-    Label1->adjustSize();
+    createIcon = new ClickLabel(categoryGroup);
+    createIcon->setObjectName(QStringLiteral("Image3"));
+    createIcon->setGeometry(pxRect(this, 3600, 760, 360, 360));
+    createIcon->setAlignment(Qt::AlignCenter);
+    createIcon->setCursor(Qt::PointingHandCursor);
+    createIcon->setAccessibleName(tr("Create new category"));
+    createLink = linkLabel(tr("Create new category"), categoryGroup);
+    createLink->setObjectName(QStringLiteral("Label1"));
+    createLink->move(px(this, 4080), px(this, 840));
+    createLink->adjustSize();
     // The two commands are reached with Tab and run with Space or Enter.
-    Label1->setFocusPolicy(Qt::StrongFocus);
-    for (ClickLabel* l : {Image3, Label1})
-        connect(l, &ClickLabel::clicked, this, &CategoryMgr::startCreation);
+    createLink->setFocusPolicy(Qt::StrongFocus);
+    for (ClickLabel* l : {createIcon, createLink})
+        connect(l, &ClickLabel::clicked, this, &CategoryManager::startCreation);
 
-    Image4 = new ClickLabel(Frame1);
-    Image4->setObjectName(QStringLiteral("Image4"));
-    Image4->setGeometry(pxRect(this, 3600, 1200, 360, 360));
-    Image4->setAlignment(Qt::AlignCenter);
-    Image4->setCursor(Qt::PointingHandCursor);
-    Image4->setAccessibleName(tr("Delete selected category"));
-    connect(Image4, &ClickLabel::pressed, this, [this] { setBorder(Image4, true); });
-    connect(Image4, &ClickLabel::released, this, [this] { setBorder(Image4, false); });
-    Label2 = linkLabel(tr("Delete selected category"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(px(this, 4080), px(this, 1275));
-    Label2->adjustSize();
-    Label2->setFocusPolicy(Qt::StrongFocus);
-    for (ClickLabel* l : {Image4, Label2})
-        connect(l, &ClickLabel::clicked, this, &CategoryMgr::deleteSelected);
+    deleteIcon = new ClickLabel(categoryGroup);
+    deleteIcon->setObjectName(QStringLiteral("Image4"));
+    deleteIcon->setGeometry(pxRect(this, 3600, 1200, 360, 360));
+    deleteIcon->setAlignment(Qt::AlignCenter);
+    deleteIcon->setCursor(Qt::PointingHandCursor);
+    deleteIcon->setAccessibleName(tr("Delete selected category"));
+    connect(deleteIcon, &ClickLabel::pressed, this, [this] { setBorder(deleteIcon, true); });
+    connect(deleteIcon, &ClickLabel::released, this, [this] { setBorder(deleteIcon, false); });
+    deleteLink = linkLabel(tr("Delete selected category"), categoryGroup);
+    deleteLink->setObjectName(QStringLiteral("Label2"));
+    deleteLink->move(px(this, 4080), px(this, 1275));
+    deleteLink->adjustSize();
+    deleteLink->setFocusPolicy(Qt::StrongFocus);
+    for (ClickLabel* l : {deleteIcon, deleteLink})
+        connect(l, &ClickLabel::clicked, this, &CategoryManager::deleteSelected);
 }
 
-void CategoryMgr::buildAssignFrame() {
-    Frame2 = new QGroupBox(tr("Assign Record"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(pxRect(this, 240, 3360, 6015, 2055));
+void CategoryManager::buildAssignFrame() {
+    assignGroup = new QGroupBox(tr("Assign Record"), this);
+    assignGroup->setObjectName(QStringLiteral("Frame2"));
+    assignGroup->setGeometry(pxRect(this, 240, 3360, 6015, 2055));
 
-    Label3 = new QLabel(Frame2);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setGeometry(pxRect(this, 3600, 360, 2175, 255));
+    categoryLabel = new QLabel(assignGroup);
+    categoryLabel->setObjectName(QStringLiteral("Label3"));
+    categoryLabel->setAlignment(Qt::AlignCenter);
+    categoryLabel->setGeometry(pxRect(this, 3600, 360, 2175, 255));
 
-    Command3 = new QToolButton(Frame2);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(pxRect(this, 3480, 720, 495, 495));
-    Command3->setIconSize(QSize(px(this, 330), px(this, 330)));
-    Command3->setAccessibleName(tr("Queue the selected note for the category"));
-    connect(Command3, &QToolButton::clicked, this, &CategoryMgr::queueAssignment);
+    queueButton = new QToolButton(assignGroup);
+    queueButton->setObjectName(QStringLiteral("Command3"));
+    queueButton->setGeometry(pxRect(this, 3480, 720, 495, 495));
+    queueButton->setIconSize(QSize(px(this, 330), px(this, 330)));
+    queueButton->setAccessibleName(tr("Queue the selected note for the category"));
+    connect(queueButton, &QToolButton::clicked, this, &CategoryManager::queueAssignment);
 
-    List2 = new QListWidget(Frame2);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setAccessibleName(tr("Notes to assign"));
-    List2->setGeometry(pxRect(this, 4080, 720, 1695, 1035));
-    List2->setEnabled(false);
+    queuedList = new QListWidget(assignGroup);
+    queuedList->setObjectName(QStringLiteral("List2"));
+    queuedList->setAccessibleName(tr("Notes to assign"));
+    queuedList->setGeometry(pxRect(this, 4080, 720, 1695, 1035));
+    queuedList->setEnabled(false);
 
     model_ = new ManagerListModel(this);
-    ListView1 = new QTreeView(Frame2);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setAccessibleName(tr("Notes"));
-    ListView1->setGeometry(pxRect(this, 120, 240, 3255, 1695));
-    ListView1->setModel(model_);
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);  // keeps big files quick
-    ListView1->setItemsExpandable(false);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    noteList = new QTreeView(assignGroup);
+    noteList->setObjectName(QStringLiteral("ListView1"));
+    noteList->setAccessibleName(tr("Notes"));
+    noteList->setGeometry(pxRect(this, 120, 240, 3255, 1695));
+    noteList->setModel(model_);
+    noteList->setRootIsDecorated(false);
+    noteList->setUniformRowHeights(true);  // keeps big files quick
+    noteList->setItemsExpandable(false);
+    noteList->setAllColumnsShowFocus(true);
+    noteList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    noteList->setSelectionMode(QAbstractItemView::SingleSelection);
+    noteList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Category and Index keep their widths; Subject takes the rest, so no column is cut off.
-    QHeaderView* header = ListView1->header();
+    QHeaderView* header = noteList->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
     header->setSectionResizeMode(ManagerListModel::Subject, QHeaderView::Stretch);
-    ListView1->setColumnWidth(ManagerListModel::Category, px(this, 1440));
-    ListView1->setColumnWidth(ManagerListModel::Index, px(this, 500));
-    connect(ListView1, &QTreeView::clicked, this, &CategoryMgr::selectNote);
-    connect(ListView1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    noteList->setColumnWidth(ManagerListModel::Category, px(this, 1440));
+    noteList->setColumnWidth(ManagerListModel::Index, px(this, 500));
+    connect(noteList, &QTreeView::clicked, this, &CategoryManager::selectNote);
+    connect(noteList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur) {
                 if (cur.isValid()) selectNote(cur);
             });
 }
 
-void CategoryMgr::setPictures(const Pictures& p) {
+void CategoryManager::setPictures(const Pictures& p) {
     treeIcon_ = p.tree;
     const int big = px(this, 900);
     Banner->setPixmap(p.banner.pixmap(QSize(big, big)));
-    Image3->setPixmap(p.create.pixmap(QSize(px(this, 300), px(this, 300))));
-    Image4->setPixmap(p.remove.pixmap(QSize(px(this, 300), px(this, 300))));
-    Command4->setIcon(p.confirm);
-    Command3->setIcon(p.queue);
-    for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
-        TreeView1->topLevelItem(i)->setIcon(0, treeIcon_);
+    createIcon->setPixmap(p.create.pixmap(QSize(px(this, 300), px(this, 300))));
+    deleteIcon->setPixmap(p.remove.pixmap(QSize(px(this, 300), px(this, 300))));
+    createButton->setIcon(p.confirm);
+    queueButton->setIcon(p.queue);
+    for (int i = 0; i < categoryTree->topLevelItemCount(); ++i)
+        categoryTree->topLevelItem(i)->setIcon(0, treeIcon_);
 }
 
 // ---- Categories -----------------------------------------------------------------------------
 
-void CategoryMgr::setCategories(const QStringList& names, const QStringList& missing) {
+void CategoryManager::setCategories(const QStringList& names, const QStringList& missing) {
     closeRenameWindow();
-    TreeView1->setCategories(names, treeIcon_, missing);
-    Text1->clear();
-    Text1->setEnabled(false);
+    categoryTree->setCategories(names, treeIcon_, missing);
+    nameEdit->clear();
+    nameEdit->setEnabled(false);
     assign_.clear();
-    Label3->clear();
-    Frame2->setTitle(tr("Assign Record"));
+    categoryLabel->clear();
+    assignGroup->setTitle(tr("Assign Record"));
 }
 
-void CategoryMgr::reloadCategories(const QStringList& names, const QStringList& missing) {
+void CategoryManager::reloadCategories(const QStringList& names, const QStringList& missing) {
     const QString before = selectedCategoryName();
     const bool hadSelection = selectedCategoryIndex() > 0 || selectedMissingCategory();
-    TreeView1->setCategories(names, treeIcon_, missing, true);
-    QTreeWidgetItem* now = TreeView1->currentItem();
+    categoryTree->setCategories(names, treeIcon_, missing, true);
+    QTreeWidgetItem* now = categoryTree->currentItem();
     if (hadSelection && now && now->isSelected()) {
         // The category is still there, maybe at another record: a rename window open for it
         // renames it where it is now. Left only to its notes, it has no entry to rename.
         if (CategoryTree::isMissingNode(now))
             closeRenameWindow();
         else if (rename_)
-            rename_->setCategoryIndex(TreeView1->nodeIndex(now));
+            rename_->setCategoryIndex(categoryTree->nodeIndex(now));
         return;
     }
     if (!hadSelection) return;
     // The selected category is gone: nothing may act on it any more. A name being typed for
     // a new category stays.
     closeRenameWindow();
-    if (!Text1->isEnabled()) Text1->clear();
+    if (!nameEdit->isEnabled()) nameEdit->clear();
     if (assign_ == before) {
         assign_.clear();
-        Label3->clear();
-        Frame2->setTitle(tr("Assign Record"));
+        categoryLabel->clear();
+        assignGroup->setTitle(tr("Assign Record"));
     }
 }
 
-bool CategoryMgr::selectedMissingCategory() const {
-    QTreeWidgetItem* item = TreeView1->currentItem();
+bool CategoryManager::selectedMissingCategory() const {
+    QTreeWidgetItem* item = categoryTree->currentItem();
     return item && item->isSelected() && CategoryTree::isMissingNode(item);
 }
 
-int CategoryMgr::selectedCategoryIndex() const {
-    QTreeWidgetItem* item = TreeView1->currentItem();
-    return item && item->isSelected() ? TreeView1->nodeIndex(item) : 0;
+int CategoryManager::selectedCategoryIndex() const {
+    QTreeWidgetItem* item = categoryTree->currentItem();
+    return item && item->isSelected() ? categoryTree->nodeIndex(item) : 0;
 }
 
-QString CategoryMgr::selectedCategoryName() const {
-    QTreeWidgetItem* item = TreeView1->currentItem();
+QString CategoryManager::selectedCategoryName() const {
+    QTreeWidgetItem* item = categoryTree->currentItem();
     return item && item->isSelected() ? item->text(0).trimmed() : QString();
 }
 
-void CategoryMgr::selectCategory(QTreeWidgetItem* item) {
+void CategoryManager::selectCategory(QTreeWidgetItem* item) {
     if (!item) return;
     item->setSelected(true);
     const QString t = item->text(0).trimmed();
-    const int index = TreeView1->nodeIndex(item);
+    const int index = categoryTree->nodeIndex(item);
     // A rename window opened for another category would act on what is no longer selected.
     if (rename_ && rename_->categoryIndex() != index) closeRenameWindow();
-    Text1->setText(t);
-    Text1->setEnabled(false);
+    nameEdit->setText(t);
+    nameEdit->setEnabled(false);
     showAssignCategory(t);
 }
 
-void CategoryMgr::showAssignCategory(const QString& t) {
+void CategoryManager::showAssignCategory(const QString& t) {
     assign_ = t;
-    Frame2->setTitle(tr("Assign records to %1").arg(t));
-    Label3->setText(t);
+    assignGroup->setTitle(tr("Assign records to %1").arg(t));
+    categoryLabel->setText(t);
 }
 
-void CategoryMgr::startCreation() {
-    setBorder(Image3, Image3->frameShape() == QFrame::NoFrame);
-    Text1->setEnabled(true);
-    Text1->clear();
-    Text1->setFocus();
+void CategoryManager::startCreation() {
+    setBorder(createIcon, createIcon->frameShape() == QFrame::NoFrame);
+    nameEdit->setEnabled(true);
+    nameEdit->clear();
+    nameEdit->setFocus();
 }
 
-void CategoryMgr::endCreation() {
-    setBorder(Image3, false);
-    Text1->clear();
-    Text1->setEnabled(false);
+void CategoryManager::endCreation() {
+    setBorder(createIcon, false);
+    nameEdit->clear();
+    nameEdit->setEnabled(false);
 }
 
-void CategoryMgr::deleteSelected() {
-    setBorder(Image3, false);
+void CategoryManager::deleteSelected() {
+    setBorder(createIcon, false);
     const int index = selectedCategoryIndex();
     const QString name = selectedCategoryName();
     if (selectedMissingCategory()) {
@@ -453,22 +453,22 @@ void CategoryMgr::deleteSelected() {
     emit deleteRequested(index, name);
 }
 
-void CategoryMgr::endDeletion() {
-    Text1->clear();
-    Text1->setEnabled(false);
+void CategoryManager::endDeletion() {
+    nameEdit->clear();
+    nameEdit->setEnabled(false);
     assign_.clear();
-    Frame2->setTitle(QString());
-    Label3->clear();
+    assignGroup->setTitle(QString());
+    categoryLabel->clear();
 }
 
 // ---- Notes and the queue --------------------------------------------------------------------
 
-void CategoryMgr::setNotes(const NoteRows& table) {
+void CategoryManager::setNotes(const NoteRows& table) {
     clearQueue();
     model_->fill(table);
 }
 
-void CategoryMgr::refreshNotes(const NoteRows& table) {
+void CategoryManager::refreshNotes(const NoteRows& table) {
     model_->fill(table);
     // A queued note is known by its record number and title; after a deletion moved the
     // notes, or a new title, the record no longer names the note that was queued.
@@ -478,24 +478,24 @@ void CategoryMgr::refreshNotes(const NoteRows& table) {
     pending_.removeIf([&](const CategoryAssignment& a) {
         return !titles.contains(a.Record) || titles.value(a.Record) != a.Title;
     });
-    if (pending_.size() != before) rebuildList2();
-    if (SelectedRecordNumber && titles.value(SelectedRecordNumber) != SelectedRecordTitle) {
+    if (pending_.size() != before) rebuildQueuedList();
+    if (SelectedRecordNumber && titles.value(SelectedRecordNumber) != selectedRecordTitle_) {
         SelectedRecordNumber = 0;
-        SelectedRecordTitle.clear();
+        selectedRecordTitle_.clear();
     }
 }
 
-void CategoryMgr::selectNote(const QModelIndex& index) {
+void CategoryManager::selectNote(const QModelIndex& index) {
     if (!index.isValid()) return;
     // The note is found through its "Index" entry, not through its position.
     const int i = model_->index(index.row(), ManagerListModel::Index).data().toInt();
     if (const ManagerRow* r = model_->entry(i)) {
         SelectedRecordNumber = r->Record;
-        SelectedRecordTitle = r->Title;
+        selectedRecordTitle_ = r->Title;
     }
 }
 
-void CategoryMgr::queueAssignment() {
+void CategoryManager::queueAssignment() {
     if (assign_.isEmpty()) {
         emit refused(tr(PleaseSelectCategory));
         return;
@@ -508,29 +508,29 @@ void CategoryMgr::queueAssignment() {
         emit refused(tr(PleaseSelectRecord));
         return;
     }
-    pending_ << CategoryAssignment{SelectedRecordNumber, SelectedRecordTitle, assign_.toUtf8()};
-    List2->addItem(QString::fromUtf8(SelectedRecordTitle));
+    pending_ << CategoryAssignment{SelectedRecordNumber, selectedRecordTitle_, assign_.toUtf8()};
+    queuedList->addItem(QString::fromUtf8(selectedRecordTitle_));
 }
 
-void CategoryMgr::clearQueue() {
+void CategoryManager::clearQueue() {
     pending_.clear();
-    List2->clear();
+    queuedList->clear();
 }
 
-void CategoryMgr::rebuildList2() {
-    List2->clear();
-    for (const CategoryAssignment& a : pending_) List2->addItem(QString::fromUtf8(a.Title));
+void CategoryManager::rebuildQueuedList() {
+    queuedList->clear();
+    for (const CategoryAssignment& a : pending_) queuedList->addItem(QString::fromUtf8(a.Title));
 }
 
-void CategoryMgr::endAssignment() {
+void CategoryManager::endAssignment() {
     assign_.clear();
-    Label3->clear();
-    Frame2->setTitle(tr("Assign Record"));
+    categoryLabel->clear();
+    assignGroup->setTitle(tr("Assign Record"));
 }
 
 // ---- Renaming and closing -------------------------------------------------------------------
 
-void CategoryMgr::openRenameWindow() {
+void CategoryManager::openRenameWindow() {
     const int index = selectedCategoryIndex();
     const QString old = selectedCategoryName();
     if (selectedMissingCategory()) {
@@ -546,17 +546,17 @@ void CategoryMgr::openRenameWindow() {
         return;
     }
     closeRenameWindow();
-    auto* r = new Rename(this);
+    auto* r = new CategoryRenameDialog(this);
     r->setAttribute(Qt::WA_DeleteOnClose);
     r->setCategory(index, old);
-    connect(r, &Rename::okClicked, this,
+    connect(r, &CategoryRenameDialog::okClicked, this,
             [this, r] { emit renameRequested(r->categoryIndex(), r->oldName(), r->newName()); });
     rename_ = r;
     r->show();
     emit renameWindowShown(r);
 }
 
-void CategoryMgr::closeRenameWindow() {
+void CategoryManager::closeRenameWindow() {
     if (rename_) rename_->close();
     rename_ = nullptr;
 }

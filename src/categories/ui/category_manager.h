@@ -1,5 +1,5 @@
 #pragma once
-// The category manager CategoryMgr ("Categories Control Panel") and its rename window Rename.
+// The category manager CategoryManager ("Categories Control Panel") and its rename window Rename.
 //
 // The windows keep their own selection and queue; the work on files and on the main window's
 // lists is done by the program's category commands, which listen to the signals below. Delete
@@ -46,10 +46,10 @@ class ClickLabel : public QLabel {
     void paintEvent(QPaintEvent* e) override;
 };
 
-class Rename : public QDialog {
+class CategoryRenameDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit Rename(QWidget* parent = nullptr);
+    explicit CategoryRenameDialog(QWidget* parent = nullptr);
 
     // The category this window renames: its record number and its name when opened, which
     // the box shows selected.
@@ -59,7 +59,7 @@ class Rename : public QDialog {
     void setCategoryIndex(int index) { CategoryIndex = index; }
     int categoryIndex() const { return CategoryIndex; }
     QString oldName() const { return RenameOldName; }
-    // The name typed in Text1, without surrounding blanks.
+    // The name typed in nameEdit, without surrounding blanks.
     QString newName() const;
 
   signals:
@@ -67,18 +67,18 @@ class Rename : public QDialog {
     void okClicked();
 
   private:
-    CategoryNameBox* Text1;
-    QPushButton* Command1;  // "OK"
-    QPushButton* Command2;  // "Cancel"
+    CategoryNameBox* nameEdit;
+    QPushButton* closeButton;  // "OK"
+    QPushButton* saveButton;   // "Cancel"
     int CategoryIndex = 0;
     QString RenameOldName;
 };
 
-class CategoryMgr : public QDialog {
+class CategoryManager : public QDialog {
     Q_OBJECT
   public:
-    explicit CategoryMgr(QWidget* parent = nullptr);
-    ~CategoryMgr() override;
+    explicit CategoryManager(QWidget* parent = nullptr);
+    ~CategoryManager() override;
 
     struct Pictures {
         QIcon banner, tree, create, remove, confirm, queue;
@@ -89,7 +89,7 @@ class CategoryMgr : public QDialog {
     void setFilePath(const QString& path) { FilePath = path; }
     QString filePath() const { return FilePath; }
 
-    // LoadManagerTree's view: rebuilds the tree and drops the category selection (Text1
+    // LoadManagerTree's view: rebuilds the tree and drops the category selection (nameEdit
     // emptied and disabled, no category to assign, "Assign Record"). A rename window still
     // open is closed, since the category it was opened for may have moved. `missing`: the
     // categories notes carry that the list does not name (CategoryTree::setCategories); they
@@ -99,43 +99,44 @@ class CategoryMgr : public QDialog {
     // before stays selected (with its rename window) while the list still shows it; when it
     // is gone the selection is dropped as above. The queue stays.
     void reloadCategories(const QStringList& names, const QStringList& missing);
-    // FillManagerList's view: ListView1 and ManagerRows from the table, the queue emptied.
+    // FillManagerList's view: noteList and ManagerRows from the table, the queue emptied.
     void setNotes(const NoteRows& table);
-    // The notes changed elsewhere: ListView1 follows, and queued entries whose note no longer
+    // The notes changed elsewhere: noteList follows, and queued entries whose note no longer
     // has the title it was queued under are dropped.
     void refreshNotes(const NoteRows& table);
 
-    // The category selected in TreeView1: its record number (0 = none, or a category missing
+    // The category selected in categoryTree: its record number (0 = none, or a category missing
     // from the list) and its text.
     int selectedCategoryIndex() const;
     QString selectedCategoryName() const;
     // Whether the selected node is a category missing from the list.
     bool selectedMissingCategory() const;
-    // The category that Command3 queues (Label3); empty = none.
+    // The category that queueButton queues (categoryLabel); empty = none.
     QString assignCategory() const { return assign_; }
-    // The note last clicked in ListView1 since the window opened: 0 and empty before.
+    // The note last clicked in noteList since the window opened: 0 and empty before.
     qint16 selectedRecordNumber() const { return SelectedRecordNumber; }
-    QByteArray selectedRecordTitle() const { return SelectedRecordTitle; }
+    QByteArray selectedRecordTitle() const { return selectedRecordTitle_; }
 
     const QList<CategoryAssignment>& pendingAssignments() const { return pending_; }
-    // Empties the queue and List2.
+    // Empties the queue and queuedList.
     void clearQueue();
     // After saving: no category to assign, "Assign Record"; the tree keeps its selection.
     void endAssignment();
-    // After a creation: Image3 without border, Text1 emptied and disabled.
+    // After a creation: createIcon without border, nameEdit emptied and disabled.
     void endCreation();
-    // After a deletion: Text1 emptied and disabled, Frame2's caption and Label3 empty.
+    // After a deletion: nameEdit emptied and disabled, assignGroup's caption and categoryLabel
+    // empty.
     void endDeletion();
 
-    Rename* renameWindow() const { return rename_; }
+    CategoryRenameDialog* renameWindow() const { return rename_; }
     void closeRenameWindow();
 
     // Window actions, as their controls run them.
-    void startCreation();                 // Label1 / Image3
-    void deleteSelected();                // Label2 / Image4
-    void queueAssignment();               // Command3
-    void openRenameWindow();              // MnuPopUpRename
-    void selectNote(const QModelIndex&);  // ListView1
+    void startCreation();                 // createLink / createIcon
+    void deleteSelected();                // deleteLink / deleteIcon
+    void queueAssignment();               // queueButton
+    void openRenameWindow();              // renameAction
+    void selectNote(const QModelIndex&);  // noteList
 
   signals:
     void createRequested(const QString& name);
@@ -152,38 +153,38 @@ class CategoryMgr : public QDialog {
     void buildAssignFrame();
     void selectCategory(QTreeWidgetItem* item);
     void showAssignCategory(const QString& t);
-    void rebuildList2();
+    void rebuildQueuedList();
 
-    QWidget* Picture1;
+    QWidget* bannerArea;
     QLabel* Banner;
-    QLabel* Label4;
-    QGroupBox* Frame1;
-    CategoryTree* TreeView1;
-    QToolButton* Command4;
-    CategoryNameBox* Text1;
-    ClickLabel* Image3;
-    ClickLabel* Label1;
-    ClickLabel* Image4;
-    ClickLabel* Label2;
-    QGroupBox* Frame2;
-    QLabel* Label3;
-    QToolButton* Command3;
-    QListWidget* List2;
-    QTreeView* ListView1;
-    QPushButton* Command2;  // "Save"
-    QPushButton* Command1;  // "Close"
-    QMenu* MnuPopUp;
-    QAction* MnuPopUpRename;
-    QAction* deleteKey_;  // Delete on TreeView1
+    QLabel* instructions;
+    QGroupBox* categoryGroup;
+    CategoryTree* categoryTree;
+    QToolButton* createButton;
+    CategoryNameBox* nameEdit;
+    ClickLabel* createIcon;
+    ClickLabel* createLink;
+    ClickLabel* deleteIcon;
+    ClickLabel* deleteLink;
+    QGroupBox* assignGroup;
+    QLabel* categoryLabel;
+    QToolButton* queueButton;
+    QListWidget* queuedList;
+    QTreeView* noteList;
+    QPushButton* saveButton;   // "Save"
+    QPushButton* closeButton;  // "Close"
+    QMenu* treeMenu;
+    QAction* renameAction;
+    QAction* deleteKey_;  // Delete on categoryTree
 
     QString FilePath;
     qint16 SelectedRecordNumber = 0;
-    QByteArray SelectedRecordTitle;
+    QByteArray selectedRecordTitle_;
     ManagerListModel* model_;
     QList<CategoryAssignment> pending_;
     QString assign_;
     QIcon treeIcon_;
-    QPointer<Rename> rename_;
+    QPointer<CategoryRenameDialog> rename_;
 };
 
 }  // namespace kavrix

@@ -134,25 +134,25 @@ void CategoryTree::popupFromKeyboard() {
     emit popupRequested(item, viewport()->mapToGlobal(at));
 }
 
-F2::F2(QWidget* parent) : QWidget(parent) {
+CategoryPane::CategoryPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("F2"));
     auto* tree = new CategoryTree(this);
-    TreeView3 = tree;
-    TreeView3->setObjectName(QStringLiteral("TreeView3"));
-    TreeView3->setAccessibleName(tr("Categories"));
-    TreeView3->setToolTip(tr("Select category"));
+    categoryTree = tree;
+    categoryTree->setObjectName(QStringLiteral("TreeView3"));
+    categoryTree->setAccessibleName(tr("Categories"));
+    categoryTree->setToolTip(tr("Select category"));
     connect(tree, &CategoryTree::nodeChosen, this, [this, tree](QTreeWidgetItem* item) {
         if (item) emit nodeClicked(tree->nodeIndex(item), item->text(0).trimmed());
     });
 }
 
-void F2::setCategories(const QStringList& names, const QIcon& icon, const QStringList& missing,
-                       bool keepSelection) {
-    static_cast<CategoryTree*>(TreeView3)->setCategories(names, icon, missing, keepSelection);
+void CategoryPane::setCategories(const QStringList& names, const QIcon& icon,
+                                 const QStringList& missing, bool keepSelection) {
+    static_cast<CategoryTree*>(categoryTree)->setCategories(names, icon, missing, keepSelection);
 }
 
-void F2::resizeEvent(QResizeEvent*) {
-    TreeView3->setGeometry(rect().adjusted(2, 2, -6, -2));
+void CategoryPane::resizeEvent(QResizeEvent*) {
+    categoryTree->setGeometry(rect().adjusted(2, 2, -6, -2));
 }
 
 }  // namespace kavrix

@@ -1,5 +1,5 @@
 #pragma once
-// The category trees: the category pane F2 with TreeView3, which filters the note list, and
+// The category trees: the category pane F2 with categoryTree, which filters the note list, and
 // the tree class that the pane and the category manager share.
 
 #include <QIcon>
@@ -58,15 +58,15 @@ class CategoryTree : public QTreeWidget {
     void popupFromKeyboard();
 };
 
-class F2 : public QWidget {
+class CategoryPane : public QWidget {
     Q_OBJECT
   public:
-    explicit F2(QWidget* parent = nullptr);
+    explicit CategoryPane(QWidget* parent = nullptr);
     // Rebuilds the tree: one root node per name, keys "r1-" + record number, then the
     // categories missing from the list (CategoryTree::setCategories).
     void setCategories(const QStringList& names, const QIcon& icon = {},
                        const QStringList& missing = {}, bool keepSelection = false);
-    void setListFont(const QFont& f) { TreeView3->setFont(f); }
+    void setListFont(const QFont& f) { categoryTree->setFont(f); }
 
   signals:
     // A node was chosen: its index (= record number, from 1) and its trimmed text.
@@ -76,7 +76,7 @@ class F2 : public QWidget {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
-    QTreeWidget* TreeView3;  // a CategoryTree
+    QTreeWidget* categoryTree;  // a CategoryTree
 };
 
 }  // namespace kavrix

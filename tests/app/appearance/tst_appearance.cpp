@@ -36,34 +36,35 @@ QColor sampleText(const QLabel* l) {
 QColor sampleBack(const QLabel* l) {
     return l->palette().color(QPalette::Window);
 }
-QList<QWidget*> listsAndTrees(MDIForm1& w) {
+QList<QWidget*> listsAndTrees(MainWindow& w) {
     return {editorPane(w)->findChild<QTreeWidget*>("TreeView1"),
             editorPane(w)->findChild<QTreeWidget*>("TreeView2"),
             listPane(w)->findChild<SimpleCombo*>("Combo1"),
             listPane(w)->findChild<QListView*>("List1"),
             categoryPane(w)->findChild<QTreeWidget*>("TreeView3")};
 }
-F4* openPane(MDIForm1& w) {
+AppearancePane* openPane(MainWindow& w) {
     w.menuAction(QStringLiteral("MnuOptionsView"))->trigger();
-    return w.centralWidget()->findChild<F4*>(QStringLiteral("F4"), Qt::FindDirectChildrenOnly);
+    return w.centralWidget()->findChild<AppearancePane*>(QStringLiteral("F4"),
+                                                         Qt::FindDirectChildrenOnly);
 }
 // The pane's controls by their names.
-QRadioButton* option(const F4* f, const QString& name) {
+QRadioButton* option(const AppearancePane* f, const QString& name) {
     return child<QRadioButton>(f, name);
 }
-QPushButton* pushButton(const F4* f, const QString& name) {
+QPushButton* pushButton(const AppearancePane* f, const QString& name) {
     return child<QPushButton>(f, name);
 }
-QLabel* sample(const F4* f, const QString& name) {
+QLabel* sample(const AppearancePane* f, const QString& name) {
     return child<QLabel>(f, name);
 }
-QCheckBox* box(const F4* f, const QString& name) {
+QCheckBox* box(const AppearancePane* f, const QString& name) {
     return child<QCheckBox>(f, name);
 }
-QGroupBox* frame(const F4* f, const QString& name) {
+QGroupBox* frame(const AppearancePane* f, const QString& name) {
     return child<QGroupBox>(f, name);
 }
-QTabWidget* tabs(const F4* f) {
+QTabWidget* tabs(const AppearancePane* f) {
     return child<QTabWidget>(f, "SSTab1");
 }
 const QColor Blue(0, 0, 255);
@@ -76,7 +77,7 @@ class TestAppearance : public QObject {
 
     void defaultsWithNoStoredSettings() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
         const QPalette system = QApplication::palette();
         QCOMPARE(textOf(editorPane(w)->findChild<QLineEdit*>("Text1")), Blue);
@@ -94,7 +95,7 @@ class TestAppearance : public QObject {
         QCOMPARE(int(w.appearance().settings().stayOnTop), 0);
 
         // The pane exists from the start, hidden, with the default buttons selected.
-        F4* f = w.centralWidget()->findChild<F4*>(QStringLiteral("F4"));
+        AppearancePane* f = w.centralWidget()->findChild<AppearancePane*>(QStringLiteral("F4"));
         QVERIFY(f);
         QVERIFY(f->isHidden());
         QVERIFY(option(f, "Option1")->isChecked());
@@ -111,9 +112,9 @@ class TestAppearance : public QObject {
 
     void paneTextsAndTabs() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         QVERIFY(f);
         QCOMPARE(tabs(f)->count(), 2);
         QCOMPARE(tabs(f)->tabText(0), QString("View Options"));
@@ -145,9 +146,9 @@ class TestAppearance : public QObject {
 
     void showPlacesPaneInRightSlotAndClose() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         QVERIFY(!f->isHidden());
         QVERIFY(editorPane(w)->isHidden());
         const double dpi = w.logicalDpiX();
@@ -156,7 +157,7 @@ class TestAppearance : public QObject {
         size.H = pixelsToTwips(w.height(), dpi);
         size.CW = pixelsToTwips(w.centralWidget()->width(), dpi);
         size.CH = pixelsToTwips(w.centralWidget()->height(), dpi);
-        const MainLayout l = mainLayout(size, RightPane::F4);
+        const MainLayout l = mainLayout(size, RightPane::Appearance);
         QVERIFY(l.rightPane);
         QCOMPARE(f->geometry(), twipsToPixels(*l.rightPane, dpi));
         QCOMPARE(f->x(), listPane(w)->geometry().right() + 1);
@@ -176,10 +177,10 @@ class TestAppearance : public QObject {
 
     void hideAppearancePaneBringsBackEditor() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
-        w.showRightPane(RightPane::Orvanes);
+        AppearancePane* f = openPane(w);
+        w.showRightPane(RightPane::Editor);
         QVERIFY(f->isHidden());
         QVERIFY(!editorPane(w)->isHidden());
     }
@@ -199,9 +200,9 @@ class TestAppearance : public QObject {
         QFETCH(int, body);
         QFETCH(int, lists);
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         if (button == "Option6") option(f, "Option5")->click();  // so that Medium is a change
         option(f, button)->click();
         QCOMPARE(sample(f, "Label1")->font().pointSize(), body);
@@ -220,7 +221,7 @@ class TestAppearance : public QObject {
     }
 
     // The "Files" and "Links" captions take the room their text needs in the font applied.
-    static void labelsShowTheirWholeText(MDIForm1& w) {
+    static void labelsShowTheirWholeText(MainWindow& w) {
         for (const char* name : {"Label1", "Label3"}) {
             auto* label = editorPane(w)->findChild<QLabel*>(name);
             QVERIFY(label);
@@ -243,9 +244,9 @@ class TestAppearance : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, name);
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         const QString before = editorPane(w)->findChild<QPlainTextEdit*>("Text2")->font().family();
         const QString family = fontFromStored(name, 10).family();
         option(f, button)->click();
@@ -265,9 +266,9 @@ class TestAppearance : public QObject {
 
     void applyStoresAllSeven() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         pushButton(f, "Command2")->click();
         QCOMPARE(stored("Op5").toString(), QString("MS Sans Serif"));
         QCOMPARE(quint32(stored("Op6").toInt()), DefaultTitleTextColor);
@@ -292,9 +293,9 @@ class TestAppearance : public QObject {
         QFETCH(int, setting);
         WindowFixture fx;
         ScriptedPrompt& scripted = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         // The colour the pane has taken (what Apply hands on).
         auto value = [&] {
             const AppearanceSettings s = f->settings();
@@ -347,9 +348,9 @@ class TestAppearance : public QObject {
     void appliedColoursReachPanes() {
         WindowFixture fx;
         ScriptedPrompt& scripted = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         scripted.colors << QColor(1, 2, 3) << QColor(4, 5, 6) << QColor(7, 8, 9)
                         << QColor(10, 11, 12);
         pushButton(f, "Command4")->click();
@@ -365,9 +366,9 @@ class TestAppearance : public QObject {
 
     void stayOnTopFromViewOptionsTabLeavesStacking() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         tabs(f)->setCurrentIndex(1);
         box(f, "Check1")->click();
         QCOMPARE(int(f->settings().stayOnTop), 1);
@@ -379,9 +380,9 @@ class TestAppearance : public QObject {
 
     void stayOnTopFromDefaultsTab() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         tabs(f)->setCurrentIndex(1);
         box(f, "Check1")->click();
         pushButton(f, "Command2")->click();
@@ -396,10 +397,10 @@ class TestAppearance : public QObject {
 
     void resetBoxWrapsAndTakesClicksOnItsText() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.resize(700, 500);
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         tabs(f)->setCurrentIndex(1);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The long text wraps inside the pane instead of running past its edge.
@@ -412,9 +413,9 @@ class TestAppearance : public QObject {
     void resetFromDefaultsTab() {
         WindowFixture fx;
         ScriptedPrompt& scripted = fx.prompt;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
+        AppearancePane* f = openPane(w);
         scripted.colors << QColor(1, 2, 3) << QColor(4, 5, 6) << QColor(7, 8, 9)
                         << QColor(10, 11, 12);
         pushButton(f, "Command4")->click();
@@ -483,9 +484,9 @@ class TestAppearance : public QObject {
         store("Op9", 0xFFFFFF);
         store("Op10", size);
         store("Op11", onTop);
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = w.centralWidget()->findChild<F4*>(QStringLiteral("F4"));
+        AppearancePane* f = w.centralWidget()->findChild<AppearancePane*>(QStringLiteral("F4"));
         QVERIFY(f);
         for (const char* name :
              {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"})
@@ -581,10 +582,10 @@ class TestAppearance : public QObject {
     // owner's settings whoever changed them (the pane shows them too).
     void applyIntentAndOwnerDriveTheLook() {
         WindowFixture fx;
-        MDIForm1& w = fx.w;
+        MainWindow& w = fx.w;
         w.load(QString());
-        F4* f = openPane(w);
-        QSignalSpy asked(f, &F4::applyRequested);
+        AppearancePane* f = openPane(w);
+        QSignalSpy asked(f, &AppearancePane::applyRequested);
         option(f, "Option4")->click();
         option(f, "Option7")->click();
         pushButton(f, "Command2")->click();

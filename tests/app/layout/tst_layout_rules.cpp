@@ -14,8 +14,8 @@ Q_DECLARE_METATYPE(kavrix::MainWindowSize)
 
 namespace {
 
-constexpr RightPane kAllPanes[] = {RightPane::Orvanes, RightPane::F3, RightPane::F4,
-                                   RightPane::CalcPad};
+constexpr RightPane kAllPanes[] = {RightPane::Editor, RightPane::Merge, RightPane::Appearance,
+                                   RightPane::Tools};
 
 MainWindowSize mainWindow(int cw, int ch, int h = 7000) {
     // The outer window is a little larger than its client area.
@@ -86,7 +86,7 @@ class TstLayoutRules : public QObject {
 
 void TstLayoutRules::listPaneWidthFollowsClientWidth_data() {
     QTest::addColumn<int>("cw");
-    QTest::addColumn<int>("f1Width");
+    QTest::addColumn<int>("listWidth");
     QTest::newRow("reference width") << 8399 << 2415;
     QTest::newRow("1000 wider") << 9399 << 2515;
     QTest::newRow("10000 wider") << 18399 << 3415;
@@ -96,24 +96,25 @@ void TstLayoutRules::listPaneWidthFollowsClientWidth_data() {
 
 void TstLayoutRules::listPaneWidthFollowsClientWidth() {
     QFETCH(int, cw);
-    QFETCH(int, f1Width);
-    const MainLayout l = mainLayout(mainWindow(cw, 6000), RightPane::Orvanes);
-    QCOMPARE(l.F1, QRect(0, 0, f1Width, l.F1.height()));
-    QCOMPARE(mainLayout(mainWindow(cw + 1000, 6000), RightPane::Orvanes).F1.width(), f1Width + 100);
+    QFETCH(int, listWidth);
+    const MainLayout l = mainLayout(mainWindow(cw, 6000), RightPane::Editor);
+    QCOMPARE(l.listPane, QRect(0, 0, listWidth, l.listPane.height()));
+    QCOMPARE(mainLayout(mainWindow(cw + 1000, 6000), RightPane::Editor).listPane.width(),
+             listWidth + 100);
     // F2 below it just as wide; the editor from F1's edge to 200 short of the client's edge.
-    QCOMPARE(l.F2.x(), 0);
-    QCOMPARE(l.F2.width(), f1Width);
-    QCOMPARE(l.Orvanes.x(), f1Width);
-    QCOMPARE(l.Orvanes.x() + l.Orvanes.width(), cw - 200);
-    QCOMPARE(l.Combo1.width(), f1Width - 100);
-    QCOMPARE(l.TreeView3.width(), f1Width - 80);
+    QCOMPARE(l.categoryPane.x(), 0);
+    QCOMPARE(l.categoryPane.width(), listWidth);
+    QCOMPARE(l.editorPane.x(), listWidth);
+    QCOMPARE(l.editorPane.x() + l.editorPane.width(), cw - 200);
+    QCOMPARE(l.fullList.width(), listWidth - 100);
+    QCOMPARE(l.categoryTree.width(), listWidth - 80);
     QVERIFY(!l.rightPane);
 }
 
 void TstLayoutRules::listPaneHeightShare_data() {
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("ch");
-    QTest::addColumn<int>("f1Height");
+    QTest::addColumn<int>("listHeight");
     QTest::newRow("exactly 4700 high: 0.71") << 4700 << 4000 << 2840;
     QTest::newRow("4701 high: 0.75") << 4701 << 4000 << 3000;
     QTest::newRow("low window") << 3000 << 2000 << 1420;
@@ -123,15 +124,15 @@ void TstLayoutRules::listPaneHeightShare_data() {
 void TstLayoutRules::listPaneHeightShare() {
     QFETCH(int, h);
     QFETCH(int, ch);
-    QFETCH(int, f1Height);
-    const MainLayout l = mainLayout(mainWindow(10000, ch, h), RightPane::Orvanes);
-    QCOMPARE(l.F1.height(), f1Height);
-    QCOMPARE(l.F2.y(), f1Height);
-    QCOMPARE(l.F2.height(), ch - f1Height);
-    QCOMPARE(l.Orvanes.y(), 0);
-    QCOMPARE(l.Orvanes.height(), ch);
-    QCOMPARE(l.Combo1.height(), f1Height - 60);
-    QCOMPARE(l.TreeView3.height(), ch - f1Height - 60);
+    QFETCH(int, listHeight);
+    const MainLayout l = mainLayout(mainWindow(10000, ch, h), RightPane::Editor);
+    QCOMPARE(l.listPane.height(), listHeight);
+    QCOMPARE(l.categoryPane.y(), listHeight);
+    QCOMPARE(l.categoryPane.height(), ch - listHeight);
+    QCOMPARE(l.editorPane.y(), 0);
+    QCOMPARE(l.editorPane.height(), ch);
+    QCOMPARE(l.fullList.height(), listHeight - 60);
+    QCOMPARE(l.categoryTree.height(), ch - listHeight - 60);
 }
 
 void TstLayoutRules::rightPanePlacement_data() {
@@ -139,11 +140,11 @@ void TstLayoutRules::rightPanePlacement_data() {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("expectedWidth");  // -1: nothing but the editor in the slot
     // Client width 10000: F1 is 2575 wide.
-    QTest::newRow("editor") << RightPane::Orvanes << 10120 << -1;
-    QTest::newRow("merge pane") << RightPane::F3 << 10120 << 10120 - 2575 - 200;
-    QTest::newRow("appearance pane") << RightPane::F4 << 10120 << 10120 - 2575 - 200;
-    QTest::newRow("tools pad") << RightPane::CalcPad << 10120 << 10120 - 2575 - 220;
-    QTest::newRow("frame wider than the gap") << RightPane::F4 << 10500 << 10000 - 2575;
+    QTest::newRow("editor") << RightPane::Editor << 10120 << -1;
+    QTest::newRow("merge pane") << RightPane::Merge << 10120 << 10120 - 2575 - 200;
+    QTest::newRow("appearance pane") << RightPane::Appearance << 10120 << 10120 - 2575 - 200;
+    QTest::newRow("tools pad") << RightPane::Tools << 10120 << 10120 - 2575 - 220;
+    QTest::newRow("frame wider than the gap") << RightPane::Appearance << 10500 << 10000 - 2575;
 }
 
 void TstLayoutRules::rightPanePlacement() {
@@ -151,29 +152,29 @@ void TstLayoutRules::rightPanePlacement() {
     QFETCH(int, w);
     QFETCH(int, expectedWidth);
     const MainLayout l = mainLayout({w, 7000, 10000, 6000}, shown);
-    QCOMPARE(l.F1.width(), 2575);
+    QCOMPARE(l.listPane.width(), 2575);
     QCOMPARE(l.rightPane.has_value(), expectedWidth >= 0);
-    QCOMPARE(l.F3Inner.has_value(), shown == RightPane::F3);
+    QCOMPARE(l.mergeInner.has_value(), shown == RightPane::Merge);
     if (l.rightPane) QCOMPARE(*l.rightPane, QRect(2575, 0, expectedWidth, 6000));
 }
 
 void TstLayoutRules::mergePaneFollowsListPane() {
     // F1 2575 x 4500, so its list is 2475 x 4440; the merge list is 600 shorter and takes the
     // pane's 7345 less a margin of 1680 on each side.
-    const MainLayout l = mainLayout({10120, 7000, 10000, 6000}, RightPane::F3);
-    QVERIFY(l.F3Inner);
-    const MergePaneLayout& m = *l.F3Inner;
+    const MainLayout l = mainLayout({10120, 7000, 10000, 6000}, RightPane::Merge);
+    QVERIFY(l.mergeInner);
+    const MergePaneLayout& m = *l.mergeInner;
     QCOMPARE(l.rightPane->width(), 7345);
-    QCOMPARE(m.Combo1, QRect(1680, 1080, 3985, 3840));
-    QCOMPARE(m.Shape1.width(), l.rightPane->width());
-    QCOMPARE(m.Command3.width(), 3985);
-    QCOMPARE(m.Command2, QRect(1680, 1080 + 3840 + 100, 3985, 375));
+    QCOMPARE(m.titleList, QRect(1680, 1080, 3985, 3840));
+    QCOMPARE(m.headingBand.width(), l.rightPane->width());
+    QCOMPARE(m.openButton.width(), 3985);
+    QCOMPARE(m.closeButton, QRect(1680, 1080 + 3840 + 100, 3985, 375));
     // In a pane that leaves less, the list stays as wide as the note list.
-    QCOMPARE(mergePaneLayout(QSize(2475, 4440), 4000).Combo1.width(), 2475);
+    QCOMPARE(mergePaneLayout(QSize(2475, 4440), 4000).titleList.width(), 2475);
 }
 
 void TstLayoutRules::statusPanelsShareClientWidth() {
-    const MainLayout l = mainLayout(mainWindow(10000, 6000), RightPane::Orvanes);
+    const MainLayout l = mainLayout(mainWindow(10000, 6000), RightPane::Editor);
     QCOMPARE(l.statusPanelWidths, (std::array<int, 4>{5200, 2000, 1500, 1300}));
 }
 
@@ -240,16 +241,16 @@ void TstLayoutRules::smallMainWindowGivesNoNegativeSize() {
     QFETCH(MainWindowSize, size);
     for (RightPane shown : kAllPanes) {
         const MainLayout l = mainLayout(size, shown);
-        QVERIFY(hasNoNegativeSize(l.F1));
-        QVERIFY(hasNoNegativeSize(l.F2));
-        QVERIFY(hasNoNegativeSize(l.Orvanes));
-        QVERIFY(hasNoNegativeSize(l.Combo1));
-        QVERIFY(hasNoNegativeSize(l.TreeView3));
+        QVERIFY(hasNoNegativeSize(l.listPane));
+        QVERIFY(hasNoNegativeSize(l.categoryPane));
+        QVERIFY(hasNoNegativeSize(l.editorPane));
+        QVERIFY(hasNoNegativeSize(l.fullList));
+        QVERIFY(hasNoNegativeSize(l.categoryTree));
         if (l.rightPane) QVERIFY(hasNoNegativeSize(*l.rightPane));
-        if (l.F3Inner) {
-            QVERIFY(hasNoNegativeSize(l.F3Inner->Combo1));
-            QVERIFY(hasNoNegativeSize(l.F3Inner->Shape1));
-            QVERIFY(hasNoNegativeSize(l.F3Inner->Command2));
+        if (l.mergeInner) {
+            QVERIFY(hasNoNegativeSize(l.mergeInner->titleList));
+            QVERIFY(hasNoNegativeSize(l.mergeInner->headingBand));
+            QVERIFY(hasNoNegativeSize(l.mergeInner->closeButton));
         }
         for (int w : l.statusPanelWidths) QVERIFY(w >= 0);
     }
@@ -271,28 +272,28 @@ void TstLayoutRules::dragListPane() {
     const int mainWidth = 12000;
     const int slotHeight = 6000;
     const ListPaneDrag before =
-        kavrix::dragListPane(QSize(from, 4500), mainWidth, slotHeight, RightPane::Orvanes);
+        kavrix::dragListPane(QSize(from, 4500), mainWidth, slotHeight, RightPane::Editor);
     const ListPaneDrag after =
-        kavrix::dragListPane(QSize(to, 4500), mainWidth, slotHeight, RightPane::Orvanes);
+        kavrix::dragListPane(QSize(to, 4500), mainWidth, slotHeight, RightPane::Editor);
     const int delta = to - from;
     // The editor gives up what F1 gains, and F2 widens by the same.
-    QCOMPARE(after.orvanesWidth, before.orvanesWidth - delta);
-    QCOMPARE(after.F2.width() - before.F2.width(), delta);
-    QCOMPARE(after.orvanesLeft, to);
-    QCOMPARE(after.orvanesLeft + after.orvanesWidth, mainWidth - 200);
-    QCOMPARE(after.F2, QRect(0, 4500, to, slotHeight - 4500));
-    QCOMPARE(after.Combo1, QSize(to - 100, 4440));
-    QCOMPARE(after.TreeView3, QSize(to - 80, slotHeight - 4500 - 60));
+    QCOMPARE(after.editorWidth, before.editorWidth - delta);
+    QCOMPARE(after.categoryPane.width() - before.categoryPane.width(), delta);
+    QCOMPARE(after.editorLeft, to);
+    QCOMPARE(after.editorLeft + after.editorWidth, mainWidth - 200);
+    QCOMPARE(after.categoryPane, QRect(0, 4500, to, slotHeight - 4500));
+    QCOMPARE(after.fullList, QSize(to - 100, 4440));
+    QCOMPARE(after.categoryTree, QSize(to - 80, slotHeight - 4500 - 60));
     QVERIFY(!after.rightPane);
 }
 
 void TstLayoutRules::dragMovesShownRightPane_data() {
     QTest::addColumn<RightPane>("shown");
     QTest::addColumn<int>("expectedWidth");  // -1: only the editor in the slot
-    QTest::newRow("editor") << RightPane::Orvanes << -1;
-    QTest::newRow("merge pane") << RightPane::F3 << 12000 - 3000 - 200;
-    QTest::newRow("appearance pane") << RightPane::F4 << 12000 - 3000 - 200;
-    QTest::newRow("tools pad") << RightPane::CalcPad << 12000 - 3000 - 220;
+    QTest::newRow("editor") << RightPane::Editor << -1;
+    QTest::newRow("merge pane") << RightPane::Merge << 12000 - 3000 - 200;
+    QTest::newRow("appearance pane") << RightPane::Appearance << 12000 - 3000 - 200;
+    QTest::newRow("tools pad") << RightPane::Tools << 12000 - 3000 - 220;
 }
 
 void TstLayoutRules::dragMovesShownRightPane() {
@@ -301,10 +302,10 @@ void TstLayoutRules::dragMovesShownRightPane() {
     const ListPaneDrag d = kavrix::dragListPane(QSize(3000, 4500), 12000, 6000, shown);
     QCOMPARE(d.rightPane.has_value(), expectedWidth >= 0);
     if (d.rightPane) QCOMPARE(*d.rightPane, QRect(3000, 0, expectedWidth, 6000));
-    QCOMPARE(d.F3Inner.has_value(), shown == RightPane::F3);
-    if (d.F3Inner) {
-        QCOMPARE(d.F3Inner->Combo1.width(), expectedWidth - 2 * 1680);
-        QCOMPARE(d.F3Inner->Shape1.width(), expectedWidth);
+    QCOMPARE(d.mergeInner.has_value(), shown == RightPane::Merge);
+    if (d.mergeInner) {
+        QCOMPARE(d.mergeInner->titleList.width(), expectedWidth - 2 * 1680);
+        QCOMPARE(d.mergeInner->headingBand.width(), expectedWidth);
     }
 }
 
@@ -315,7 +316,7 @@ void TstLayoutRules::editorBodyAndTrees_data() {
     QTest::addColumn<bool>("files");
     QTest::addColumn<bool>("links");
     QTest::addColumn<int>("treeHeight");
-    QTest::addColumn<int>("text2Height");
+    QTest::addColumn<int>("bodyHeight");
     QTest::addColumn<int>("filesTop");  // checked when the files tree shows
     QTest::addColumn<int>("linksTop");  // checked when the links tree shows
     // Tree tops start at Y = 600 + body height + 260.
@@ -345,7 +346,7 @@ void TstLayoutRules::editorBodyAndTrees() {
     QFETCH(bool, files);
     QFETCH(bool, links);
     QFETCH(int, treeHeight);
-    QFETCH(int, text2Height);
+    QFETCH(int, bodyHeight);
     QFETCH(int, filesTop);
     QFETCH(int, linksTop);
     const int fw = 9000;
@@ -357,25 +358,25 @@ void TstLayoutRules::editorBodyAndTrees() {
     in.filesToolbarWidth = 1140;
     const EditorLayout l = editorLayout(in);
 
-    QCOMPARE(l.Text1, QRect(5, 0, 6475, 420));
+    QCOMPARE(l.titleEdit, QRect(5, 0, 6475, 420));
     QCOMPARE(l.CategoryChooser, QRect(6540, 0, 2400, 420));
-    QCOMPARE(l.Text2, QRect(120, 600, fw - 180, text2Height));
-    QVERIFY(l.text2Visible);
-    QVERIFY(!l.image1Visible);
+    QCOMPARE(l.bodyEdit, QRect(120, 600, fw - 180, bodyHeight));
+    QVERIFY(l.bodyVisible);
+    QVERIFY(!l.pictureVisible);
     QVERIFY(!l.PictureAspectRatio);
 
-    const int y = 600 + text2Height + 260;
-    QCOMPARE(l.line3Visible, files || links);
-    QCOMPARE(l.Line3, QLine(30, y - 120, fw - 60, y - 120));
+    const int y = 600 + bodyHeight + 260;
+    QCOMPARE(l.treeLineVisible, files || links);
+    QCOMPARE(l.treeLine, QLine(30, y - 120, fw - 60, y - 120));
     if (files) {
-        QCOMPARE(l.TreeView1, QRect(1200, filesTop, fw - 1400, treeHeight));
-        QCOMPARE(l.Label1, QPoint(60, filesTop - 40));
-        QCOMPARE(l.asxToolbar2, QPoint(0, filesTop - 40 + 200));
+        QCOMPARE(l.filesTree, QRect(1200, filesTop, fw - 1400, treeHeight));
+        QCOMPARE(l.filesLabel, QPoint(60, filesTop - 40));
+        QCOMPARE(l.filesToolbar, QPoint(0, filesTop - 40 + 200));
     }
     if (links) {
-        QCOMPARE(l.TreeView2, QRect(1200, linksTop, fw - 1400, treeHeight));
-        QCOMPARE(l.Label3, QPoint(60, linksTop - 40));
-        QCOMPARE(l.asxToolbar3, QPoint(0, linksTop - 40 + 200));
+        QCOMPARE(l.linksTree, QRect(1200, linksTop, fw - 1400, treeHeight));
+        QCOMPARE(l.linksLabel, QPoint(60, linksTop - 40));
+        QCOMPARE(l.linksToolbar, QPoint(0, linksTop - 40 + 200));
     }
 }
 
@@ -399,11 +400,11 @@ void TstLayoutRules::titleRowHoldsCategoryChooser() {
     in.FW = fw;
     in.FH = 5000;
     const EditorLayout l = editorLayout(in);
-    QCOMPARE(l.Text1, text1);
+    QCOMPARE(l.titleEdit, text1);
     QCOMPARE(l.CategoryChooser, chooser);
     // The two never overlap, and the chooser ends where the body does.
-    QVERIFY(l.Text1.width() == 0 || l.Text1.right() < l.CategoryChooser.left());
-    if (fw >= 1000) QCOMPARE(l.CategoryChooser.right(), l.Text2.right());
+    QVERIFY(l.titleEdit.width() == 0 || l.titleEdit.right() < l.CategoryChooser.left());
+    if (fw >= 1000) QCOMPARE(l.CategoryChooser.right(), l.bodyEdit.right());
 }
 
 void TstLayoutRules::treeWidthStaysInsideFrame_data() {
@@ -428,9 +429,9 @@ void TstLayoutRules::treeWidthStaysInsideFrame() {
     in.linksShown = true;
     in.filesToolbarWidth = toolbarWidth;
     const EditorLayout l = editorLayout(in);
-    QCOMPARE(l.TreeView1.width(), treeWidth);
-    QCOMPARE(l.TreeView2.width(), treeWidth);
-    QCOMPARE(l.TreeView1.x(), 1200);
+    QCOMPARE(l.filesTree.width(), treeWidth);
+    QCOMPARE(l.linksTree.width(), treeWidth);
+    QCOMPARE(l.filesTree.x(), 1200);
 }
 
 void TstLayoutRules::picture_data() {
@@ -441,8 +442,8 @@ void TstLayoutRules::picture_data() {
     QTest::addColumn<QSize>("natural");
     QTest::addColumn<bool>("hasText");
     QTest::addColumn<QRect>("image");
-    QTest::addColumn<int>("text2Width");
-    QTest::addColumn<bool>("text2Visible");
+    QTest::addColumn<int>("bodyWidth");
+    QTest::addColumn<bool>("bodyVisible");
 
     // Without trees at FH 4000 the body is 3360 high, so a picture may be 3600 on its long side.
     QTest::newRow("landscape beside text, wide pane: width = body height + 240")
@@ -486,8 +487,8 @@ void TstLayoutRules::picture() {
     QFETCH(QSize, natural);
     QFETCH(bool, hasText);
     QFETCH(QRect, image);
-    QFETCH(int, text2Width);
-    QFETCH(bool, text2Visible);
+    QFETCH(int, bodyWidth);
+    QFETCH(bool, bodyVisible);
     EditorInput in;
     in.FW = fw;
     in.FH = fh;
@@ -499,19 +500,19 @@ void TstLayoutRules::picture() {
     in.bodyHasText = hasText;
     const EditorLayout l = editorLayout(in);
 
-    QCOMPARE(l.Text2.width(), text2Width);
-    QCOMPARE(l.text2Visible, text2Visible);
-    QCOMPARE(l.image1Visible, shown);
+    QCOMPARE(l.bodyEdit.width(), bodyWidth);
+    QCOMPARE(l.bodyVisible, bodyVisible);
+    QCOMPARE(l.pictureVisible, shown);
     QCOMPARE(l.PictureAspectRatio.has_value(), shown);
     if (shown) {
-        QCOMPARE(l.Image1, image);
+        QCOMPARE(l.picture, image);
         QCOMPARE(*l.PictureAspectRatio, double(natural.width()) / natural.height());
     }
     // LayoutPicture on its own agrees with the whole pane layout.
-    const PictureLayout p = pictureLayout(fw, l.Text2.height(), shown, natural, hasText);
-    QCOMPARE(p.text2Width, text2Width);
-    QCOMPARE(p.text2Visible, text2Visible);
-    if (shown) QCOMPARE(p.Image1, image);
+    const PictureLayout p = pictureLayout(fw, l.bodyEdit.height(), shown, natural, hasText);
+    QCOMPARE(p.bodyWidth, bodyWidth);
+    QCOMPARE(p.bodyVisible, bodyVisible);
+    if (shown) QCOMPARE(p.picture, image);
 }
 
 void TstLayoutRules::smallEditorGivesNoNegativeSize_data() {
@@ -544,10 +545,11 @@ void TstLayoutRules::smallEditorGivesNoNegativeSize() {
                 in.pictureSize = picture;
                 in.bodyHasText = mode == 1;
                 const EditorLayout l = editorLayout(in);
-                for (const QRect& r : {l.Text1, l.Text2, l.TreeView1, l.TreeView2, l.Image1})
+                for (const QRect& r :
+                     {l.titleEdit, l.bodyEdit, l.filesTree, l.linksTree, l.picture})
                     QVERIFY(hasNoNegativeSize(r));
-                QVERIFY(l.Image1.x() >= 0);
-                QVERIFY(l.Line3.x2() >= l.Line3.x1());
+                QVERIFY(l.picture.x() >= 0);
+                QVERIFY(l.treeLine.x2() >= l.treeLine.x1());
                 if (l.PictureAspectRatio) {
                     QVERIFY(std::isfinite(*l.PictureAspectRatio));
                     QVERIFY(*l.PictureAspectRatio > 0);
@@ -659,16 +661,16 @@ void TstLayoutRules::touchingPanesStillTouchInPixels_data() {
 void TstLayoutRules::touchingPanesStillTouchInPixels() {
     QFETCH(int, cw);
     QFETCH(double, dpi);
-    const MainLayout l = mainLayout(mainWindow(cw, 6007), RightPane::F4);
-    const QRect f1 = kavrix::twipsToPixels(l.F1, dpi);
-    const QRect f2 = kavrix::twipsToPixels(l.F2, dpi);
-    const QRect editor = kavrix::twipsToPixels(l.Orvanes, dpi);
+    const MainLayout l = mainLayout(mainWindow(cw, 6007), RightPane::Appearance);
+    const QRect listPane = kavrix::twipsToPixels(l.listPane, dpi);
+    const QRect categoryPane = kavrix::twipsToPixels(l.categoryPane, dpi);
+    const QRect editor = kavrix::twipsToPixels(l.editorPane, dpi);
     const QRect right = kavrix::twipsToPixels(*l.rightPane, dpi);
-    QCOMPARE(f1.x() + f1.width(), editor.x());
-    QCOMPARE(f1.x() + f1.width(), right.x());
-    QCOMPARE(f1.y() + f1.height(), f2.y());
-    QCOMPARE(f1.height() + f2.height(), editor.height());
-    QCOMPARE(f2.width(), f1.width());
+    QCOMPARE(listPane.x() + listPane.width(), editor.x());
+    QCOMPARE(listPane.x() + listPane.width(), right.x());
+    QCOMPARE(listPane.y() + listPane.height(), categoryPane.y());
+    QCOMPARE(listPane.height() + categoryPane.height(), editor.height());
+    QCOMPARE(categoryPane.width(), listPane.width());
 }
 
 QTEST_APPLESS_MAIN(TstLayoutRules)

@@ -38,7 +38,7 @@ QString lockedFile(const TestEnv& env, const QString& name, const QByteArray& pa
 }
 
 // Sets the password as the Security dialog stores it (hashed).
-void setPasswordWithDialog(MDIForm1& w, const QString& password, const QString& reminder) {
+void setPasswordWithDialog(MainWindow& w, const QString& password, const QString& reminder) {
     w.menuAction("MnuOptionsPassword")->trigger();
     auto* dlg = securityDialog();
     QVERIFY(dlg);
@@ -49,17 +49,17 @@ void setPasswordWithDialog(MDIForm1& w, const QString& password, const QString& 
 }
 
 // The prompt's controls, by their names.
-QLineEdit* entryBox(const Password* dlg) {
+QLineEdit* entryBox(const PasswordPrompt* dlg) {
     return child<QLineEdit>(dlg, "Text10");
 }
-QString shownFileName(const Password* dlg) {
+QString shownFileName(const PasswordPrompt* dlg) {
     return child<QLabel>(dlg, "Label46")->text();
 }
-void cancel(const Password* dlg) {
+void cancel(const PasswordPrompt* dlg) {
     child<QPushButton>(dlg, "Command2")->click();
 }
 
-void enter(Password* dlg, const QString& text, bool withEnterKey) {
+void enter(PasswordPrompt* dlg, const QString& text, bool withEnterKey) {
     entryBox(dlg)->setText(text);
     if (withEnterKey)
         QTest::keyClick(entryBox(dlg), Qt::Key_Return);
@@ -108,7 +108,7 @@ class TestPasswordGate : public QObject {
         const QString path = lockedFile(f.env, "Locked.kvx", "secret");
         PasswordAttempts = 7;
         f.open(path);
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         QVERIFY(dlg->isVisible());
         QVERIFY(!dlg->isModal());
@@ -158,12 +158,12 @@ class TestPasswordGate : public QObject {
         WindowFixture f;
         const QString path = lockedFile(f.env, "Locked.kvx", hashed ? QByteArray() : "Open Sesame");
         if (hashed) {
-            MDIForm1 setter;
+            MainWindow setter;
             setter.load(path);
             setPasswordWithDialog(setter, "Open Sesame", "hint");
         }
         f.open(path);
-        QPointer<Password> dlg = passwordPrompt();
+        QPointer<PasswordPrompt> dlg = passwordPrompt();
         QVERIFY(dlg);
         enter(dlg, entry, withEnterKey);
         QCOMPARE(PasswordAttempts, qint16(1));
@@ -193,7 +193,7 @@ class TestPasswordGate : public QObject {
     void lineBreaksAreRemovedOnEnter() {
         WindowFixture f;
         f.open(lockedFile(f.env, "Locked.kvx", "secret"));
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         entryBox(dlg)->setText("sec\nret");
         dlg->enterPressed();
@@ -205,7 +205,7 @@ class TestPasswordGate : public QObject {
     void reminderFromTheThirdWrongEntry() {
         WindowFixture f;
         f.open(lockedFile(f.env, "Locked.kvx", "secret", "my cat's name"));
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         const QList<QPair<QString, QString>> expected = {
             {"Incorrect password. Please try again", "Error"},
@@ -233,7 +233,7 @@ class TestPasswordGate : public QObject {
     void emptyReminderGivesAnEmptyMessage() {
         WindowFixture f;
         f.open(lockedFile(f.env, "Locked.kvx", "secret"));
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         for (int i = 0; i < 3; ++i) enter(dlg, "wrong", false);
         QCOMPARE(f.prompt.lastTitle(), QString("Password Reminder"));
@@ -244,7 +244,7 @@ class TestPasswordGate : public QObject {
     void cancelAtStartUpOpensTheTemporaryFile() {
         WindowFixture f;
         f.open(lockedFile(f.env, "Locked.kvx", "secret"));
-        QPointer<Password> dlg = passwordPrompt();
+        QPointer<PasswordPrompt> dlg = passwordPrompt();
         QVERIFY(dlg);
         cancel(dlg);
         QVERIFY(!passwordPrompt());
@@ -266,7 +266,7 @@ class TestPasswordGate : public QObject {
         QCOMPARE(f.w.document().CurrentFileName(), QString("Before.kvx"));
         f.prompt.fileNames = {locked};
         f.w.menuAction("MnuFileOpen")->trigger();
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         QCOMPARE(shownFileName(dlg), QString("Locked.kvx"));
         QVERIFY(!f.w.isVisible());
@@ -285,7 +285,7 @@ class TestPasswordGate : public QObject {
         f.open(before);
         f.prompt.fileNames = {locked};
         f.w.menuAction("MnuFileOpen")->trigger();
-        Password* dlg = passwordPrompt();
+        PasswordPrompt* dlg = passwordPrompt();
         QVERIFY(dlg);
         enter(dlg, "secret", false);
         QVERIFY(f.w.isVisible());
@@ -306,7 +306,7 @@ class TestPasswordGate : public QObject {
         f.open(open);
         int loaded = 0;
         MergePasswordGate(&f.w, source, [&] { ++loaded; });
-        QPointer<Password> dlg = passwordPrompt();
+        QPointer<PasswordPrompt> dlg = passwordPrompt();
         QVERIFY(dlg);
         QCOMPARE(shownFileName(dlg), QString("Source.kvx"));
         QVERIFY(f.w.isVisible());

@@ -31,24 +31,24 @@ struct Fixture {
     TestEnv env;
     ScriptedPrompt prompt;
     QString path;
-    std::unique_ptr<MDIForm1> w;
+    std::unique_ptr<MainWindow> w;
     explicit Fixture(const QByteArray& password = {}, const QByteArray& reminder = {}) {
         QDir().mkpath(env.library());
         path = env.library() + "Work.kvx";
         writeNoteFile(path, 3, {{"Beta", "second"}, {"Alpha", "first"}}, password);
         if (!reminder.isEmpty()) writeHeaderPassword(path, password, reminder);
         open();
-        if (Password* p = passwordPrompt()) {
+        if (PasswordPrompt* p = passwordPrompt()) {
             child<QLineEdit>(p, "Text10")->setText(QString::fromUtf8(password));
             child<QPushButton>(p, "Command1")->click();
         }
     }
     void open() {
         w.reset();
-        w = std::make_unique<MDIForm1>();
+        w = std::make_unique<MainWindow>();
         w->load(path);
     }
-    Security* dialog() {
+    PasswordSetupDialog* dialog() {
         w->menuAction("MnuOptionsPassword")->trigger();
         return securityDialog();
     }
@@ -83,7 +83,7 @@ class TestSecurityDialog : public QObject {
         QFETCH(QByteArray, reminder);
         QFETCH(QString, shown);
         Fixture f(password, reminder);
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         QVERIFY(dlg->isVisible());
         QVERIFY(!dlg->isModal());
@@ -109,12 +109,12 @@ class TestSecurityDialog : public QObject {
     void setsTheHashedPasswordAndTrimmedReminder() {
         Fixture f;
         const NoteRecord before = f.header();
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("  Secret Word ");
         child<QLineEdit>(dlg, "Text3")->setText("  Secret Word ");
         child<QPlainTextEdit>(dlg, "Text4")->setPlainText("  the usual one  ");
-        QPointer<Security> guard(dlg);
+        QPointer<PasswordSetupDialog> guard(dlg);
         child<QPushButton>(dlg, "Command1")->click();
         QVERIFY(f.prompt.messages.isEmpty());
         QTRY_VERIFY(!guard || !guard->isVisible());
@@ -138,7 +138,7 @@ class TestSecurityDialog : public QObject {
 
     void theExampleReminderIsStoredWhenLeft() {
         Fixture f;
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("pw");
         child<QLineEdit>(dlg, "Text3")->setText("pw");
@@ -152,7 +152,7 @@ class TestSecurityDialog : public QObject {
         QCOMPARE(listed(*f.w), QStringList({"Alpha", "Beta"}));
         QCOMPARE(f.header().Title, QByteArray("OldPlain"));
         // Setting a password needs no knowledge of the present one.
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("NewOne");
         child<QLineEdit>(dlg, "Text3")->setText("NewOne");
@@ -182,7 +182,7 @@ class TestSecurityDialog : public QObject {
         QFETCH(QString, second);
         Fixture f;
         const QByteArray before = fileBytes(f.path);
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText(first);
         child<QLineEdit>(dlg, "Text3")->setText(second);
@@ -203,11 +203,11 @@ class TestSecurityDialog : public QObject {
     void cancelStoresNothing() {
         Fixture f("secret", "hint");
         const QByteArray before = fileBytes(f.path);
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("other");
         child<QLineEdit>(dlg, "Text3")->setText("other");
-        QPointer<Security> guard(dlg);
+        QPointer<PasswordSetupDialog> guard(dlg);
         child<QPushButton>(dlg, "Command2")->click();
         QTRY_VERIFY(!guard || !guard->isVisible());
         QCOMPARE(fileBytes(f.path), before);
@@ -216,7 +216,7 @@ class TestSecurityDialog : public QObject {
     void clearEmptiesTheBoxesAndStoresNothing() {
         Fixture f("secret", "hint");
         const QByteArray before = fileBytes(f.path);
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("a");
         child<QLineEdit>(dlg, "Text3")->setText("b");
@@ -237,14 +237,14 @@ class TestSecurityDialog : public QObject {
     void removingThePassword() {
         QFETCH(bool, withClear);
         Fixture f;
-        Security* set = f.dialog();
+        PasswordSetupDialog* set = f.dialog();
         QVERIFY(set);
         child<QLineEdit>(set, "Text2")->setText("secret");
         child<QLineEdit>(set, "Text3")->setText("secret");
         child<QPushButton>(set, "Command1")->click();
         QVERIFY(!f.header().Title.isEmpty());
 
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         if (withClear) {
             child<QPushButton>(dlg, "Command3")->click();
@@ -263,14 +263,14 @@ class TestSecurityDialog : public QObject {
 
     void aSetPasswordGuardsTheNextOpening() {
         Fixture f;
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText(" Tiger ");
         child<QLineEdit>(dlg, "Text3")->setText(" Tiger ");
         child<QPlainTextEdit>(dlg, "Text4")->setPlainText("striped");
         child<QPushButton>(dlg, "Command1")->click();
         f.open();
-        Password* p = passwordPrompt();
+        PasswordPrompt* p = passwordPrompt();
         QVERIFY(p);
         QCOMPARE(child<QLabel>(p, "Label46")->text(), QString("Work.kvx"));
         for (int i = 0; i < 3; ++i) {
@@ -293,7 +293,7 @@ class TestSecurityDialog : public QObject {
         writeNoteFile(other, 2, {{"Only", "note"}});
         const QByteArray workBefore = fileBytes(f.path);
         const QByteArray otherBefore = fileBytes(other);
-        QPointer<Security> dlg = f.dialog();
+        QPointer<PasswordSetupDialog> dlg = f.dialog();
         QVERIFY(dlg);
         child<QLineEdit>(dlg, "Text2")->setText("pw");
         child<QLineEdit>(dlg, "Text3")->setText("pw");
@@ -307,7 +307,7 @@ class TestSecurityDialog : public QObject {
 
     void focusOnTheReminderTrimsAndSelectsIt() {
         Fixture f;
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         QCOMPARE(child<QPlainTextEdit>(dlg, "Text4")->toPlainText(),
                  QString("Example: mother's maiden name"));
@@ -326,7 +326,7 @@ class TestSecurityDialog : public QObject {
 
     void passwordBoxesTakeWhatFits() {
         Fixture f;
-        Security* dlg = f.dialog();
+        PasswordSetupDialog* dlg = f.dialog();
         QVERIFY(dlg);
         const QString longer(70, QLatin1Char('p'));
         child<QLineEdit>(dlg, "Text2")->setText(longer);

@@ -1,4 +1,4 @@
-#include "calc_pad.h"
+#include "tools_pane.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -28,14 +28,14 @@ namespace kavrix {
 namespace {
 
 // The designed places, in twips: on the tab control, and inside the keypad's frame.
-constexpr QRect kCalcFrame1{120, 480, 2415, 2520};
-constexpr QRect kLabel70{80, 80, 2265, 270};
-constexpr QRect kCalcText1{3840, 480, 105, 315};
-constexpr QRect kLabel1{630, 2175, 1185, 255};
-constexpr QRect kCommand6{2685, 480, 525, 360};
-constexpr QRect kCommand7{4720, 480, 855, 360};
-constexpr QRect kList1{2685, 960, 2895, 1500};
-constexpr QRect kCommand2{2685, 2595, 1335, 360};
+constexpr QRect kCalcFrameRect{120, 480, 2415, 2520};
+constexpr QRect kDisplayRect{80, 80, 2265, 270};
+constexpr QRect kKeyBoxRect{3840, 480, 105, 315};
+constexpr QRect kMemoryLabelRect{630, 2175, 1185, 255};
+constexpr QRect kTransferButtonRect{2685, 480, 525, 360};
+constexpr QRect kResetHistoryRect{4720, 480, 855, 360};
+constexpr QRect kHistoryListRect{2685, 960, 2895, 1500};
+constexpr QRect kCopyButtonRect{2685, 2595, 1335, 360};
 constexpr QRect kCalcPadPrint{4240, 2595, 1335, 360};
 constexpr int kKeySide = 360;
 constexpr int kCalendarButtonTops[4] = {1080, 1560, 2040, 2520};
@@ -60,26 +60,30 @@ QFont displayFont() {
 
 }  // namespace
 
-CalcPad::CalcPad(QWidget* parent) : QWidget(parent), calc_(QLocale().decimalPoint()) {
+ToolsPane::ToolsPane(QWidget* parent) : QWidget(parent), calc_(QLocale().decimalPoint()) {
     setObjectName(QStringLiteral("CalcPad"));
     setAutoFillBackground(true);
     today_ = QDate::currentDate();
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
     // Clicks leave the keys with the calculator; Tab still reaches every control.
-    SSTab1->tabBar()->setFocusPolicy(Qt::TabFocus);
+    tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
     calcPage_ = new QWidget;
     calendarPage_ = new QWidget;
-    SSTab1->addTab(calcPage_, tr("Calculator"));
-    SSTab1->addTab(calendarPage_, tr("Calendar"));
+    tabs->addTab(calcPage_, tr("Calculator"));
+    tabs->addTab(calendarPage_, tr("Calendar"));
     buildCalculatorTab(calcPage_);
     buildCalendarTab(calendarPage_);
     buildMenus();
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-        for (QPushButton* b : {Command3, Command4, Command8, CalendarPrint}) b->hide();
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        for (QPushButton* b :
+             {nextMonthButton, nextYearButton, resetCalendarButton, printCalendarButton})
+            b->hide();
         if (tab == 0) focusKeyBox();
         if (tab == 1) {
-            for (QPushButton* b : {Command3, Command4, Command8, CalendarPrint}) b->show();
+            for (QPushButton* b :
+                 {nextMonthButton, nextYearButton, resetCalendarButton, printCalendarButton})
+                b->show();
             layoutCalendars();
         }
     });
@@ -89,8 +93,8 @@ CalcPad::CalcPad(QWidget* parent) : QWidget(parent), calc_(QLocale().decimalPoin
 
 // ---- Building -----------------------------------------------------------------------------
 
-QPushButton* CalcPad::padButton(QWidget* parent, const char* name, const QString& text,
-                                const QString& tip) {
+QPushButton* ToolsPane::padButton(QWidget* parent, const char* name, const QString& text,
+                                  const QString& tip) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     if (!tip.isEmpty()) b->setToolTip(tip);
@@ -99,9 +103,10 @@ QPushButton* CalcPad::padButton(QWidget* parent, const char* name, const QString
     return b;
 }
 
-QToolButton* CalcPad::keypadButton(const char* name, const QString& text, const QString& tip, int x,
-                                   int y, std::function<void(Calculator&)> op, bool refocus) {
-    auto* b = new QToolButton(CalcFrame1);
+QToolButton* ToolsPane::keypadButton(const char* name, const QString& text, const QString& tip,
+                                     int x, int y, std::function<void(Calculator&)> op,
+                                     bool refocus) {
+    auto* b = new QToolButton(calcFrame);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
     if (!tip.isEmpty()) b->setToolTip(tip);
@@ -115,31 +120,31 @@ QToolButton* CalcPad::keypadButton(const char* name, const QString& text, const 
     return b;
 }
 
-void CalcPad::buildCalculatorTab(QWidget* page) {
-    CalcFrame1 = new QFrame(page);
-    CalcFrame1->setObjectName(QStringLiteral("CalcFrame1"));
-    CalcFrame1->setFrameShape(QFrame::NoFrame);
+void ToolsPane::buildCalculatorTab(QWidget* page) {
+    calcFrame = new QFrame(page);
+    calcFrame->setObjectName(QStringLiteral("CalcFrame1"));
+    calcFrame->setFrameShape(QFrame::NoFrame);
 
-    Label70 = new QLabel(CalcFrame1);
-    Label70->setObjectName(QStringLiteral("Label70"));
-    Label70->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label70->setFrameShape(QFrame::Panel);
-    Label70->setFrameShadow(QFrame::Sunken);
-    Label70->setAutoFillBackground(true);
-    QPalette white = Label70->palette();
+    display = new QLabel(calcFrame);
+    display->setObjectName(QStringLiteral("Label70"));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->setFrameShape(QFrame::Panel);
+    display->setFrameShadow(QFrame::Sunken);
+    display->setAutoFillBackground(true);
+    QPalette white = display->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
-    Label70->setPalette(white);
-    Label70->setFont(displayFont());
+    display->setPalette(white);
+    display->setFont(displayFont());
 
     // The key box: out of sight beyond the frame's edge, it holds the keyboard focus so that
     // typing drives the calculator.
-    CalcText1 = new QLineEdit(CalcFrame1);
-    CalcText1->setObjectName(QStringLiteral("CalcText1"));
-    CalcText1->setAccessibleName(tr("Calculator display"));
-    CalcText1->setReadOnly(true);
-    CalcText1->setFrame(false);
-    CalcText1->installEventFilter(this);
+    keyBox = new QLineEdit(calcFrame);
+    keyBox->setObjectName(QStringLiteral("CalcText1"));
+    keyBox->setAccessibleName(tr("Calculator display"));
+    keyBox->setReadOnly(true);
+    keyBox->setFrame(false);
+    keyBox->installEventFilter(this);
 
     using C = Calculator;
     const int xs[5] = {120, 630, 1020, 1410, 1920};
@@ -169,66 +174,67 @@ void CalcPad::buildCalculatorTab(QWidget* page) {
     keypadButton("CalcAdd", QStringLiteral("+"), tr("Add"), xs[4], ys[3], &C::add);
     keypadButton("Command1", QStringLiteral("CE"), QString(), xs[4], ys[4], &C::clear);
 
-    Label1 = new QLabel(CalcFrame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Panel);
-    Label1->setFrameShadow(QFrame::Sunken);
-    Label1->setToolTip(tr("Memory contents"));
+    memoryLabel = new QLabel(calcFrame);
+    memoryLabel->setObjectName(QStringLiteral("Label1"));
+    memoryLabel->setFrameShape(QFrame::Panel);
+    memoryLabel->setFrameShadow(QFrame::Sunken);
+    memoryLabel->setToolTip(tr("Memory contents"));
 
-    Command6 = new QToolButton(page);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(tr("Transfer selection to calculator"));
-    Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    Command6->setAccessibleName(Command6->toolTip());
-    Command6->setFocusPolicy(Qt::TabFocus);
-    connect(Command6, &QToolButton::clicked, this, [this] { act(&Calculator::transfer); });
+    transferButton = new QToolButton(page);
+    transferButton->setObjectName(QStringLiteral("Command6"));
+    transferButton->setToolTip(tr("Transfer selection to calculator"));
+    transferButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    transferButton->setAccessibleName(transferButton->toolTip());
+    transferButton->setFocusPolicy(Qt::TabFocus);
+    connect(transferButton, &QToolButton::clicked, this, [this] { act(&Calculator::transfer); });
 
-    Command7 = padButton(page, "Command7", tr("Reset"), tr("Clear calculation list"));
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        CalcPadOut1->clear();
+    resetHistoryButton = padButton(page, "Command7", tr("Reset"), tr("Clear calculation list"));
+    connect(resetHistoryButton, &QPushButton::clicked, this, [this] {
+        printBufferBox->clear();
         act(&Calculator::resetHistory);
     });
 
     historyModel_ = new QStringListModel(this);
-    List1 = new QListView(page);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setModel(historyModel_);
-    List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    List1->setFocusPolicy(Qt::TabFocus);
-    List1->setAccessibleName(tr("Calculation list"));
-    List1->setFont(fixedPitchFont(8.25));
-    List1->setUniformItemSizes(true);
-    QPalette lp = List1->palette();
+    historyList = new QListView(page);
+    historyList->setObjectName(QStringLiteral("List1"));
+    historyList->setModel(historyModel_);
+    historyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    historyList->setSelectionMode(QAbstractItemView::SingleSelection);
+    historyList->setFocusPolicy(Qt::TabFocus);
+    historyList->setAccessibleName(tr("Calculation list"));
+    historyList->setFont(fixedPitchFont(8.25));
+    historyList->setUniformItemSizes(true);
+    QPalette lp = historyList->palette();
     lp.setColor(QPalette::Base, Qt::white);
     lp.setColor(QPalette::Text, Qt::black);
-    List1->setPalette(lp);
-    List1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(List1, &QListView::clicked, this, [this](const QModelIndex& i) {
+    historyList->setPalette(lp);
+    historyList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(historyList, &QListView::clicked, this, [this](const QModelIndex& i) {
         calc_.pickLine(i.row());
         focusKeyBox();
     });
-    connect(List1, &QListView::customContextMenuRequested, this,
-            [this](const QPoint& at) { MnuEdit->popup(List1->viewport()->mapToGlobal(at)); });
+    connect(historyList, &QListView::customContextMenuRequested, this, [this](const QPoint& at) {
+        historyMenu->popup(historyList->viewport()->mapToGlobal(at));
+    });
 
-    Command2 = padButton(page, "Command2", tr("Copy Selection"), tr("Copy selected calculation"));
-    connect(Command2, &QPushButton::clicked, this, [this] {
+    copyButton = padButton(page, "Command2", tr("Copy Selection"), tr("Copy selected calculation"));
+    connect(copyButton, &QPushButton::clicked, this, [this] {
         emit copyRequested(calc_.copyTextOfLine(selectedLine()));
         focusKeyBox();
     });
-    CalcPadPrint =
+    printHistoryButton =
         padButton(page, "CalcPadPrint", tr("Print Output"), tr("Print calculation output"));
-    connect(CalcPadPrint, &QPushButton::clicked, this, &CalcPad::printOutput);
+    connect(printHistoryButton, &QPushButton::clicked, this, &ToolsPane::printOutput);
 
     // The print buffer: what the last history print-out held.
-    CalcPadOut1 = new QPlainTextEdit(page);
-    CalcPadOut1->setObjectName(QStringLiteral("CalcPadOut1"));
-    CalcPadOut1->setAccessibleName(tr("Calculation history"));
-    CalcPadOut1->setFont(fixedPitchFont(8.5));
-    CalcPadOut1->hide();
+    printBufferBox = new QPlainTextEdit(page);
+    printBufferBox->setObjectName(QStringLiteral("CalcPadOut1"));
+    printBufferBox->setAccessibleName(tr("Calculation history"));
+    printBufferBox->setFont(fixedPitchFont(8.5));
+    printBufferBox->hide();
 }
 
-void CalcPad::buildCalendarTab(QWidget* page) {
+void ToolsPane::buildCalendarTab(QWidget* page) {
     for (int i = 0; i < 6; ++i) {
         auto* c = new QCalendarWidget(page);
         c->setObjectName(QStringLiteral("Calendar%1").arg(i + 1));
@@ -237,85 +243,86 @@ void CalcPad::buildCalendarTab(QWidget* page) {
         c->setVisible(i == 0);
         calendars_[size_t(i)] = c;
     }
-    Command3 = padButton(page, "Command3", tr("Next Month"), QString());
-    Command4 = padButton(page, "Command4", tr("Next Year"), QString());
-    Command8 = padButton(page, "Command8", tr("Reset"), QString());
-    CalendarPrint = padButton(page, "CalendarPrint", tr("Print"), QString());
-    connect(Command3, &QPushButton::clicked, this, [this] {
+    nextMonthButton = padButton(page, "Command3", tr("Next Month"), QString());
+    nextYearButton = padButton(page, "Command4", tr("Next Year"), QString());
+    resetCalendarButton = padButton(page, "Command8", tr("Reset"), QString());
+    printCalendarButton = padButton(page, "CalendarPrint", tr("Print"), QString());
+    connect(nextMonthButton, &QPushButton::clicked, this, [this] {
         ++monthsOn_;
         showMonths();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] {
+    connect(nextYearButton, &QPushButton::clicked, this, [this] {
         monthsOn_ += 12;
         showMonths();
     });
-    connect(Command8, &QPushButton::clicked, this, [this] { resetMonths(QDate::currentDate()); });
-    connect(CalendarPrint, &QPushButton::clicked, this, &CalcPad::printCalendar);
+    connect(resetCalendarButton, &QPushButton::clicked, this,
+            [this] { resetMonths(QDate::currentDate()); });
+    connect(printCalendarButton, &QPushButton::clicked, this, &ToolsPane::printCalendar);
     showMonths();
 }
 
-void CalcPad::buildMenus() {
-    MnuEdit = new QMenu(tr("&Edit"), this);
-    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
-    QAction* result = MnuEdit->addAction(tr("Copy &Result"));
+void ToolsPane::buildMenus() {
+    historyMenu = new QMenu(tr("&Edit"), this);
+    historyMenu->setObjectName(QStringLiteral("MnuEdit"));
+    QAction* result = historyMenu->addAction(tr("Copy &Result"));
     result->setObjectName(QStringLiteral("MnuCopyResult"));
-    QAction* memory = MnuEdit->addAction(tr("Copy &Memory"));
+    QAction* memory = historyMenu->addAction(tr("Copy &Memory"));
     memory->setObjectName(QStringLiteral("MnuEditCopyMemory"));
-    QAction* list = MnuEdit->addAction(tr("Copy &List Selection"));
+    QAction* list = historyMenu->addAction(tr("Copy &List Selection"));
     list->setObjectName(QStringLiteral("MnuCopyList"));
-    MnuClose = new QMenu(tr("&Close"), this);
-    MnuClose->setObjectName(QStringLiteral("MnuClose"));
-    QAction* close = MnuClose->addAction(tr("&Close Calculator"));
+    closeMenu = new QMenu(tr("&Close"), this);
+    closeMenu->setObjectName(QStringLiteral("MnuClose"));
+    QAction* close = closeMenu->addAction(tr("&Close Calculator"));
     close->setObjectName(QStringLiteral("MnuCloseClose"));
     connect(result, &QAction::triggered, this,
-            [this] { emit copyRequested(Label70->text().trimmed()); });
+            [this] { emit copyRequested(display->text().trimmed()); });
     connect(memory, &QAction::triggered, this,
-            [this] { emit copyRequested(Label1->text().trimmed()); });
+            [this] { emit copyRequested(memoryLabel->text().trimmed()); });
     connect(list, &QAction::triggered, this,
             [this] { emit copyRequested(calc_.copyTextOfLine(selectedLine())); });
-    connect(close, &QAction::triggered, this, &CalcPad::closeRequested);
+    connect(close, &QAction::triggered, this, &ToolsPane::closeRequested);
 }
 
-QList<QMenu*> CalcPad::menus() const {
-    return {MnuEdit, MnuClose};
+QList<QMenu*> ToolsPane::menus() const {
+    return {historyMenu, closeMenu};
 }
 
 // ---- Calculator ---------------------------------------------------------------------------
 
-void CalcPad::act(const std::function<void(Calculator&)>& op, bool refocus) {
+void ToolsPane::act(const std::function<void(Calculator&)>& op, bool refocus) {
     op(calc_);
     refresh();
     // A square or root that failed leaves the focus where it was.
     if (refocus && calc_.display() != Calculator::LimitMessage) focusKeyBox();
 }
 
-int CalcPad::selectedLine() const {
-    const QModelIndexList sel = List1->selectionModel()->selectedIndexes();
+int ToolsPane::selectedLine() const {
+    const QModelIndexList sel = historyList->selectionModel()->selectedIndexes();
     return sel.isEmpty() ? -1 : sel.first().row();
 }
 
 // The calculator speaks English; its fixed texts are shown in the user's language.
-QStringList CalcPad::shownHistory() const {
+QStringList ToolsPane::shownHistory() const {
     QStringList lines = calc_.history();
     if (!lines.isEmpty() && lines.first() == Calculator::HistoryHeading)
         lines.first() = QStringLiteral("    ") + tr("Calculation History");
     return lines;
 }
 
-void CalcPad::refresh() {
+void ToolsPane::refresh() {
     QString shown = calc_.display();
     if (shown == Calculator::LimitMessage)
         shown = tr("System limit exceeded") + QStringLiteral("   ");
-    CalcText1->setText(shown + QLatin1Char(' '));
-    Label70->setText(CalcText1->text() + QLatin1Char(' '));
+    keyBox->setText(shown + QLatin1Char(' '));
+    display->setText(keyBox->text() + QLatin1Char(' '));
     // A message longer than the display (another language's words) is told whole on hover.
-    const bool fits = Label70->fontMetrics().horizontalAdvance(Label70->text()) <=
-                      Label70->contentsRect().width();
-    Label70->setToolTip(fits ? QString() : Label70->text());
+    const bool fits = display->fontMetrics().horizontalAdvance(display->text()) <=
+                      display->contentsRect().width();
+    display->setToolTip(fits ? QString() : display->text());
     // An empty memory shows the word "Empty" after the same blanks as the calculator's text.
     const bool empty = calc_.memoryDisplay() == Calculator::EmptyMemory;
-    Label1->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
-    Label1->setToolTip(empty ? tr("Memory contents") : calc_.memoryDisplay());
+    memoryLabel->setText(empty ? QStringLiteral("        ") + tr("Empty") : calc_.memoryDisplay());
+    memoryLabel->setToolTip(empty ? tr("Memory contents") : calc_.memoryDisplay());
     const QStringList lines = shownHistory();
     const QStringList old = historyModel_->stringList();
     if (lines == old) return;
@@ -328,17 +335,17 @@ void CalcPad::refresh() {
     } else {
         historyModel_->setStringList(lines);
     }
-    List1->scrollToBottom();
+    historyList->scrollToBottom();
 }
 
-void CalcPad::focusKeyBox() {
-    if (SSTab1->currentIndex() != 0) return;
-    CalcText1->setFocus(Qt::OtherFocusReason);
-    CalcText1->end(false);
+void ToolsPane::focusKeyBox() {
+    if (tabs->currentIndex() != 0) return;
+    keyBox->setFocus(Qt::OtherFocusReason);
+    keyBox->end(false);
 }
 
-bool CalcPad::eventFilter(QObject* o, QEvent* e) {
-    if (o == CalcText1 && e->type() == QEvent::KeyPress) {
+bool ToolsPane::eventFilter(QObject* o, QEvent* e) {
+    if (o == keyBox && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Menu mnemonics and shortcuts are the menu bar's.
         if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
@@ -361,7 +368,7 @@ bool CalcPad::eventFilter(QObject* o, QEvent* e) {
         if (!c.isNull()) {
             if (calc_.key(c)) {
                 refresh();
-                CalcText1->end(false);
+                keyBox->end(false);
             }
         }
         // The key box is locked: no key edits it or moves the focus away.
@@ -370,14 +377,14 @@ bool CalcPad::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-void CalcPad::mouseReleaseEvent(QMouseEvent* e) {
+void ToolsPane::mouseReleaseEvent(QMouseEvent* e) {
     QWidget::mouseReleaseEvent(e);
     focusKeyBox();
 }
 
 // ---- Calendar -----------------------------------------------------------------------------
 
-void CalcPad::resetMonths(const QDate& today) {
+void ToolsPane::resetMonths(const QDate& today) {
     today_ = today;
     monthsOn_ = 0;
     showMonths();
@@ -395,7 +402,7 @@ QPalette unmarkedPalette(QPalette p) {
 }
 }  // namespace
 
-void CalcPad::showMonths() {
+void ToolsPane::showMonths() {
     for (int i = 0; i < 6; ++i) {
         QCalendarWidget* c = calendars_[size_t(i)];
         const QDate d = calendarMonth(today_, monthsOn_, i);
@@ -422,105 +429,108 @@ void CalcPad::showMonths() {
     }
 }
 
-QList<QDate> CalcPad::shownMonths() const {
+QList<QDate> ToolsPane::shownMonths() const {
     QList<QDate> out;
     for (QCalendarWidget* c : calendars_) out << c->selectedDate();
     return out;
 }
 
-int CalcPad::monthsShown() const {
+int ToolsPane::monthsShown() const {
     int n = 0;
     for (QCalendarWidget* c : calendars_) n += !c->isHidden();
     return n;
 }
 
-int CalcPad::currentTab() const {
-    return SSTab1->currentIndex();
+int ToolsPane::currentTab() const {
+    return tabs->currentIndex();
 }
-void CalcPad::setCurrentTab(int tab) {
-    SSTab1->setCurrentIndex(tab);
+void ToolsPane::setCurrentTab(int tab) {
+    tabs->setCurrentIndex(tab);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
 
-int CalcPad::px(int twips) const {
+int ToolsPane::px(int twips) const {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     return int(std::lround(twips * dpi / 1440.0));
 }
 
-QRect CalcPad::pxRect(const QRect& t, QPoint offset) const {
+QRect ToolsPane::pxRect(const QRect& t, QPoint offset) const {
     const int left = px(t.left()), top = px(t.top());
     return QRect(left - offset.x(), top - offset.y(), px(t.left() + t.width()) - left,
                  px(t.top() + t.height()) - top);
 }
 
-void CalcPad::resizeEvent(QResizeEvent* e) {
+void ToolsPane::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     layoutControls();
 }
 
-void CalcPad::showEvent(QShowEvent* e) {
+void ToolsPane::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     layoutControls();
 }
 
-void CalcPad::layoutControls() {
+void ToolsPane::layoutControls() {
     // The tab control stands at 60,60 and is 100 narrower and lower than the pad.
     const int margin = px(kTabControlPos.x());
-    SSTab1->setGeometry(margin, px(kTabControlPos.y()), std::max(0, width() - px(100)),
-                        std::max(0, height() - px(100)));
+    tabs->setGeometry(margin, px(kTabControlPos.y()), std::max(0, width() - px(100)),
+                      std::max(0, height() - px(100)));
     // Designed places count from the tab control's corner; the pages start below the tabs.
-    const QPoint page = SSTab1->currentWidget()->mapTo(SSTab1, QPoint(0, 0));
-    CalcFrame1->setGeometry(pxRect(kCalcFrame1, page));
-    Label70->setGeometry(pxRect(kLabel70));
-    CalcText1->setGeometry(pxRect(kCalcText1));
-    Label1->setGeometry(pxRect(kLabel1));
+    const QPoint page = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
+    calcFrame->setGeometry(pxRect(kCalcFrameRect, page));
+    display->setGeometry(pxRect(kDisplayRect));
+    keyBox->setGeometry(pxRect(kKeyBoxRect));
+    memoryLabel->setGeometry(pxRect(kMemoryLabelRect));
     for (QToolButton* b : keypad_) b->setGeometry(pxRect(b->property("designRect").toRect()));
-    Command6->setGeometry(pxRect(kCommand6, page));
-    Command7->setGeometry(pxRect(kCommand7, page));
-    List1->setGeometry(pxRect(kList1, page));
-    Command2->setGeometry(pxRect(kCommand2, page));
-    CalcPadPrint->setGeometry(pxRect(kCalcPadPrint, page));
+    transferButton->setGeometry(pxRect(kTransferButtonRect, page));
+    resetHistoryButton->setGeometry(pxRect(kResetHistoryRect, page));
+    historyList->setGeometry(pxRect(kHistoryListRect, page));
+    copyButton->setGeometry(pxRect(kCopyButtonRect, page));
+    printHistoryButton->setGeometry(pxRect(kCalcPadPrint, page));
     // Words longer in the user's language widen their buttons: "Reset" to the left, as far as
     // the transfer button; the two below the list to the right, one after the other.
     const auto need = [this](QPushButton* b) {
         return b->fontMetrics().horizontalAdvance(b->text()) + px(180);
     };
-    if (const int w = need(Command7); w > Command7->width()) {
-        const int left =
-            qMax(Command6->geometry().right() + px(60), Command7->geometry().right() + 1 - w);
-        Command7->setGeometry(left, Command7->y(), Command7->geometry().right() + 1 - left,
-                              Command7->height());
+    if (const int w = need(resetHistoryButton); w > resetHistoryButton->width()) {
+        const int left = qMax(transferButton->geometry().right() + px(60),
+                              resetHistoryButton->geometry().right() + 1 - w);
+        resetHistoryButton->setGeometry(left, resetHistoryButton->y(),
+                                        resetHistoryButton->geometry().right() + 1 - left,
+                                        resetHistoryButton->height());
     }
-    Command2->resize(qMax(Command2->width(), need(Command2)), Command2->height());
-    CalcPadPrint->setGeometry(qMax(CalcPadPrint->x(), Command2->geometry().right() + 1 + px(220)),
-                              CalcPadPrint->y(), qMax(CalcPadPrint->width(), need(CalcPadPrint)),
-                              CalcPadPrint->height());
+    copyButton->resize(qMax(copyButton->width(), need(copyButton)), copyButton->height());
+    printHistoryButton->setGeometry(
+        qMax(printHistoryButton->x(), copyButton->geometry().right() + 1 + px(220)),
+        printHistoryButton->y(), qMax(printHistoryButton->width(), need(printHistoryButton)),
+        printHistoryButton->height());
     layoutCalendars();
 }
 
-void CalcPad::layoutCalendars() {
+void ToolsPane::layoutCalendars() {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     auto twips = [dpi](int pixels) { return int(std::lround(pixels * 1440.0 / dpi)); };
-    const QSize tab(twips(SSTab1->width()), twips(SSTab1->height()));
-    const CalendarLayout l = calendarLayout(tab, SSTab1->currentIndex() == 1);
-    const QPoint page = SSTab1->currentWidget()->mapTo(SSTab1, QPoint(0, 0));
+    const QSize tab(twips(tabs->width()), twips(tabs->height()));
+    const CalendarLayout l = calendarLayout(tab, tabs->currentIndex() == 1);
+    const QPoint page = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
     for (int i = 0; i < 6; ++i) {
         QCalendarWidget* c = calendars_[size_t(i)];
         if (i == 0 || i < l.months) c->setGeometry(pxRect(l.calendars[size_t(i)], page));
         c->setVisible(i < l.months);
     }
     int b = 0;
-    for (QPushButton* button : {Command3, Command4, Command8, CalendarPrint}) {
+    for (QPushButton* button :
+         {nextMonthButton, nextYearButton, resetCalendarButton, printCalendarButton}) {
         button->setGeometry(
             pxRect(QRect(QPoint(l.buttonsLeft, kCalendarButtonTops[b++]), kCalendarButton), page));
-        button->setVisible(SSTab1->currentIndex() == 1);
+        button->setVisible(tabs->currentIndex() == 1);
     }
 }
 
 // ---- Print-outs ---------------------------------------------------------------------------
 
-QImage CalcPad::padImage(qreal scale) {
+QImage ToolsPane::padImage(qreal scale) {
     QImage image(size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(palette().color(QPalette::Window));
@@ -529,19 +539,19 @@ QImage CalcPad::padImage(qreal scale) {
     return image;
 }
 
-QString CalcPad::printBuffer() const {
-    return CalcPadOut1->toPlainText();
+QString ToolsPane::printBuffer() const {
+    return printBufferBox->toPlainText();
 }
 
-void CalcPad::printOutput() {
+void ToolsPane::printOutput() {
     // The history is read as it stands: neither the selection nor the transfer value moves.
     const QString text = historyPrintText(shownHistory());
-    CalcPadOut1->setPlainText(text);
+    printBufferBox->setPlainText(text);
     emit printOutputRequested(text);
     focusKeyBox();
 }
 
-void CalcPad::printCalendar() {
+void ToolsPane::printCalendar() {
     emit printPadRequested();
 }
 

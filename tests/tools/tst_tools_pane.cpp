@@ -23,18 +23,18 @@
 #include "attachment_fixture.h"
 #include "categories/ui/category_pane.h"
 #include "pdf_reader.h"
-#include "tools/ui/calc_pad.h"
+#include "tools/ui/tools_pane.h"
 
 using namespace kavrix;
 using namespace kavrix::test;
 
 namespace {
 // Whether the tools pad is shown in the window's right-hand slot.
-bool padShown(const MDIForm1& w) {
-    const CalcPad* pad = w.findChild<CalcPad*>();
+bool padShown(const MainWindow& w) {
+    const ToolsPane* pad = w.findChild<ToolsPane*>();
     return pad && !pad->isHidden();
 }
-QStringList menuTitles(MDIForm1& w) {
+QStringList menuTitles(MainWindow& w) {
     QStringList out;
     for (QAction* a : w.menuBar()->actions()) out << a->text();
     return out;
@@ -42,11 +42,11 @@ QStringList menuTitles(MDIForm1& w) {
 
 // A control of the window's tools pad, by its object name.
 template <typename T>
-T* control(MDIForm1& w, const char* name) {
+T* control(MainWindow& w, const char* name) {
     return child<T>(w.toolsPad(), QLatin1String(name));
 }
 
-QString display(MDIForm1& w) {
+QString display(MainWindow& w) {
     return control<QLabel>(w, "Label70")->text();
 }
 
@@ -62,7 +62,7 @@ void typeKeys(const QString& keys) {
     }
 }
 
-QAction* padAction(MDIForm1& w, const char* name) {
+QAction* padAction(MainWindow& w, const char* name) {
     return w.toolsPad()->findChild<QAction*>(QLatin1String(name));
 }
 }  // namespace
@@ -87,7 +87,7 @@ class TestCalcPad : public QObject {
         showWindow(f);
         QCOMPARE(menuTitles(f.w), mainMenus);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = f.w.toolsPad();
+        ToolsPane* pad = f.w.toolsPad();
         QVERIFY(pad && pad->isVisible());
         QVERIFY(editorPane(f.w)->isHidden());
         QCOMPARE(menuTitles(f.w), (QStringList{"&Edit", "&Close"}));
@@ -387,7 +387,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = f.w.toolsPad();
+        ToolsPane* pad = f.w.toolsPad();
         auto* next = control<QPushButton>(f.w, "Command3");
         QVERIFY(next->isHidden());
         pad->setCurrentTab(1);
@@ -425,7 +425,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = f.w.toolsPad();
+        ToolsPane* pad = f.w.toolsPad();
         pad->setCurrentTab(1);
         // Room for six months (the tab control is 100 twips smaller than the pad each way).
         auto* tab = control<QTabWidget>(f.w, "SSTab1");
@@ -467,7 +467,7 @@ class TestCalcPad : public QObject {
         AttachmentFixture f({{"Alpha", "body"}});
         showWindow(f);
         f.w.menuAction("MnuOptionsTools")->trigger();
-        CalcPad* pad = f.w.toolsPad();
+        ToolsPane* pad = f.w.toolsPad();
         pad->setCurrentTab(1);
         // The tab control is 100 twips smaller than the pad each way.
         auto* tab = control<QTabWidget>(f.w, "SSTab1");
@@ -567,4 +567,4 @@ class TestCalcPad : public QObject {
 };
 
 QTEST_MAIN(TestCalcPad)
-#include "tst_calc_pad.moc"
+#include "tst_tools_pane.moc"

@@ -1,5 +1,5 @@
 #pragma once
-// The tools pad CalcPad: a borderless pane with the tabs "Calculator" (keypad, display, memory
+// The tools pad ToolsPane: a borderless pane with the tabs "Calculator" (keypad, display, memory
 // and the calculation history) and "Calendar" (six months and their buttons), and the pad's own
 // menus "&Edit" and "&Close". A passive view over its Calculator: printing, the clipboard and
 // closing are asked for through signals.
@@ -26,10 +26,10 @@ class QToolButton;
 
 namespace kavrix {
 
-class CalcPad : public QWidget {
+class ToolsPane : public QWidget {
     Q_OBJECT
   public:
-    explicit CalcPad(QWidget* parent = nullptr);
+    explicit ToolsPane(QWidget* parent = nullptr);
 
     const Calculator& calculator() const { return calc_; }
     // The menus that stand in the main window's menu bar while the pad is shown.
@@ -89,28 +89,28 @@ class CalcPad : public QWidget {
     Calculator calc_;
     QDate today_;
     int monthsOn_ = 0;
-    QTabWidget* SSTab1;
+    QTabWidget* tabs;
     QWidget* calcPage_;
     QWidget* calendarPage_;
-    QFrame* CalcFrame1;
-    QLabel* Label70;
-    QLineEdit* CalcText1;
-    QLabel* Label1;
+    QFrame* calcFrame;
+    QLabel* display;
+    QLineEdit* keyBox;
+    QLabel* memoryLabel;
     QList<QToolButton*> keypad_;
-    QToolButton* Command6;
-    QPushButton* Command7;
-    QListView* List1;
+    QToolButton* transferButton;
+    QPushButton* resetHistoryButton;
+    QListView* historyList;
     QStringListModel* historyModel_;
-    QPushButton* Command2;
-    QPushButton* CalcPadPrint;
-    QPlainTextEdit* CalcPadOut1;
+    QPushButton* copyButton;
+    QPushButton* printHistoryButton;
+    QPlainTextEdit* printBufferBox;
     std::array<QCalendarWidget*, 6> calendars_{};
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command8;
-    QPushButton* CalendarPrint;
-    QMenu* MnuEdit;
-    QMenu* MnuClose;
+    QPushButton* nextMonthButton;
+    QPushButton* nextYearButton;
+    QPushButton* resetCalendarButton;
+    QPushButton* printCalendarButton;
+    QMenu* historyMenu;
+    QMenu* closeMenu;
 };
 
 }  // namespace kavrix

@@ -78,100 +78,102 @@ void SimpleCombo::selectQuietly(int index) {
 
 // ---- F1 -------------------------------------------------------------------------------------
 
-F1::F1(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent) : QWidget(parent) {
+NoteListPane::NoteListPane(QAbstractItemModel* full, QAbstractItemModel* filtered, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("F1"));
     setMouseTracking(true);
-    Combo1 = new SimpleCombo(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->list()->setModel(full);
-    List1 = new QListView(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(tr("Notes found"));
-    List1->setModel(filtered);
-    setUpNoteList(List1);
-    List1->hide();
+    fullList = new SimpleCombo(this);
+    fullList->setObjectName(QStringLiteral("Combo1"));
+    fullList->list()->setModel(full);
+    filteredList = new QListView(this);
+    filteredList->setObjectName(QStringLiteral("List1"));
+    filteredList->setAccessibleName(tr("Notes found"));
+    filteredList->setModel(filtered);
+    setUpNoteList(filteredList);
+    filteredList->hide();
 
-    connect(Combo1->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(fullList->list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) {
-                Combo1->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
-                Combo1->edit()->setCursorPosition(0);
-                if (cur.isValid() && !Combo1->quiet_) emit Combo1->picked(cur.row());
+                fullList->edit()->setText(cur.isValid() ? cur.data().toString() : QString());
+                fullList->edit()->setCursorPosition(0);
+                if (cur.isValid() && !fullList->quiet_) emit fullList->picked(cur.row());
             });
-    connect(Combo1, &SimpleCombo::picked, this, &F1::fullListPicked);
-    connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(fullList, &SimpleCombo::picked, this, &NoteListPane::fullListPicked);
+    connect(filteredList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& cur) {
                 if (cur.isValid() && !quiet_) emit filteredListPicked(cur.row());
             });
-    for (QListView* list : {Combo1->list(), List1})
+    for (QListView* list : {fullList->list(), filteredList})
         connect(list, &QListView::clicked, this, [this](const QModelIndex& i) {
             if (i.isValid()) emit entryClicked(i.row());
         });
 }
 
-void F1::selectEntry(int pos) {
+void NoteListPane::selectEntry(int pos) {
     if (filteredListShowing()) {
         quiet_ = true;
-        setList1Index(pos);
+        setFilteredListIndex(pos);
         quiet_ = false;
     } else {
-        Combo1->selectQuietly(pos);
+        fullList->selectQuietly(pos);
     }
 }
 
-void F1::setListFont(const QFont& f) {
-    Combo1->setFont(f);
-    List1->setFont(f);
+void NoteListPane::setListFont(const QFont& f) {
+    fullList->setFont(f);
+    filteredList->setFont(f);
 }
 
-void F1::showFullList() {
-    List1->hide();
-    Combo1->show();
+void NoteListPane::showFullList() {
+    filteredList->hide();
+    fullList->show();
 }
 
-void F1::showFilteredList() {
-    Combo1->hide();
-    List1->show();
+void NoteListPane::showFilteredList() {
+    fullList->hide();
+    filteredList->show();
 }
 
-int F1::list1Index() const {
-    const QModelIndex i = List1->currentIndex();
+int NoteListPane::filteredListIndex() const {
+    const QModelIndex i = filteredList->currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
-void F1::setList1Index(int index) {
-    List1->setCurrentIndex(index < 0 ? QModelIndex() : List1->model()->index(index, 0));
+void NoteListPane::setFilteredListIndex(int index) {
+    filteredList->setCurrentIndex(index < 0 ? QModelIndex()
+                                            : filteredList->model()->index(index, 0));
 }
 
-void F1::focusShownList() {
-    QListView* list = filteredListShowing() ? List1 : Combo1->list();
+void NoteListPane::focusShownList() {
+    QListView* list = filteredListShowing() ? filteredList : fullList->list();
     list->setFocus(Qt::OtherFocusReason);
 }
 
-void F1::resizeEvent(QResizeEvent*) {
+void NoteListPane::resizeEvent(QResizeEvent*) {
     // Room for the draggable border on the right and at the bottom.
     const QRect r = rect().adjusted(2, 2, -6, -6);
-    Combo1->setGeometry(r);
-    List1->setGeometry(r);
+    fullList->setGeometry(r);
+    filteredList->setGeometry(r);
     // The rows take the new width.
-    Combo1->list()->doItemsLayout();
-    List1->doItemsLayout();
+    fullList->list()->doItemsLayout();
+    filteredList->doItemsLayout();
 }
 
-int F1::edgeAt(const QPoint& p) const {
+int NoteListPane::edgeAt(const QPoint& p) const {
     int e = None;
     if (p.x() >= width() - 6) e |= Right;
     if (p.y() >= height() - 6) e |= Bottom;
     return e;
 }
 
-void F1::mousePressEvent(QMouseEvent* e) {
+void NoteListPane::mousePressEvent(QMouseEvent* e) {
     dragging_ = edgeAt(e->pos());
     dragStart_ = e->globalPosition().toPoint();
     sizeAtStart_ = size();
     if (!dragging_) QWidget::mousePressEvent(e);
 }
 
-void F1::mouseMoveEvent(QMouseEvent* e) {
+void NoteListPane::mouseMoveEvent(QMouseEvent* e) {
     if (dragging_) {
         const QPoint d = e->globalPosition().toPoint() - dragStart_;
         const int w = (dragging_ & Right) ? qMax(60, sizeAtStart_.width() + d.x()) : width();
@@ -186,7 +188,7 @@ void F1::mouseMoveEvent(QMouseEvent* e) {
                                        : Qt::ArrowCursor);
 }
 
-void F1::mouseReleaseEvent(QMouseEvent* e) {
+void NoteListPane::mouseReleaseEvent(QMouseEvent* e) {
     dragging_ = None;
     QWidget::mouseReleaseEvent(e);
 }

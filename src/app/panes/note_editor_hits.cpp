@@ -44,20 +44,20 @@ void setLineFormats(QLineEdit* box, const QList<TextHit>& hits, int current) {
 
 }  // namespace
 
-void Orvanes::wireHits() {
+void NoteEditorPane::wireHits() {
     // Marks at places of a text that changed would mark something else.
-    connect(Text1, &QLineEdit::textChanged, this, &Orvanes::clearHits);
-    connect(Text2, &QPlainTextEdit::textChanged, this, &Orvanes::clearHits);
+    connect(titleEdit, &QLineEdit::textChanged, this, &NoteEditorPane::clearHits);
+    connect(bodyEdit, &QPlainTextEdit::textChanged, this, &NoteEditorPane::clearHits);
 }
 
-void Orvanes::showHits(const QList<TextHit>& titleHits, const QList<TextHit>& bodyHits) {
+void NoteEditorPane::showHits(const QList<TextHit>& titleHits, const QList<TextHit>& bodyHits) {
     titleHits_ = titleHits;
     bodyHits_ = bodyHits;
     currentHit_ = -1;
     markHits();
 }
 
-void Orvanes::clearHits() {
+void NoteEditorPane::clearHits() {
     if (titleHits_.isEmpty() && bodyHits_.isEmpty() && currentHit_ < 0) return;
     titleHits_.clear();
     bodyHits_.clear();
@@ -65,20 +65,20 @@ void Orvanes::clearHits() {
     markHits();
 }
 
-void Orvanes::markHits() {
+void NoteEditorPane::markHits() {
     const int titleCount = int(titleHits_.size());
-    setLineFormats(Text1, titleHits_, currentHit_);
+    setLineFormats(titleEdit, titleHits_, currentHit_);
     QList<QTextEdit::ExtraSelection> marks;
     for (int i = 0; i < bodyHits_.size(); ++i) {
-        QTextCursor c(Text2->document());
+        QTextCursor c(bodyEdit->document());
         c.setPosition(bodyHits_[i].start);
         c.setPosition(bodyHits_[i].end(), QTextCursor::KeepAnchor);
-        marks.append({c, hitFormat(Text2, i + titleCount == currentHit_)});
+        marks.append({c, hitFormat(bodyEdit, i + titleCount == currentHit_)});
     }
-    Text2->setExtraSelections(marks);
+    bodyEdit->setExtraSelections(marks);
 }
 
-void Orvanes::goToHit(int index) {
+void NoteEditorPane::goToHit(int index) {
     const int titleCount = int(titleHits_.size());
     currentHit_ = index >= 0 && index < hitCount() ? index : -1;
     if (currentHit_ < 0) {
@@ -88,16 +88,16 @@ void Orvanes::goToHit(int index) {
     // The body shows the hit, or its first hit while the current one is in the title.
     const int inBody = currentHit_ - titleCount;
     if (inBody < 0) {
-        Text1->setCursorPosition(titleHits_[currentHit_].end());
-        Text1->setCursorPosition(titleHits_[currentHit_].start);
+        titleEdit->setCursorPosition(titleHits_[currentHit_].end());
+        titleEdit->setCursorPosition(titleHits_[currentHit_].start);
     }
     if (!bodyHits_.isEmpty()) {
         const TextHit& h = bodyHits_[qMax(inBody, 0)];
-        QTextCursor c(Text2->document());
+        QTextCursor c(bodyEdit->document());
         c.setPosition(h.start);
         if (inBody >= 0) c.setPosition(h.end(), QTextCursor::KeepAnchor);
-        Text2->setTextCursor(c);
-        Text2->ensureCursorVisible();
+        bodyEdit->setTextCursor(c);
+        bodyEdit->ensureCursorVisible();
     }
     markHits();
 }

@@ -23,11 +23,12 @@ namespace kavrix {
 namespace {
 // The editor's notices, translated when they are said (not when the program starts).
 const char* const NoNoteText =
-    QT_TRANSLATE_NOOP("kavrix::Orvanes", "There is no note to type into. Add a note first.");
-const char* const TitleCutText = QT_TRANSLATE_NOOP(
-    "kavrix::Orvanes", "The title holds at most 60 bytes: the text that did not fit was left out.");
+    QT_TRANSLATE_NOOP("kavrix::NoteEditorPane", "There is no note to type into. Add a note first.");
+const char* const TitleCutText =
+    QT_TRANSLATE_NOOP("kavrix::NoteEditorPane",
+                      "The title holds at most 60 bytes: the text that did not fit was left out.");
 const char* const BodyCutText = QT_TRANSLATE_NOOP(
-    "kavrix::Orvanes",
+    "kavrix::NoteEditorPane",
     "The body holds at most 12000 bytes (a line break takes two): the text that did not fit was "
     "left out.");
 
@@ -54,85 +55,85 @@ QTreeWidgetItem* selectedNode(QTreeWidget* tree) {
 }
 }  // namespace
 
-Orvanes::Orvanes(QWidget* parent) : QWidget(parent) {
+NoteEditorPane::NoteEditorPane(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Orvanes"));
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAutoFillBackground(true);
-    Text1 = new QLineEdit(Frame1);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Combo2 = new CategoryChooser(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setEnabled(false);
-    connect(Combo2, &CategoryChooser::chosen, this, &Orvanes::categoryChosen);
-    Text2 = new QPlainTextEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    editorFrame = new QFrame(this);
+    editorFrame->setObjectName(QStringLiteral("Frame1"));
+    editorFrame->setAutoFillBackground(true);
+    titleEdit = new QLineEdit(editorFrame);
+    titleEdit->setObjectName(QStringLiteral("Text1"));
+    categoryChooser = new CategoryChooser(editorFrame);
+    categoryChooser->setObjectName(QStringLiteral("Combo2"));
+    categoryChooser->setEnabled(false);
+    connect(categoryChooser, &CategoryChooser::chosen, this, &NoteEditorPane::categoryChosen);
+    bodyEdit = new QPlainTextEdit(editorFrame);
+    bodyEdit->setObjectName(QStringLiteral("Text2"));
     // Title, body, then the note's category.
-    setTabOrder(Text2, Combo2);
-    Text2->setToolTip(tr("Double-click on a word to copy"));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Image1 = new QLabel(Frame1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->hide();
-    TreeView1 = new QTreeWidget(Frame1);
-    TreeView1->setObjectName(QStringLiteral("TreeView1"));
-    TreeView2 = new QTreeWidget(Frame1);
-    TreeView2->setObjectName(QStringLiteral("TreeView2"));
+    setTabOrder(bodyEdit, categoryChooser);
+    bodyEdit->setToolTip(tr("Double-click on a word to copy"));
+    bodyEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pictureLabel = new QLabel(editorFrame);
+    pictureLabel->setObjectName(QStringLiteral("Image1"));
+    pictureLabel->setScaledContents(true);
+    pictureLabel->hide();
+    filesTree = new QTreeWidget(editorFrame);
+    filesTree->setObjectName(QStringLiteral("TreeView1"));
+    linksTree = new QTreeWidget(editorFrame);
+    linksTree->setObjectName(QStringLiteral("TreeView2"));
     // Names for screen readers.
-    Text1->setAccessibleName(tr("Title"));
-    Text2->setAccessibleName(tr("Note text"));
-    Combo2->setAccessibleName(tr("Category"));
-    TreeView1->setAccessibleName(tr("Files"));
-    TreeView2->setAccessibleName(tr("Links"));
-    for (QTreeWidget* t : {TreeView1, TreeView2}) {
+    titleEdit->setAccessibleName(tr("Title"));
+    bodyEdit->setAccessibleName(tr("Note text"));
+    categoryChooser->setAccessibleName(tr("Category"));
+    filesTree->setAccessibleName(tr("Files"));
+    linksTree->setAccessibleName(tr("Links"));
+    for (QTreeWidget* t : {filesTree, linksTree}) {
         t->setHeaderHidden(true);
         t->setRootIsDecorated(false);
         t->hide();
     }
-    Label1 = new QLabel(tr("Files"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(tr("Links"), Frame1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    asxToolbar2 = new QToolBar(Frame1);
-    asxToolbar2->setObjectName(QStringLiteral("asxToolbar2"));
-    asxToolbar3 = new QToolBar(Frame1);
-    asxToolbar3->setObjectName(QStringLiteral("asxToolbar3"));
-    Line3 = new QFrame(Frame1);
-    Line3->setObjectName(QStringLiteral("Line3"));
-    Line3->setFrameShape(QFrame::HLine);
-    Line3->setFrameShadow(QFrame::Sunken);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label1, Label3, asxToolbar2, asxToolbar3, Line3})
+    filesLabel = new QLabel(tr("Files"), editorFrame);
+    filesLabel->setObjectName(QStringLiteral("Label1"));
+    linksLabel = new QLabel(tr("Links"), editorFrame);
+    linksLabel->setObjectName(QStringLiteral("Label3"));
+    filesToolbar = new QToolBar(editorFrame);
+    filesToolbar->setObjectName(QStringLiteral("asxToolbar2"));
+    linksToolbar = new QToolBar(editorFrame);
+    linksToolbar->setObjectName(QStringLiteral("asxToolbar3"));
+    treeLine = new QFrame(editorFrame);
+    treeLine->setObjectName(QStringLiteral("Line3"));
+    treeLine->setFrameShape(QFrame::HLine);
+    treeLine->setFrameShadow(QFrame::Sunken);
+    for (QWidget* w : std::initializer_list<QWidget*>{filesLabel, linksLabel, filesToolbar,
+                                                      linksToolbar, treeLine})
         w->hide();
     buildToolbars();
-    wireTree(TreeView1, &pressed1_, true);
-    wireTree(TreeView2, &pressed2_, false);
+    wireTree(filesTree, &pressedFile_, true);
+    wireTree(linksTree, &pressedLink_, false);
 
-    for (QObject* obj :
-         std::initializer_list<QObject*>{Frame1, Image1, Text1, Text2, Text2->viewport()})
+    for (QObject* obj : std::initializer_list<QObject*>{editorFrame, pictureLabel, titleEdit,
+                                                        bodyEdit, bodyEdit->viewport()})
         obj->installEventFilter(this);
 
-    connect(Text1, &QLineEdit::textChanged, this, [this] {
+    connect(titleEdit, &QLineEdit::textChanged, this, [this] {
         // The text the box holds now, not the one the signal was sent for: a change held back
         // while it was being made has already replaced that one.
         prevTitle_ = lastTitle_;
-        lastTitle_ = Text1->text();
+        lastTitle_ = titleEdit->text();
         reportCount(titleLength(lastTitle_), TitleWidth);
     });
     // Only the user's own typing and pasting count as edits; they stop at the title's 60 bytes.
-    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& t) {
         titleTyped(t);
         reportEdit();
     });
-    connect(Text2, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
+    connect(bodyEdit, &QPlainTextEdit::textChanged, this, [this] { bodyChanged(); });
     wireHits();
 }
 
-void Orvanes::buildToolbars() {
+void NoteEditorPane::buildToolbars() {
     // The buttons sit in a row under their caption, left of the tree: the space the layout
     // leaves there is wide enough for a row but too short for a column of three.
-    for (QToolBar* bar : {asxToolbar2, asxToolbar3}) {
+    for (QToolBar* bar : {filesToolbar, linksToolbar}) {
         bar->setIconSize(QSize(16, 16));
         bar->setOrientation(Qt::Horizontal);
         bar->setMovable(false);
@@ -161,15 +162,15 @@ void Orvanes::buildToolbars() {
             button->setFocusPolicy(Qt::TabFocus);
         }
     };
-    add(asxToolbar2, "add", QT_TR_NOOP("Attach file"), true);
-    add(asxToolbar2, "delete", QT_TR_NOOP("Delete file attachment"), true);
-    add(asxToolbar3, "add", QT_TR_NOOP("Attach web or e-mail link"), false);
-    add(asxToolbar3, "delete", QT_TR_NOOP("Delete link"), false);
-    add(asxToolbar3, "copy", QT_TR_NOOP("Copy selected link"), false);
+    add(filesToolbar, "add", QT_TR_NOOP("Attach file"), true);
+    add(filesToolbar, "delete", QT_TR_NOOP("Delete file attachment"), true);
+    add(linksToolbar, "add", QT_TR_NOOP("Attach web or e-mail link"), false);
+    add(linksToolbar, "delete", QT_TR_NOOP("Delete link"), false);
+    add(linksToolbar, "copy", QT_TR_NOOP("Copy selected link"), false);
 }
 
 // Handles a node made current (by mouse or keyboard) and a click on the current node once.
-void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files) {
+void NoteEditorPane::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files) {
     tree->setToolTip(tr("Double-click to open"));
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setExpandsOnDoubleClick(false);
@@ -198,7 +199,7 @@ void Orvanes::wireTree(QTreeWidget* tree, QTreeWidgetItem** pressed, bool files)
     tree->installEventFilter(this);
 }
 
-void Orvanes::openChosen(bool files) {
+void NoteEditorPane::openChosen(bool files) {
     if (files) {
         const QString name = chosenFile();
         if (!name.isEmpty()) emit fileOpenRequested(name);
@@ -209,33 +210,34 @@ void Orvanes::openChosen(bool files) {
 
 // ---- The note -----------------------------------------------------------------------------
 
-void Orvanes::showNote(const QString& title, const QString& body) {
+void NoteEditorPane::showNote(const QString& title, const QString& body) {
     setTakesText(true);
     loading_ = true;
-    Text1->setText(title + QLatin1Char(' '));
-    Text1->setModified(false);
-    Text1->setCursorPosition(0);
-    Text2->setPlainText(body);
+    titleEdit->setText(title + QLatin1Char(' '));
+    titleEdit->setModified(false);
+    titleEdit->setCursorPosition(0);
+    bodyEdit->setPlainText(body);
     bodyEdited_ = false;
     loading_ = false;
     rememberShownTexts();
 }
 
-void Orvanes::markSaved() {
-    Text1->setModified(false);
+void NoteEditorPane::markSaved() {
+    titleEdit->setModified(false);
     bodyEdited_ = false;
     rememberShownTexts();
 }
 
-void Orvanes::rememberShownTexts() {
+void NoteEditorPane::rememberShownTexts() {
     hasShownTexts_ = true;
-    shownTitle_ = Text1->text();
-    shownBody_ = Text2->toPlainText();
+    shownTitle_ = titleEdit->text();
+    shownBody_ = bodyEdit->toPlainText();
 }
 
-void Orvanes::reportEdit() {
-    if (hasShownTexts_ && Text1->text() == shownTitle_ && Text2->toPlainText() == shownBody_) {
-        Text1->setModified(false);
+void NoteEditorPane::reportEdit() {
+    if (hasShownTexts_ && titleEdit->text() == shownTitle_ &&
+        bodyEdit->toPlainText() == shownBody_) {
+        titleEdit->setModified(false);
         bodyEdited_ = false;
         emit editsUndone();
         return;
@@ -243,13 +245,13 @@ void Orvanes::reportEdit() {
     emit edited();
 }
 
-void Orvanes::restoreEdits(const QString& title, const QString& body, bool titleEdited,
-                           bool bodyEdited) {
+void NoteEditorPane::restoreEdits(const QString& title, const QString& body, bool titleEdited,
+                                  bool bodyEdited) {
     if (!takesText()) return;
     loading_ = true;
-    Text1->setText(title);
-    Text1->setModified(titleEdited);
-    Text2->setPlainText(body);
+    titleEdit->setText(title);
+    titleEdit->setModified(titleEdited);
+    bodyEdit->setPlainText(body);
     bodyEdited_ = bodyEdited;
     loading_ = false;
     // Edits kept from an earlier run: the note as stored is not what the boxes showed.
@@ -258,65 +260,65 @@ void Orvanes::restoreEdits(const QString& title, const QString& body, bool title
     emit edited();
 }
 
-void Orvanes::showBlankNote() {
-    TreeView1->hide();
-    TreeView2->hide();
-    Image1->hide();
-    Text2->show();
+void NoteEditorPane::showBlankNote() {
+    filesTree->hide();
+    linksTree->hide();
+    pictureLabel->hide();
+    bodyEdit->show();
     layoutEditor();
     setTakesText(true);
     loading_ = true;
-    Text1->clear();
-    Text1->setModified(false);
-    Text2->clear();
+    titleEdit->clear();
+    titleEdit->setModified(false);
+    bodyEdit->clear();
     bodyEdited_ = false;
     loading_ = false;
     rememberShownTexts();
     useTypingColours();
-    Text1->setFocus();
+    titleEdit->setFocus();
 }
 
-void Orvanes::showNoNote() {
+void NoteEditorPane::showNoNote() {
     // Whatever the boxes took now would belong to no note and be lost.
     setTakesText(false);
     loading_ = true;
-    Text1->clear();
-    Text1->setModified(false);
-    Text2->clear();
+    titleEdit->clear();
+    titleEdit->setModified(false);
+    bodyEdit->clear();
     bodyEdited_ = false;
     loading_ = false;
-    TreeView1->hide();
-    TreeView2->hide();
-    Image1->hide();
+    filesTree->hide();
+    linksTree->hide();
+    pictureLabel->hide();
     layoutEditor();
     emit statusText(whyNoText());
 }
 
-void Orvanes::setTakesText(bool on) {
+void NoteEditorPane::setTakesText(bool on) {
     hasNote_ = on;
-    Text1->setReadOnly(!takesText());
-    Text2->setReadOnly(!takesText());
-    Combo2->setEnabled(takesText());
+    titleEdit->setReadOnly(!takesText());
+    bodyEdit->setReadOnly(!takesText());
+    categoryChooser->setEnabled(takesText());
     cutNotice_.clear();
 }
 
-void Orvanes::setCategoryChoices(const QStringList& names) {
-    Combo2->setChoices(names);
+void NoteEditorPane::setCategoryChoices(const QStringList& names) {
+    categoryChooser->setChoices(names);
 }
 
-void Orvanes::showCategory(const QString& category) {
-    Combo2->showCategory(category);
+void NoteEditorPane::showCategory(const QString& category) {
+    categoryChooser->showCategory(category);
 }
 
-QString Orvanes::shownCategory() const {
-    return Combo2->shownCategory();
+QString NoteEditorPane::shownCategory() const {
+    return categoryChooser->shownCategory();
 }
 
-QString Orvanes::whyNoText() const {
+QString NoteEditorPane::whyNoText() const {
     return fileReadOnly_ ? readOnlyWhy_ : tr(NoNoteText);
 }
 
-void Orvanes::reportCount(int used, int limit) {
+void NoteEditorPane::reportCount(int used, int limit) {
     // An empty title has no trailing blank to leave out of its count, and the only room past
     // the limit is the blank a shown full title ends with, which is not stored (or a stored
     // text already longer, which can only shrink): the counter stays within 0 and the limit.
@@ -328,12 +330,12 @@ void Orvanes::reportCount(int used, int limit) {
         emit statusText(cutNotice_);
 }
 
-QString Orvanes::selectedText(EditorField field) const {
+QString NoteEditorPane::selectedText(EditorField field) const {
     switch (field) {
         case TitleField:
-            return Text1->selectedText();
+            return titleEdit->selectedText();
         case BodyField: {
-            QString text = Text2->textCursor().selectedText();
+            QString text = bodyEdit->textCursor().selectedText();
             text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
             return text;
         }
@@ -342,7 +344,7 @@ QString Orvanes::selectedText(EditorField field) const {
     }
 }
 
-void Orvanes::insertText(EditorField field, const QString& text) {
+void NoteEditorPane::insertText(EditorField field, const QString& text) {
     if (field != TitleField && field != BodyField) return;
     if (!takesText()) {
         emit statusText(whyNoText());
@@ -351,17 +353,17 @@ void Orvanes::insertText(EditorField field, const QString& text) {
     if (field == TitleField) {
         // The line edit reports the insertion as an edit: titleTyped keeps it to one line
         // and within the limit.
-        Text1->insert(text);
-        Text1->setModified(true);
-        reportCount(titleLength(Text1->text()) - 1, TitleWidth);
+        titleEdit->insert(text);
+        titleEdit->setModified(true);
+        reportCount(titleLength(titleEdit->text()) - 1, TitleWidth);
         reportEdit();
     } else {
-        Text2->insertPlainText(text);
-        reportCount(bodyLength(Text2->toPlainText()), BodyWidth);
+        bodyEdit->insertPlainText(text);
+        reportCount(bodyLength(bodyEdit->toPlainText()), BodyWidth);
     }
 }
 
-void Orvanes::titleTyped(const QString& now) {
+void NoteEditorPane::titleTyped(const QString& now) {
     // textChanged may already have recorded the new text; the one before it is then the old.
     const QString before = lastTitle_ == now ? prevTitle_ : lastTitle_;
     // Line breaks become blanks; of the inserted text, as much as fits in 60 bytes stays.
@@ -370,25 +372,25 @@ void Orvanes::titleTyped(const QString& now) {
     if (held.cut) QApplication::beep();
     if (held.text == now) return;
     const int cursor = held.cut ? int(held.from + held.kept.size())
-                                : int(titleOnOneLine(now.left(Text1->cursorPosition())).size());
-    const bool modified = Text1->isModified();
-    Text1->setText(held.text);
-    Text1->setModified(modified);
-    Text1->setCursorPosition(cursor);
+                                : int(titleOnOneLine(now.left(titleEdit->cursorPosition())).size());
+    const bool modified = titleEdit->isModified();
+    titleEdit->setText(held.text);
+    titleEdit->setModified(modified);
+    titleEdit->setCursorPosition(cursor);
 }
 
-bool Orvanes::refuseTitleKey(const QKeyEvent* k) {
+bool NoteEditorPane::refuseTitleKey(const QKeyEvent* k) {
     const QString typed = k->text();
     if (typed.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
     for (const QChar c : typed)
         if (!c.isPrint() && !c.isSurrogate()) return false;
-    QString now = Text1->text();
-    if (Text1->hasSelectedText())
-        now.replace(Text1->selectionStart(), Text1->selectionLength(), typed);
+    QString now = titleEdit->text();
+    if (titleEdit->hasSelectedText())
+        now.replace(titleEdit->selectionStart(), titleEdit->selectionLength(), typed);
     else
-        now.insert(Text1->cursorPosition(), typed);
-    if (!holdTitle(titleOnOneLine(Text1->text()), titleOnOneLine(now), TitleWidth).cut)
+        now.insert(titleEdit->cursorPosition(), typed);
+    if (!holdTitle(titleOnOneLine(titleEdit->text()), titleOnOneLine(now), TitleWidth).cut)
         return false;
     QApplication::beep();
     cutNotice_ = tr(TitleCutText);
@@ -396,9 +398,9 @@ bool Orvanes::refuseTitleKey(const QKeyEvent* k) {
     return true;
 }
 
-void Orvanes::bodyChanged() {
+void NoteEditorPane::bodyChanged() {
     if (trimming_) return;
-    QString text = Text2->toPlainText();
+    QString text = bodyEdit->toPlainText();
     if (!loading_) {
         // Compared with the text before the change (not with the document's own change
         // report, which is off for a paste into an empty box), so a paste of any size from
@@ -407,16 +409,16 @@ void Orvanes::bodyChanged() {
         cutNotice_ = held.cut ? tr(BodyCutText) : QString();
         if (held.cut) {
             trimming_ = true;
-            QTextCursor c(Text2->document());
+            QTextCursor c(bodyEdit->document());
             // One undo takes back the paste and its cut together.
             c.joinPreviousEditBlock();
             c.setPosition(held.from);
             c.setPosition(held.to, QTextCursor::KeepAnchor);
             c.insertText(held.kept);
             c.endEditBlock();
-            Text2->setTextCursor(c);
+            bodyEdit->setTextCursor(c);
             trimming_ = false;
-            text = Text2->toPlainText();
+            text = bodyEdit->toPlainText();
         }
     }
     lastBody_ = text;
@@ -426,40 +428,40 @@ void Orvanes::bodyChanged() {
     reportEdit();
 }
 
-bool Orvanes::eventFilter(QObject* o, QEvent* e) {
-    const bool isText2 = o == Text2 || o == Text2->viewport();
+bool NoteEditorPane::eventFilter(QObject* o, QEvent* e) {
+    const bool isBody = o == bodyEdit || o == bodyEdit->viewport();
     switch (e->type()) {
         case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
-            if (e->type() == QEvent::MouseButtonPress && (o == Text1 || isText2) && !takesText())
+            if (e->type() == QEvent::MouseButtonPress && (o == titleEdit || isBody) && !takesText())
                 emit statusText(whyNoText());
-            if (o == Text1)
+            if (o == titleEdit)
                 emit fieldFocused(TitleField);
-            else if (isText2)
+            else if (isBody)
                 emit fieldFocused(BodyField);
-            else if ((o == Frame1 || o == Image1) && e->type() == QEvent::MouseButtonPress &&
-                     Text2->isHidden() && takesText()) {
+            else if ((o == editorFrame || o == pictureLabel) &&
+                     e->type() == QEvent::MouseButtonPress && bodyEdit->isHidden() && takesText()) {
                 // A click on the frame or the picture brings back a hidden body box.
-                Text2->setPlainText(QStringLiteral(" "));
-                Text2->show();
+                bodyEdit->setPlainText(QStringLiteral(" "));
+                bodyEdit->show();
                 layoutEditor();
-                Text2->setFocus();
+                bodyEdit->setFocus();
             }
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            if ((o == TreeView1 || o == TreeView2) &&
+            if ((o == filesTree || o == linksTree) &&
                 (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                openChosen(o == TreeView1);
+                openChosen(o == filesTree);
                 return true;
             }
-            if (o == Text1 && k->key() == Qt::Key_Tab && Text2->isVisible()) {
-                Text2->setFocus(Qt::TabFocusReason);
+            if (o == titleEdit && k->key() == Qt::Key_Tab && bodyEdit->isVisible()) {
+                bodyEdit->setFocus(Qt::TabFocusReason);
                 return true;
             }
             // Tab types a tab in the body, as in a text editor; Ctrl+Tab and Ctrl+Shift+Tab
             // move the focus on and back.
-            if (o == Text2 && (k->modifiers() & Qt::ControlModifier) &&
+            if (o == bodyEdit && (k->modifiers() & Qt::ControlModifier) &&
                 (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) {
                 focusNextPrevChild(k->key() == Qt::Key_Tab &&
                                    !(k->modifiers() & Qt::ShiftModifier));
@@ -469,11 +471,11 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
             const bool typing = !isModifierKey(k->key()) && !(k->modifiers() & Qt::AltModifier);
             // A key that would type past the title's limit is refused before the box takes it
             // (the box's own undo keeps what was typed before).
-            if (o == Text1 && typing && takesText() && refuseTitleKey(k)) return true;
-            if ((o == Text1 || o == Text2) && typing && !k->text().isEmpty()) {
+            if (o == titleEdit && typing && takesText() && refuseTitleKey(k)) return true;
+            if ((o == titleEdit || o == bodyEdit) && typing && !k->text().isEmpty()) {
                 if (!takesText()) {
                     if (!k->matches(QKeySequence::Copy)) emit statusText(whyNoText());
-                } else if (o == Text2) {
+                } else if (o == bodyEdit) {
                     useTypingColours();
                 }
             }
@@ -482,18 +484,18 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
         case QEvent::KeyRelease:
             // With no note the boxes keep telling why they take no text, not a count.
             if (!takesText()) break;
-            if (o == Text1)
-                reportCount(titleLength(Text1->text()) - 1, TitleWidth);
-            else if (o == Text2)
-                reportCount(bodyLength(Text2->toPlainText()), BodyWidth);
+            if (o == titleEdit)
+                reportCount(titleLength(titleEdit->text()) - 1, TitleWidth);
+            else if (o == bodyEdit)
+                reportCount(bodyLength(bodyEdit->toPlainText()), BodyWidth);
             break;
         case QEvent::MouseButtonDblClick:
-            if (isText2) {
+            if (isBody) {
                 // After the box has selected the word, put it on the clipboard.
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        const QString word = Text2->textCursor().selectedText().trimmed();
+                        const QString word = bodyEdit->textCursor().selectedText().trimmed();
                         QGuiApplication::clipboard()->setText(word);
                     },
                     Qt::QueuedConnection);
@@ -507,158 +509,159 @@ bool Orvanes::eventFilter(QObject* o, QEvent* e) {
 
 // ---- Attachments --------------------------------------------------------------------------
 
-void Orvanes::setAttachments(const std::vector<ListedFile>& files, bool filesShown,
-                             const std::vector<LinkEntry>& links, bool linksShown) {
-    Image1->hide();
-    pressed1_ = pressed2_ = nullptr;
-    fillFilesTree(TreeView1, files, kavrixIcon);
-    TreeView1->setVisible(filesShown);
-    fillLinksTree(TreeView2, links, kavrixIcon);
-    TreeView2->setVisible(linksShown);
+void NoteEditorPane::setAttachments(const std::vector<ListedFile>& files, bool filesShown,
+                                    const std::vector<LinkEntry>& links, bool linksShown) {
+    pictureLabel->hide();
+    pressedFile_ = pressedLink_ = nullptr;
+    fillFilesTree(filesTree, files, kavrixIcon);
+    filesTree->setVisible(filesShown);
+    fillLinksTree(linksTree, links, kavrixIcon);
+    linksTree->setVisible(linksShown);
     layoutEditor();
 }
 
-void Orvanes::setLinks(const std::vector<LinkEntry>& links) {
-    fillLinksTree(TreeView2, links, kavrixIcon);
-    pressed2_ = nullptr;
+void NoteEditorPane::setLinks(const std::vector<LinkEntry>& links) {
+    fillLinksTree(linksTree, links, kavrixIcon);
+    pressedLink_ = nullptr;
 }
 
-void Orvanes::showFilesArea() {
-    TreeView1->show();
+void NoteEditorPane::showFilesArea() {
+    filesTree->show();
     layoutEditor();
 }
 
-void Orvanes::showLinksArea() {
-    if (!TreeView2->isHidden()) return;
-    TreeView2->show();
+void NoteEditorPane::showLinksArea() {
+    if (!linksTree->isHidden()) return;
+    linksTree->show();
     layoutEditor();
 }
 
-QString Orvanes::chosenFile() const {
-    const QTreeWidgetItem* item = selectedNode(TreeView1);
+QString NoteEditorPane::chosenFile() const {
+    const QTreeWidgetItem* item = selectedNode(filesTree);
     return item ? item->text(0) : QString();
 }
 
-int Orvanes::chosenLink() const {
-    const QTreeWidgetItem* item = selectedNode(TreeView2);
+int NoteEditorPane::chosenLink() const {
+    const QTreeWidgetItem* item = selectedNode(linksTree);
     return item ? nodeNumber(item) : 0;
 }
 
-QString Orvanes::selectFirstFile() {
-    if (TreeView1->isHidden() || TreeView1->topLevelItemCount() == 0) return {};
-    QTreeWidgetItem* first = TreeView1->topLevelItem(0);
+QString NoteEditorPane::selectFirstFile() {
+    if (filesTree->isHidden() || filesTree->topLevelItemCount() == 0) return {};
+    QTreeWidgetItem* first = filesTree->topLevelItem(0);
     {
-        const QSignalBlocker block(TreeView1);
-        TreeView1->setCurrentItem(first);
+        const QSignalBlocker block(filesTree);
+        filesTree->setCurrentItem(first);
     }
     return first->text(0);
 }
 
-void Orvanes::refreshTrees() {
-    TreeView1->update();
-    TreeView2->update();
+void NoteEditorPane::refreshTrees() {
+    filesTree->update();
+    linksTree->update();
 }
 
 // ---- Picture and layout -------------------------------------------------------------------
 
-void Orvanes::layoutEditor() {
+void NoteEditorPane::layoutEditor() {
     const double dpi = logicalDpiX();
     EditorInput in;
-    in.FW = pixelsToTwips(Frame1->width(), dpi);
-    in.FH = pixelsToTwips(Frame1->height(), dpi);
-    in.filesShown = !TreeView1->isHidden();
-    in.linksShown = !TreeView2->isHidden();
-    in.pictureShown = !Image1->isHidden() && !picture_.isNull();
+    in.FW = pixelsToTwips(editorFrame->width(), dpi);
+    in.FH = pixelsToTwips(editorFrame->height(), dpi);
+    in.filesShown = !filesTree->isHidden();
+    in.linksShown = !linksTree->isHidden();
+    in.pictureShown = !pictureLabel->isHidden() && !picture_.isNull();
     in.pictureSize = picture_.size();
-    in.bodyHasText = !Text2->toPlainText().isEmpty();
-    in.filesToolbarWidth = pixelsToTwips(asxToolbar2->sizeHint().width(), dpi);
+    in.bodyHasText = !bodyEdit->toPlainText().isEmpty();
+    in.filesToolbarWidth = pixelsToTwips(filesToolbar->sizeHint().width(), dpi);
     const EditorLayout l = editorLayout(in);
     auto px = [dpi](const QRect& r) { return twipsToPixels(r, dpi); };
-    Text1->setGeometry(px(l.Text1));
-    Combo2->setGeometry(px(l.CategoryChooser));
-    Text2->setGeometry(px(l.Text2));
-    Text2->setVisible(l.text2Visible);
-    TreeView1->setGeometry(px(l.TreeView1));
-    TreeView2->setGeometry(px(l.TreeView2));
-    Label1->move(twipsToPixels(l.Label1, dpi));
-    Label3->move(twipsToPixels(l.Label3, dpi));
+    titleEdit->setGeometry(px(l.titleEdit));
+    categoryChooser->setGeometry(px(l.CategoryChooser));
+    bodyEdit->setGeometry(px(l.bodyEdit));
+    bodyEdit->setVisible(l.bodyVisible);
+    filesTree->setGeometry(px(l.filesTree));
+    linksTree->setGeometry(px(l.linksTree));
+    filesLabel->move(twipsToPixels(l.filesLabel, dpi));
+    linksLabel->move(twipsToPixels(l.linksLabel, dpi));
     // Labels take the size of their text in the font they have now (a larger font after Apply).
-    Label1->resize(Label1->sizeHint());
-    Label3->resize(Label3->sizeHint());
-    Label1->setVisible(in.filesShown);
-    Label3->setVisible(in.linksShown);
-    asxToolbar2->move(twipsToPixels(l.asxToolbar2, dpi));
-    asxToolbar3->move(twipsToPixels(l.asxToolbar3, dpi));
-    asxToolbar2->resize(asxToolbar2->sizeHint());
-    asxToolbar3->resize(asxToolbar3->sizeHint());
-    asxToolbar2->setVisible(in.filesShown);
-    asxToolbar3->setVisible(in.linksShown);
-    const QPoint p1 = twipsToPixels(l.Line3.p1(), dpi), p2 = twipsToPixels(l.Line3.p2(), dpi);
-    Line3->setGeometry(p1.x(), p1.y() - 1, qMax(0, p2.x() - p1.x()), 3);
-    Line3->setVisible(l.line3Visible);
+    filesLabel->resize(filesLabel->sizeHint());
+    linksLabel->resize(linksLabel->sizeHint());
+    filesLabel->setVisible(in.filesShown);
+    linksLabel->setVisible(in.linksShown);
+    filesToolbar->move(twipsToPixels(l.filesToolbar, dpi));
+    linksToolbar->move(twipsToPixels(l.linksToolbar, dpi));
+    filesToolbar->resize(filesToolbar->sizeHint());
+    linksToolbar->resize(linksToolbar->sizeHint());
+    filesToolbar->setVisible(in.filesShown);
+    linksToolbar->setVisible(in.linksShown);
+    const QPoint p1 = twipsToPixels(l.treeLine.p1(), dpi), p2 = twipsToPixels(l.treeLine.p2(), dpi);
+    treeLine->setGeometry(p1.x(), p1.y() - 1, qMax(0, p2.x() - p1.x()), 3);
+    treeLine->setVisible(l.treeLineVisible);
     if (in.pictureShown) {
-        Image1->setGeometry(px(l.Image1));
-        Image1->setVisible(l.image1Visible);
+        pictureLabel->setGeometry(px(l.picture));
+        pictureLabel->setVisible(l.pictureVisible);
     }
     if (l.PictureAspectRatio) PictureAspectRatio = *l.PictureAspectRatio;
 }
 
-void Orvanes::showPicture(const QPixmap& picture) {
+void NoteEditorPane::showPicture(const QPixmap& picture) {
     picture_ = picture;
-    Image1->setPixmap(picture);
-    Image1->setVisible(!picture.isNull());
+    pictureLabel->setPixmap(picture);
+    pictureLabel->setVisible(!picture.isNull());
     layoutEditor();
 }
 
-void Orvanes::hidePicture() {
-    Image1->hide();
+void NoteEditorPane::hidePicture() {
+    pictureLabel->hide();
     layoutEditor();
 }
 
-void Orvanes::resizeEvent(QResizeEvent*) {
-    Frame1->setGeometry(rect());
+void NoteEditorPane::resizeEvent(QResizeEvent*) {
+    editorFrame->setGeometry(rect());
     layoutEditor();
 }
 
 // ---- Appearance ---------------------------------------------------------------------------
 
-void Orvanes::setLook(const Look& look) {
+void NoteEditorPane::setLook(const Look& look) {
     look_ = look;
-    Text1->setFont(look.titleFont);
-    setColours(Text1, look.titleText, look.titleBack);
-    Text2->setFont(look.bodyFont);
+    titleEdit->setFont(look.titleFont);
+    setColours(titleEdit, look.titleText, look.titleBack);
+    bodyEdit->setFont(look.bodyFont);
     useAppearanceColours();
-    for (QWidget* l : std::initializer_list<QWidget*>{Label1, Label3}) {
+    for (QWidget* l : std::initializer_list<QWidget*>{filesLabel, linksLabel}) {
         QFont f = look.bodyFont;
         f.setPointSize(l->font().pointSize());
         l->setFont(f);
     }
-    TreeView1->setFont(look.listFont);
-    TreeView2->setFont(look.listFont);
+    filesTree->setFont(look.listFont);
+    linksTree->setFont(look.listFont);
     layoutEditor();
     markHits();  // in the colours of the new look
 }
 
-void Orvanes::setBodyPalette(const QColor& text, const QColor& back) {
-    setColours(Text2, text, back);
-    setColours(Frame1, text, back);
-    for (QWidget* l : std::initializer_list<QWidget*>{Label1, Label3}) setColours(l, text, back);
+void NoteEditorPane::setBodyPalette(const QColor& text, const QColor& back) {
+    setColours(bodyEdit, text, back);
+    setColours(editorFrame, text, back);
+    for (QWidget* l : std::initializer_list<QWidget*>{filesLabel, linksLabel})
+        setColours(l, text, back);
 }
 
-void Orvanes::useTypingColours() {
+void NoteEditorPane::useTypingColours() {
     setBodyPalette(look_.typingText, look_.typingBack);
 }
-void Orvanes::useAppearanceColours() {
+void NoteEditorPane::useAppearanceColours() {
     setBodyPalette(look_.bodyText, look_.bodyBack);
 }
 
-void Orvanes::changeEvent(QEvent* e) {
+void NoteEditorPane::changeEvent(QEvent* e) {
     // The desktop's colours changed (a dark theme, say): the colours taken from them follow.
     if (e->type() == QEvent::PaletteChange) emit desktopColoursChanged();
     QWidget::changeEvent(e);
 }
 
-void Orvanes::setFileReadOnly(bool readOnly, const QString& why) {
+void NoteEditorPane::setFileReadOnly(bool readOnly, const QString& why) {
     fileReadOnly_ = readOnly;
     readOnlyWhy_ = why;
     setTakesText(hasNote_);
