@@ -84,6 +84,11 @@ struct Outcome {
     QString problem = {};
 };
 
+// Empty when `done` holds, else the problem that the path did not do what it is there for.
+QString unless(bool done, const char* what) {
+    return done ? QString() : QString("not done: %1").arg(what);
+}
+
 // Where each path starts: the work file (marked) in the library of a private home, with its
 // category list and note folder, beside the other file (marked too); the window built but not
 // open, so that the paths that run without it find no window holding the file.
@@ -94,7 +99,7 @@ struct Start {
         work = f.writeFile(notes);
         QDir().mkpath(f.env.library() + "Work Library");
         qint16 count = 0;
-        for (const QByteArray name :
+        for (const QByteArray& name :
              {QByteArray(AllRecordsName), QByteArray("Work"), QByteArray("Home")})
             appendCategory(f.env.library() + "Work Library/category.log", name, count);
         markTrailers(work, "work");
@@ -120,7 +125,8 @@ Outcome crashedAndRecovered(Start& s, const std::function<void()>& op,
     const QByteArray before = fileBytes(s.work);
     op();
     const QByteArray after = fileBytes(s.work);
-    for (int k = 1;; ++k) {
+    int k = 1;
+    for (;; ++k) {
         if (!writeFileBytes(s.work, before)) return {s.work, {}, "could not write the file"};
         if (!crashAt(k, op)) break;
         RecordFile f(s.work, RecordLength);
@@ -130,7 +136,7 @@ Outcome crashedAndRecovered(Start& s, const std::function<void()>& op,
         if (now != before && now != after)
             return {s.work, {}, QString("the crash at step %1 was not undone").arg(k)};
     }
-    return {s.work, trailers};
+    return {s.work, trailers, unless(k > 1 && fileBytes(s.work) == after, "a crash")};
 }
 
 QMap<QString, Path> paths() {
@@ -140,7 +146,8 @@ QMap<QString, Path> paths() {
         s.open();
         s.body()->setPlainText("edited");  // alpha, shown first
         s.f.w.MenuClick("MnuEditSave");
-        return Outcome{s.work, workMarkers()};
+        return Outcome{s.work, workMarkers(),
+                       unless(noteRecordAt(s.work, 2).Body == "edited", "the body saved")};
     };
     p["add"] = [](Start& s) {
         s.open();
@@ -148,7 +155,8 @@ QMap<QString, Path> paths() {
         QTest::keyClicks(s.title(), "new");
         s.body()->setPlainText("typed");
         s.f.w.MenuClick("MnuEditSave");
-        return Outcome{s.work, workMarkers() << fresh()};
+        return Outcome{s.work, workMarkers() << fresh(),
+                       unless(noteRecordAt(s.work, 7).Title == "new", "the new note saved")};
     };
     p["delete"] = [](Start& s) {
         s.open();
@@ -166,19 +174,22 @@ QMap<QString, Path> paths() {
         auto* chooser = child<QComboBox>(s.f.editor(), "Combo2");
         chooser->setFocus();
         QTest::keyClicks(chooser, "Ho");
-        return Outcome{s.work, workMarkers()};
+        return Outcome{s.work, workMarkers(),
+                       unless(noteRecordAt(s.work, 2).Category == "Home", "the category set")};
     };
     p["category rename"] = [](Start& s) {
         s.open();
         if (!s.f.w.categories().renameCategory(2, "Work", "Office"))
             return Outcome{s.work, {}, "not renamed"};
-        return Outcome{s.work, workMarkers()};
+        return Outcome{s.work, workMarkers(),
+                       unless(noteRecordAt(s.work, 4).Category == "Office", "the notes renamed")};
     };
     p["attach"] = [](Start& s) {
         s.open();
         if (!s.f.w.attachments().CreateAttachmentFolder())
             return Outcome{s.work, {}, "no folder made"};
-        return Outcome{s.work, workMarkers()};
+        return Outcome{s.work, workMarkers(),
+                       unless(noteRecordAt(s.work, 2).HasAttachFolder == 1, "the folder named")};
     };
     p["save as"] = [](Start& s) {
         s.open();
@@ -192,7 +203,9 @@ QMap<QString, Path> paths() {
         QGuiApplication::clipboard()->setText("T1\tB1\r\nT2\tB2\r\n");
         s.f.prompt.answers << PromptAnswer::Yes;
         s.f.w.menuAction("MnuFileImportPaste")->trigger();
-        return Outcome{s.work, {marker("work", 2), fresh()}};
+        return Outcome{s.work,
+                       {marker("work", 2), fresh()},
+                       unless(noteRecordAt(s.work, 2).Title == "T1", "the first line taken")};
     };
     p["conflict note"] = [](Start& s) {
         // The shown note is edited while another machine changes it: the edit is kept as a
@@ -206,7 +219,9 @@ QMap<QString, Path> paths() {
         writeFileBytes(s.work, bytes);
         s.f.w.document().checkOutside();
         s.f.w.MenuClick("MnuEditSave");
-        return Outcome{s.work, workMarkers() << fresh()};
+        return Outcome{s.work, workMarkers() << fresh(),
+                       unless(noteRecordAt(s.work, 7).Title.startsWith("alpha (conflict"),
+                              "the edit kept as a conflict note")};
     };
     p["conflict merge"] = [](Start& s) {
         // The other file as a sync program's conflict copy beside the work file.
@@ -251,7 +266,11 @@ QMap<QString, Path> paths() {
         return cli({"add", s.work, "--title", "new"}, s, workMarkers() << fresh());
     };
     p["cli set"] = [cli](Start& s) {
-        return cli({"set", s.work, "3", "--title", "Beta", "--category", "Work"}, s, workMarkers());
+        Outcome out =
+            cli({"set", s.work, "3", "--title", "Beta", "--category", "Work"}, s, workMarkers());
+        if (out.problem.isEmpty())
+            out.problem = unless(noteRecordAt(s.work, 3).Title == "Beta", "the title set");
+        return out;
     };
     p["cli delete"] = [cli](Start& s) {
         return cli({"delete", s.work, "3"}, s, workMarkers({2, 4, 5, 6}));

@@ -334,7 +334,7 @@ class TestExchangeFiles : public QObject {
         QVERIFY(openMergeSource(src, s, nullptr));
         QCOMPARE(s.SourceLastRecord, qint16(2));  // a header of 0 counts as one note
         QCOMPARE(s.SourceFileName, QString("src.kvx"));
-        QCOMPARE(s.SourceFolder, source());
+        QCOMPARE(s.SourceFolder, path("src Library/"));
         NoteRows table;
         QVERIFY(LoadSourceFile(s, table, nullptr));
         QCOMPARE(titlesOf(table), QStringList{"b"});
