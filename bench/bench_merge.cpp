@@ -165,8 +165,8 @@ void runPane(const QString& target, const QString& source, const QString& dir, i
     std::vector<double> each;
     for (int i = 0; i < notes && i < sourceRows.count(); ++i) {
         each.push_back(elapsedMs([&] {
-            const AppendResult r = AppendSourceNote(work, noteFolder, last, {},
-                                                    sourceRows.row(i + 1), from.SourceFolder);
+            const AppendResult r =
+                AppendSourceNote(work, noteFolder, last, {}, sourceRows.row(i + 1), from);
             if (!r.ok) fail(r.error);
             last = r.LastRecord;
             if (!readNoteRows(work, last, held, &error)) fail(error);

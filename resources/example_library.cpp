@@ -220,7 +220,7 @@ bool writeNoteFile(const ExampleSource& source, const QString& path, QString* er
     bool ok = file.writeNoSync(1, packNoteRecord(header));
     for (size_t i = 0; ok && i < source.Notes.size(); ++i) {
         const ExampleNote& n = source.Notes[i];
-        NoteRecord rec;
+        NoteRecord rec = newNoteRecord();
         rec.RecordNumber = qint16(i + 2);
         rec.Title = n.Title;
         rec.Body = n.Body;

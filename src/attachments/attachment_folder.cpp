@@ -8,7 +8,7 @@
 
 #include "store/codec.h"
 #include "store/file_messages.h"
-#include "store/note_record.h"
+#include "store/note_fields.h"
 #include "store/record_file.h"
 
 namespace kavrix {
@@ -161,12 +161,11 @@ bool writeNoteAttachFolder(const QString& noteFilePath, int record, const QByteA
     if (guard) f.expectIdentity(*guard);
     QByteArray raw;
     if (!f.readRecord(record, raw)) return fail(f.errorString());
-    if (expectedTitle && trimBlanks(readTextField(raw.constData() + noteoff::Title, TitleWidth,
-                                                  encoding)) != trimBlanks(*expectedTitle))
+    if (expectedTitle &&
+        trimBlanks(noteFieldText(raw, NoteField::Title, encoding)) != trimBlanks(*expectedTitle))
         return fail(
             FileMessages::tr("record %1 of %2 holds another note").arg(record).arg(noteFilePath));
-    writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);
-    writeInt16(raw.data() + noteoff::HasAttachFolder, 1);
+    setAttachFolderField(raw, name, true);
     if (!f.write(record, raw)) return fail(f.errorString());
     if (guard) *guard = f.identity();
     f.close();

@@ -6,7 +6,7 @@
 #include "categories/category_file.h"
 #include "store/codec.h"
 #include "store/file_messages.h"
-#include "store/note_record.h"
+#include "store/note_fields.h"
 #include "store/record_batch_group.h"
 #include "store/record_file.h"
 
@@ -16,13 +16,6 @@ namespace {
 
 // Records whose fields are read at a time.
 constexpr int FieldChunk = 4096;
-
-QByteArray fullRecord(const QByteArray& raw) {
-    if (raw.size() >= RecordLength) return raw;
-    QByteArray r = raw;
-    r.append(RecordLength - raw.size(), '\0');
-    return r;
-}
 
 NoteFileResult failed(const QString& e) {
     return NoteFileResult::failure(e);
@@ -64,8 +57,7 @@ bool ofListEntry(const QByteArray& category, const QByteArray& name) {
 }  // namespace
 
 QByteArray categoryOf(const QByteArray& raw, TextEncoding encoding) {
-    const QByteArray r = fullRecord(raw);
-    return trimBlanks(readTextField(r.constData() + noteoff::Category, CategoryWidth, encoding));
+    return trimBlanks(noteFieldText(raw, NoteField::Category, encoding));
 }
 
 NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
@@ -93,7 +85,7 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
     std::map<int, Note> notes;
     for (const CategoryAssignment& a : assignments)
         if (a.Record >= 2 && a.Record <= last) notes.try_emplace(a.Record);
-    QByteArray titles, categories;
+    NoteFieldRun titles(NoteField::Title), categories(NoteField::Category);
     for (auto it = notes.begin(); it != notes.end();) {
         // A run of consecutive records, read field by field.
         const int first = it->first;
@@ -101,13 +93,11 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
         auto stop = it;
         for (; stop != notes.end() && stop->first == first + count && count < FieldChunk; ++stop)
             ++count;
-        if (!f.readFieldOfEach(first, count, noteoff::Title, TitleWidth, titles) ||
-            !f.readFieldOfEach(first, count, noteoff::Category, CategoryWidth, categories))
+        if (!titles.read(f, first, count) || !categories.read(f, first, count))
             return failed(f.errorString());
         for (int k = 0; it != stop; ++it, ++k) {
-            it->second.title = trimBlanks(
-                readTextField(titles.constData() + k * TitleWidth, TitleWidth, encoding));
-            it->second.stored = categories.mid(k * CategoryWidth, CategoryWidth);
+            it->second.title = trimBlanks(titles.text(k, encoding));
+            it->second.stored = categories.stored(k);
             it->second.field = it->second.stored;
         }
     }
@@ -115,13 +105,13 @@ NoteFileResult assignNoteCategories(const QString& path, qint16 lastRecord,
         if (a.Record < 2 || a.Record > last) continue;
         Note& note = notes[a.Record];
         if (note.title != trimBlanks(a.Title)) continue;
-        writeTextField(note.field.data(), CategoryWidth, a.Category, encoding);
+        note.field = storedNoteField(NoteField::Category, a.Category, encoding);
     }
     RecordBatch batch(f);
     QList<qint16> done;
     for (const auto& [n, note] : notes) {
         if (note.field == note.stored) continue;
-        batch.patch(n, noteoff::Category, note.field);
+        patchNoteField(batch, n, NoteField::Category, note.field);
         done << qint16(n);
     }
     if (!batch.commit()) return failed(f, batch.errorString());
@@ -141,22 +131,19 @@ bool stageNoteCategory(RecordFile& f, RecordBatch& batch, qint16 lastRecord,
         if (error) *error = notHeldText(missing);
         return false;
     }
-    QByteArray field(CategoryWidth, '\0');
-    writeTextField(field.data(), CategoryWidth, to, encoding);
+    const QByteArray field = storedNoteField(NoteField::Category, to, encoding);
     // Only the Category field of each note is read, and only that field written.
     const int last = lastNoteRecord(f, lastRecord);
-    QByteArray fields;
+    NoteFieldRun fields(NoteField::Category);
     for (int n = 2; n <= last; n += FieldChunk) {
         const int count = qMin(FieldChunk, last - n + 1);
-        if (!f.readFieldOfEach(n, count, noteoff::Category, CategoryWidth, fields)) {
+        if (!fields.read(f, n, count)) {
             if (error) *error = f.errorString();
             return false;
         }
         for (int k = 0; k < count; ++k) {
-            const char* stored = fields.constData() + k * CategoryWidth;
-            if (!ofListEntry(trimBlanks(readTextField(stored, CategoryWidth, encoding)), from))
-                continue;
-            batch.patch(n + k, noteoff::Category, field);
+            if (!ofListEntry(trimBlanks(fields.text(k, encoding)), from)) continue;
+            patchNoteField(batch, n + k, NoteField::Category, field);
             if (changed) *changed << qint16(n + k);
         }
     }

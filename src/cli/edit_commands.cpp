@@ -207,7 +207,7 @@ int addNote(const Session& session, const QString& path, const NoteEdit& edit, Q
                            .arg(nothingAdded));
         return ExitFull;
     }
-    NoteRecord note;
+    NoteRecord note = newNoteRecord();
     note.Title = texts.title.value_or(QByteArray());
     note.Body = texts.body.value_or(QByteArray());
     note.Category = texts.category.value_or(QByteArray());

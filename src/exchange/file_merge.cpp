@@ -21,9 +21,9 @@
 #include "security/password_hash.h"
 #include "store/codec.h"
 #include "store/file_messages.h"
+#include "store/note_fields.h"
 #include "store/note_file_lock.h"
 #include "store/note_folder.h"
-#include "store/note_record.h"
 #include "store/note_table.h"
 #include "store/record_file.h"
 
@@ -312,8 +312,8 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
         if (!from.readWindow(first, count, buf))
             return refusal(FileMergeStatus::SourceUnreadable, from.errorString());
         for (int k = 0; k < count; ++k) {
-            NoteRecord n =
-                unpackNoteRecord(buf.mid(qint64(k) * RecordLength, RecordLength), sourceEncoding);
+            // The note brought in keeps its trailer (and every field not changed below).
+            NoteRecord n = StoredNote::inWindow(buf, k).record(sourceEncoding);
             const QString folderPath =
                 attachmentFolderPath(sourceFolder, n.HasAttachFolder, n.AttachFolder);
             if (n.Title.isEmpty() && n.Body.isEmpty() && n.HasAttachFolder == 0) {
@@ -475,8 +475,7 @@ FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourceP
                 r.folderProblems << FileMessages::tr("The folder %1 could not be copied: %2")
                                         .arg(c.from, copyError);
                 QByteArray rec = noteBatch.read(c.record);
-                writePlainField(rec.data() + noteoff::AttachFolder, AttachFolderWidth, {});
-                writeInt16(rec.data() + noteoff::HasAttachFolder, 0);
+                setAttachFolderField(rec, {}, false);
                 noteBatch.write(c.record, rec);
             } else {
                 ++r.foldersCopied;

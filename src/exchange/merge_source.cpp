@@ -116,9 +116,31 @@ QByteArray copyAttachFolder(const NoteRow& note, const QString& sourceFolder,
 }
 }  // namespace
 
+namespace {
+// The note as the source file holds it at its record: its trailer and its fields. A record that
+// no longer holds the note listed (the source changed since, or can not be read) gives a new
+// note with the listed texts instead.
+NoteRecord sourceRecordOf(const MergeSource& source, const NoteRow& note) {
+    RecordFile f(source.SourcePath, RecordLength);
+    QByteArray raw;
+    if (note.Record >= 2 && f.openReadOnly() && f.readRecord(note.Record, raw)) {
+        // The listing read the texts in the source's encoding, which only all its notes
+        // decide: the record holds the note when it reads so in either.
+        for (const TextEncoding e : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+            const NoteRecord r = unpackNoteRecord(raw, e);
+            if (r.Title == note.Title && r.Body == note.Body) return r;
+        }
+    }
+    NoteRecord fresh = newNoteRecord();
+    fresh.Title = note.Title;
+    fresh.Body = note.Body;
+    return fresh;
+}
+}  // namespace
+
 AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder, qint16 lastRecord,
                               const QByteArray& category, const NoteRow& note,
-                              const QString& sourceFolder,
+                              const MergeSource& source,
                               const std::function<bool(const QByteArray&)>& taken,
                               TextEncoding encoding) {
     AppendResult result;
@@ -145,12 +167,15 @@ AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder
     }
     const auto record = qint16(qMax<int>(lastRecord, 1) + 1);
     result.AttachFolder =
-        copyAttachFolder(note, sourceFolder, noteFolder, taken, &result.folderProblem);
+        copyAttachFolder(note, source.SourceFolder, noteFolder, taken, &result.folderProblem);
     auto dropCopy = [&] {
         if (!result.AttachFolder.isEmpty())
             QDir(noteFolder + QLatin1Char('/') + QString::fromUtf8(result.AttachFolder))
                 .removeRecursively();
     };
+    // The note keeps its trailer; its texts are the ones listed. (The source is read and
+    // closed before the open file is opened: they may be one file.)
+    NoteRecord n = sourceRecordOf(source, note);
     RecordFile f(notePath, RecordLength);
     QByteArray header;
     if (!f.open() || !f.readRecord(1, header)) {
@@ -158,7 +183,6 @@ AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder
         dropCopy();
         return result;
     }
-    NoteRecord n;
     n.RecordNumber = record;
     n.Title = note.Title;
     n.Body = note.Body;

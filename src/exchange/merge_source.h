@@ -37,19 +37,20 @@ struct AppendResult {
     QString notHeld;  // characters the open file's encoding can not hold: nothing was written
 };
 
-// AppendSourceNote: appends `note` (a row of SourceTable) to the note file at `notePath`
-// whose last record is `lastRecord`, as record lastRecord + 1 in `category`, raising the
-// header's count; one journalled batch. When the note has an attachment folder in
-// `sourceFolder`, it is copied with its files, subfolders and link list into `noteFolder`
-// under a fresh unique name (as new folders are named; `taken` tells the names other notes
-// record), and the new record names the copy. A folder name that is not safe, a symbolic
-// link, a missing folder or a failed copy leave the note without a folder (folderProblem
-// says why). Refused when the file holds as many notes as it can. The note's texts (UTF-8, as
-// the source was read) are stored in the file's `encoding`; when it can not hold them nothing
-// is written and `notHeld` names the characters.
+// AppendSourceNote: appends `note` (a row of SourceTable, listed from `source`) to the note file
+// at `notePath` whose last record is `lastRecord`, as record lastRecord + 1 in `category`,
+// raising the header's count; one journalled batch. The note keeps the trailer its record in
+// the source holds (a new note's when that record no longer holds it). When the note has an
+// attachment folder in the source's note folder, it is copied with its files, subfolders and
+// link list into `noteFolder` under a fresh unique name (as new folders are named; `taken`
+// tells the names other notes record), and the new record names the copy. A folder name that
+// is not safe, a symbolic link, a missing folder or a failed copy leave the note without a
+// folder (folderProblem says why). Refused when the file holds as many notes as it can. The
+// note's texts (UTF-8, as the source was read) are stored in the file's `encoding`; when it
+// can not hold them nothing is written and `notHeld` names the characters.
 AppendResult AppendSourceNote(const QString& notePath, const QString& noteFolder, qint16 lastRecord,
                               const QByteArray& category, const NoteRow& note,
-                              const QString& sourceFolder,
+                              const MergeSource& source,
                               const std::function<bool(const QByteArray&)>& taken = {},
                               TextEncoding encoding = TextEncoding::Utf8);
 

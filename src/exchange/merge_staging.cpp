@@ -13,7 +13,7 @@
 #include "attachments/attachment_folder.h"
 #include "store/codec.h"
 #include "store/durable_copy.h"
-#include "store/note_record.h"
+#include "store/note_fields.h"
 #include "store/record_file.h"
 #include "store/scratch_files.h"
 // The numbered disk steps a crash test stops at: the merge's own steps are counted with the
@@ -87,16 +87,15 @@ bool looksLikeMergeStaging(const QByteArray& name) {
 bool attachFolderNamesIn(RecordFile& f, QSet<QByteArray>& names, QString* error) {
     constexpr int Window = 256;
     const int records = qMin(f.recordsPresent(), int(MaxLastRecord));
-    QByteArray buf;
+    NoteFieldRun folders(NoteField::AttachFolder);
     for (int first = 2; first <= records; first += Window) {
         const int count = qMin(Window, records - first + 1);
-        if (!f.readFieldOfEach(first, count, noteoff::AttachFolder, AttachFolderWidth, buf)) {
+        if (!folders.read(f, first, count)) {
             if (error) *error = f.errorString();
             return false;
         }
         for (int k = 0; k < count; ++k) {
-            const QByteArray name =
-                readPlainField(buf.constData() + qint64(k) * AttachFolderWidth, AttachFolderWidth);
+            const QByteArray name = folders.text(k);
             if (!name.isEmpty()) names.insert(name);
         }
     }

@@ -13,10 +13,9 @@
 #include <cstring>
 #include <optional>
 
-#include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/file_messages.h"
-#include "store/note_record.h"
+#include "store/note_fields.h"
 #include "store/scratch_files.h"
 
 namespace kavrix {
@@ -32,12 +31,6 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool onlyFill(const char* p, int n) {
-    for (int i = 0; i < n; ++i)
-        if (p[i] != ' ' && p[i] != '\0') return false;
-    return true;
-}
-
 // The note file test on an open file whose status is `st`.
 bool holdsNoteFileAt(int fd, const struct stat& st) {
     if (!S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size % RecordLength != 0) return false;
@@ -51,10 +44,7 @@ bool holdsNoteFileAt(int fd, const struct stat& st) {
         if (n <= 0) return false;
         done += n;
     }
-    const qint16 last = readInt16(header.constData() + noteoff::RecordNumber);
-    if (last < 0 || last > records) return false;
-    // The header uses neither field; every writer leaves them blank (or zero).
-    return onlyFill(header.constData() + noteoff::Category, CategoryWidth + AttachFolderWidth);
+    return looksLikeNoteHeader(header, records);
 }
 
 // The same for the regular file `st` found at `path` (links followed); false when it can not

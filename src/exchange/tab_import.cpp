@@ -7,14 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "categories/category_file.h"
-#include "store/codec.h"
 #include "store/durable_copy.h"
 #include "store/file_messages.h"
+#include "store/note_fields.h"
 #include "store/note_folder.h"
 #include "store/record_file.h"
 #include "store/scratch_files.h"
@@ -30,43 +28,13 @@ ImportResult failure(ImportResult::Status status, QString error = {}) {
     return r;
 }
 
+// A note the file did not hold: a new note, with a fresh trailer.
 QByteArray freshNote(int record, const ImportedNote& note, TextEncoding encoding) {
-    NoteRecord n;
+    NoteRecord n = newNoteRecord();
     n.RecordNumber = qint16(record);
     n.Title = note.Title;
     n.Body = note.Body;
     return packNoteRecord(n, encoding);
-}
-
-// A text field as writeTextField writes it (trimmed of blanks, cut on a character boundary,
-// encoded, the rest blanks), encoded straight from the note's bytes into the record.
-void putTextField(char* field, int width, const QByteArray& plain) {
-    const char* b = plain.constData();
-    const char* e = b + plain.size();
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-    const int n =
-        std::clamp(utf8CutLength(b, int(e - b), width), 0, int(qMin<qsizetype>(e - b, width)));
-    shiftBytes(b, field, n, CodecShift);
-    std::memset(field + n, ' ', size_t(width - n));
-}
-
-// The record freshNote packs, made in place at the end of `buffer`: every byte written once,
-// with no record of its own to allocate, clear and copy.
-void appendFreshNote(QByteArray& buffer, int record, const ImportedNote& note) {
-    static_assert(noteoff::Title == 2 && noteoff::Body == noteoff::Title + TitleWidth &&
-                  noteoff::Category == noteoff::Body + BodyWidth &&
-                  noteoff::AttachFolder == noteoff::Category + CategoryWidth &&
-                  noteoff::HasAttachFolder == noteoff::AttachFolder + AttachFolderWidth);
-    const qsizetype at = buffer.size();
-    buffer.resize(at + RecordLength);
-    char* p = buffer.data() + at;
-    writeInt16(p + noteoff::RecordNumber, qint16(record));
-    putTextField(p + noteoff::Title, TitleWidth, note.Title);
-    putTextField(p + noteoff::Body, BodyWidth, note.Body);
-    // No category and no attachment folder: both fields blank; the flag and the rest zeros.
-    std::memset(p + noteoff::Category, ' ', CategoryWidth + AttachFolderWidth);
-    std::memset(p + noteoff::HasAttachFolder, 0, RecordLength - noteoff::HasAttachFolder);
 }
 
 // A name that is there in any form: a file, a folder or a symbolic link (even a dangling one).
@@ -171,7 +139,8 @@ bool writeNewNoteFile(const QString& path, const QString& shown, const Delimited
     buffer.reserve(Chunk + RecordLength);
     buffer += packNoteRecord(header);
     for (int r = 2; r <= last; ++r) {
-        appendFreshNote(buffer, r, notes.notes[size_t(r - 2)]);
+        const ImportedNote& note = notes.notes[size_t(r - 2)];
+        appendNewNoteRecord(buffer, qint16(r), note.Title, note.Body);
         if (buffer.size() >= Chunk) {
             if (control && !control->progress(r, last)) return false;
             if (!writeAll(buffer)) return false;

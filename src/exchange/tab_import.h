@@ -29,11 +29,11 @@ struct ImportResult {
 // Writes the notes into the note file at `path` at records 2.. (line k at record k + 1) and
 // sets the header's count to the last of them; the header's password and reminder stay. A
 // record the file held before keeps its other fields (category, attachment folder); a record
-// beyond the old last note is written whole, with no category and no attachment folder, so it
-// never inherits another note's. One journalled batch: after a crash the file is as before or
-// holds the whole import. `control` is told the notes staged (of all); a stop it asks for
-// before the commit leaves the file as it was (Cancelled). The texts are stored in the file's
-// `encoding` (as its notes were read); one it can not hold fails the import, naming the
+// beyond the old last note is written whole, as a new note (newNoteRecord) with no category and
+// no attachment folder, so it never inherits another note's. One journalled batch: after a crash
+// the file is as before or holds the whole import. `control` is told the notes staged (of all); a
+// stop it asks for before the commit leaves the file as it was (Cancelled). The texts are stored in
+// the file's `encoding` (as its notes were read); one it can not hold fails the import, naming the
 // characters, and nothing is written.
 ImportResult writeImportedNotes(const QString& path, const DelimitedNotes& notes,
                                 WorkControl* control = nullptr,

@@ -9,8 +9,7 @@
 
 #include "caseless_text.h"
 #include "search_matcher.h"
-#include "store/codec.h"
-#include "store/note_record.h"
+#include "store/note_fields.h"
 #include "store/record_file.h"
 
 namespace kavrix {
@@ -179,17 +178,6 @@ FilterRows searchNoteTable(const NoteRows& table, int rows, const SearchMatcher&
 
 namespace {
 
-// Decodes a text field into `out`, a buffer that passes each note's text along: unlike a
-// field kept in a table, it keeps its room from note to note.
-void decodeInto(QByteArray& out, const char* field, int width, TextEncoding encoding) {
-    int b, e;
-    fillBoundsOf(field, width, &b, &e);
-    out.resize(e - b);
-    shiftBytes(field + b, out.data(), e - b, (256 - CodecShift) & 0xFF);
-    if (encoding == TextEncoding::Windows1252 && !isAscii(out.constData(), out.size()))
-        out = utf8FromWindows1252(out.constData(), out.size());
-}
-
 // The search of a note file shared among threads: each takes the next window of records,
 // reads it with its own file handle and tests its notes with its own attachment source.
 class FileSearch {
@@ -217,17 +205,19 @@ class FileSearch {
                 return;
             }
             for (int k = 0; k < count; ++k) {
-                const char* p = buf.constData() + qint64(k) * RecordLength;
+                const StoredNote stored = StoredNote::inWindow(buf, k);
                 NoteRow& listed = titles_.row(row + k);
                 listed.Record = qint16(row + k + 1);
-                listed.Title = readTextField(p + noteoff::Title, TitleWidth, encoding_);
+                listed.Title = stored.text(NoteField::Title, encoding_);
                 if (matcher_.isEmpty()) continue;  // an empty key finds nothing
                 note.Record = listed.Record;
                 note.Title = listed.Title;
-                decodeInto(note.Body, p + noteoff::Body, BodyWidth, encoding_);
-                decodeInto(note.Category, p + noteoff::Category, CategoryWidth, encoding_);
-                note.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
-                note.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
+                // The body and the category only pass through `note`: their buffers keep
+                // their room from note to note.
+                stored.textInto(note.Body, NoteField::Body, encoding_);
+                stored.textInto(note.Category, NoteField::Category, encoding_);
+                note.HasAttachFolder = stored.hasAttachFolder();
+                note.AttachFolder = stored.text(NoteField::AttachFolder);
                 holds_[size_t(note.Record)] = holdsKey(note) ? 1 : 0;
             }
         }

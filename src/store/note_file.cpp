@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "file_messages.h"
+#include "note_layout.h"
 #include "record_file.h"
 
 namespace kavrix {
@@ -104,6 +105,9 @@ NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
     setRecordNumber(r, 2);
     setTitleField(r, title);
     setBodyField(r, body);
+    // A note of its own: a fresh trailer, whatever record 2 held before.
+    const NoteTrailer trailer = freshNoteTrailer();
+    r.replace(noteoff::Unused, TrailerWidth, QByteArray(trailer.data(), TrailerWidth));
     batch.write(2, r);
     if (!batch.commit()) return failed(f, batch);
     return written(f, guard);
@@ -117,7 +121,7 @@ NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArr
         return notHeld(missing);
     RecordFile f(path, RecordLength);
     if (!openGuarded(f, guard)) return failed(f);
-    NoteRecord n;
+    NoteRecord n = newNoteRecord();
     n.RecordNumber = record;
     n.Category = category;
     if (!f.write(record, packNoteRecord(n, encoding))) return failed(f);

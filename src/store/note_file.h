@@ -58,11 +58,13 @@ NoteFileResult writeHeaderPassword(const QString& path, const QByteArray& stored
                                    TextEncoding encoding = TextEncoding::Utf8);
 
 // Makes record 2 the starter note (title and body given), its category and attachment fields
-// kept as stored, and sets the header's count to 2 (password and reminder kept).
+// kept as stored and a fresh trailer (a note of its own), and sets the header's count to 2
+// (password and reminder kept).
 NoteFileResult writeStarterNote(const QString& path, const QByteArray& title,
                                 const QByteArray& body, FileIdentity* guard = nullptr);
 
-// Writes a blank note at `record` with the given category (the header is not touched).
+// Writes a new blank note (newNoteRecord) at `record` with the given category (the header is not
+// touched).
 NoteFileResult writeBlankNote(const QString& path, qint16 record, const QByteArray& category,
                               FileIdentity* guard = nullptr,
                               TextEncoding encoding = TextEncoding::Utf8);

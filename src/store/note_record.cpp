@@ -1,6 +1,9 @@
 #include "note_record.h"
 
+#include <cstring>
+
 #include "codec.h"
+#include "note_layout.h"
 
 namespace kavrix {
 
@@ -11,9 +14,21 @@ static QByteArray fullLength(const QByteArray& raw) {
     return r;
 }
 
+NoteTrailer freshNoteTrailer() {
+    return NoteTrailer{};
+}
+
+NoteRecord newNoteRecord() {
+    NoteRecord r;
+    r.trailer_ = freshNoteTrailer();
+    return r;
+}
+
 NoteRecord unpackNoteRecord(const QByteArray& rawIn, TextEncoding encoding) {
-    const QByteArray raw = fullLength(rawIn);
-    const char* p = raw.constData();
+    return unpackNoteRecordAt(fullLength(rawIn).constData(), encoding);
+}
+
+NoteRecord unpackNoteRecordAt(const char* p, TextEncoding encoding) {
     NoteRecord r;
     r.RecordNumber = readInt16(p + noteoff::RecordNumber);
     r.Title = readTextField(p + noteoff::Title, TitleWidth, encoding);
@@ -21,6 +36,7 @@ NoteRecord unpackNoteRecord(const QByteArray& rawIn, TextEncoding encoding) {
     r.Category = readTextField(p + noteoff::Category, CategoryWidth, encoding);
     r.AttachFolder = readPlainField(p + noteoff::AttachFolder, AttachFolderWidth);
     r.HasAttachFolder = readInt16(p + noteoff::HasAttachFolder);
+    std::memcpy(r.trailer_.data(), p + noteoff::Unused, TrailerWidth);
     return r;
 }
 
@@ -33,6 +49,7 @@ QByteArray packNoteRecord(const NoteRecord& rec, TextEncoding encoding) {
     writeTextField(p + noteoff::Category, CategoryWidth, rec.Category, encoding);
     writePlainField(p + noteoff::AttachFolder, AttachFolderWidth, rec.AttachFolder);
     writeInt16(p + noteoff::HasAttachFolder, rec.HasAttachFolder);
+    std::memcpy(p + noteoff::Unused, rec.trailer().data(), TrailerWidth);
     return raw;
 }
 
@@ -58,6 +75,12 @@ void setBodyField(QByteArray& raw, const QByteArray& plain, TextEncoding encodin
 void setCategoryField(QByteArray& raw, const QByteArray& plain, TextEncoding encoding) {
     raw = fullLength(raw);
     writeTextField(raw.data() + noteoff::Category, CategoryWidth, plain, encoding);
+}
+
+void setAttachFolderField(QByteArray& raw, const QByteArray& name, bool hasFolder) {
+    raw = fullLength(raw);
+    writePlainField(raw.data() + noteoff::AttachFolder, AttachFolderWidth, name);
+    writeInt16(raw.data() + noteoff::HasAttachFolder, hasFolder ? 1 : 0);
 }
 
 bool noteTextsAreUtf8(const char* raw) {

@@ -1,7 +1,7 @@
 #include "note_table.h"
 
 #include "codec.h"
-#include "note_record.h"
+#include "note_layout.h"
 #include "record_file.h"
 
 #include <QtEndian>

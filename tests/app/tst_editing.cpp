@@ -20,6 +20,7 @@
 #include "note_fixtures.h"
 #include "scripted_prompt.h"
 #include "store/note_file.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"

@@ -7,6 +7,7 @@
 #include "app/document/note_document.h"
 #include "categories/category_file.h"
 #include "note_fixtures.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "test_env.h"
 #include "test_files.h"

@@ -15,6 +15,7 @@
 #include "attachments/link_urls.h"
 #include "attachments/ui/picture_preview.h"
 #include "note_fixtures.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_files.h"

@@ -16,6 +16,7 @@
 #include "store/codec.h"
 #include "store/file_identity.h"
 #include "store/note_file.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "store/note_table.h"
 #include "store/record_journal.h"

@@ -12,6 +12,7 @@
 #include "categories/category_filter.h"
 #include "categories/note_categories.h"
 #include "note_fixtures.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "store/record_file.h"
 #include "test_files.h"

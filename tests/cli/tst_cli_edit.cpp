@@ -19,6 +19,7 @@
 #include "cli_run.h"
 #include "note_fixtures.h"
 #include "store/note_file_lock.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "test_files.h"
 

@@ -56,6 +56,13 @@ class TestExchangeFiles : public QObject {
   private:
     QTemporaryDir dir_;
     QString path(const QString& name) const { return dir_.filePath(name); }
+    // The merge source "src.kvx" with its note folder "src Library/".
+    MergeSource source() const {
+        MergeSource s;
+        s.SourcePath = path("src.kvx");
+        s.SourceFolder = path("src Library/");
+        return s;
+    }
 
   private slots:
     void init() {
@@ -353,7 +360,7 @@ class TestExchangeFiles : public QObject {
         QDir().mkpath(path("dst Library"));
         const NoteRow note{2, "pic", "body", "SrcCat", 1, "F1"};
         const AppendResult r =
-            AppendSourceNote(dst, path("dst Library"), 2, "Mine", note, path("src Library/"));
+            AppendSourceNote(dst, path("dst Library"), 2, "Mine", note, source());
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(r.LastRecord, qint16(3));
         QCOMPARE(r.folderProblem, QString());
@@ -371,7 +378,7 @@ class TestExchangeFiles : public QObject {
 
         // Twice: a second copy under another name, the first left alone.
         const AppendResult again =
-            AppendSourceNote(dst, path("dst Library"), 3, "", note, path("src Library/"));
+            AppendSourceNote(dst, path("dst Library"), 3, "", note, source());
         QVERIFY(again.ok);
         QVERIFY(again.AttachFolder != r.AttachFolder);
         QCOMPARE(noteRecordAt(dst, 4).AttachFolder, again.AttachFolder);
@@ -393,8 +400,7 @@ class TestExchangeFiles : public QObject {
         if (makeLink) QVERIFY(QFile::link(path("elsewhere"), path("src Library/") + folder));
         const QString dst = writeNoteFile(path("dst.kvx"), {{"x", "y"}});
         const NoteRow note{2, "t", "b", {}, 1, folder};
-        const AppendResult r =
-            AppendSourceNote(dst, path("dst Library"), 2, "", note, path("src Library/"));
+        const AppendResult r = AppendSourceNote(dst, path("dst Library"), 2, "", note, source());
         QVERIFY(r.ok);
         QVERIFY(!r.folderProblem.isEmpty());
         QCOMPARE(noteRecordAt(dst, 3).HasAttachFolder, qint16(0));
@@ -407,7 +413,7 @@ class TestExchangeFiles : public QObject {
         const QString dst = writeNoteFile(path("full.kvx"), {{"x", "y"}});
         const QByteArray before = fileBytes(dst);
         const AppendResult r =
-            AppendSourceNote(dst, path("full Library"), MaxLastRecord, "", NoteRow{}, {});
+            AppendSourceNote(dst, path("full Library"), MaxLastRecord, "", NoteRow{}, source());
         QVERIFY(!r.ok);
         QVERIFY(r.error.contains("32766"));
         QCOMPARE(fileBytes(dst), before);

@@ -84,6 +84,8 @@ class TestExampleLibrary : public QObject {
             const NoteRecord rec = unpackNoteRecord(f.read(n));
             QCOMPARE(rec.RecordNumber, qint16(n));
             QCOMPARE(rec.HasAttachFolder, qint16(rec.AttachFolder.isEmpty() ? 0 : 1));
+            // Notes made here from nothing.
+            QVERIFY(rec.trailer() == freshNoteTrailer());
         }
     }
 

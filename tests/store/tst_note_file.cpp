@@ -223,7 +223,10 @@ class TestNoteFile : public QObject {
         QVERIFY(writeFileBytes(path_, sampleFile(3, 3)));
         QVERIFY(writeBlankNote(path_, 4, "Work"));
         const NoteRecord n = unpackNoteRecord(recordOf(fileBytes(path_), 4));
-        QCOMPARE(n, (NoteRecord{4, {}, {}, "Work", {}, 0}));
+        NoteRecord expected = newNoteRecord();
+        expected.RecordNumber = 4;
+        expected.Category = "Work";
+        QCOMPARE(n, expected);
         QVERIFY(!writeBlankNote(path_, 1, "Work"));  // never over the header
     }
 

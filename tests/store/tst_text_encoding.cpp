@@ -8,6 +8,7 @@
 
 #include "store/codec.h"
 #include "store/note_file.h"
+#include "store/note_layout.h"
 #include "store/note_record.h"
 #include "store/note_table.h"
 #include "store_test_util.h"

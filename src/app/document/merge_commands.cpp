@@ -51,7 +51,7 @@ bool NoteMerge::AppendSourceNote() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AppendResult r = kavrix::AppendSourceNote(
         doc_->CurrentFilePath(), doc_->NoteFolder(), last, doc_->newNoteCategory(),
-        SourceTable_.row(SourceRow_), Source_.SourceFolder, taken, doc_->textEncoding());
+        SourceTable_.row(SourceRow_), Source_, taken, doc_->textEncoding());
     QApplication::restoreOverrideCursor();
     if (!r.ok) {
         emit failed(tr("The note could not be added to %1.").arg(doc_->CurrentFilePath()), r.error);

@@ -296,7 +296,8 @@ void NoteDocument::adoptOwnWrite() {
 bool NoteDocument::saveDetached(const QByteArray& title, const QByteArray& body, bool titleEdited,
                                 bool bodyEdited) {
     const bool conflict = detached_ == Detached::Conflict;
-    NoteRecord note;
+    // A note of its own (the note it was made on, when still there, keeps its record).
+    NoteRecord note = newNoteRecord();
     const QByteArray base = titleEdited ? title : detachedFrom_.Title;
     note.Title = conflict ? conflictTitle(base, QDateTime::currentDateTime())
                           : cutToField(base, TitleWidth, textEncoding());
