@@ -181,334 +181,416 @@ bool finishInterruptedMerges(const QString& notePath, QString* error) {
     return true;
 }
 
-FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourcePath,
-                               const FileMergeOptions& options) {
-    const FileIdentity targetFile = identityOfTarget(targetPath);
-    const FileIdentity sourceFile = identityOfTarget(sourcePath);
-    if (!sourceFile.exists())
-        return refusal(FileMergeStatus::SourceUnreadable,
-                       FileMessages::tr("The file %1 does not exist.").arg(sourcePath));
-    if (!targetFile.exists())
-        return refusal(FileMergeStatus::TargetUnreadable,
-                       FileMessages::tr("The file %1 does not exist.").arg(targetPath));
-    if (targetFile.sameFile(sourceFile))
-        return refusal(
-            FileMergeStatus::SameFile,
-            FileMessages::tr("%1 and %2 are the same file.").arg(targetPath, sourcePath));
-    if (NoteFileLock::isLockedByOther(targetPath))
-        return refusal(
-            FileMergeStatus::TargetLocked,
-            FileMessages::tr("Another window or program has %1 open for changes.").arg(targetPath));
-    if (present(journalPathFor(sourcePath)))
-        return refusal(FileMergeStatus::SourcePending,
-                       FileMessages::tr("%1 has a change that was not finished. Open it in Kavrix "
-                                        "first, so that the change is finished or undone.")
-                           .arg(sourcePath));
+namespace {
 
-    // The source: its header, then its password.
-    MergeSource source;
-    QString error;
-    if (!openMergeSource(sourcePath, source, &error))
-        return refusal(
-            FileMergeStatus::SourceUnreadable,
-            FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath, error));
-    if (isPasswordTitle(source.storedPassword) &&
-        !(options.passwordGranted && options.passwordGranted(source.storedPassword)))
-        return refusal(FileMergeStatus::NeedsPassword,
-                       FileMessages::tr("%1 has a password, which was not given.").arg(sourcePath));
+// One merge of a source note file into a target, stage by stage. A stage that stops the merge
+// returns why (a refusal); nothing is written before the commit, the last stage.
+class FileMerge {
+  public:
+    using Stop = std::optional<FileMergeResult>;
+    FileMerge(const QString& targetPath, const QString& sourcePath, const FileMergeOptions& options)
+        : targetPath_(targetPath),
+          sourcePath_(sourcePath),
+          options_(options),
+          notes_(targetPath, RecordLength) {}
 
-    // A target that may not be written is said to be so, not to be unreadable.
-    if (const int denied = writeRefusal(targetPath))
-        return refusal(FileMergeStatus::TargetReadOnly,
-                       denied == EROFS
-                           ? FileMessages::tr("%1 is on a read-only file system, so nothing can "
-                                              "be merged into it.")
-                                 .arg(targetPath)
-                           : FileMessages::tr("%1 may not be written (its permissions do not "
-                                              "allow it), so nothing can be merged into it.")
-                                 .arg(targetPath));
-
-    // The target, as it settles: a merge a crash interrupted is finished first.
-    if (!finishInterruptedMerges(targetPath, &error))
-        return refusal(
-            FileMergeStatus::TargetUnreadable,
-            FileMessages::tr("The file %1 could not be read: %2").arg(targetPath, error));
-    RecordFile notes(targetPath, RecordLength);
-    if (!notes.open())
-        return refusal(FileMergeStatus::TargetUnreadable,
-                       FileMessages::tr("The file %1 could not be read: %2")
-                           .arg(targetPath, notes.errorString()));
-    const FileIdentity seen = notes.identity();
-    if (options.expectedTarget.exists() && options.expectedTarget != seen)
-        return refusal(FileMergeStatus::ChangedOutside,
-                       FileMessages::tr("%1 was changed outside this window.").arg(targetPath));
-    notes.expectIdentity(seen);
-    QByteArray header;
-    if (!notes.readRecord(1, header))
-        return refusal(FileMergeStatus::TargetUnreadable, notes.errorString());
-    const qint16 stored = recordNumberOf(header);
-    if (stored < 0)
-        return refusal(FileMergeStatus::TargetUnreadable,
-                       FileMessages::tr("The file %1 is damaged: its header counts %2 records.")
-                           .arg(targetPath)
-                           .arg(stored));
-    // A header never written (0) counts no note yet.
-    const qint16 last = qMax<qint16>(stored, 1);
-    const int capacity = MaxLastRecord - 1;
-    if (last >= MaxLastRecord)
-        return refusal(FileMergeStatus::TargetFull,
-                       FileMessages::tr("%1 holds as many notes as a note file can (%2), so no "
-                                        "note was added. Please merge into a new file.")
-                           .arg(targetPath)
-                           .arg(capacity));
-    NoteRows held;
-    if (!readNoteRows(targetPath, last, held, &error))
-        return refusal(FileMergeStatus::TargetUnreadable, error);
-    QSet<QByteArray> named;
-    if (!attachFolderNamesIn(notes, named, &error))
-        return refusal(FileMergeStatus::TargetUnreadable, error);
-
-    const QString noteFolder = withSlash(noteFolderOf(targetPath));
-    const QString sourceFolder =
-        withSlash(options.sourceFolder.isEmpty() ? sourceFolderForMerge(targetPath, sourcePath)
-                                                 : options.sourceFolder);
-    // A conflict copy's folders may lie in the target's own note folder already.
-    const bool sharedFolder = sameFolder(sourceFolder, noteFolder);
-
-    // The source's notes, a window at a time; each one to add goes into the batch at once.
-    RecordFile from(sourcePath, RecordLength);
-    if (!from.openReadOnly())
-        return refusal(FileMergeStatus::SourceUnreadable,
-                       FileMessages::tr("The file %1 could not be read: %2")
-                           .arg(sourcePath, from.errorString()));
-    const int sourceNotes = qBound(1, int(source.SourceLastRecord), int(MaxLastRecord)) - 1;
-    // Each file's texts in its own encoding: the source's read as it holds them, the notes
-    // added stored as the target holds its texts.
-    TextEncoding sourceEncoding = TextEncoding::Utf8;
-    if (!readNoteFileEncoding(sourcePath, source.SourceLastRecord, sourceEncoding, &error))
-        return refusal(
-            FileMergeStatus::SourceUnreadable,
-            FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath, error));
-    const TextEncoding targetEncoding = held.encoding;
-    QString notHeld;
-    FileMergeResult r;
-    RecordBatch noteBatch(notes);
-    HeldNotes heldNotes(held);
-    FreshNames fresh(noteFolder, named);
-    std::vector<FolderCopy> copies;
-    QList<QByteArray> newCategories;
-    QSet<QByteArray> takenOver;
-    // `sentence` names the folder as %1 and the note as %2.
-    auto folderProblem = [&](const NoteRecord& n, const QString& sentence) {
-        r.folderProblems << sentence.arg(QString::fromUtf8(n.AttachFolder),
-                                         QString::fromUtf8(n.Title));
-    };
-    const qint64 total = sourceNotes;
-    qint16 next = last;
-    constexpr int Window = 32;
-    QByteArray buf;
-    for (int first = 2; first <= sourceNotes + 1; first += Window) {
-        const int count = qMin(Window, sourceNotes + 2 - first);
-        if (!from.readWindow(first, count, buf))
-            return refusal(FileMergeStatus::SourceUnreadable, from.errorString());
-        for (int k = 0; k < count; ++k) {
-            // The note brought in keeps its trailer (and every field not changed below).
-            NoteRecord n = StoredNote::inWindow(buf, k).record(sourceEncoding);
-            const QString folderPath =
-                attachmentFolderPath(sourceFolder, n.HasAttachFolder, n.AttachFolder);
-            if (n.Title.isEmpty() && n.Body.isEmpty() && n.HasAttachFolder == 0) {
-                ++r.emptySkipped;
-                continue;
-            }
-            if (heldNotes.holds(n.Title, n.Body)) {
-                ++r.alreadyPresent;
-                continue;
-            }
-            ++r.added;
-            if (next >= MaxLastRecord) continue;  // counted only, to say how many
-            ++next;
-            QByteArray name;
-            if (n.HasAttachFolder != 0) {
-                if (folderPath.isEmpty() || looksLikeMergeStaging(n.AttachFolder)) {
-                    folderProblem(
-                        n, FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is "
-                                            "not a plain folder name, so its "
-                                            "attachments were not copied."));
-                } else if (sharedFolder && !fresh.isTaken(n.AttachFolder) && !present(folderPath)) {
-                    // Not here yet: the sync program may still bring it. The note keeps the
-                    // name, under which it shows once it arrives.
-                    name = n.AttachFolder;
-                    fresh.take(name);
-                } else if (!isUsableAttachFolder(folderPath)) {
-                    folderProblem(
-                        n, FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is "
-                                            "missing (or is not a real folder), so "
-                                            "its attachments were not copied."));
-                } else if (sharedFolder && !named.contains(n.AttachFolder) &&
-                           !takenOver.contains(n.AttachFolder)) {
-                    name = n.AttachFolder;
-                    takenOver.insert(name);
-                    fresh.take(name);
-                    ++r.foldersTakenOver;
-                } else {
-                    name = fresh.next();
-                    copies.push_back({next, folderPath, name});
-                }
-            }
-            // The note keeps its category as the list holds it (a longer name is cut to the
-            // list's 30 bytes, so list and note name it alike); "All Records", which lists
-            // every note, is no category and is left out.
-            n.Category = noteCategoryFor(categoryListName(n.Category));
-            const QByteArray& category = n.Category;
-            if (!category.isEmpty() && !listHolds(newCategories, category))
-                newCategories << category;
-            n.RecordNumber = next;
-            n.AttachFolder = name;
-            n.HasAttachFolder = name.isEmpty() ? 0 : 1;
-            addCharactersNotHeld(notHeld, noteCharactersNotHeld(n, targetEncoding));
-            noteBatch.write(next, packNoteRecord(n, targetEncoding));
+    FileMergeResult run() {
+        if (Stop stop = checkFiles()) return *stop;
+        if (Stop stop = openSource()) return *stop;
+        if (Stop stop = openTarget()) return *stop;
+        if (Stop stop = stageNotes()) return *stop;
+        if (Stop stop = checkRoom()) return *stop;
+        r_.LastRecord = next_;
+        if (r_.added == 0) {
+            r_.status = FileMergeStatus::Merged;
+            r_.targetIdentity = seen_;
+            return r_;
         }
-        if (options.progress && !options.progress(first - 2 + count, total + qint64(copies.size())))
-            return refusal(FileMergeStatus::Cancelled,
-                           FileMessages::tr("The merge was cancelled."));
+        if (Stop stop = stageCategories()) return *stop;
+        if (Stop stop = stageFolders()) return *stop;
+        return commit();
     }
-    from.close();
-    // A character the target's encoding can not hold is never dropped: nothing is merged.
-    if (!notHeld.isEmpty()) {
-        FileMergeResult refused =
-            refusal(FileMergeStatus::Failed,
-                    FileMessages::tr("%1 stores its text in the single-byte Windows-1252 encoding, "
-                                     "which can not hold %2 of the notes of %3, so no note was "
-                                     "added. Convert %1 to UTF-8 first (saving such a note in "
-                                     "Kavrix offers it).")
-                        .arg(targetPath, notHeld, sourcePath));
-        refused.notHeld = notHeld;
-        return refused;
+
+  private:
+    // Both files exist, are two files, the target is free and the source has no change pending.
+    Stop checkFiles() const {
+        const FileIdentity targetFile = identityOfTarget(targetPath_);
+        const FileIdentity sourceFile = identityOfTarget(sourcePath_);
+        if (!sourceFile.exists())
+            return refusal(FileMergeStatus::SourceUnreadable,
+                           FileMessages::tr("The file %1 does not exist.").arg(sourcePath_));
+        if (!targetFile.exists())
+            return refusal(FileMergeStatus::TargetUnreadable,
+                           FileMessages::tr("The file %1 does not exist.").arg(targetPath_));
+        if (targetFile.sameFile(sourceFile))
+            return refusal(
+                FileMergeStatus::SameFile,
+                FileMessages::tr("%1 and %2 are the same file.").arg(targetPath_, sourcePath_));
+        if (NoteFileLock::isLockedByOther(targetPath_))
+            return refusal(FileMergeStatus::TargetLocked,
+                           FileMessages::tr("Another window or program has %1 open for changes.")
+                               .arg(targetPath_));
+        if (present(journalPathFor(sourcePath_)))
+            return refusal(
+                FileMergeStatus::SourcePending,
+                FileMessages::tr("%1 has a change that was not finished. Open it in Kavrix "
+                                 "first, so that the change is finished or undone.")
+                    .arg(sourcePath_));
+        return {};
     }
-    if (last + r.added > MaxLastRecord) {
-        const int room = MaxLastRecord - last;
-        return refusal(FileMergeStatus::TargetFull,
-                       FileMessages::tr("%1 holds %2 notes and has room for %3 more, but %4 notes "
-                                        "of %5 are not in it, so none was added (a note file holds "
-                                        "at most %6). Please merge into a new file.")
-                           .arg(targetPath)
-                           .arg(last - 1)
-                           .arg(room)
-                           .arg(r.added)
-                           .arg(sourcePath)
-                           .arg(capacity));
+
+    // The source's header, then its password; then whether the target may be written at all
+    // (a target that may not is said to be so, not to be unreadable).
+    Stop openSource() {
+        QString error;
+        if (!openMergeSource(sourcePath_, source_, &error))
+            return refusal(
+                FileMergeStatus::SourceUnreadable,
+                FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath_, error));
+        if (isPasswordTitle(source_.storedPassword) &&
+            !(options_.passwordGranted && options_.passwordGranted(source_.storedPassword)))
+            return refusal(
+                FileMergeStatus::NeedsPassword,
+                FileMessages::tr("%1 has a password, which was not given.").arg(sourcePath_));
+        if (const int denied = writeRefusal(targetPath_))
+            return refusal(FileMergeStatus::TargetReadOnly,
+                           denied == EROFS
+                               ? FileMessages::tr("%1 is on a read-only file system, so nothing "
+                                                  "can be merged into it.")
+                                     .arg(targetPath_)
+                               : FileMessages::tr("%1 may not be written (its permissions do not "
+                                                  "allow it), so nothing can be merged into it.")
+                                     .arg(targetPath_));
+        return {};
     }
-    r.LastRecord = next;
-    if (r.added == 0) {
-        r.status = FileMergeStatus::Merged;
-        r.targetIdentity = seen;
-        return r;
+
+    // The target as it settles (a merge a crash interrupted is finished first): its header,
+    // its notes and the attachment folder names they record.
+    Stop openTarget() {
+        QString error;
+        if (!finishInterruptedMerges(targetPath_, &error))
+            return refusal(
+                FileMergeStatus::TargetUnreadable,
+                FileMessages::tr("The file %1 could not be read: %2").arg(targetPath_, error));
+        if (!notes_.open())
+            return refusal(FileMergeStatus::TargetUnreadable,
+                           FileMessages::tr("The file %1 could not be read: %2")
+                               .arg(targetPath_, notes_.errorString()));
+        seen_ = notes_.identity();
+        if (options_.expectedTarget.exists() && options_.expectedTarget != seen_)
+            return refusal(
+                FileMergeStatus::ChangedOutside,
+                FileMessages::tr("%1 was changed outside this window.").arg(targetPath_));
+        notes_.expectIdentity(seen_);
+        if (!notes_.readRecord(1, header_))
+            return refusal(FileMergeStatus::TargetUnreadable, notes_.errorString());
+        const qint16 stored = recordNumberOf(header_);
+        if (stored < 0)
+            return refusal(FileMergeStatus::TargetUnreadable,
+                           FileMessages::tr("The file %1 is damaged: its header counts %2 records.")
+                               .arg(targetPath_)
+                               .arg(stored));
+        // A header never written (0) counts no note yet.
+        last_ = qMax<qint16>(stored, 1);
+        if (last_ >= MaxLastRecord)
+            return refusal(FileMergeStatus::TargetFull,
+                           FileMessages::tr("%1 holds as many notes as a note file can (%2), so "
+                                            "no note was added. Please merge into a new file.")
+                               .arg(targetPath_)
+                               .arg(Capacity));
+        if (!readNoteRows(targetPath_, last_, held_, &error))
+            return refusal(FileMergeStatus::TargetUnreadable, error);
+        if (!attachFolderNamesIn(notes_, named_, &error))
+            return refusal(FileMergeStatus::TargetUnreadable, error);
+        noteFolder_ = withSlash(noteFolderOf(targetPath_));
+        sourceFolder_ = withSlash(options_.sourceFolder.isEmpty()
+                                      ? sourceFolderForMerge(targetPath_, sourcePath_)
+                                      : options_.sourceFolder);
+        // A conflict copy's folders may lie in the target's own note folder already.
+        sharedFolder_ = sameFolder(sourceFolder_, noteFolder_);
+        return {};
+    }
+
+    // The source's notes, a window at a time: each one the target lacks goes into the batch at
+    // once, as the target stores its texts.
+    Stop stageNotes() {
+        RecordFile from(sourcePath_, RecordLength);
+        if (!from.openReadOnly())
+            return refusal(FileMergeStatus::SourceUnreadable,
+                           FileMessages::tr("The file %1 could not be read: %2")
+                               .arg(sourcePath_, from.errorString()));
+        sourceNotes_ = qBound(1, int(source_.SourceLastRecord), int(MaxLastRecord)) - 1;
+        // Each file's texts in its own encoding: the source's read as it holds them.
+        TextEncoding sourceEncoding = TextEncoding::Utf8;
+        QString error;
+        if (!readNoteFileEncoding(sourcePath_, source_.SourceLastRecord, sourceEncoding, &error))
+            return refusal(
+                FileMergeStatus::SourceUnreadable,
+                FileMessages::tr("The file %1 could not be read: %2").arg(sourcePath_, error));
+        noteBatch_.emplace(notes_);
+        const HeldNotes heldNotes(held_);
+        FreshNames fresh(noteFolder_, named_);
+        next_ = last_;
+        constexpr int Window = 32;
+        QByteArray buf;
+        for (int first = 2; first <= sourceNotes_ + 1; first += Window) {
+            const int count = qMin(Window, sourceNotes_ + 2 - first);
+            if (!from.readWindow(first, count, buf))
+                return refusal(FileMergeStatus::SourceUnreadable, from.errorString());
+            for (int k = 0; k < count; ++k) {
+                // The note brought in keeps its trailer (and every field not changed below).
+                NoteRecord n = StoredNote::inWindow(buf, k).record(sourceEncoding);
+                if (n.Title.isEmpty() && n.Body.isEmpty() && n.HasAttachFolder == 0) {
+                    ++r_.emptySkipped;
+                    continue;
+                }
+                if (heldNotes.holds(n.Title, n.Body)) {
+                    ++r_.alreadyPresent;
+                    continue;
+                }
+                ++r_.added;
+                if (next_ >= MaxLastRecord) continue;  // counted only, to say how many
+                ++next_;
+                stageNote(n, folderNameFor(n, fresh));
+            }
+            if (!told(first - 2 + count))
+                return refusal(FileMergeStatus::Cancelled,
+                               FileMessages::tr("The merge was cancelled."));
+        }
+        return {};
+    }
+
+    // The name under which note `n` (to be record next_) keeps its attachment folder, empty
+    // when it keeps none: the name it has when its folder already lies unused in the target's
+    // note folder (or may still arrive there), else a fresh one for a copy.
+    QByteArray folderNameFor(const NoteRecord& n, FreshNames& fresh) {
+        if (n.HasAttachFolder == 0) return {};
+        const QString folderPath =
+            attachmentFolderPath(sourceFolder_, n.HasAttachFolder, n.AttachFolder);
+        // `sentence` names the folder as %1 and the note as %2.
+        auto problem = [&](const QString& sentence) {
+            r_.folderProblems << sentence.arg(QString::fromUtf8(n.AttachFolder),
+                                              QString::fromUtf8(n.Title));
+            return QByteArray();
+        };
+        if (folderPath.isEmpty() || looksLikeMergeStaging(n.AttachFolder))
+            return problem(
+                FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is "
+                                 "not a plain folder name, so its attachments were not copied."));
+        if (sharedFolder_ && !fresh.isTaken(n.AttachFolder) && !present(folderPath)) {
+            // Not here yet: the sync program may still bring it. The note keeps the name,
+            // under which it shows once it arrives.
+            fresh.take(n.AttachFolder);
+            return n.AttachFolder;
+        }
+        if (!isUsableAttachFolder(folderPath))
+            return problem(
+                FileMessages::tr("The attachment folder \"%1\" of the note \"%2\" is missing "
+                                 "(or is not a real folder), so its attachments were not copied."));
+        if (sharedFolder_ && !named_.contains(n.AttachFolder) &&
+            !takenOver_.contains(n.AttachFolder)) {
+            takenOver_.insert(n.AttachFolder);
+            fresh.take(n.AttachFolder);
+            ++r_.foldersTakenOver;
+            return n.AttachFolder;
+        }
+        const QByteArray name = fresh.next();
+        copies_.push_back({next_, folderPath, name});
+        return name;
+    }
+
+    // Writes note `n` as record next_ with attachment folder `folder`.
+    void stageNote(NoteRecord& n, const QByteArray& folder) {
+        // The note keeps its category as the list holds it (a longer name is cut to the list's
+        // 30 bytes, so list and note name it alike); "All Records", which lists every note,
+        // is no category and is left out.
+        n.Category = noteCategoryFor(categoryListName(n.Category));
+        if (!n.Category.isEmpty() && !listHolds(newCategories_, n.Category))
+            newCategories_ << n.Category;
+        n.RecordNumber = next_;
+        n.AttachFolder = folder;
+        n.HasAttachFolder = folder.isEmpty() ? 0 : 1;
+        addCharactersNotHeld(notHeld_, noteCharactersNotHeld(n, held_.encoding));
+        noteBatch_->write(next_, packNoteRecord(n, held_.encoding));
+    }
+
+    // A character the target's encoding can not hold is never dropped, and a merge that does
+    // not fit adds nothing: either stops the merge before anything is written.
+    Stop checkRoom() const {
+        if (!notHeld_.isEmpty()) {
+            FileMergeResult refused = refusal(
+                FileMergeStatus::Failed,
+                FileMessages::tr("%1 stores its text in the single-byte Windows-1252 encoding, "
+                                 "which can not hold %2 of the notes of %3, so no note was "
+                                 "added. Convert %1 to UTF-8 first (saving such a note in "
+                                 "Kavrix offers it).")
+                    .arg(targetPath_, notHeld_, sourcePath_));
+            refused.notHeld = notHeld_;
+            return refused;
+        }
+        if (last_ + r_.added > MaxLastRecord)
+            return refusal(
+                FileMergeStatus::TargetFull,
+                FileMessages::tr("%1 holds %2 notes and has room for %3 more, but %4 notes "
+                                 "of %5 are not in it, so none was added (a note file holds "
+                                 "at most %6). Please merge into a new file.")
+                    .arg(targetPath_)
+                    .arg(last_ - 1)
+                    .arg(MaxLastRecord - last_)
+                    .arg(r_.added)
+                    .arg(sourcePath_)
+                    .arg(Capacity));
+        return {};
     }
 
     // The categories the list lacks, staged on the list file opened for the commit.
-    std::optional<RecordFile> categories;
-    std::optional<RecordBatch> categoryBatch;
-    if (!newCategories.isEmpty()) {
-        const QString listPath = noteFolder + QStringLiteral("category.log");
-        if (!QDir().mkpath(noteFolder))
+    Stop stageCategories() {
+        if (newCategories_.isEmpty()) return {};
+        const QString listPath = noteFolder_ + QStringLiteral("category.log");
+        if (!QDir().mkpath(noteFolder_))
             return refusal(FileMergeStatus::Failed,
-                           FileMessages::tr("The folder %1 could not be made.").arg(noteFolder));
-        categories.emplace(listPath, CategoryRecordLength);
+                           FileMessages::tr("The folder %1 could not be made.").arg(noteFolder_));
+        categories_.emplace(listPath, CategoryRecordLength);
         CategoryList list;
-        if (!categories->open() || !readCategories(*categories, list, &error))
-            return refusal(FileMergeStatus::Failed,
-                           FileMessages::tr("The category list %1 could not be read: %2")
-                               .arg(listPath, error.isEmpty() ? categories->errorString() : error));
-        categories->expectIdentity(categories->identity());
+        QString error;
+        if (!categories_->open() || !readCategories(*categories_, list, &error))
+            return refusal(
+                FileMergeStatus::Failed,
+                FileMessages::tr("The category list %1 could not be read: %2")
+                    .arg(listPath, error.isEmpty() ? categories_->errorString() : error));
+        categories_->expectIdentity(categories_->identity());
         QList<QByteArray> missing;
         QString notHeldInList;
-        for (const QByteArray& c : std::as_const(newCategories))
+        for (const QByteArray& c : std::as_const(newCategories_))
             if (!listHolds(list.Names, c)) {
                 missing << c;
                 addCharactersNotHeld(notHeldInList, charactersNotHeld(c, list.Encoding));
             }
         if (!notHeldInList.isEmpty())
             return refusal(FileMergeStatus::Failed,
-                           FileMessages::tr("The category list %1 stores single-byte text, which "
-                                            "can not hold: %2")
+                           FileMessages::tr("The category list %1 stores single-byte text, "
+                                            "which can not hold: %2")
                                .arg(listPath, notHeldInList));
-        if (!missing.isEmpty()) {
-            int count = list.Valid ? int(list.Names.size()) : 1;
-            if (count + missing.size() > MaxCategoryCount)
-                return refusal(FileMergeStatus::Failed,
-                               FileMessages::tr("The category list %1 is full.").arg(listPath));
-            categoryBatch.emplace(*categories);
-            for (const QByteArray& c : std::as_const(missing)) {
-                QByteArray rec = categoryBatch->read(++count);
-                setCategoryName(rec, c, list.Encoding);
-                categoryBatch->write(count, rec);
-            }
-            QByteArray head = categoryBatch->read(1);
-            if (head.size() < CategoryRecordLength)
-                head.append(CategoryRecordLength - head.size(), '\0');
-            // A list that was missing or damaged gets its first entry back.
-            if (!list.Valid) setCategoryName(head, AllRecordsName);
-            writeInt16(head.data() + CategoryCountOffset, qint16(count));
-            categoryBatch->write(1, head);
-            r.categoriesAdded = int(missing.size());
+        if (missing.isEmpty()) return {};
+        int count = list.Valid ? int(list.Names.size()) : 1;
+        if (count + missing.size() > MaxCategoryCount)
+            return refusal(FileMergeStatus::Failed,
+                           FileMessages::tr("The category list %1 is full.").arg(listPath));
+        categoryBatch_.emplace(*categories_);
+        for (const QByteArray& c : std::as_const(missing)) {
+            QByteArray rec = categoryBatch_->read(++count);
+            setCategoryName(rec, c, list.Encoding);
+            categoryBatch_->write(count, rec);
         }
+        QByteArray head = categoryBatch_->read(1);
+        if (head.size() < CategoryRecordLength)
+            head.append(CategoryRecordLength - head.size(), '\0');
+        // A list that was missing or damaged gets its first entry back.
+        if (!list.Valid) setCategoryName(head, AllRecordsName);
+        writeInt16(head.data() + CategoryCountOffset, qint16(count));
+        categoryBatch_->write(1, head);
+        r_.categoriesAdded = int(missing.size());
+        return {};
     }
 
     // The folders are copied under their final names into the staging folder, and moved in
-    // just before the commit.
-    MergeStaging staging;
-    if (!copies.empty()) {
+    // just before the commit. A folder that can not be copied leaves its note without one.
+    Stop stageFolders() {
+        if (copies_.empty()) return {};
         QList<QByteArray> names;
-        for (const FolderCopy& c : copies) names << c.name;
-        if (!QDir().mkpath(noteFolder) ||
-            !staging.begin(noteFolder, QFileInfo(targetPath).fileName(), names, &error))
+        for (const FolderCopy& c : copies_) names << c.name;
+        QString error;
+        if (!QDir().mkpath(noteFolder_) ||
+            !staging_.begin(noteFolder_, QFileInfo(targetPath_).fileName(), names, &error))
             return refusal(
                 FileMergeStatus::Failed,
                 FileMessages::tr("The attachment folders could not be copied into %1: %2")
-                    .arg(noteFolder, error));
-        qint64 done = total;
-        for (const FolderCopy& c : copies) {
-            const QString to = staging.stagedPath(c.name);
+                    .arg(noteFolder_, error));
+        qint64 done = sourceNotes_;
+        for (const FolderCopy& c : copies_) {
+            const QString to = staging_.stagedPath(c.name);
             QString copyError;
             if (!QDir().mkdir(to) || !copyFolderContent(c.from, to, &copyError)) {
-                staging.drop(c.name);
-                r.folderProblems << FileMessages::tr("The folder %1 could not be copied: %2")
-                                        .arg(c.from, copyError);
-                QByteArray rec = noteBatch.read(c.record);
+                staging_.drop(c.name);
+                r_.folderProblems << FileMessages::tr("The folder %1 could not be copied: %2")
+                                         .arg(c.from, copyError);
+                QByteArray rec = noteBatch_->read(c.record);
                 setAttachFolderField(rec, {}, false);
-                noteBatch.write(c.record, rec);
+                noteBatch_->write(c.record, rec);
             } else {
-                ++r.foldersCopied;
+                ++r_.foldersCopied;
             }
-            if (options.progress && !options.progress(++done, total + qint64(copies.size()))) {
-                staging.abandon();
+            if (!told(++done)) {
+                staging_.abandon();
                 return refusal(FileMergeStatus::Cancelled,
                                FileMessages::tr("The merge was cancelled."));
             }
         }
-        if (!staging.moveIn(&error))
+        if (!staging_.moveIn(&error))
             return refusal(
                 FileMergeStatus::Failed,
                 FileMessages::tr("The attachment folders could not be copied into %1: %2")
-                    .arg(noteFolder, error));
+                    .arg(noteFolder_, error));
+        return {};
     }
 
-    setRecordNumber(header, next);
-    noteBatch.write(1, header);
-    RecordBatchGroup group;
-    group.add(noteBatch);
-    if (categoryBatch) group.add(*categoryBatch);
-    if (!group.commit()) {
-        staging.abandon();
-        const bool outside = notes.changedOutside() || (categories && categories->changedOutside());
-        return refusal(outside ? FileMergeStatus::ChangedOutside : FileMergeStatus::Failed,
-                       FileMessages::tr("The notes could not be added to %1: %2")
-                           .arg(targetPath, group.errorString()));
+    // Notes and category list together: after a crash at any moment both are old or both new.
+    FileMergeResult commit() {
+        setRecordNumber(header_, next_);
+        noteBatch_->write(1, header_);
+        RecordBatchGroup group;
+        group.add(*noteBatch_);
+        if (categoryBatch_) group.add(*categoryBatch_);
+        if (!group.commit()) {
+            staging_.abandon();
+            const bool outside =
+                notes_.changedOutside() || (categories_ && categories_->changedOutside());
+            return refusal(outside ? FileMergeStatus::ChangedOutside : FileMergeStatus::Failed,
+                           FileMessages::tr("The notes could not be added to %1: %2")
+                               .arg(targetPath_, group.errorString()));
+        }
+        if (staging_.started()) staging_.finish();
+        r_.status = FileMergeStatus::Merged;
+        r_.targetIdentity = notes_.identity();
+        return r_;
     }
-    if (staging.started()) staging.finish();
-    r.status = FileMergeStatus::Merged;
-    r.targetIdentity = notes.identity();
-    return r;
+
+    // Tells the progress (`done` of the notes and then the folders); false when told to stop.
+    bool told(qint64 done) const {
+        return !options_.progress ||
+               options_.progress(done, qint64(sourceNotes_) + qint64(copies_.size()));
+    }
+
+    static constexpr int Capacity = MaxLastRecord - 1;
+    const QString targetPath_, sourcePath_;
+    const FileMergeOptions& options_;
+    MergeSource source_;
+    int sourceNotes_ = 0;
+    RecordFile notes_;
+    FileIdentity seen_;
+    QByteArray header_;
+    qint16 last_ = 1;
+    qint16 next_ = 1;
+    NoteRows held_;
+    QSet<QByteArray> named_;
+    QString noteFolder_, sourceFolder_;
+    bool sharedFolder_ = false;
+    std::optional<RecordBatch> noteBatch_;
+    std::vector<FolderCopy> copies_;
+    QList<QByteArray> newCategories_;
+    QSet<QByteArray> takenOver_;
+    QString notHeld_;
+    std::optional<RecordFile> categories_;
+    std::optional<RecordBatch> categoryBatch_;
+    MergeStaging staging_;
+    FileMergeResult r_;
+};
+
+}  // namespace
+
+FileMergeResult mergeNoteFiles(const QString& targetPath, const QString& sourcePath,
+                               const FileMergeOptions& options) {
+    return FileMerge(targetPath, sourcePath, options).run();
 }
 
 }  // namespace kavrix
