@@ -14,12 +14,12 @@
 #include "app/dialogs/libname_dialog.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/places.h"
 #include "exchange/markup_export.h"
 #include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
+#include "places/places.h"
 #include "store/note_folder.h"
 
 namespace kavrix {

@@ -8,8 +8,8 @@
 #include <QScreen>
 
 #include "app/settings/appearance.h"
-#include "app/settings/places.h"
 #include "app/settings/registry.h"
+#include "places/places.h"
 #include "store/folder_copy.h"
 
 namespace kavrix {

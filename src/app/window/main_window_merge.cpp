@@ -10,8 +10,8 @@
 #include "app/document/merge_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
-#include "app/settings/places.h"
 #include "main_window.h"
+#include "places/places.h"
 
 namespace kavrix {
 
