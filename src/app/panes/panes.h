@@ -1,8 +1,8 @@
 #pragma once
-// The fixed panes of the main window: the note list pane (NoteListPane) and the note editor pane
-// (NoteEditorPane) (the category pane F2 lives with the categories). Each is a passive view: its
-// controls are private and keep their given names as objectName; the pane offers intent methods and
-// tells what the user did through signals.
+// The fixed panes of the main window: the note list pane (NoteListPane) and the note editor pane (NoteEditorPane)
+// (the category pane F2 lives with the categories). Each is a passive view: its controls are
+// private and keep their given names as objectName; the pane offers intent methods and tells
+// what the user did through signals.
 
 #include <QFrame>
 #include <QLabel>
