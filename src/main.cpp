@@ -4,9 +4,9 @@
 
 #include "app/desktop/termination.h"
 #include "app/settings/command_line.h"
-#include "app/settings/translations.h"
 #include "app/window/main_window.h"
 #include "kavrix_version.h"
+#include "places/translations.h"
 #include "search/fold_tables.h"
 
 namespace {

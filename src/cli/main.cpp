@@ -8,11 +8,11 @@
 #include <cstring>
 #include <optional>
 
-#include "app/settings/translations.h"
 #include "cli_texts.h"
 #include "commands.h"
 #include "password_entry.h"
 #include "pdf_command.h"
+#include "places/translations.h"
 #include "terminal_text.h"
 
 int main(int argc, char** argv) {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/settings/registry.h"

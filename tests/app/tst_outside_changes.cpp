@@ -11,8 +11,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/document/outside_changes.h"
 #include "app/panes/panes.h"

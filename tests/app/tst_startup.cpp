@@ -7,8 +7,8 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/settings/registry.h"

@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/document/attachment_commands.h"
+#include "app/commands/attachment_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/window/main_window.h"
@@ -127,7 +128,7 @@ class TestWriteFailures : public QObject {
             QDir(win.noteFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         {
             FailingDisk disk(0, fault == "record" ? 1 : 0);
-            win.w.attachments().OpenFilesArea();
+            win.w.attachmentCommands().OpenFilesArea();
         }
         QCOMPARE(win.prompt.messages.size(), 1);
         QCOMPARE(win.prompt.lastText(), message.arg(fault == "record" ? win.path : blocked));
@@ -138,7 +139,7 @@ class TestWriteFailures : public QObject {
         QVERIFY(editorPane(win.w)->findChild<QTreeWidget*>("TreeView1")->isHidden());
         // Once the disk works, the folder is made and recorded.
         if (fault == "record") {
-            win.w.attachments().OpenFilesArea();
+            win.w.attachmentCommands().OpenFilesArea();
             const QByteArray name = noteRecordAt(win.path, 2).AttachFolder;
             QVERIFY(!name.isEmpty());
             QVERIFY(QFileInfo(win.noteFolder() + QString::fromUtf8(name)).isDir());

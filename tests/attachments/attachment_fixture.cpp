@@ -10,7 +10,7 @@
 #include <QToolBar>
 
 #include "app/desktop/icons.h"
-#include "app/document/attachment_commands.h"
+#include "app/document/note_attachments.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/ui/attachment_trees.h"
 #include "store/note_record.h"

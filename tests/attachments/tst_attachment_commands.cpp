@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/document/attachment_commands.h"
+#include "app/commands/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/layout_rules.h"
 #include "app/window/main_window.h"
@@ -569,6 +570,66 @@ class TestAttachmentCommands : public QObject {
         QFile::remove(dir + "/b.pdf");
         f.doubleClickNode(editorPane(f.w)->findChild<QTreeWidget*>("TreeView1"), 1);
         QCOMPARE(urls.urls.size(), 1);
+    }
+
+    // The document does the work and returns what went wrong, asking nothing; the command
+    // owner tells it, in the message box the user has always seen.
+    void onlyTheOwnerTells_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("start");  // how the message begins
+        QTest::newRow("folder not made")
+            << "open files"
+            << "Error"
+            << "No attachment folder could be made for the note \"Alpha\": ";
+        QTest::newRow("link not added") << "add link"
+                                        << "Attachment Aborted"
+                                        << "The attempt to add a link failed. Try creating a new "
+                                           "note and then attach the link.";
+        QTest::newRow("file not copied") << "attach"
+                                         << "File Copy Failed"
+                                         << "An error occurred when copying the file ";
+    }
+    void onlyTheOwnerTells() {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(QString, start);
+        const bool withFolder = command == "attach";
+        AttachmentFixture f({{"Alpha", "body", {}, withFolder ? Folder.toUtf8() : QByteArray()}});
+        if (withFolder) f.makeFolder(Folder, {{{"a.txt", "a"}}});
+        f.load();
+        if (command == "open files") {
+            // A file where the note folder belongs: no attachment folder can be made in it.
+            const QString blocked = QDir::cleanPath(f.noteFolder);
+            QVERIFY(QDir(blocked).removeRecursively());
+            writeFile(blocked, "in the way");
+        }
+        const QString vanished = f.env.path("vanished.pdf");
+        auto byDocument = [&] {
+            NoteAttachments& a = f.w.attachments();
+            if (command == "open files") return a.OpenFilesArea();
+            if (command == "add link") return a.AddLink(1, "www.example.com");
+            return a.attachFile(vanished);
+        };
+        const AttachmentOutcome outcome = byDocument();
+        QVERIFY(!outcome.done);
+        QVERIFY2(outcome.problem.startsWith(start), qPrintable(outcome.problem));
+        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(f.prompt.fileDialogTitles.isEmpty());
+
+        AttachmentCommands& commands = f.w.attachmentCommands();
+        if (command == "open files") {
+            commands.OpenFilesArea();
+        } else if (command == "add link") {
+            QVERIFY(!commands.AddLink(1, "www.example.com"));
+        } else {
+            f.prompt.fileNames << vanished;
+            commands.AttachFile();
+        }
+        QCOMPARE(f.prompt.messages.size(), 1);
+        QCOMPARE(f.prompt.lastText(), outcome.problem);
+        QCOMPARE(f.prompt.lastTitle(), title);
+        QCOMPARE(f.prompt.messages.last().buttons, PromptButtons::Ok);
     }
 };
 

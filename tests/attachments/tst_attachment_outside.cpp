@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/document/attachment_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/window/main_window.h"
 #include "attachment_fixture.h"
 #include "attachments/ui/links_window.h"

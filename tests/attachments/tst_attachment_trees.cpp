@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QTest>
 
-#include "app/document/attachment_commands.h"
+#include "app/commands/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/window/main_window.h"
 #include "attachment_fixture.h"
@@ -267,7 +268,7 @@ class TestAttachmentTrees : public QObject {
         f.w.attachments().OpenLinksArea();
         QLineEdit box;
         box.setText("alpha.example.com");
-        QVERIFY(f.w.attachments().AddLink(1, box.text()));
+        QVERIFY(f.w.attachmentCommands().AddLink(1, box.text()));
         f.pick(1);
         QVERIFY(editorPane(f.w)->findChild<QTreeWidget*>("TreeView2")->isHidden());
         QVERIFY(!QFile::exists(f.noteFolder + "19200534512-2/Links.log"));
@@ -297,7 +298,7 @@ class TestAttachmentTrees : public QObject {
         QVERIFY(f.attachFolderOf(3).isEmpty());
         QLineEdit box;
         box.setText("new.example.com");
-        QVERIFY(f.w.attachments().AddLink(1, box.text()));
+        QVERIFY(f.w.attachmentCommands().AddLink(1, box.text()));
         // Saved with a title, reloaded and shown again, the note lists its link.
         editorPane(f.w)->findChild<QLineEdit*>("Text1")->setText("Alpha");
         editorPane(f.w)->findChild<QLineEdit*>("Text1")->setModified(true);

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/window/main_window.h"

@@ -15,6 +15,14 @@
 
 namespace kavrix {
 
+namespace {
+// Runs `change` with the wait cursor shown.
+bool whileWaiting(const std::function<bool()>& change) {
+    const WaitCursor wait;
+    return change();
+}
+}  // namespace
+
 CategoryWindows::CategoryWindows(NoteDocument& doc, CategoryCommands& categories,
                                  FileCommandsHost& host, QAbstractItemModel* notes, QWidget* owner)
     : QObject(owner),
@@ -103,22 +111,24 @@ void CategoryWindows::wire(CategoryManager* m) {
         categories_.createCategory(name);
         m->endCreation();
     });
+    // A category deleted or renamed rewrites its notes: the wait cursor shows meanwhile.
     connect(m, &CategoryManager::deleteRequested, m, [this, m](int index, const QString& name) {
-        if (categories_.deleteCategory(index, name)) {
+        if (whileWaiting([&] { return categories_.deleteCategory(index, name); })) {
             m->clearQueue();
             m->setNotes(doc_.NoteTable());
         }
         m->endDeletion();
     });
-    connect(m, &CategoryManager::renameRequested, m,
-            [this, m, reloadNotes](int index, const QString& oldName, const QString& newName) {
-                QPointer<CategoryRenameDialog> window = m->renameWindow();
-                if (categories_.renameCategory(index, oldName, newName)) {
-                    m->clearQueue();
-                    if (doc_.LastRecord() >= 2) reloadNotes();
-                }
-                if (window) window->close();
-            });
+    connect(
+        m, &CategoryManager::renameRequested, m,
+        [this, m, reloadNotes](int index, const QString& oldName, const QString& newName) {
+            QPointer<CategoryRenameDialog> window = m->renameWindow();
+            if (whileWaiting([&] { return categories_.renameCategory(index, oldName, newName); })) {
+                m->clearQueue();
+                if (doc_.LastRecord() >= 2) reloadNotes();
+            }
+            if (window) window->close();
+        });
     connect(m, &CategoryManager::saveRequested, m, [this, m, reloadNotes] {
         if (!categories_.saveAssignments(m->pendingAssignments())) return;
         m->endAssignment();

@@ -1,6 +1,4 @@
-// The exchange commands of the main window: the tab-delimited export, the Markdown and HTML
-// folders, the file and paste imports (and what an import cut short left), and the merge pane
-// F3 wired to the merge owner.
+#include "exchange_commands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,14 +10,13 @@
 #include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/dialogs/libname_dialog.h"
-#include "app/document/category_commands.h"
 #include "app/document/note_document.h"
-#include "app/settings/places.h"
 #include "exchange/markup_export.h"
 #include "exchange/output_file.h"
 #include "exchange/rich_text.h"
 #include "exchange/tab_export.h"
 #include "exchange/tab_import.h"
+#include "places/places.h"
 #include "store/note_folder.h"
 
 namespace kavrix {
@@ -27,10 +24,10 @@ namespace kavrix {
 namespace {
 const char* const ExportFilter =
     //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::FileCommands", "Tab delimited text files (*.txt)|*.txt");
+    QT_TRANSLATE_NOOP("kavrix::ExchangeCommands", "Tab delimited text files (*.txt)|*.txt");
 const char* const ImportFilter =
     //: A file filter: only the descriptions before each | are translated.
-    QT_TRANSLATE_NOOP("kavrix::FileCommands",
+    QT_TRANSLATE_NOOP("kavrix::ExchangeCommands",
                       "Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*");
 
 ImportResult stoppedImport() {
@@ -40,8 +37,9 @@ ImportResult stoppedImport() {
 }
 
 void noDataFound(QWidget* owner) {
-    prompt().message(owner, QCoreApplication::translate("kavrix::FileCommands", "No data found."),
-                     QCoreApplication::translate("kavrix::FileCommands", "Error!"),
+    prompt().message(owner,
+                     QCoreApplication::translate("kavrix::ExchangeCommands", "No data found."),
+                     QCoreApplication::translate("kavrix::ExchangeCommands", "Error!"),
                      PromptButtons::Ok, PromptIcon::Warning);
 }
 
@@ -50,26 +48,26 @@ void noDataFound(QWidget* owner) {
 void tellWhatWasLeftOut(QWidget* owner, const DelimitedNotes& notes) {
     QStringList told;
     if (notes.linesLeftOut > 0)
-        told << QCoreApplication::translate("kavrix::FileCommands",
+        told << QCoreApplication::translate("kavrix::ExchangeCommands",
                                             "A note file holds at most %1 notes: the last %2 lines "
                                             "of the text were not imported.")
                     .arg(MaxImportedLines)
                     .arg(notes.linesLeftOut);
     if (notes.titlesCut > 0)
-        told << QCoreApplication::translate("kavrix::FileCommands",
+        told << QCoreApplication::translate("kavrix::ExchangeCommands",
                                             "Notes with a title longer than a note holds (%1 "
                                             "bytes): %n. The text that did not fit was left out.",
                                             nullptr, int(notes.titlesCut))
                     .arg(TitleWidth);
     if (notes.bodiesCut > 0)
-        told << QCoreApplication::translate("kavrix::FileCommands",
+        told << QCoreApplication::translate("kavrix::ExchangeCommands",
                                             "Notes with a body longer than a note holds (%1 "
                                             "bytes): %n. The text that did not fit was left out.",
                                             nullptr, int(notes.bodiesCut))
                     .arg(BodyWidth);
     if (told.isEmpty()) return;
     prompt().message(owner, told.join(QStringLiteral("\n\n")),
-                     QCoreApplication::translate("kavrix::FileCommands", "Kavrix"),
+                     QCoreApplication::translate("kavrix::ExchangeCommands", "Kavrix"),
                      PromptButtons::Ok, PromptIcon::Information);
 }
 
@@ -80,25 +78,25 @@ QString exportRefusal(OutputRefusal refused, const QString& target) {
         case OutputRefusal::None:
             break;
         case OutputRefusal::InputFile:
-            return QCoreApplication::translate("kavrix::FileCommands",
+            return QCoreApplication::translate("kavrix::ExchangeCommands",
                                                "%1 is the note file that is open. The export "
                                                "never writes its text over a note file: please "
                                                "choose another name.")
                 .arg(name);
         case OutputRefusal::NoteFile:
-            return QCoreApplication::translate("kavrix::FileCommands",
+            return QCoreApplication::translate("kavrix::ExchangeCommands",
                                                "%1 is a note file. The export never writes its "
                                                "text over a note file: please choose another "
                                                "name.")
                 .arg(name);
         case OutputRefusal::SymbolicLink:
-            return QCoreApplication::translate("kavrix::FileCommands",
+            return QCoreApplication::translate("kavrix::ExchangeCommands",
                                                "%1 is a symbolic link. The export neither "
                                                "replaces a link nor writes through it to a file: "
                                                "please choose the file itself or another name.")
                 .arg(name);
         case OutputRefusal::Folder:
-            return QCoreApplication::translate("kavrix::FileCommands",
+            return QCoreApplication::translate("kavrix::ExchangeCommands",
                                                "%1 is a folder: please choose a file name.")
                 .arg(name);
     }
@@ -106,9 +104,16 @@ QString exportRefusal(OutputRefusal refused, const QString& target) {
 }
 }  // namespace
 
+ExchangeCommands::ExchangeCommands(NoteDocument& doc, FileCommandsHost& host, QObject* parent)
+    : QObject(parent), doc_(&doc), host_(host) {}
+
+QWidget* ExchangeCommands::owner() const {
+    return host_.dialogOwner();
+}
+
 // ---- Export -------------------------------------------------------------------------------
 
-void FileCommands::ExportTabFile() {
+void ExchangeCommands::ExportTabFile() {
     const QString target =
         prompt().saveFileName(owner(), tr("Save As"), QString(), tr(ExportFilter));
     if (target.isEmpty()) return;
@@ -148,7 +153,7 @@ void FileCommands::ExportTabFile() {
                          tr("Error!"), PromptButtons::Ok, PromptIcon::Critical);
 }
 
-void FileCommands::ExportMarkupFolder(MarkupFormat format) {
+void ExchangeCommands::ExportMarkupFolder(MarkupFormat format) {
     const QString target = prompt().saveFileName(owner(),
                                                  format == MarkupFormat::Markdown
                                                      ? tr("Export to a New Markdown Folder")
@@ -200,13 +205,13 @@ void FileCommands::ExportMarkupFolder(MarkupFormat format) {
 
 // ---- File import --------------------------------------------------------------------------
 
-void FileCommands::ImportTabFileCommand() {
+void ExchangeCommands::ImportTabFileCommand() {
     if (!host_.resolveUnsavedEdits(tr("before another file is opened"))) return;
     ShowLibname(owner(), userFilesFolder() + QLatin1Char('/'),
                 [this](const QString& name) { ImportTabFile(name); });
 }
 
-void FileCommands::ImportTabFile(const QString& libraryName) {
+void ExchangeCommands::ImportTabFile(const QString& libraryName) {
     const QString chosen = prompt().openFileName(owner(), tr("Open"), QString(), tr(ImportFilter));
     if (chosen.isEmpty()) return;
     const QFileInfo chosenInfo(chosen);
@@ -295,7 +300,7 @@ void FileCommands::ImportTabFile(const QString& libraryName) {
 
 // ---- Paste import -------------------------------------------------------------------------
 
-void FileCommands::ImportPastedText() {
+void ExchangeCommands::ImportPastedText() {
     if (doc_->LastRecord() >= 3) {
         // The copied text fills a file of one note only: it never replaces notes of their own.
         prompt().message(owner(),

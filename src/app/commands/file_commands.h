@@ -1,7 +1,7 @@
 #pragma once
 // The commands that change which note file is open (new, open, save as, the temporary and the
-// example file, exit) and that exchange notes with text (tab-delimited export, file and paste
-// import): the user's questions and messages around the note document's work.
+// example file, exit): the user's questions and messages around the note document's work.
+// Exchanging notes with text (export, import) is ExchangeCommands'.
 
 #include <QObject>
 #include <QString>
@@ -11,7 +11,6 @@ class QWidget;
 
 namespace kavrix {
 
-enum class MarkupFormat;
 class NoteDocument;
 class CategoryCommands;
 
@@ -68,21 +67,6 @@ class FileCommands : public QObject {
     void OpenExampleFile();
     // File > Exit: asks about unsaved edits and about notes in the temporary file, then ends.
     void ExitCommand();
-
-    // File > Export > "&Export Tab Delimited File": every note of the open file into a text.
-    void ExportTabFile();
-    // File > Export > "Markdown folder…" and "HTML folder…": every note of the open file as a
-    // page in a new folder, with its attached files and an index by category.
-    void ExportMarkupFolder(MarkupFormat format);
-    // File > Import > "&Import Tab Delimited File": asks for the new file's library name, then
-    // runs ImportTabFile with it.
-    void ImportTabFileCommand();
-    // Makes the note file `libraryName`.kvx in the UserFiles folder from a chosen text file and
-    // opens it.
-    void ImportTabFile(const QString& libraryName);
-    // File > Import > "&Paste Copied Text": fills the open file (one note at most) from the
-    // clipboard's text.
-    void ImportPastedText();
 
   private:
     QWidget* owner() const { return host_.dialogOwner(); }

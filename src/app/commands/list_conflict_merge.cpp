@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "app/desktop/long_work.h"
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "exchange/list_conflicts.h"
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "app/desktop/long_work.h"
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/document/outside_changes.h"
 #include "attachments/link_list.h"

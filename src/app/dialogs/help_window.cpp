@@ -14,9 +14,9 @@
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
 #include "app/panes/layout_rules.h"
-#include "app/settings/places.h"
 #include "app/settings/registry.h"
 #include "kavrix_version.h"
+#include "places/places.h"
 
 namespace kavrix {
 

@@ -10,7 +10,7 @@
 #include "app/desktop/banner.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
-#include "app/settings/places.h"
+#include "places/places.h"
 #include "store/codec.h"
 #include "store/note_folder.h"
 

@@ -2,8 +2,6 @@
 
 #include <QSet>
 
-#include <QApplication>
-
 #include "app/document/note_document.h"
 #include "categories/category_file.h"
 #include "categories/category_filter.h"
@@ -11,12 +9,6 @@
 namespace kavrix {
 
 namespace {
-// The mouse pointer as an hourglass while a rewrite runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 // How often a write is tried again when the list keeps changing between reading it and
 // writing it (another machine's changes arriving one after the other).
 constexpr int Attempts = 3;
@@ -181,7 +173,6 @@ void CategoryCommands::createCategory(const QString& typed) {
 
 bool CategoryCommands::changeCategory(int index, const QString& oldName, const QString* newName) {
     if (!doc_->mayChange()) return false;
-    WaitCursor wait;
     const QString path = doc_->CategoryFilePath();
     // The notes get the new name as the list holds it.
     const QString fitted = newName ? fittingCategoryName(*newName) : QString();

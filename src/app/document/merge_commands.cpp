@@ -1,7 +1,5 @@
 #include "merge_commands.h"
 
-#include <QApplication>
-
 #include "app/document/note_document.h"
 #include "security/password_hash.h"
 
@@ -48,11 +46,9 @@ bool NoteMerge::AppendSourceNote() {
             if (r.HasAttachFolder && r.AttachFolder == name) return true;
         return false;
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const AppendResult r = kavrix::AppendSourceNote(
         doc_->CurrentFilePath(), doc_->NoteFolder(), last, doc_->newNoteCategory(),
         SourceTable_.row(SourceRow_), Source_, taken, doc_->textEncoding());
-    QApplication::restoreOverrideCursor();
     if (!r.ok) {
         emit failed(tr("The note could not be added to %1.").arg(doc_->CurrentFilePath()), r.error);
         return false;

@@ -35,7 +35,7 @@ class NoteMerge : public QObject {
     // A title was chosen at list position `pos` (from 0).
     void pickTitle(int pos);
     // AppendSourceNote: the chosen note is added to the open file in the current category.
-    // False when nothing was added.
+    // False when nothing was added. The command that runs it shows the wait cursor.
     bool AppendSourceNote();
     // The pane closes: the source is let go.
     void close();

@@ -1,15 +1,15 @@
 #include "startup.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 
+#include "app/desktop/long_work.h"
 #include "app/settings/appearance.h"
-#include "app/settings/places.h"
 #include "app/settings/registry.h"
+#include "places/places.h"
 #include "store/folder_copy.h"
 
 namespace kavrix {
@@ -50,7 +50,7 @@ void EnsureLibraryFolder(const QString& documents) {
     QDir docs(documents);
     if (docs.exists(QStringLiteral("Kavrix Library"))) return;
     docs.mkpath(QStringLiteral("Kavrix Library"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     const QString lib = docs.filePath(QStringLiteral("Kavrix Library"));
     const QString ex = exampleFolder();
     QFile::remove(lib + QStringLiteral("/Example.kvx"));
@@ -61,7 +61,6 @@ void EnsureLibraryFolder(const QString& documents) {
     // The example library is a courtesy: a copy that fails leaves the user's library as it is.
     copyFolderTree(ex + QStringLiteral("/Example Library"),
                    lib + QStringLiteral("/Example Library"));
-    QApplication::restoreOverrideCursor();
 }
 
 StartupSettings ReadStartupSettings() {

@@ -7,18 +7,21 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
+#include "app/commands/attachment_commands.h"
 #include "app/commands/category_windows.h"
+#include "app/commands/exchange_commands.h"
 #include "app/commands/note_edits.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
 #include "app/dialogs/help_window.h"
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
 #include "app/document/merge_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/document/outside_changes.h"
 #include "app/panes/appearance_pane.h"
@@ -44,7 +47,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Kavrix"));
     setWindowIcon(kavrixIcon(QStringLiteral("kavrix")));
     doc_ = new NoteDocument(this);
-    attachments_ = new NoteAttachments(doc_, this, this);
+    const int preview = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    attachments_ = new NoteAttachments(doc_, QSize(preview, preview), this);
+    attachmentCommands_ = new AttachmentCommands(*attachments_, this, this);
     categories_ = new CategoryCommands(doc_, this);
     merge_ = new NoteMerge(doc_, this);
     appearance_ = new Appearance(this);
@@ -85,6 +90,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     wireCategories();
     wireMerge();
     files_ = new FileCommands(*doc_, *categories_, *this, this);
+    exchange_ = new ExchangeCommands(*doc_, *this, this);
     connectCommands();
     wireOutsideChanges();
     wireConflictCopies();
@@ -312,9 +318,9 @@ void MainWindow::wireAttachments() {
     connect(editorPane, &NoteEditorPane::linkOpenRequested, a, &NoteAttachments::OpenLink);
     connect(editorPane, &NoteEditorPane::filesToolClicked, this, [this](const QString& key) {
         if (key == QLatin1String("add")) {
-            attachments_->AttachFile();
+            attachmentCommands_->AttachFile();
         } else if (key == QLatin1String("delete")) {
-            attachments_->DeleteFile(editorPane->chosenFile());
+            attachmentCommands_->DeleteFile(editorPane->chosenFile());
             editorPane->refreshTrees();
         }
     });
@@ -329,7 +335,7 @@ void MainWindow::wireAttachments() {
             links->raise();
             links->activateWindow();
         } else if (key == QLatin1String("delete")) {
-            attachments_->DeleteLink(editorPane->chosenLink());
+            attachmentCommands_->DeleteLink(editorPane->chosenLink());
             attachments_->RebuildAttachmentTrees();
         } else if (key == QLatin1String("copy")) {
             CopyText();
@@ -343,7 +349,7 @@ LinksWindow* MainWindow::linksWindow() {
         links_->setPictures(kavrixIcon(QStringLiteral("links")),
                             kavrixIcon(QStringLiteral("paste")));
         connect(links_, &LinksWindow::attachRequested, this, [this](int kind, const QString& text) {
-            if (attachments_->AddLink(kind, text)) links_->clearEntry(kind);
+            if (attachmentCommands_->AddLink(kind, text)) links_->clearEntry(kind);
         });
         connect(links_, &LinksWindow::closed, editorPane, &NoteEditorPane::refreshTrees);
     }

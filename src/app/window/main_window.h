@@ -21,9 +21,11 @@ namespace kavrix {
 
 class ToolsPane;
 class ClientArea;
+class AttachmentCommands;
 class CategoryCommands;
 class CategoryManager;
 class CategoryWindows;
+class ExchangeCommands;
 class NoteListPane;
 class CategoryPane;
 class MergePane;
@@ -35,6 +37,7 @@ class NoteAttachments;
 class NoteDocument;
 class NoteEdits;
 class NoteMerge;
+class NoteMergeCommands;
 class NoticeBar;
 class OutsideChanges;
 class OutsideWatch;
@@ -54,6 +57,8 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     // that change which file is open.
     NoteDocument& document() { return *doc_; }
     NoteAttachments& attachments() { return *attachments_; }
+    // The attachment commands as the user gives them: they ask and tell.
+    AttachmentCommands& attachmentCommands() { return *attachmentCommands_; }
     CategoryCommands& categories() { return *categories_; }
     NoteMerge& merge() { return *merge_; }
     FileCommands& files() { return *files_; }
@@ -203,9 +208,12 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
 
     NoteDocument* doc_;
     NoteAttachments* attachments_;
+    AttachmentCommands* attachmentCommands_;
     CategoryCommands* categories_;
     NoteMerge* merge_;
+    NoteMergeCommands* mergeCommands_;
     FileCommands* files_;
+    ExchangeCommands* exchange_;
     OutsideWatch* watch_;
     NoteEdits* edits_;
     Appearance* appearance_;

@@ -8,7 +8,9 @@
 #include <QStyle>
 #include <functional>
 
+#include "app/commands/attachment_commands.h"
 #include "app/commands/category_windows.h"
+#include "app/commands/exchange_commands.h"
 #include "app/commands/note_edits.h"
 #include "app/commands/print_commands.h"
 #include "app/commands/tools_commands.h"
@@ -17,8 +19,8 @@
 #include "app/desktop/topmost.h"
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/password_dialogs.h"
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/appearance_pane.h"
 #include "app/panes/editor_look.h"
@@ -189,11 +191,12 @@ void MainWindow::connectCommands() {
         {"MnuFileOpen", [f] { f->OpenFileCommand(); }},
         {"MnuFileSaveAs", [f] { f->SaveFileAsCommand(); }},
         {"MnuFileInsert", [this] { showRightPane(RightPane::Merge); }},
-        {"MnuFileImportPaste", [f] { f->ImportPastedText(); }},
-        {"MnuFileImportTab", [f] { f->ImportTabFileCommand(); }},
-        {"MnuFileExportTab", [f] { f->ExportTabFile(); }},
-        {"MnuFileExportMarkdown", [f] { f->ExportMarkupFolder(MarkupFormat::Markdown); }},
-        {"MnuFileExportHtml", [f] { f->ExportMarkupFolder(MarkupFormat::Html); }},
+        {"MnuFileImportPaste", [this] { exchange_->ImportPastedText(); }},
+        {"MnuFileImportTab", [this] { exchange_->ImportTabFileCommand(); }},
+        {"MnuFileExportTab", [this] { exchange_->ExportTabFile(); }},
+        {"MnuFileExportMarkdown",
+         [this] { exchange_->ExportMarkupFolder(MarkupFormat::Markdown); }},
+        {"MnuFileExportHtml", [this] { exchange_->ExportMarkupFolder(MarkupFormat::Html); }},
         {"MnuFilePrint", [this] { printShownNote(); }},
         {"MnuFileExit", [f] { f->ExitCommand(); }},
         {"MnuEditCat", [this] { OpenCategoryManager(); }},
@@ -224,8 +227,8 @@ void MainWindow::connectCommands() {
              actions_->searchBox()->selectAll();
              FocusField = SearchField;
          }},
-        {"ActAttachFiles", [this] { attachments_->OpenFilesArea(); }},
-        {"ActAttachLinks", [this] { attachments_->OpenLinksArea(); }},
+        {"ActAttachFiles", [this] { attachmentCommands_->OpenFilesArea(); }},
+        {"ActAttachLinks", [this] { attachmentCommands_->OpenLinksArea(); }},
         {"MnuOptionsPassword",
          [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane()); }); }},
         {"MnuOptionsTools",

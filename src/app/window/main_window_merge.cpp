@@ -1,17 +1,16 @@
-// The merge pane F3 in the right-hand slot, wired to the merge owner: another file's notes
-// listed, and the chosen one added to the open file.
+// The merge pane F3 in the right-hand slot, wired to the merge owner and its commands: another
+// file's notes listed, and the chosen one added to the open file.
 
 #include <QFileInfo>
 
 #include "app/commands/file_commands.h"
+#include "app/commands/note_merge_commands.h"
 #include "app/desktop/icons.h"
-#include "app/desktop/prompt.h"
-#include "app/dialogs/password_gate.h"
 #include "app/document/merge_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
-#include "app/settings/places.h"
 #include "main_window.h"
+#include "places/places.h"
 
 namespace kavrix {
 
@@ -25,14 +24,7 @@ void MainWindow::wireMerge() {
         mergePane->setAddEnabled(merge_->SourceRow() >= 1);
     });
     connect(merge_, &NoteMerge::titlesListed, mergePane, &MergePane::setTitles);
-    connect(merge_, &NoteMerge::failed, this, [this](const QString& what, const QString& detail) {
-        prompt().message(this,
-                         detail.isEmpty() ? what : QStringLiteral("%1\n\n%2").arg(what, detail),
-                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
-    });
-    connect(merge_, &NoteMerge::notice, this, [this](const QString& text) {
-        prompt().message(this, text, tr("Kavrix"), PromptButtons::Ok, PromptIcon::Information);
-    });
+    mergeCommands_ = new NoteMergeCommands(*merge_, *this, this);
 }
 
 void MainWindow::closeMergePane() {
@@ -50,30 +42,12 @@ void MainWindow::sourceListed() {
 void MainWindow::OpenMergeSource() {
     const QString folder =
         QFileInfo(userFilesFolder()).isDir() ? userFilesFolder() : files_->libraryRoot();
-    const QString chosen = prompt().openFileName(this, tr("Open"), folder, kavrixFileFilter());
-    if (chosen.isEmpty()) return;
-    // The shown note's edits are saved (or dropped, as the user says) before another file's
-    // notes are listed.
-    if (!resolveUnsavedEdits(tr("before another file's notes are listed"))) return;
-    switch (merge_->openSource(chosen)) {
-        case NoteMerge::OpenResult::Loaded:
-            sourceListed();
-            break;
-        case NoteMerge::OpenResult::NeedsPassword:
-            // A right password lists the source; Cancel leaves the pane as it was.
-            MergePasswordGate(this, chosen, [this] {
-                if (merge_->loadPending()) sourceListed();
-            });
-            break;
-        case NoteMerge::OpenResult::Failed:
-            break;
-    }
+    mergeCommands_->OpenMergeSource(folder, [this] { sourceListed(); });
 }
 
 void MainWindow::AddMergedNote() {
     mergePane->setAddEnabled(false);
-    if (!savePendingEdits()) return;
-    if (!merge_->AppendSourceNote()) return;
+    if (!mergeCommands_->AddMergedNote()) return;
     if (doc_->filteredListShown()) doc_->ApplyCategoryFilter(doc_->FilterCategory());
 }
 

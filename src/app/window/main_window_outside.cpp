@@ -6,7 +6,7 @@
 #include "app/commands/conflict_merge.h"
 #include "app/commands/list_conflict_merge.h"
 #include "app/commands/outside_watch.h"
-#include "app/document/attachment_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/document/outside_changes.h"
 #include "app/window/main_window.h"

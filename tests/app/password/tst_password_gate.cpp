@@ -6,8 +6,8 @@
 
 #include "app/dialogs/password_dialogs.h"
 #include "app/dialogs/password_gate.h"
-#include "app/document/attachment_commands.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/panes.h"
 #include "app/window/main_window.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings/places.h"
+#include "places/places.h"
 
 namespace kavrix {
 

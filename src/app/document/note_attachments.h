@@ -1,7 +1,8 @@
 #pragma once
 // The shown note's attachment folder, its files and its web and e-mail links: the owner of
 // what the files and links areas show. It acts on the note the document has current and
-// tells the editor what to show through signals.
+// tells the editor what to show through signals. It never asks the user: the questions are
+// AttachmentCommands', which hands the answers in and tells the outcomes.
 //
 // The folder and its Links.log may change under the window (a file-sync engine, another
 // machine): the owner remembers the identity of the link list it showed and binds every write
@@ -11,24 +12,30 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "attachments/attachment_files.h"
 #include "attachments/link_list.h"
 #include "store/file_identity.h"
 
-class QWidget;
-
 namespace kavrix {
 
 class NoteDocument;
 
+// What a change of the shown note's files or links came to.
+struct AttachmentOutcome {
+    bool done = false;  // the change was made
+    QString problem;    // what went wrong, for the user; empty when there is nothing to tell
+};
+
 class NoteAttachments : public QObject {
     Q_OBJECT
   public:
-    // `dialogOwner` parents the questions and messages of the file and link commands.
-    NoteAttachments(NoteDocument* doc, QWidget* dialogOwner, QObject* parent = nullptr);
+    // `previewSize` bounds the preview of a chosen picture.
+    NoteAttachments(NoteDocument* doc, QSize previewSize, QObject* parent = nullptr);
 
     // The shown note's attachment folder (no closing separator), empty when it has none.
     QString CurrentAttachmentFolder() const;
@@ -46,23 +53,39 @@ class NoteAttachments : public QObject {
     // remembered and previewed.
     void SelectFirstAttachedFile(const QString& name);
     // Makes the shown note's attachment folder when it has none and records it in the note
-    // (a recorded folder that went missing is made again). False, with the user told the
-    // folder and the system's reason, when there is none.
-    bool CreateAttachmentFolder();
+    // (a recorded folder that went missing is made again). Not done, with the folder and the
+    // system's reason as the problem, when there is none.
+    AttachmentOutcome CreateAttachmentFolder();
     // The main toolbar's "docs" and "links": the folder is made and the area opened.
-    void OpenFilesArea();
-    void OpenLinksArea();
+    AttachmentOutcome OpenFilesArea();
+    AttachmentOutcome OpenLinksArea();
 
-    // Files: attaching one (asks which, and before replacing one of the same name), deleting
-    // the chosen one (after a question, to the trash), opening it, and choosing it in the tree.
-    void AttachFile();
-    void DeleteFile(const QString& chosenName);
+    // Files. A file may be attached while the file may change and a note is shown.
+    bool mayAttach();
+    // What attaching the file at `chosen` would do: it fits, its name is the one the note keeps
+    // its links under (it is never attached), or it replaces a file of the same name.
+    enum class AttachCheck { Fits, ReservedName, Replaces };
+    AttachCheck checkAttach(const QString& chosen) const;
+    // Copies the file at `chosen` into the shown note's folder (replacing one of its name).
+    AttachmentOutcome attachFile(const QString& chosen);
+    // The path of the chosen file when it may be deleted now (empty when the note has no
+    // folder to delete it from); nullopt when nothing is to be deleted.
+    std::optional<QString> deletableFile(const QString& chosenName);
+    // Moves the attached file at `path` (shown as `name`) to the trash; not done, with the
+    // reason as the problem, when it can not go there.
+    AttachmentOutcome trashFile(const QString& path, const QString& name);
+    // Deletes the attached file at `path` for good.
+    AttachmentOutcome deleteFileForGood(const QString& path, const QString& name);
+    // A file was deleted (or was not there): the trees are listed again with none chosen.
+    void fileDeleted();
+    // Opening the chosen file, and choosing one in the tree.
     void OpenFile(const QString& chosenName);
     void FilesNodeClick(const QString& name);
-    // Links: adding `text` as a link of `kind` (1 web, 2 e-mail), deleting and opening the
-    // chosen one, choosing one in the tree.
-    bool AddLink(int kind, const QString& text);
-    void DeleteLink(int chosenIndex);
+    // Links: adding `text` as a link of `kind` (1 web, 2 e-mail) (not done and nothing to tell
+    // when the file may not change), deleting and opening the chosen one, choosing one in the
+    // tree.
+    AttachmentOutcome AddLink(int kind, const QString& text);
+    AttachmentOutcome DeleteLink(int chosenIndex);
     void OpenLink(int chosenIndex);
     void LinksNodeClick(int index) { SelectedLinkIndex_ = qint16(index); }
     // The shown note's folder or link list changed outside the program: its trees are built
@@ -85,16 +108,11 @@ class NoteAttachments : public QObject {
 
   private:
     void PreviewSelectedFile();
-    // A message for a folder that could not be made or recorded.
-    void folderFailed(const QString& text);
-    void openArea(bool files);
+    AttachmentOutcome openArea(bool files);
     // Reads the link list at `path` as the links tree now shows it.
     std::vector<LinkEntry> readShownLinks(const QString& path);
-    // Asks, then moves the attached file at `path` (shown as `name`) to the trash, or where
-    // there is none deletes it after asking again; false when the file stays.
-    bool removeAttachedFile(const QString& path, const QString& name);
     NoteDocument* doc_;
-    QWidget* owner_;
+    QSize previewSize_;
     QString listedFolder_;
     int listedFiles_ = 0;
     // What the trees were last built from: the note's folder, its files, and its link list
@@ -104,7 +122,6 @@ class NoteAttachments : public QObject {
     QString linksPath_;
     FileIdentity linksSeen_;
     std::vector<LinkEntry> shownLinks_;
-    QString LastAttachPath_;
     QString SelectedFileName_;
     QString PicturePath_;
     qint16 SelectedLinkIndex_ = 0;

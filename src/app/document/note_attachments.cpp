@@ -1,12 +1,9 @@
-#include "attachment_commands.h"
+#include "note_attachments.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStyle>
 #include <algorithm>
 
-#include "app/desktop/prompt.h"
 #include "app/document/note_document.h"
 #include "attachments/attachment_folder.h"
 #include "attachments/ui/link_open.h"
@@ -39,8 +36,8 @@ int whereNow(const std::vector<LinkEntry>& links, const LinkEntry& chosen) {
 }
 }  // namespace
 
-NoteAttachments::NoteAttachments(NoteDocument* doc, QWidget* dialogOwner, QObject* parent)
-    : QObject(parent), doc_(doc), owner_(dialogOwner) {}
+NoteAttachments::NoteAttachments(NoteDocument* doc, QSize previewSize, QObject* parent)
+    : QObject(parent), doc_(doc), previewSize_(previewSize) {}
 
 QString NoteAttachments::CurrentAttachmentFolder() const {
     const NoteRow* row = doc_->currentNote();
@@ -98,25 +95,20 @@ void NoteAttachments::SelectFirstAttachedFile(const QString& name) {
     PreviewSelectedFile();
 }
 
-void NoteAttachments::folderFailed(const QString& text) {
-    prompt().message(owner_, text, tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
-}
-
-bool NoteAttachments::CreateAttachmentFolder() {
+AttachmentOutcome NoteAttachments::CreateAttachmentFolder() {
     const NoteRow* row = doc_->currentNote();
-    if (!row) return false;
+    if (!row) return {};
     const QString title = QString::fromUtf8(row->Title);
     const QString noteFolder = doc_->NoteFolder();
     const QString existing = CurrentAttachmentFolder();
     QString error;
     if (!existing.isEmpty()) {
         // A recorded folder that went missing is made again under its own name.
-        if (makeFolders(existing, &error)) return true;
-        folderFailed(tr("The attachment folder of the note \"%1\" could not be made again: %2.")
-                         .arg(title, error));
-        return false;
+        if (makeFolders(existing, &error)) return {true, {}};
+        return {false, tr("The attachment folder of the note \"%1\" could not be made again: %2.")
+                           .arg(title, error)};
     }
-    if (!doc_->mayChange()) return false;
+    if (!doc_->mayChange()) return {};
     const NoteRows& table = doc_->NoteTable();
     const QByteArray name = createUniqueAttachFolder(
         noteFolder,
@@ -126,11 +118,10 @@ bool NoteAttachments::CreateAttachmentFolder() {
             return false;
         },
         &error);
-    if (name.isEmpty()) {
-        folderFailed(
-            tr("No attachment folder could be made for the note \"%1\": %2.").arg(title, error));
-        return false;
-    }
+    if (name.isEmpty())
+        return {
+            false,
+            tr("No attachment folder could be made for the note \"%1\": %2.").arg(title, error)};
     const QString path = doc_->CurrentFilePath();
     const qint16 record = doc_->CurrentRecord();
     // Only into the record that still holds the shown note, and only into the file as the
@@ -145,124 +136,103 @@ bool NoteAttachments::CreateAttachmentFolder() {
             readNoteRecordBytes(path, record, raw) ? unpackNoteRecord(raw) : NoteRecord();
         if (stored.HasAttachFolder != 0 && stored.AttachFolder == name) {
             doc_->setAttachFolder(name);
-            return true;
+            return {true, {}};
         }
         // Not recorded in the note: the folder would be lost at the next load.
         QDir(noteFolder).rmdir(QString::fromUtf8(name));
         doc_->adoptOwnWrite();
-        folderFailed(tr("The attachment folder of the note \"%1\" could not be recorded in %2: "
-                        "%3. Nothing was changed.")
-                         .arg(title, path, error));
-        return false;
+        return {false, tr("The attachment folder of the note \"%1\" could not be recorded in "
+                          "%2: %3. Nothing was changed.")
+                           .arg(title, path, error)};
     }
     doc_->setAttachFolder(name);
-    return true;
+    return {true, {}};
 }
 
-void NoteAttachments::openArea(bool files) {
+AttachmentOutcome NoteAttachments::openArea(bool files) {
     // A note just added is taken over here; otherwise a note must be shown.
-    if (!doc_->AddingNote() && !doc_->currentNote()) return;
+    if (!doc_->AddingNote() && !doc_->currentNote()) return {};
     doc_->settleAddedNote();
-    if (!CreateAttachmentFolder() || !doc_->currentNote()) return;
+    AttachmentOutcome made = CreateAttachmentFolder();
+    if (!made.done || !doc_->currentNote()) return {false, made.problem};
     RebuildAttachmentTrees();
     emit areaOpened(files);
+    return made;
 }
 
-void NoteAttachments::OpenFilesArea() {
-    openArea(true);
+AttachmentOutcome NoteAttachments::OpenFilesArea() {
+    return openArea(true);
 }
-void NoteAttachments::OpenLinksArea() {
-    openArea(false);
+AttachmentOutcome NoteAttachments::OpenLinksArea() {
+    return openArea(false);
 }
 
 // ---- Files --------------------------------------------------------------------------------
 
-void NoteAttachments::AttachFile() {
-    if (!doc_->mayChange()) return;
-    if (!doc_->currentNote()) return;
-    //: A file filter: only the description before the | is translated.
-    const QString filter = tr("All files (*.*)|*.*");
-    const QString chosen =
-        prompt().openFileName(owner_, tr("Select File to Attach"), LastAttachPath_, filter);
-    if (chosen.isEmpty()) return;
-    LastAttachPath_ = chosen;
-    const QString name = QFileInfo(chosen).fileName();
-    if (name == QLatin1String(LinksLogName)) {
-        // Stored under that name it would replace the note's link list.
-        prompt().message(owner_,
-                         tr("A file named Links.log can not be attached, "
-                            "because the note keeps its links under that name. "
-                            "Rename the file and attach it again."),
-                         tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
-        return;
-    }
-    const QString folder = CurrentAttachmentFolder();
-    if (!folder.isEmpty() && QFileInfo(folder + QLatin1Char('/') + name).exists() &&
-        prompt().message(owner_,
-                         tr("There is a duplicate file in the archive. Click OK "
-                            "to replace or Cancel to stop."),
-                         tr("Duplicate File"), PromptButtons::OkCancel,
-                         PromptIcon::Question) != PromptAnswer::Ok)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const CopyResult r = copyIntoFolder(chosen, folder, name, &error);
-    if (r == CopyResult::Copied) RebuildAttachmentTrees();
-    QApplication::restoreOverrideCursor();
-    if (r != CopyResult::Copied)
-        prompt().message(owner_,
-                         tr("An error occurred when copying the file %1: %2. The note's files "
-                            "are as they were.")
-                             .arg(chosen, error),
-                         tr("File Copy Failed"), PromptButtons::Ok, PromptIcon::Critical);
+bool NoteAttachments::mayAttach() {
+    return doc_->mayChange() && doc_->currentNote();
 }
 
-void NoteAttachments::DeleteFile(const QString& chosenName) {
-    if (!doc_->mayChange()) return;
-    if (!doc_->currentNote()) return;
+NoteAttachments::AttachCheck NoteAttachments::checkAttach(const QString& chosen) const {
+    const QString name = QFileInfo(chosen).fileName();
+    // Stored under that name it would replace the note's link list.
+    if (name == QLatin1String(LinksLogName)) return AttachCheck::ReservedName;
+    const QString folder = CurrentAttachmentFolder();
+    if (!folder.isEmpty() && QFileInfo(folder + QLatin1Char('/') + name).exists())
+        return AttachCheck::Replaces;
+    return AttachCheck::Fits;
+}
+
+AttachmentOutcome NoteAttachments::attachFile(const QString& chosen) {
+    QString error;
+    const CopyResult r =
+        copyIntoFolder(chosen, CurrentAttachmentFolder(), QFileInfo(chosen).fileName(), &error);
+    if (r != CopyResult::Copied)
+        return {false, tr("An error occurred when copying the file %1: %2. The note's files "
+                          "are as they were.")
+                           .arg(chosen, error)};
+    RebuildAttachmentTrees();
+    return {true, {}};
+}
+
+std::optional<QString> NoteAttachments::deletableFile(const QString& chosenName) {
+    if (!doc_->mayChange()) return std::nullopt;
+    if (!doc_->currentNote()) return std::nullopt;
     if (chosenName.isEmpty() || chosenName != SelectedFileName_ || listedFiles_ == 0 ||
         chosenName == QLatin1String(LinksLogName))
-        return;
-    const QString path = attachedFilePath(CurrentAttachmentFolder(), chosenName);
-    if (!path.isEmpty() && !removeAttachedFile(path, chosenName)) return;
+        return std::nullopt;
+    return attachedFilePath(CurrentAttachmentFolder(), chosenName);
+}
+
+void NoteAttachments::fileDeleted() {
     RebuildAttachmentTrees();
     SelectedFileName_.clear();
     emit pictureHidden();
 }
 
-bool NoteAttachments::removeAttachedFile(const QString& path, const QString& name) {
-    const QString title = tr("Delete File Attachment");
-    if (prompt().message(owner_, tr("Delete the attached file \"%1\" from this note?").arg(name),
-                         title, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes)
-        return false;
+AttachmentOutcome NoteAttachments::trashFile(const QString& path, const QString& name) {
     // The desktop's trash keeps the file for the user to restore.
     QString why;
     switch (moveToTrash(path, &why)) {
         case TrashResult::Moved:
             emit statusText(tr("The file \"%1\" was moved to the trash.").arg(name));
-            return true;
+            return {true, {}};
         case TrashResult::NoTrash:
             why = tr("there is no trash folder, and %1 can not be made").arg(why);
             break;
         case TrashResult::Failed:
             break;
     }
-    // Where there is no trash the file can only go for good: the user is asked again.
-    if (prompt().message(owner_,
-                         tr("The file \"%1\" can not be moved to the trash: %2\n\n"
-                            "Delete it for good? This can not be undone.")
-                             .arg(name, why),
-                         title, PromptButtons::YesNo, PromptIcon::Warning) != PromptAnswer::Yes)
-        return false;
+    return {false, why};
+}
+
+AttachmentOutcome NoteAttachments::deleteFileForGood(const QString& path, const QString& name) {
     QFile file(path);
-    if (!file.remove()) {
-        prompt().message(
-            owner_, tr("The file \"%1\" could not be deleted: %2").arg(path, file.errorString()),
-            tr("Error"), PromptButtons::Ok, PromptIcon::Critical);
-        return false;
-    }
+    if (!file.remove())
+        return {false,
+                tr("The file \"%1\" could not be deleted: %2").arg(path, file.errorString())};
     emit statusText(tr("The file \"%1\" was deleted.").arg(name));
-    return true;
+    return {true, {}};
 }
 
 void NoteAttachments::OpenFile(const QString& chosenName) {
@@ -282,8 +252,7 @@ void NoteAttachments::PreviewSelectedFile() {
     QString path;
     if (hasPictureEnding(SelectedFileName_)) {
         path = attachedFilePath(listedFolder_, SelectedFileName_);
-        const int icon = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
-        if (!path.isEmpty()) picture = loadPreviewPicture(path, QSize(icon, icon));
+        if (!path.isEmpty()) picture = loadPreviewPicture(path, previewSize_);
     }
     if (picture.isNull()) {
         emit pictureHidden();
@@ -295,8 +264,8 @@ void NoteAttachments::PreviewSelectedFile() {
 
 // ---- Links --------------------------------------------------------------------------------
 
-bool NoteAttachments::AddLink(int kind, const QString& text) {
-    if (!doc_->mayChange()) return false;
+AttachmentOutcome NoteAttachments::AddLink(int kind, const QString& text) {
+    if (!doc_->mayChange()) return {};
     const QString folder = CurrentAttachmentFolder();
     const QString path = linksPathOf(folder);
     QString error;
@@ -314,13 +283,9 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
             guard = identityOf(path);
         }
     }
-    if (n == 0) {
-        prompt().message(owner_,
-                         tr("The attempt to add a link failed. Try creating a new "
-                            "note and then attach the link."),
-                         tr("Attachment Aborted"), PromptButtons::Ok, PromptIcon::Warning);
-        return false;
-    }
+    if (n == 0)
+        return {false, tr("The attempt to add a link failed. Try creating a new "
+                          "note and then attach the link.")};
     emit linksChanged(readShownLinks(path));
     if (outside)
         emit statusText(tr("The link list %1 was changed outside Kavrix; it was reloaded and the "
@@ -329,20 +294,20 @@ bool NoteAttachments::AddLink(int kind, const QString& text) {
     // The links tree now has a link to show; its own toolbar serves from here on.
     emit areaOpened(false);
     emit attachButtonsChanged(listedFiles_ == 0, false);
-    return true;
+    return {true, {}};
 }
 
-void NoteAttachments::DeleteLink(int chosenIndex) {
-    if (!doc_->mayChange()) return;
+AttachmentOutcome NoteAttachments::DeleteLink(int chosenIndex) {
+    if (!doc_->mayChange()) return {};
     const QString folder = CurrentAttachmentFolder();
-    if (chosenIndex < 1 || chosenIndex != SelectedLinkIndex_ || folder.isEmpty()) return;
+    if (chosenIndex < 1 || chosenIndex != SelectedLinkIndex_ || folder.isEmpty()) return {};
     const QString path = linksPathOf(folder);
     // The link as the tree showed it: only that link is ever deleted.
-    if (path != linksPath_) return;
+    if (path != linksPath_) return {};
     const auto shown =
         std::find_if(shownLinks_.cbegin(), shownLinks_.cend(),
                      [chosenIndex](const LinkEntry& e) { return e.Record == chosenIndex; });
-    if (shown == shownLinks_.cend()) return;
+    if (shown == shownLinks_.cend()) return {};
     const LinkEntry chosen = *shown;
     FileIdentity guard = linksSeen_;
     int k = chosenIndex;
@@ -351,22 +316,21 @@ void NoteAttachments::DeleteLink(int chosenIndex) {
         bool changed = false;
         if (deleteLink(path, k, &error, &guard, &changed)) {
             emit linksChanged(readShownLinks(path));
-            return;
+            return {true, {}};
         }
-        if (!changed) return;
+        if (!changed) return {};
         // Changed outside: the chosen link is deleted where the list holds it now.
         k = whereNow(readLinkList(path, nullptr, nullptr, &guard), chosen);
     }
     emit linksChanged(readShownLinks(path));
     SelectedLinkIndex_ = 0;
-    const QString text =
-        k == 0 ? tr("The link %1 is no longer in the link list %2: it was changed outside "
-                    "Kavrix. Nothing was deleted; the links were reloaded.")
-                     .arg(QString::fromUtf8(chosen.Text), path)
-               : tr("The link %1 could not be deleted from %2: %3 Nothing was deleted; the "
-                    "links were reloaded.")
-                     .arg(QString::fromUtf8(chosen.Text), path, error);
-    prompt().message(owner_, text, tr("Error"), PromptButtons::Ok, PromptIcon::Warning);
+    return {false, k == 0
+                       ? tr("The link %1 is no longer in the link list %2: it was changed outside "
+                            "Kavrix. Nothing was deleted; the links were reloaded.")
+                             .arg(QString::fromUtf8(chosen.Text), path)
+                       : tr("The link %1 could not be deleted from %2: %3 Nothing was deleted; the "
+                            "links were reloaded.")
+                             .arg(QString::fromUtf8(chosen.Text), path, error)};
 }
 
 void NoteAttachments::OpenLink(int chosenIndex) {
