@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/document/note_document.h"
-#include "app/window/command_table.h"
+#include "app/window/command_row.h"
 #include "app/window/main_window.h"
 #include "store/note_file_lock.h"
 #include "window_fixture.h"

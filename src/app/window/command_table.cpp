@@ -1,9 +1,10 @@
-// The table of the main window's commands: every menu item and toolbar button, one row each.
+// The table of the main window's commands: every menu item and toolbar button, one row each
+// (what a row holds: command_row.h).
 // Rows stand in the order of the menus; a command without a menu item (a toolbar button of its
 // own) stands beside the command it goes with. The texts keep the translation context of the
 // actions that show them ("kavrix::MainActions").
 
-#include "command_table.h"
+#include "app/window/command_row.h"
 
 #include "app/commands/file_commands.h"
 #include "app/desktop/topmost.h"

@@ -15,7 +15,7 @@
 #include "app/desktop/icons.h"
 #include "app/dialogs/help_window.h"
 #include "app/panes/layout_rules.h"
-#include "app/window/command_table.h"
+#include "app/window/command_row.h"
 
 namespace kavrix {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's commands as actions, built from the command table (command_table.h): each
+// The main window's commands as actions, built from the command table (command_table.cpp): each
 // once with its text, keys, icon and tip, and shared by the menu bar and the toolbar. What a
 // command runs is in its row too; MainWindow connects the actions to it.
 

@@ -28,7 +28,7 @@
 #include "app/settings/appearance.h"
 #include "app/settings/startup.h"
 #include "app/window/client_area.h"
-#include "app/window/command_table.h"
+#include "app/window/command_row.h"
 #include "app/window/main_actions.h"
 #include "app/window/notice_bar.h"
 #include "app/window/status_panels.h"

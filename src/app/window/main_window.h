@@ -102,10 +102,9 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     // The tools pad (made on first use).
     ToolsPane* toolsPad();
 
-    // ---- Commands: each action runs one of these ----
+    // ---- Commands: the rows of the command table (command_table.cpp) run these ----
     // Runs the command behind a toolbar key or a menu item's object name, as a click does
     // (also when its action is disabled: the owner then refuses and says why).
-    // The commands are the rows of the command table (command_table.h).
     void ToolbarClick(const QString& key);
     void MenuClick(const QString& item);
     void AddNote();

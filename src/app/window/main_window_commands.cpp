@@ -22,7 +22,7 @@
 #include "app/panes/title_list_model.h"
 #include "app/settings/appearance.h"
 #include "app/window/client_area.h"
-#include "app/window/command_table.h"
+#include "app/window/command_row.h"
 #include "app/window/main_actions.h"
 #include "app/window/main_window.h"
 #include "app/window/status_panels.h"

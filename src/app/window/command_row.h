@@ -1,10 +1,10 @@
 #pragma once
-// The main window's commands, one row each: the object name of its action (settings, tests
-// and a user's automation know the command by it), its text, keys, place in the menus and on
-// the toolbar, whether a file open read-only disables it, and what it runs. MainActions builds
-// the actions, the menus and the toolbar from the rows; MainWindow runs them.
-// A new command is one row here (command_table.cpp) and, when it needs one, a method of the
-// owner of what it acts on for the row to call.
+// What a row of the command table is. The table (command_table.cpp) holds every command of the
+// main window, one row each: the object name of its action (settings, tests and a user's
+// automation know the command by it), its text, keys, place in the menus and on the toolbar,
+// whether a file open read-only disables it, and what it runs. MainActions builds the actions,
+// the menus and the toolbar from the rows; MainWindow runs them. A new command is one row
+// there and its handler.
 
 #include <QKeySequence>
 #include <QStringView>
