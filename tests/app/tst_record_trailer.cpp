@@ -16,7 +16,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/document/attachment_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/category_commands.h"
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
@@ -186,7 +186,7 @@ QMap<QString, Path> paths() {
     };
     p["attach"] = [](Start& s) {
         s.open();
-        if (!s.f.w.attachments().CreateAttachmentFolder())
+        if (!s.f.w.attachments().CreateAttachmentFolder().done)
             return Outcome{s.work, {}, "no folder made"};
         return Outcome{s.work, workMarkers(),
                        unless(noteRecordAt(s.work, 2).HasAttachFolder == 1, "the folder named")};

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's commands as actions: each built once with its text, shortcut, icon and
-// tip, and shared by the menu bar and the toolbar. What a command does is the window's
-// business (MainWindow::connectCommands); this says what it is called and where it stands.
+// The main window's commands as actions, built from the command table (command_table.cpp): each
+// once with its text, keys, icon and tip, and shared by the menu bar and the toolbar. What a
+// command runs is in its row too; MainWindow connects the actions to it.
 
 #include <QHash>
 #include <QList>
@@ -12,9 +12,12 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QMenu;
 class QToolBar;
 
 namespace kavrix {
+
+struct Command;
 
 class MainActions : public QObject {
     Q_OBJECT
@@ -22,24 +25,23 @@ class MainActions : public QObject {
     // Builds the actions, the menus and the main toolbar (with the search box) into `window`.
     explicit MainActions(QMainWindow* window);
 
-    // Every command: the menu items by their object names ("MnuEditAdd"; Edit > Find, which
-    // puts the cursor into the search box, is "ActFind"; Find Next and Find Previous, which go
-    // from hit to hit of a search, "ActFindNext" and "ActFindPrevious"), and the commands
-    // without a menu item ("ActDeleteAsk", "ActAttachFiles", "ActAttachLinks").
+    // Every command by its object name ("MnuEditAdd"; Edit > Find, which puts the cursor into
+    // the search box, is "ActFind"; Find Next and Find Previous, which go from hit to hit of a
+    // search, "ActFindNext" and "ActFindPrevious"; the commands without a menu item are
+    // "ActDeleteAsk", "ActAttachFiles" and "ActAttachLinks").
     QAction* action(const QString& name) const { return actions_.value(name); }
     QStringList names() const { return actions_.keys(); }
     // The action behind a toolbar button ("add" is MnuEditAdd's action).
     QAction* toolbarAction(const QString& key) const;
-    // The command a toolbar key runs ("add" -> "MnuEditAdd"); empty for an unknown key.
-    static QString commandOfKey(const QString& key);
 
     QToolBar* toolbar() const { return toolbar_; }
     QLineEdit* searchBox() const { return searchBox_; }
 
   private:
-    QAction* make(const QString& name, const QString& text);
+    QAction* make(const Command& command);
     void buildMenus(QMainWindow* window);
     void buildToolbar(QMainWindow* window);
+    void addSearchBox();
     QHash<QString, QAction*> actions_;
     QToolBar* toolbar_ = nullptr;
     QLabel* searchLabel_ = nullptr;

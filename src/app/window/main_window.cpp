@@ -31,6 +31,7 @@
 #include "app/settings/appearance.h"
 #include "app/settings/startup.h"
 #include "app/window/client_area.h"
+#include "app/window/command_row.h"
 #include "app/window/main_actions.h"
 #include "app/window/notice_bar.h"
 #include "app/window/status_panels.h"
@@ -127,15 +128,13 @@ void MainWindow::setToolbarButton(const char* key, bool enabled) {
 void MainWindow::applyReadOnly() {
     const bool ro = doc_->readOnly();
     const QString why = ro ? tr("Read-only: ") + doc_->whyReadOnly() : QString();
-    for (const char* name :
-         {"MnuFileInsert", "MnuFileImportPaste", "MnuEditCat", "MnuEditAdd", "MnuEditSave",
-          "MnuEditDelete", "ActDeleteAsk", "MnuEditPaste", "MnuOptionsPassword"}) {
-        if (QAction* a = menuAction(QLatin1String(name))) {
-            a->setEnabled(!ro);
-            a->setStatusTip(why);
-        }
+    for (const Command& c : mainCommands()) {
+        if (c.readOnly == ReadOnlyRule::Runs) continue;
+        QAction* a = menuAction(QLatin1String(c.id));
+        if (!a) continue;
+        if (c.readOnly == ReadOnlyRule::Disabled) a->setEnabled(!ro);
+        a->setStatusTip(why);
     }
-    if (QAction* undo = menuAction(QStringLiteral("MnuEditUndo"))) undo->setStatusTip(why);
     showUndoDeleteItem();
     editorPane->setFileReadOnly(ro, why);
     // The notice of a file opened read-only goes with it: a file opened for changes after it

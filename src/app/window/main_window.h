@@ -3,10 +3,8 @@
 // the owners of the open file, and wires what the owners tell to what the panes show.
 // Which pane fills the right-hand slot is one value (rightPane()).
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
 #include <optional>
 
 #include "app/commands/file_commands.h"
@@ -62,6 +60,8 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     CategoryCommands& categories() { return *categories_; }
     NoteMerge& merge() { return *merge_; }
     FileCommands& files() { return *files_; }
+    // Export and import, as the user gives them.
+    ExchangeCommands& exchange() { return *exchange_; }
     // Watches the open file and its companions for changes made outside.
     OutsideChanges& outsideChanges();
     // Keeps the recovery copy of the shown note's unsaved edits.
@@ -109,7 +109,7 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     // The tools pad (made on first use).
     ToolsPane* toolsPad();
 
-    // ---- Commands: each action runs one of these ----
+    // ---- Commands: the rows of the command table (command_table.cpp) run these ----
     // Runs the command behind a toolbar key or a menu item's object name, as a click does
     // (also when its action is disabled: the owner then refuses and says why).
     void ToolbarClick(const QString& key);
@@ -117,10 +117,14 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     void AddNote();
     void SaveNote();
     void DeleteNote();
+    // The toolbar's Delete: asks first, then deletes the shown note.
+    void DeleteNoteAfterAsking();
     // Edit > "&Undo Delete": the note deleted last comes back as a new record.
     void UndoDelete();
     void CopyText();
     void PasteText();
+    // Edit > "&Find": the cursor goes to the search box, its text selected.
+    void GoToSearchBox();
     void SearchFromCommand();
     void SearchFromEnter();
     void ResetSearch();
@@ -131,6 +135,8 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     // The category chooser beside the title: the shown note takes `category`.
     void SetNoteCategory(const QString& category);
     void OpenCategoryManager();
+    // File > Print: the tools pad's page while the pad is shown, else the shown note.
+    void PrintCommand();
     CategoryManager* categoryManager() const;
     LinksWindow* linksWindow();
     // Applies the appearance settings to the panes.
@@ -176,7 +182,7 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     void passwordAccepted() override;
     void closeMergePane() override;
 
-    // The command each action runs, by the action's object name.
+    // Each action runs its row of the command table.
     void connectCommands();
     void runCommand(const QString& name);
     void printShownNote();
@@ -225,7 +231,6 @@ class MainWindow : public QMainWindow, private FileCommandsHost {
     QString readOnlyNotice_;
     // What arrives on its own is told here, never in a box that would take the keyboard.
     NoticeBar* notices_;
-    QHash<QString, std::function<void()>> commands_;
     ClientArea* client_;  // the panes, owned by the client area
     NoteListPane* listPane;
     CategoryPane* categoryPane;

@@ -1,12 +1,9 @@
-// The main window's commands: every toolbar key and menu item arrives here and is handed to
-// the owner of what it acts on, with what the panes hold as its arguments.
+// The main window's commands: what the rows of the command table (command_table.cpp) run,
+// handed to the owner of what it acts on, with what the panes hold as its arguments.
 
-#include <QApplication>
 #include <QClipboard>
-#include <QHash>
+#include <QGuiApplication>
 #include <QLineEdit>
-#include <QStyle>
-#include <functional>
 
 #include "app/commands/attachment_commands.h"
 #include "app/commands/category_windows.h"
@@ -15,6 +12,7 @@
 #include "app/commands/print_commands.h"
 #include "app/commands/tools_commands.h"
 #include "app/desktop/icons.h"
+#include "app/desktop/long_work.h"
 #include "app/desktop/prompt.h"
 #include "app/desktop/topmost.h"
 #include "app/dialogs/help_window.h"
@@ -29,13 +27,13 @@
 #include "app/panes/title_list_model.h"
 #include "app/settings/appearance.h"
 #include "app/window/client_area.h"
+#include "app/window/command_row.h"
 #include "app/window/main_actions.h"
 #include "app/window/main_window.h"
 #include "app/window/status_panels.h"
 #include "categories/category_file.h"
 #include "categories/ui/category_manager.h"
 #include "categories/ui/category_pane.h"
-#include "exchange/markup_export.h"
 #include "search/search_hits.h"
 #include "store/codec.h"
 
@@ -72,9 +70,8 @@ void MainWindow::SaveNote() {
 }
 
 void MainWindow::DeleteNote() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     doc_->DeleteNote();
-    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::UndoDelete() {
@@ -184,71 +181,10 @@ void MainWindow::FindHit(bool forward) {
 // ---- What each command does ------------------------------------------------------------
 
 void MainWindow::connectCommands() {
-    using Run = std::function<void()>;
-    FileCommands* f = files_;
-    const std::initializer_list<std::pair<const char*, Run>> commands = {
-        {"MnuFileNew", [f] { f->NewFileCommand(); }},
-        {"MnuFileOpen", [f] { f->OpenFileCommand(); }},
-        {"MnuFileSaveAs", [f] { f->SaveFileAsCommand(); }},
-        {"MnuFileInsert", [this] { showRightPane(RightPane::Merge); }},
-        {"MnuFileImportPaste", [this] { exchange_->ImportPastedText(); }},
-        {"MnuFileImportTab", [this] { exchange_->ImportTabFileCommand(); }},
-        {"MnuFileExportTab", [this] { exchange_->ExportTabFile(); }},
-        {"MnuFileExportMarkdown",
-         [this] { exchange_->ExportMarkupFolder(MarkupFormat::Markdown); }},
-        {"MnuFileExportHtml", [this] { exchange_->ExportMarkupFolder(MarkupFormat::Html); }},
-        {"MnuFilePrint", [this] { printShownNote(); }},
-        {"MnuFileExit", [f] { f->ExitCommand(); }},
-        {"MnuEditCat", [this] { OpenCategoryManager(); }},
-        {"MnuEditAdd", [this] { AddNote(); }},
-        {"MnuEditSave", [this] { SaveNote(); }},
-        {"MnuEditDelete", [this] { DeleteNote(); }},  // the menu does not ask first
-        {"ActDeleteAsk",
-         [this] {
-             if (prompt().message(this, tr("Click OK to delete this record. Cancel to abort."),
-                                  tr("Warning! Confirm Delete..."), PromptButtons::OkCancel,
-                                  PromptIcon::Warning) == PromptAnswer::Ok)
-                 DeleteNote();
-         }},
-        {"MnuEditUndo", [this] { UndoDelete(); }},
-        {"MnuEditCopy",
-         [this] {
-             CopyText();
-             if (appearance_->settings().stayOnTop) MakeTopmost(this);
-         }},
-        {"MnuEditPaste", [this] { PasteText(); }},
-        {"MnuEditSearch", [this] { SearchFromCommand(); }},
-        {"MnuEditReset", [this] { ResetSearch(); }},
-        {"ActFindNext", [this] { FindHit(true); }},
-        {"ActFindPrevious", [this] { FindHit(false); }},
-        {"ActFind",
-         [this] {
-             actions_->searchBox()->setFocus(Qt::ShortcutFocusReason);
-             actions_->searchBox()->selectAll();
-             FocusField = SearchField;
-         }},
-        {"ActAttachFiles", [this] { attachmentCommands_->OpenFilesArea(); }},
-        {"ActAttachLinks", [this] { attachmentCommands_->OpenLinksArea(); }},
-        {"MnuOptionsPassword",
-         [this] { SetPasswordCommand(this, *doc_, [this] { showRightPane(rightPane()); }); }},
-        {"MnuOptionsTools",
-         [this] {
-             showRightPane(rightPane() == RightPane::Tools ? RightPane::Editor : RightPane::Tools);
-         }},
-        {"MnuOptions2Default", [this] { DefaultStartupSize(); }},
-        {"MnuOptionsView", [this] { showRightPane(RightPane::Appearance); }},
-        {"MnuHelpNotes", [this] { ShowHelp(this, QStringLiteral("Kavrix")); }},
-        {"MnuHelpExample", [f] { f->OpenExampleFile(); }},
-        {"MnuHelpUpdates", [this] { CheckForUpdates(this); }},
-        {"MnuHelpUninstall", [this] { ShowHelp(this, QStringLiteral("uninstalling Kavrix")); }},
-        {"MnuHelpLicense", [this] { ShowHelp(this, QStringLiteral("Copyright")); }},
-        {"MnuHelpDalvern", [this] { VisitMakerSite(this); }},
-        {"MnuHelpAbout", [this] { ShowAbout(this); }},
-    };
-    for (const auto& [name, run] : commands) {
-        const QString n = QLatin1String(name);
-        commands_.insert(n, run);
-        connect(actions_->action(n), &QAction::triggered, this, [this, n] { runCommand(n); });
+    for (const Command& c : mainCommands()) {
+        if (!c.run) continue;  // another owner takes the action
+        const QString id = QLatin1String(c.id);
+        connect(actions_->action(id), &QAction::triggered, this, [this, id] { runCommand(id); });
     }
     connect(actions_->searchBox(), &QLineEdit::returnPressed, this, &MainWindow::SearchFromEnter);
     // Delete on the note list deletes the shown note, asking first as the toolbar does.
@@ -263,20 +199,16 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::runCommand(const QString& name) {
-    // While the tools pad is shown, print prints the pad's page.
-    if (name == QLatin1String("MnuFilePrint") && rightPane() == RightPane::Tools) {
-        client_->tools()->printPage();
-        return;
-    }
-    if (const auto it = commands_.constFind(name); it != commands_.constEnd()) it.value()();
+    if (const Command* c = commandNamed(name); c && c->run) c->run(*this);
 }
 
 void MainWindow::ToolbarClick(const QString& key) {
-    runCommand(MainActions::commandOfKey(key));
+    if (const Command* c = commandOfButton(key)) runCommand(QLatin1String(c->id));
 }
 
 void MainWindow::MenuClick(const QString& item) {
-    if (commands_.contains(item))
+    const Command* c = commandNamed(item);
+    if (c && c->run)
         runCommand(item);
     else if (QAction* a = menuAction(item))
         a->trigger();  // a command another owner runs (File > "Merge Conflict Copy…")
@@ -289,6 +221,26 @@ QAction* MainWindow::toolbarAction(const QString& key) const {
 QAction* MainWindow::menuAction(const QString& objectName) const {
     if (QAction* a = actions_->action(objectName)) return a;
     return findChild<QAction*>(objectName);
+}
+
+void MainWindow::DeleteNoteAfterAsking() {
+    if (prompt().message(this, tr("Click OK to delete this record. Cancel to abort."),
+                         tr("Warning! Confirm Delete..."), PromptButtons::OkCancel,
+                         PromptIcon::Warning) == PromptAnswer::Ok)
+        DeleteNote();
+}
+
+void MainWindow::GoToSearchBox() {
+    actions_->searchBox()->setFocus(Qt::ShortcutFocusReason);
+    actions_->searchBox()->selectAll();
+    FocusField = SearchField;
+}
+
+void MainWindow::PrintCommand() {
+    if (rightPane() == RightPane::Tools)
+        client_->tools()->printPage();
+    else
+        printShownNote();
 }
 
 void MainWindow::printShownNote() {
