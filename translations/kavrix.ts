@@ -55,74 +55,140 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="118"/>
         <source>Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Small</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Medium (Def)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="122"/>
         <source>Large</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="127"/>
         <source>Color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
         <source>Title Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="133"/>
         <source>Background</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Note Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="152"/>
         <source>View Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="156"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="159"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="165"/>
         <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="168"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AttachmentCommands</name>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="21"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="26"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="92"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="105"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="38"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="40"/>
+        <source>Select File to Attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="46"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="53"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="55"/>
+        <source>Duplicate File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="67"/>
+        <source>File Copy Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="78"/>
+        <source>Delete File Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="79"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="86"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="100"/>
+        <source>Attachment Aborted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -137,47 +203,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <location filename="../src/app/document/category_commands.cpp" line="133"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <location filename="../src/app/document/category_commands.cpp" line="146"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <location filename="../src/app/document/category_commands.cpp" line="160"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="201"/>
         <source>Renaming the category %1 in %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="211"/>
+        <location filename="../src/app/document/category_commands.cpp" line="202"/>
         <source>Deleting the category %1 in %2…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="229"/>
+        <location filename="../src/app/document/category_commands.cpp" line="220"/>
         <source>The category could not be changed in %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="262"/>
+        <location filename="../src/app/document/category_commands.cpp" line="253"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="268"/>
+        <location filename="../src/app/document/category_commands.cpp" line="259"/>
         <source>The categories could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -351,7 +417,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="108"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -513,245 +579,268 @@ Attachment folders copied: %6</source>
     </message>
 </context>
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="153"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Error!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
-        <source>Kavrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
-        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
-        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
-        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
-        <source>%1 is a folder: please choose a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
-        <source>Confirm Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
-        <source>Exporting the notes to %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
-        <source>The file %1 could not be written: nothing was exported.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
-        <source>Export to a New Markdown Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
-        <source>Export to a New HTML Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
-        <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
-        <source>The folder %1 could not be written: nothing was exported.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
-        <source>Notes exported: %n. They are in the new folder %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
-        <source>before another file is opened</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
-        <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
-        <source>it is a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
-        <source>it does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
-        <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
-        <source>The file %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
-        <source>The note file %1 could not be made: nothing was imported.
-
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
-        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
-        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
-        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
-        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
-        <source>Error...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
         <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
         <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
+        <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
+        <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
+        <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
+        <source>%1 is a folder: please choose a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="132"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
+        <source>Confirm Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="179"/>
+        <source>Exporting the notes to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="151"/>
+        <source>The file %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
+        <source>Export to a New Markdown Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
+        <source>Export to a New HTML Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
+        <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
+        <source>The folder %1 could not be written: nothing was exported.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
+        <source>Notes exported: %n. They are in the new folder %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="209"/>
+        <source>before another file is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="215"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="228"/>
+        <source>Importing %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="251"/>
+        <source>The file %1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="280"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="287"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="352"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="269"/>
+        <source>The note file %1 could not be made: nothing was imported.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="276"/>
+        <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
+        <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="307"/>
+        <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="311"/>
+        <source>Error...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
+        <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>Please Note!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="321"/>
         <source>before the copied text replaces the note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="331"/>
         <source>Importing the copied text into %1…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="350"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <source>before another file is opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -992,145 +1081,145 @@ The file was not opened, so that it is never shown half changed.</source>
     <message>
         <location filename="../src/categories/category_file.cpp" line="297"/>
         <location filename="../src/categories/category_file.cpp" line="315"/>
-        <location filename="../src/categories/note_categories.cpp" line="196"/>
+        <location filename="../src/categories/note_categories.cpp" line="183"/>
         <source>There is no category list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="46"/>
-        <location filename="../src/exchange/merge_source.cpp" line="132"/>
-        <location filename="../src/exchange/tab_import.cpp" line="89"/>
-        <location filename="../src/store/note_file.cpp" line="29"/>
+        <location filename="../src/categories/note_categories.cpp" line="39"/>
+        <location filename="../src/exchange/merge_source.cpp" line="154"/>
+        <location filename="../src/exchange/tab_import.cpp" line="57"/>
+        <location filename="../src/store/note_file.cpp" line="30"/>
         <source>The note file stores single-byte text, which can not hold: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="82"/>
-        <location filename="../src/categories/note_categories.cpp" line="172"/>
-        <location filename="../src/categories/note_categories.cpp" line="198"/>
+        <location filename="../src/categories/note_categories.cpp" line="74"/>
+        <location filename="../src/categories/note_categories.cpp" line="159"/>
+        <location filename="../src/categories/note_categories.cpp" line="185"/>
         <source>%1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="190"/>
-        <location filename="../src/exchange/file_merge.cpp" line="193"/>
+        <location filename="../src/exchange/file_merge.cpp" line="221"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
         <source>The file %1 does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="197"/>
+        <location filename="../src/exchange/file_merge.cpp" line="228"/>
         <source>%1 and %2 are the same file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="201"/>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="236"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="235"/>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
-        <location filename="../src/exchange/file_merge.cpp" line="282"/>
-        <location filename="../src/exchange/file_merge.cpp" line="291"/>
+        <location filename="../src/exchange/file_merge.cpp" line="249"/>
+        <location filename="../src/exchange/file_merge.cpp" line="274"/>
+        <location filename="../src/exchange/file_merge.cpp" line="277"/>
+        <location filename="../src/exchange/file_merge.cpp" line="320"/>
+        <location filename="../src/exchange/file_merge.cpp" line="329"/>
         <source>The file %1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="254"/>
         <source>%1 has a password, which was not given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <location filename="../src/exchange/file_merge.cpp" line="258"/>
         <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="244"/>
+        <location filename="../src/exchange/file_merge.cpp" line="283"/>
         <source>%1 was changed outside this window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="252"/>
+        <location filename="../src/exchange/file_merge.cpp" line="290"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="260"/>
+        <location filename="../src/exchange/file_merge.cpp" line="297"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="334"/>
+        <location filename="../src/exchange/file_merge.cpp" line="378"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="388"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
-        <location filename="../src/exchange/file_merge.cpp" line="487"/>
+        <location filename="../src/exchange/file_merge.cpp" line="358"/>
+        <location filename="../src/exchange/file_merge.cpp" line="526"/>
         <source>The merge was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <location filename="../src/exchange/file_merge.cpp" line="423"/>
         <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="391"/>
+        <location filename="../src/exchange/file_merge.cpp" line="434"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="415"/>
+        <location filename="../src/exchange/file_merge.cpp" line="452"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="420"/>
+        <location filename="../src/exchange/file_merge.cpp" line="459"/>
         <source>The category list %1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <location filename="../src/exchange/file_merge.cpp" line="471"/>
         <source>The category list %1 stores single-byte text, which can not hold: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="439"/>
+        <location filename="../src/exchange/file_merge.cpp" line="478"/>
         <source>The category list %1 is full.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="467"/>
-        <location filename="../src/exchange/file_merge.cpp" line="493"/>
+        <location filename="../src/exchange/file_merge.cpp" line="507"/>
+        <location filename="../src/exchange/file_merge.cpp" line="532"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="475"/>
+        <location filename="../src/exchange/file_merge.cpp" line="515"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="506"/>
+        <location filename="../src/exchange/file_merge.cpp" line="549"/>
         <source>The notes could not be added to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1138,7 +1227,7 @@ The file was not opened, so that it is never shown half changed.</source>
         <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/exchange/tab_import.cpp" line="118"/>
         <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation type="unfinished"></translation>
@@ -1151,17 +1240,17 @@ The file was not opened, so that it is never shown half changed.</source>
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
         <location filename="../src/exchange/markup_export.cpp" line="194"/>
         <location filename="../src/exchange/merge_staging.cpp" line="53"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
-        <location filename="../src/exchange/output_file.cpp" line="314"/>
-        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="137"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="168"/>
+        <location filename="../src/exchange/output_file.cpp" line="304"/>
+        <location filename="../src/exchange/output_file.cpp" line="320"/>
+        <location filename="../src/exchange/output_file.cpp" line="322"/>
         <location filename="../src/exchange/output_file.cpp" line="332"/>
-        <location filename="../src/exchange/output_file.cpp" line="342"/>
-        <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="159"/>
-        <location filename="../src/exchange/tab_import.cpp" line="183"/>
-        <location filename="../src/exchange/tab_import.cpp" line="286"/>
-        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/exchange/output_file.cpp" line="354"/>
+        <location filename="../src/exchange/tab_import.cpp" line="127"/>
+        <location filename="../src/exchange/tab_import.cpp" line="152"/>
+        <location filename="../src/exchange/tab_import.cpp" line="255"/>
+        <location filename="../src/exchange/tab_import.cpp" line="269"/>
         <location filename="../src/store/durable_copy.cpp" line="35"/>
         <location filename="../src/store/durable_copy.cpp" line="79"/>
         <location filename="../src/store/durable_copy.cpp" line="84"/>
@@ -1172,9 +1261,9 @@ The file was not opened, so that it is never shown half changed.</source>
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="244"/>
-        <location filename="../src/exchange/tab_import.cpp" line="274"/>
-        <location filename="../src/exchange/tab_import.cpp" line="313"/>
+        <location filename="../src/exchange/tab_import.cpp" line="213"/>
+        <location filename="../src/exchange/tab_import.cpp" line="243"/>
+        <location filename="../src/exchange/tab_import.cpp" line="282"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1187,7 +1276,7 @@ The file was not opened, so that it is never shown half changed.</source>
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="262"/>
+        <location filename="../src/exchange/tab_import.cpp" line="231"/>
         <source>Could not write in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1217,47 +1306,47 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="140"/>
+        <location filename="../src/exchange/merge_source.cpp" line="162"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="129"/>
         <source>Could not make a folder in %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="160"/>
         <source>Could not move the copied folder into %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <location filename="../src/exchange/output_file.cpp" line="170"/>
         <source>%1 is the note file itself</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <location filename="../src/exchange/output_file.cpp" line="172"/>
         <source>%1 is a note file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <location filename="../src/exchange/output_file.cpp" line="174"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <location filename="../src/exchange/output_file.cpp" line="179"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <location filename="../src/exchange/output_file.cpp" line="213"/>
         <source>%1: nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/exchange/output_file.cpp" line="235"/>
         <location filename="../src/store/journal_recovery.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
@@ -1265,28 +1354,28 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <location filename="../src/exchange/output_file.cpp" line="241"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <location filename="../src/exchange/output_file.cpp" line="271"/>
         <source>Could not write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="298"/>
-        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <location filename="../src/exchange/output_file.cpp" line="288"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
         <source>%1 is not open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <location filename="../src/exchange/output_file.cpp" line="339"/>
         <source>%1 changed while it was being written: nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <location filename="../src/exchange/output_file.cpp" line="348"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1406,26 +1495,26 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="115"/>
-        <location filename="../src/store/note_file.cpp" line="138"/>
-        <location filename="../src/store/note_file.cpp" line="208"/>
+        <location filename="../src/store/note_file.cpp" line="119"/>
+        <location filename="../src/store/note_file.cpp" line="142"/>
+        <location filename="../src/store/note_file.cpp" line="212"/>
         <source>Not a note record: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="190"/>
+        <location filename="../src/store/note_file.cpp" line="194"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="219"/>
+        <location filename="../src/store/note_file.cpp" line="223"/>
         <source>No room for another note after record %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1772,54 +1861,54 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="41"/>
         <source>Enter Library Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="47"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="61"/>
         <source>Library Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="70"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
         <source>Please enter a library name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="95"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="101"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="111"/>
         <source>Duplicate File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="108"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1827,7 +1916,7 @@ The file was not opened, so that it is never shown half changed.</source>
 <context>
     <name>kavrix::LinksWindow</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="29"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation type="unfinished"></translation>
@@ -1848,38 +1937,38 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Attach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
         <source>Add hyperlink to list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>E-mail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="112"/>
         <source>Paste e-mail address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Add e-mail to list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close Link module</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1900,292 +1989,292 @@ The file was not opened, so that it is never shown half changed.</source>
 <context>
     <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <location filename="../src/app/window/command_table.cpp" line="48"/>
         <source>Open Kavrix file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <location filename="../src/app/window/command_table.cpp" line="113"/>
         <source>Add new note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <location filename="../src/app/window/command_table.cpp" line="120"/>
         <source>Save current note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <location filename="../src/app/window/command_table.cpp" line="131"/>
         <source>Delete current note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <location filename="../src/app/window/command_table.cpp" line="105"/>
         <source>Open category manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <location filename="../src/app/window/command_table.cpp" line="144"/>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <location filename="../src/app/window/command_table.cpp" line="153"/>
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <location filename="../src/app/window/command_table.cpp" line="165"/>
         <source>Search all notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <location filename="../src/app/window/command_table.cpp" line="171"/>
         <source>Reset to original list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <location filename="../src/app/window/command_table.cpp" line="91"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <location filename="../src/app/window/command_table.cpp" line="185"/>
         <source>Attach files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <location filename="../src/app/window/command_table.cpp" line="188"/>
         <source>Attach links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <location filename="../src/app/window/command_table.cpp" line="205"/>
         <source>Kavrix Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/command_table.cpp" line="103"/>
         <source>Category &amp;Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/command_table.cpp" line="159"/>
         <source>&amp;Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/command_table.cpp" line="164"/>
         <source>S&amp;earch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="189"/>
+        <location filename="../src/app/window/command_table.cpp" line="243"/>
         <source>View &amp;License Agreement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="137"/>
+        <location filename="../src/app/window/command_table.cpp" line="248"/>
         <source>&amp;Visit </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="140"/>
+        <location filename="../src/app/window/command_table.cpp" line="27"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/command_table.cpp" line="41"/>
         <source>&amp;New File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <location filename="../src/app/window/command_table.cpp" line="46"/>
         <source>&amp;Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/command_table.cpp" line="52"/>
         <source>&amp;Save File As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/command_table.cpp" line="57"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="147"/>
+        <location filename="../src/app/window/command_table.cpp" line="63"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/command_table.cpp" line="28"/>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/command_table.cpp" line="30"/>
         <source>&amp;Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <location filename="../src/app/window/command_table.cpp" line="89"/>
         <source>&amp;Print Current Record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/command_table.cpp" line="96"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/command_table.cpp" line="31"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <location filename="../src/app/window/command_table.cpp" line="111"/>
         <source>&amp;Add Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/command_table.cpp" line="118"/>
         <source>&amp;Save Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/command_table.cpp" line="126"/>
         <source>&amp;Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/command_table.cpp" line="136"/>
         <source>&amp;Undo Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/command_table.cpp" line="143"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/command_table.cpp" line="152"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/command_table.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/command_table.cpp" line="175"/>
         <source>Find &amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/command_table.cpp" line="180"/>
         <source>Find Pre&amp;vious</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/command_table.cpp" line="32"/>
         <source>&amp;Security</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="174"/>
+        <location filename="../src/app/window/command_table.cpp" line="194"/>
         <source>&amp;Set Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/command_table.cpp" line="33"/>
         <source>&amp;Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/command_table.cpp" line="204"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/command_table.cpp" line="214"/>
         <source>&amp;Default Startup Size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="180"/>
+        <location filename="../src/app/window/command_table.cpp" line="218"/>
         <source>&amp;Change Appearance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="182"/>
+        <location filename="../src/app/window/command_table.cpp" line="34"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="183"/>
+        <location filename="../src/app/window/command_table.cpp" line="224"/>
         <source>&amp;Help With Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="184"/>
+        <location filename="../src/app/window/command_table.cpp" line="229"/>
         <source>&amp;Open Example File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="186"/>
+        <location filename="../src/app/window/command_table.cpp" line="234"/>
         <source>&amp;Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="188"/>
+        <location filename="../src/app/window/command_table.cpp" line="239"/>
         <source>&amp;Uninstall Instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="192"/>
+        <location filename="../src/app/window/command_table.cpp" line="253"/>
         <source>&amp;About Kavrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="210"/>
+        <location filename="../src/app/window/command_table.cpp" line="67"/>
         <source>&amp;Paste Copied Text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="213"/>
+        <location filename="../src/app/window/command_table.cpp" line="72"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/command_table.cpp" line="76"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <location filename="../src/app/window/command_table.cpp" line="80"/>
         <source>&amp;Markdown folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <location filename="../src/app/window/command_table.cpp" line="84"/>
         <source>&amp;HTML folder…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="233"/>
+        <location filename="../src/app/window/command_table.cpp" line="130"/>
         <source>Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="91"/>
         <source>Main toolbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="254"/>
+        <location filename="../src/app/window/main_actions.cpp" line="123"/>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2198,99 +2287,83 @@ The file was not opened, so that it is never shown half changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="144"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="345"/>
         <source>All records are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="162"/>
         <source>There is no search result to go through.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="177"/>
         <source>Passed the last note found: went on from the first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
         <source>Passed the first note found: went on from the last.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="227"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="228"/>
         <source>Warning! Confirm Delete...</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="327"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="227"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="301"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="305"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="120"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <location filename="../src/app/window/main_window.cpp" line="130"/>
         <source>Read-only: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <location filename="../src/app/window/main_window.cpp" line="155"/>
         <source> (read-only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <location filename="../src/app/window/main_window.cpp" line="366"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <location filename="../src/app/window/main_window.cpp" line="121"/>
         <source>&amp;Undo Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="191"/>
         <source>Delete Note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2396,128 +2469,67 @@ The file was not opened, so that it is never shown half changed.</source>
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
-        <source>All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the description before the | is translated.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
-        <source>Select File to Attach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
-        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="108"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="124"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="144"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
-        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
-        <source>Duplicate File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="191"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
-        <source>File Copy Failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
-        <source>Delete File Attachment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
-        <source>Delete the attached file &quot;%1&quot; from this note?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="218"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="221"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
-        <source>The file &quot;%1&quot; can not be moved to the trash: %2
-
-Delete it for good? This can not be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="233"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="234"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="246"/>
         <source>File Folder Name: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="287"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
-        <source>Attachment Aborted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="291"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="328"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="331"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2553,7 +2565,7 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="317"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2564,7 +2576,7 @@ Delete it for good? This can not be undone.</source>
     </message>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="454"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>The note could not be saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2679,12 +2691,12 @@ Delete it for good? This can not be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="331"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="335"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2692,79 +2704,79 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::NoteEditorPane</name>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
         <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="31"/>
         <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="68"/>
         <source>Double-click on a word to copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="79"/>
         <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="80"/>
         <source>Note text</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="81"/>
         <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="89"/>
         <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="91"/>
         <source>Links</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="55"/>
         <source>Attach file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="56"/>
         <source>Delete file attachment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="57"/>
         <source>Attach web or e-mail link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="58"/>
         <source>Delete link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="59"/>
         <source>Copy selected link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="64"/>
         <source>Double-click to open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2802,7 +2814,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::NoteListPane</name>
     <message>
-        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="90"/>
         <source>Notes found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2810,18 +2822,41 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="13"/>
         <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="28"/>
         <source>The notes of %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="53"/>
         <source>The note could not be added to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMergeCommands</name>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="16"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="19"/>
+        <source>Kavrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="27"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="31"/>
+        <source>before another file&apos;s notes are listed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2849,46 +2884,46 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::PasswordPrompt</name>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="74"/>
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="61"/>
         <source>Filename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="83"/>
         <source>Submit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="85"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
         <source>The file %1 could not be read.
 
 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="134"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="141"/>
         <source>Password Reminder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Incorrect password. Please try again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2897,7 +2932,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2942,27 +2977,27 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>The password could not be stored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>Hashing the password failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="169"/>
         <source>The password could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="189"/>
         <source>The file %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3074,174 +3109,174 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="144"/>
         <source>Calculator display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="152"/>
         <source>Square</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="153"/>
         <source>Square Root</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
         <source>Clear memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="156"/>
         <source>Add to memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="159"/>
         <source>Paste memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="170"/>
         <source>Equal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="171"/>
         <source>Divide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="172"/>
         <source>Multiply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="173"/>
         <source>Subtract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="174"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="181"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="325"/>
         <source>Memory contents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="185"/>
         <source>Transfer selection to calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="248"/>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
         <source>Clear calculation list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="204"/>
         <source>Calculation list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy selected calculation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print Output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print calculation output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="232"/>
         <source>Calculation history</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="246"/>
         <source>Next Month</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="247"/>
         <source>Next Year</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="249"/>
         <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="265"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="267"/>
         <source>Copy &amp;Result</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="269"/>
         <source>Copy &amp;Memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="271"/>
         <source>Copy &amp;List Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="273"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="275"/>
         <source>&amp;Close Calculator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
         <source>Calculation History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="315"/>
         <source>System limit exceeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="324"/>
         <source>Empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="428"/>
         <source>Year</source>
         <translation type="unfinished"></translation>
     </message>

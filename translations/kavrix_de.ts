@@ -55,75 +55,143 @@
         <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="118"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Small</source>
         <translation>Klein</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Medium (Def)</source>
         <translation>Mittel (Std.)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="122"/>
         <source>Large</source>
         <translation>Groß</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="127"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
         <source>Title Text</source>
         <translation>Titeltext</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="133"/>
         <source>Background</source>
         <translation>Hintergrund</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Note Text</source>
         <translation>Notiztext</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="152"/>
         <source>View Options</source>
         <translation>Ansichtsoptionen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="156"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation>Text und Hintergrund auf Standard zurücksetzen (zum Zurücksetzen auf „Anwenden“ klicken)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="159"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation>Kavrix über anderen Fenstern halten (im Vordergrund)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="165"/>
         <source>Defaults</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="168"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AttachmentCommands</name>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="21"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="26"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="92"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="105"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="38"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="40"/>
+        <source>Select File to Attach</source>
+        <translation>Anzuhängende Datei auswählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="46"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>Eine Datei namens Links.log kann nicht angehängt werden, weil die Notiz ihre Links unter diesem Namen speichert. Benennen Sie die Datei um und hängen Sie sie erneut an.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="53"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Im Archiv gibt es bereits eine gleichnamige Datei. Klicken Sie auf OK zum Ersetzen oder auf Abbrechen zum Beenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="55"/>
+        <source>Duplicate File</source>
+        <translation>Doppelte Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="67"/>
+        <source>File Copy Failed</source>
+        <translation>Kopieren fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="78"/>
+        <source>Delete File Attachment</source>
+        <translation>Dateianhang löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="79"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>Die angehängte Datei „%1“ aus dieser Notiz löschen?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="86"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>Die Datei „%1“ kann nicht in den Papierkorb verschoben werden: %2
+
+Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="100"/>
+        <source>Attachment Aborted</source>
+        <translation>Anhängen abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -137,47 +205,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <location filename="../src/app/document/category_commands.cpp" line="133"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation>Die Kategorienliste %1 wurde außerhalb von Kavrix geändert, daher wurde nichts entfernt. Die Liste wurde neu geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 could not be written.</source>
         <translation>Die Kategorienliste %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <location filename="../src/app/document/category_commands.cpp" line="146"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation>Die Kategorie %1 ist nicht mehr in der Kategorienliste %2: Sie wurde außerhalb von Kavrix umbenannt oder gelöscht. Es wurde nichts geändert; die Liste wurde neu geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <location filename="../src/app/document/category_commands.cpp" line="160"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation>Es gibt bereits eine Kategorie namens %1. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="201"/>
         <source>Renaming the category %1 in %2…</source>
         <translation>Kategorie %1 in %2 wird umbenannt…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="211"/>
+        <location filename="../src/app/document/category_commands.cpp" line="202"/>
         <source>Deleting the category %1 in %2…</source>
         <translation>Kategorie %1 in %2 wird gelöscht…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="229"/>
+        <location filename="../src/app/document/category_commands.cpp" line="220"/>
         <source>The category could not be changed in %1.</source>
         <translation>Die Kategorie konnte in %1 nicht geändert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="262"/>
+        <location filename="../src/app/document/category_commands.cpp" line="253"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation>Kategorien der Notizen in %1 werden gespeichert…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="268"/>
+        <location filename="../src/app/document/category_commands.cpp" line="259"/>
         <source>The categories could not be saved to %1.</source>
         <translation>Die Kategorien konnten nicht in %1 gespeichert werden.</translation>
     </message>
@@ -351,7 +419,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="108"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -536,90 +604,104 @@ Kopierte Anhangsordner: %6</translation>
     </message>
 </context>
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Tabulatorgetrennte Textdateien (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Textdateien (*.txt)|*.txt|Tab-Dateien (*.tab)|*.tab|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation>Keine Daten gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="153"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Eine Notizdatei fasst höchstens %1 Notizen: Die letzten %2 Zeilen des Textes wurden nicht importiert.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+            <numerusform>Notizen mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist die geöffnete Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 ist eine Notizdatei. Der Export überschreibt nie eine Notizdatei: Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 ist eine symbolische Verknüpfung. Der Export ersetzt keine Verknüpfung und schreibt auch nicht über sie in eine Datei: Bitte wählen Sie die Datei selbst oder einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 ist ein Ordner: Bitte wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="132"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
         <source>Confirm Save As</source>
         <translation>Speichern unter bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="179"/>
         <source>Exporting the notes to %1…</source>
         <translation>Notizen werden nach %1 exportiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="151"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -628,22 +710,22 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
         <source>Export to a New Markdown Folder</source>
         <translation>In einen neuen Markdown-Ordner exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
         <source>Export to a New HTML Folder</source>
         <translation>In einen neuen HTML-Ordner exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
         <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
         <translation>%1 ist bereits vorhanden: Der Export legt einen eigenen, neuen Ordner an. Bitte wählen Sie einen neuen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
         <source>The folder %1 could not be written: nothing was exported.
 
 %2</source>
@@ -652,7 +734,7 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Notiz exportiert: %n. Sie liegt im neuen Ordner %1.</numerusform>
@@ -660,63 +742,56 @@ Möchten Sie die Datei ersetzen?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="209"/>
         <source>before another file is opened</source>
         <translation>bevor eine andere Datei geöffnet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="215"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="228"/>
         <source>Importing %1…</source>
         <translation>%1 wird importiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
         <source>it is a folder</source>
         <translation>sie ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
         <source>it does not exist</source>
         <translation>sie existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
         <source>it is not a regular file</source>
         <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="251"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="280"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="287"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="352"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="269"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -725,69 +800,85 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="276"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>Der Ordner %1 existiert: Eine importierte Notizdatei erhält einen eigenen neuen Ordner. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>Die Notizdatei %1 existiert bereits: Es wurde nichts importiert. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="307"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>Die Datei %1 enthält %2 Notizen: Kopierter Text füllt nur eine Datei mit einer einzigen Notiz. Bitte legen Sie zuerst eine neue Kavrix-Datei an.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="311"/>
+        <source>Error...</source>
+        <translation>Fehler...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Dieser Vorgang ersetzt (füllt) die aktuelle Datei durch eine neue Kavrix-Datei aus kopiertem Text. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
-        <source>Error...</source>
-        <translation>Fehler...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Notiz mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
-            <numerusform>Notizen mit einem Titel über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
-        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Notiz mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
-            <numerusform>Notizen mit einem Text über der Höchstlänge (%1 Bytes): %n. Der überzählige Text wurde weggelassen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>Please Note!</source>
         <translation>Bitte beachten!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="321"/>
         <source>before the copied text replaces the note</source>
         <translation>bevor der kopierte Text die Notiz ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="331"/>
         <source>Importing the copied text into %1…</source>
         <translation>Kopierter Text wird in %1 importiert…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="350"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
         <translation>Der kopierte Text konnte nicht in %1 geschrieben werden.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <source>before another file is opened</source>
+        <translation>bevor eine andere Datei geöffnet wird</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location filename="../src/app/commands/file_commands.cpp" line="44"/>
@@ -1033,145 +1124,145 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     <message>
         <location filename="../src/categories/category_file.cpp" line="297"/>
         <location filename="../src/categories/category_file.cpp" line="315"/>
-        <location filename="../src/categories/note_categories.cpp" line="196"/>
+        <location filename="../src/categories/note_categories.cpp" line="183"/>
         <source>There is no category list.</source>
         <translation>Es gibt keine Kategorienliste.</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="46"/>
-        <location filename="../src/exchange/merge_source.cpp" line="132"/>
-        <location filename="../src/exchange/tab_import.cpp" line="89"/>
-        <location filename="../src/store/note_file.cpp" line="29"/>
+        <location filename="../src/categories/note_categories.cpp" line="39"/>
+        <location filename="../src/exchange/merge_source.cpp" line="154"/>
+        <location filename="../src/exchange/tab_import.cpp" line="57"/>
+        <location filename="../src/store/note_file.cpp" line="30"/>
         <source>The note file stores single-byte text, which can not hold: %1</source>
         <translation>Die Notizdatei speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %1</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="82"/>
-        <location filename="../src/categories/note_categories.cpp" line="172"/>
-        <location filename="../src/categories/note_categories.cpp" line="198"/>
+        <location filename="../src/categories/note_categories.cpp" line="74"/>
+        <location filename="../src/categories/note_categories.cpp" line="159"/>
+        <location filename="../src/categories/note_categories.cpp" line="185"/>
         <source>%1 does not exist</source>
         <translation>%1 existiert nicht</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="190"/>
-        <location filename="../src/exchange/file_merge.cpp" line="193"/>
+        <location filename="../src/exchange/file_merge.cpp" line="221"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="197"/>
+        <location filename="../src/exchange/file_merge.cpp" line="228"/>
         <source>%1 and %2 are the same file.</source>
         <translation>%1 und %2 sind dieselbe Datei.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="201"/>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation>Ein anderes Fenster oder Programm hat %1 zum Ändern geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="236"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation>%1 hat eine unvollendete Änderung. Öffnen Sie die Datei zuerst in Kavrix, damit die Änderung abgeschlossen oder rückgängig gemacht wird.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="235"/>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
-        <location filename="../src/exchange/file_merge.cpp" line="282"/>
-        <location filename="../src/exchange/file_merge.cpp" line="291"/>
+        <location filename="../src/exchange/file_merge.cpp" line="249"/>
+        <location filename="../src/exchange/file_merge.cpp" line="274"/>
+        <location filename="../src/exchange/file_merge.cpp" line="277"/>
+        <location filename="../src/exchange/file_merge.cpp" line="320"/>
+        <location filename="../src/exchange/file_merge.cpp" line="329"/>
         <source>The file %1 could not be read: %2</source>
         <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="254"/>
         <source>%1 has a password, which was not given.</source>
         <translation>%1 hat ein Passwort, das nicht angegeben wurde.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <location filename="../src/exchange/file_merge.cpp" line="258"/>
         <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
         <translation>%1 liegt auf einem schreibgeschützten Dateisystem, daher kann nichts damit zusammengeführt werden.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
         <translation>%1 darf nicht geschrieben werden (seine Berechtigungen erlauben es nicht), daher kann nichts damit zusammengeführt werden.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="244"/>
+        <location filename="../src/exchange/file_merge.cpp" line="283"/>
         <source>%1 was changed outside this window.</source>
         <translation>%1 wurde außerhalb dieses Fensters geändert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="252"/>
+        <location filename="../src/exchange/file_merge.cpp" line="290"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation>Die Datei %1 ist beschädigt: Ihr Dateikopf zählt %2 Datensätze.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="260"/>
+        <location filename="../src/exchange/file_merge.cpp" line="297"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation>%1 enthält so viele Notizen, wie eine Notizdatei fassen kann (%2), daher wurde keine Notiz hinzugefügt. Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="334"/>
+        <location filename="../src/exchange/file_merge.cpp" line="378"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation>Der Anhangsordner „%1“ der Notiz „%2“ ist kein einfacher Ordnername, daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="388"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation>Der Anhangsordner „%1“ der Notiz „%2“ fehlt (oder ist kein echter Ordner), daher wurden ihre Anhänge nicht kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
-        <location filename="../src/exchange/file_merge.cpp" line="487"/>
+        <location filename="../src/exchange/file_merge.cpp" line="358"/>
+        <location filename="../src/exchange/file_merge.cpp" line="526"/>
         <source>The merge was cancelled.</source>
         <translation>Das Zusammenführen wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <location filename="../src/exchange/file_merge.cpp" line="423"/>
         <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
         <translation>%1 speichert seinen Text in der Einzelbyte-Kodierung Windows-1252, die %2 aus den Notizen von %3 nicht aufnehmen kann; daher wurde keine Notiz hinzugefügt. Wandeln Sie %1 zuerst in UTF-8 um (Kavrix bietet das beim Speichern einer solchen Notiz an).</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="391"/>
+        <location filename="../src/exchange/file_merge.cpp" line="434"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation>%1 enthält %2 Notizen und hat Platz für %3 weitere, aber %4 Notizen aus %5 sind nicht darin enthalten, daher wurde keine hinzugefügt (eine Notizdatei fasst höchstens %6). Bitte führen Sie die Notizen in einer neuen Datei zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="415"/>
+        <location filename="../src/exchange/file_merge.cpp" line="452"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="420"/>
+        <location filename="../src/exchange/file_merge.cpp" line="459"/>
         <source>The category list %1 could not be read: %2</source>
         <translation>Die Kategorienliste %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <location filename="../src/exchange/file_merge.cpp" line="471"/>
         <source>The category list %1 stores single-byte text, which can not hold: %2</source>
         <translation>Die Kategorienliste %1 speichert Einzelbyte-Text, der diese Zeichen nicht aufnehmen kann: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="439"/>
+        <location filename="../src/exchange/file_merge.cpp" line="478"/>
         <source>The category list %1 is full.</source>
         <translation>Die Kategorienliste %1 ist voll.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="467"/>
-        <location filename="../src/exchange/file_merge.cpp" line="493"/>
+        <location filename="../src/exchange/file_merge.cpp" line="507"/>
+        <location filename="../src/exchange/file_merge.cpp" line="532"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation>Die Anhangsordner konnten nicht nach %1 kopiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="475"/>
+        <location filename="../src/exchange/file_merge.cpp" line="515"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation>Der Ordner %1 konnte nicht kopiert werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="506"/>
+        <location filename="../src/exchange/file_merge.cpp" line="549"/>
         <source>The notes could not be added to %1: %2</source>
         <translation>Die Notizen konnten nicht zu %1 hinzugefügt werden: %2</translation>
     </message>
@@ -1179,7 +1270,7 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/exchange/tab_import.cpp" line="118"/>
         <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation>%1 konnte nicht angelegt werden</translation>
@@ -1192,17 +1283,17 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
         <location filename="../src/exchange/markup_export.cpp" line="194"/>
         <location filename="../src/exchange/merge_staging.cpp" line="53"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
-        <location filename="../src/exchange/output_file.cpp" line="314"/>
-        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="137"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="168"/>
+        <location filename="../src/exchange/output_file.cpp" line="304"/>
+        <location filename="../src/exchange/output_file.cpp" line="320"/>
+        <location filename="../src/exchange/output_file.cpp" line="322"/>
         <location filename="../src/exchange/output_file.cpp" line="332"/>
-        <location filename="../src/exchange/output_file.cpp" line="342"/>
-        <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="159"/>
-        <location filename="../src/exchange/tab_import.cpp" line="183"/>
-        <location filename="../src/exchange/tab_import.cpp" line="286"/>
-        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/exchange/output_file.cpp" line="354"/>
+        <location filename="../src/exchange/tab_import.cpp" line="127"/>
+        <location filename="../src/exchange/tab_import.cpp" line="152"/>
+        <location filename="../src/exchange/tab_import.cpp" line="255"/>
+        <location filename="../src/exchange/tab_import.cpp" line="269"/>
         <location filename="../src/store/durable_copy.cpp" line="35"/>
         <location filename="../src/store/durable_copy.cpp" line="79"/>
         <location filename="../src/store/durable_copy.cpp" line="84"/>
@@ -1213,9 +1304,9 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="244"/>
-        <location filename="../src/exchange/tab_import.cpp" line="274"/>
-        <location filename="../src/exchange/tab_import.cpp" line="313"/>
+        <location filename="../src/exchange/tab_import.cpp" line="213"/>
+        <location filename="../src/exchange/tab_import.cpp" line="243"/>
+        <location filename="../src/exchange/tab_import.cpp" line="282"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1228,7 +1319,7 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="262"/>
+        <location filename="../src/exchange/tab_import.cpp" line="231"/>
         <source>Could not write in %1</source>
         <translation>In %1 konnte nicht geschrieben werden</translation>
     </message>
@@ -1258,47 +1349,47 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>Die Anhänge der Notiz konnten nicht kopiert werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="140"/>
+        <location filename="../src/exchange/merge_source.cpp" line="162"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="129"/>
         <source>Could not make a folder in %1</source>
         <translation>In %1 konnte kein Ordner angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="160"/>
         <source>Could not move the copied folder into %1</source>
         <translation>Der kopierte Ordner konnte nicht nach %1 verschoben werden</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <location filename="../src/exchange/output_file.cpp" line="170"/>
         <source>%1 is the note file itself</source>
         <translation>%1 ist die Notizdatei selbst</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <location filename="../src/exchange/output_file.cpp" line="172"/>
         <source>%1 is a note file</source>
         <translation>%1 ist eine Notizdatei</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <location filename="../src/exchange/output_file.cpp" line="174"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
         <translation>%1 ist eine symbolische Verknüpfung; sie wird weder ersetzt, noch wird über sie in eine Datei geschrieben</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <location filename="../src/exchange/output_file.cpp" line="179"/>
         <source>%1 is a folder</source>
         <translation>%1 ist ein Ordner</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <location filename="../src/exchange/output_file.cpp" line="213"/>
         <source>%1: nothing was written.</source>
         <translation>%1: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/exchange/output_file.cpp" line="235"/>
         <location filename="../src/store/journal_recovery.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
@@ -1306,28 +1397,28 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>%1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <location filename="../src/exchange/output_file.cpp" line="241"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
         <translation>%1 hat sich beim Öffnen geändert: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <location filename="../src/exchange/output_file.cpp" line="271"/>
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="298"/>
-        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <location filename="../src/exchange/output_file.cpp" line="288"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
         <source>%1 is not open.</source>
         <translation>%1 ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <location filename="../src/exchange/output_file.cpp" line="339"/>
         <source>%1 changed while it was being written: nothing was written.</source>
         <translation>%1 hat sich beim Schreiben geändert: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <location filename="../src/exchange/output_file.cpp" line="348"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
         <translation>%1 wurde von einem anderen Programm angelegt, während die Ausgabe geschrieben wurde: Es wurde nichts geschrieben.</translation>
     </message>
@@ -1447,14 +1538,14 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>%1 enthält eine unvollendete Änderung, die nicht rückgängig gemacht werden kann</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="115"/>
-        <location filename="../src/store/note_file.cpp" line="138"/>
-        <location filename="../src/store/note_file.cpp" line="208"/>
+        <location filename="../src/store/note_file.cpp" line="119"/>
+        <location filename="../src/store/note_file.cpp" line="142"/>
+        <location filename="../src/store/note_file.cpp" line="212"/>
         <source>Not a note record: %1</source>
         <translation>Kein Notizdatensatz: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation>
             <numerusform>%n Notiz passt in UTF-8 nicht mehr in ihre Felder.</numerusform>
@@ -1462,12 +1553,12 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="190"/>
+        <location filename="../src/store/note_file.cpp" line="194"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation>Datensatz %1 kann nicht gelöscht werden, denn der letzte Datensatz der Datei ist %2</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="219"/>
+        <location filename="../src/store/note_file.cpp" line="223"/>
         <source>No room for another note after record %1</source>
         <translation>Kein Platz für eine weitere Notiz nach Datensatz %1</translation>
     </message>
@@ -1814,54 +1905,54 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>Der Bibliotheksname ist zu lang. Bitte verwenden Sie einen kürzeren Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="41"/>
         <source>Enter Library Name</source>
         <translation>Bibliotheksnamen eingeben</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="47"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation>Eine neue Kavrix-Datei mit Ordnerbibliothek anlegen.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="61"/>
         <source>Library Name</source>
         <translation>Bibliotheksname</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="70"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
         <source>Please enter a library name.</source>
         <translation>Bitte geben Sie einen Bibliotheksnamen ein.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="95"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation>Es gibt bereits eine gleichnamige Datei. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="101"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="111"/>
         <source>Duplicate File</source>
         <translation>Doppelte Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="108"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation>Es gibt bereits einen Notizordner namens %1. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
@@ -1869,7 +1960,7 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
 <context>
     <name>kavrix::LinksWindow</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="29"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Internet-Link</translation>
@@ -1890,38 +1981,38 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>Link einfügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Attach</source>
         <translation>Anhängen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
         <source>Add hyperlink to list</source>
         <translation>Link zur Liste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>E-mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="112"/>
         <source>Paste e-mail address</source>
         <translation>E-Mail-Adresse einfügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Add e-mail to list</source>
         <translation>E-Mail zur Liste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close Link module</source>
         <translation>Link-Modul schließen</translation>
     </message>
@@ -1942,292 +2033,292 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
 <context>
     <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <location filename="../src/app/window/command_table.cpp" line="48"/>
         <source>Open Kavrix file</source>
         <translation>Kavrix-Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <location filename="../src/app/window/command_table.cpp" line="113"/>
         <source>Add new note</source>
         <translation>Neue Notiz hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <location filename="../src/app/window/command_table.cpp" line="120"/>
         <source>Save current note</source>
         <translation>Aktuelle Notiz speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <location filename="../src/app/window/command_table.cpp" line="131"/>
         <source>Delete current note</source>
         <translation>Aktuelle Notiz löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <location filename="../src/app/window/command_table.cpp" line="105"/>
         <source>Open category manager</source>
         <translation>Kategorienverwaltung öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <location filename="../src/app/window/command_table.cpp" line="144"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <location filename="../src/app/window/command_table.cpp" line="153"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <location filename="../src/app/window/command_table.cpp" line="165"/>
         <source>Search all notes</source>
         <translation>Alle Notizen durchsuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <location filename="../src/app/window/command_table.cpp" line="171"/>
         <source>Reset to original list</source>
         <translation>Ursprüngliche Liste wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <location filename="../src/app/window/command_table.cpp" line="91"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <location filename="../src/app/window/command_table.cpp" line="185"/>
         <source>Attach files</source>
         <translation>Dateien anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <location filename="../src/app/window/command_table.cpp" line="188"/>
         <source>Attach links</source>
         <translation>Links anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <location filename="../src/app/window/command_table.cpp" line="205"/>
         <source>Kavrix Tools</source>
         <translation>Kavrix-Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/command_table.cpp" line="103"/>
         <source>Category &amp;Manager</source>
         <translation>Kategorien&amp;verwaltung</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/command_table.cpp" line="159"/>
         <source>&amp;Find</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/command_table.cpp" line="164"/>
         <source>S&amp;earch</source>
         <translation>Suche &amp;ausführen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="189"/>
+        <location filename="../src/app/window/command_table.cpp" line="243"/>
         <source>View &amp;License Agreement</source>
         <translation>&amp;Lizenzvereinbarung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="137"/>
+        <location filename="../src/app/window/command_table.cpp" line="248"/>
         <source>&amp;Visit </source>
         <translation>&amp;Gehe zu </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="140"/>
+        <location filename="../src/app/window/command_table.cpp" line="27"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/command_table.cpp" line="41"/>
         <source>&amp;New File</source>
         <translation>&amp;Neue Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <location filename="../src/app/window/command_table.cpp" line="46"/>
         <source>&amp;Open File</source>
         <translation>Datei &amp;öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/command_table.cpp" line="52"/>
         <source>&amp;Save File As</source>
         <translation>Datei speichern &amp;unter</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/command_table.cpp" line="57"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>Notizen aus anderer Kavrix-Datei &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="147"/>
+        <location filename="../src/app/window/command_table.cpp" line="63"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Konfliktkopie zusammenführen…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/command_table.cpp" line="28"/>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/command_table.cpp" line="30"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <location filename="../src/app/window/command_table.cpp" line="89"/>
         <source>&amp;Print Current Record</source>
         <translation>Aktuellen Datensatz &amp;drucken</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/command_table.cpp" line="96"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/command_table.cpp" line="31"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <location filename="../src/app/window/command_table.cpp" line="111"/>
         <source>&amp;Add Note</source>
         <translation>Notiz &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/command_table.cpp" line="118"/>
         <source>&amp;Save Note</source>
         <translation>Notiz s&amp;peichern</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/command_table.cpp" line="126"/>
         <source>&amp;Delete Note</source>
         <translation>Notiz &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/command_table.cpp" line="136"/>
         <source>&amp;Undo Delete</source>
         <translation>Löschen &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/command_table.cpp" line="143"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/command_table.cpp" line="152"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/command_table.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>Suche &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/command_table.cpp" line="175"/>
         <source>Find &amp;Next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/command_table.cpp" line="180"/>
         <source>Find Pre&amp;vious</source>
         <translation>Rückwärts su&amp;chen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/command_table.cpp" line="32"/>
         <source>&amp;Security</source>
         <translation>&amp;Sicherheit</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="174"/>
+        <location filename="../src/app/window/command_table.cpp" line="194"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Passwort festlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/command_table.cpp" line="33"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/command_table.cpp" line="204"/>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/command_table.cpp" line="214"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Standard-Startgröße</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="180"/>
+        <location filename="../src/app/window/command_table.cpp" line="218"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Aussehen ändern</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="182"/>
+        <location filename="../src/app/window/command_table.cpp" line="34"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="183"/>
+        <location filename="../src/app/window/command_table.cpp" line="224"/>
         <source>&amp;Help With Kavrix</source>
         <translation>&amp;Hilfe zu Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="184"/>
+        <location filename="../src/app/window/command_table.cpp" line="229"/>
         <source>&amp;Open Example File</source>
         <translation>&amp;Beispieldatei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="186"/>
+        <location filename="../src/app/window/command_table.cpp" line="234"/>
         <source>&amp;Check for Updates</source>
         <translation>Nach &amp;Aktualisierungen suchen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="188"/>
+        <location filename="../src/app/window/command_table.cpp" line="239"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>&amp;Deinstallationsanleitung</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="192"/>
+        <location filename="../src/app/window/command_table.cpp" line="253"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Über Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="210"/>
+        <location filename="../src/app/window/command_table.cpp" line="67"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Kopierten Text einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="213"/>
+        <location filename="../src/app/window/command_table.cpp" line="72"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Tabulatorgetrennte Datei importieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/command_table.cpp" line="76"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Tabulatorgetrennte Datei exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <location filename="../src/app/window/command_table.cpp" line="80"/>
         <source>&amp;Markdown folder…</source>
         <translation>&amp;Markdown-Ordner…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <location filename="../src/app/window/command_table.cpp" line="84"/>
         <source>&amp;HTML folder…</source>
         <translation>&amp;HTML-Ordner…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="233"/>
+        <location filename="../src/app/window/command_table.cpp" line="130"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="91"/>
         <source>Main toolbar</source>
         <translation>Hauptwerkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="254"/>
+        <location filename="../src/app/window/main_actions.cpp" line="123"/>
         <source>Search</source>
         <translation>Suche</translation>
     </message>
@@ -2240,38 +2331,38 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         <translation>bevor Kavrix beendet wird</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="144"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="345"/>
         <source>All records are displayed.</source>
         <translation>Alle Datensätze werden angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="162"/>
         <source>There is no search result to go through.</source>
         <translation>Es gibt kein Suchergebnis, das durchlaufen werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="177"/>
         <source>Passed the last note found: went on from the first.</source>
         <translation>Letzte gefundene Notiz erreicht: weiter bei der ersten.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
         <source>Passed the first note found: went on from the last.</source>
         <translation>Erste gefundene Notiz erreicht: weiter bei der letzten.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="227"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Klicken Sie auf OK, um diesen Datensatz zu löschen, oder auf Abbrechen.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="228"/>
         <source>Warning! Confirm Delete...</source>
         <translation>Warnung! Löschen bestätigen...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n Datensatz</numerusform>
@@ -2279,61 +2370,45 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="327"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>Die Notiz wurde außerhalb dieses Fensters geändert; ihre Kategorie wurde nicht gesetzt.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="227"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="301"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="305"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="120"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation>Löschen von „%1“ &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <location filename="../src/app/window/main_window.cpp" line="130"/>
         <source>Read-only: </source>
         <translation>Schreibgeschützt: </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <location filename="../src/app/window/main_window.cpp" line="155"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <location filename="../src/app/window/main_window.cpp" line="366"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 Zeichen belegt (%2 frei)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <location filename="../src/app/window/main_window.cpp" line="121"/>
         <source>&amp;Undo Delete</source>
         <translation>Löschen &amp;rückgängig</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="191"/>
         <source>Delete Note</source>
         <translation>Notiz löschen</translation>
     </message>
@@ -2439,130 +2514,67 @@ Die Datei wurde nicht geöffnet, damit sie nie halb geändert gezeigt wird.</tra
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
-        <source>All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the description before the | is translated.</extracomment>
-        <translation>Alle Dateien (*.*)|*.*</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
-        <source>Select File to Attach</source>
-        <translation>Anzuhängende Datei auswählen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
-        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
-        <translation>Eine Datei namens Links.log kann nicht angehängt werden, weil die Notiz ihre Links unter diesem Namen speichert. Benennen Sie die Datei um und hängen Sie sie erneut an.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="108"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>Der Anhangsordner der Notiz „%1“ konnte nicht erneut angelegt werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="124"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>Für die Notiz „%1“ konnte kein Anhangsordner angelegt werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="144"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Der Anhangsordner der Notiz „%1“ konnte nicht in %2 eingetragen werden: %3. Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
-        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
-        <translation>Im Archiv gibt es bereits eine gleichnamige Datei. Klicken Sie auf OK zum Ersetzen oder auf Abbrechen zum Beenden.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
-        <source>Duplicate File</source>
-        <translation>Doppelte Datei</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="191"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Beim Kopieren der Datei %1 ist ein Fehler aufgetreten: %2. Die Dateien der Notiz sind unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
-        <source>File Copy Failed</source>
-        <translation>Kopieren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
-        <source>Delete File Attachment</source>
-        <translation>Dateianhang löschen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
-        <source>Delete the attached file &quot;%1&quot; from this note?</source>
-        <translation>Die angehängte Datei „%1“ aus dieser Notiz löschen?</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="218"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>Die Datei „%1“ wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="221"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>es gibt keinen Papierkorb-Ordner, und %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
-        <source>The file &quot;%1&quot; can not be moved to the trash: %2
-
-Delete it for good? This can not be undone.</source>
-        <translation>Die Datei „%1“ kann nicht in den Papierkorb verschoben werden: %2
-
-Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="233"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Die Datei „%1“ konnte nicht gelöscht werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="234"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Die Datei „%1“ wurde gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="246"/>
         <source>File Folder Name: %1</source>
         <translation>Dateiordner: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="287"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>Der Link konnte nicht hinzugefügt werden. Legen Sie eine neue Notiz an und hängen Sie den Link dann an.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
-        <source>Attachment Aborted</source>
-        <translation>Anhängen abgebrochen</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="291"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>Die Linkliste %1 wurde außerhalb von Kavrix geändert; sie wurde neu geladen und der Link hinter ihren Links angefügt.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="328"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 ist nicht mehr in der Linkliste %2: Sie wurde außerhalb von Kavrix geändert. Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="331"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Der Link %1 konnte nicht aus %2 gelöscht werden: %3 Es wurde nichts gelöscht; die Links wurden neu geladen.</translation>
     </message>
@@ -2598,7 +2610,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="317"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Diese Datei enthält so viele Notizen, wie eine Notizdatei fassen kann (%1). Bitte beginnen Sie für weitere Notizen eine neue Datei.</translation>
     </message>
@@ -2609,7 +2621,7 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="454"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>The note could not be saved to %1.</source>
         <translation>Die Notiz konnte nicht in %1 gespeichert werden.</translation>
     </message>
@@ -2726,12 +2738,12 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
         <translation>Die Notiz, die Sie bearbeiten, wurde dort geändert oder gelöscht; beim Speichern wird Ihre Bearbeitung als neue Notiz behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="331"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation>Die Datei %1 wurde außerhalb von Kavrix geändert; Ihre Bearbeitung wurde als neue Notiz „%2“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="335"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation>Ihre neue Notiz wurde hinter den jetzt enthaltenen Notizen angefügt.</translation>
     </message>
@@ -2739,79 +2751,79 @@ Endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
 <context>
     <name>kavrix::NoteEditorPane</name>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation>Es gibt keine Notiz zum Schreiben. Fügen Sie zuerst eine Notiz hinzu.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
         <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
         <translation>Der Titel fasst höchstens 60 Bytes: Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="31"/>
         <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
         <translation>Der Notiztext fasst höchstens 12000 Bytes (ein Zeilenumbruch zählt zwei): Der überzählige Text wurde weggelassen.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="68"/>
         <source>Double-click on a word to copy</source>
         <translation>Doppelklick auf ein Wort zum Kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="79"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="80"/>
         <source>Note text</source>
         <translation>Notiztext</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="81"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="89"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="91"/>
         <source>Links</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="55"/>
         <source>Attach file</source>
         <translation>Datei anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="56"/>
         <source>Delete file attachment</source>
         <translation>Dateianhang löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="57"/>
         <source>Attach web or e-mail link</source>
         <translation>Web- oder E-Mail-Link anhängen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="58"/>
         <source>Delete link</source>
         <translation>Link löschen</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="59"/>
         <source>Copy selected link</source>
         <translation>Ausgewählten Link kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="64"/>
         <source>Double-click to open</source>
         <translation>Doppelklick zum Öffnen</translation>
     </message>
@@ -2851,7 +2863,7 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
 <context>
     <name>kavrix::NoteListPane</name>
     <message>
-        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="90"/>
         <source>Notes found</source>
         <translation>Gefundene Notizen</translation>
     </message>
@@ -2859,19 +2871,42 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="13"/>
         <source>The file %1 could not be read.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="28"/>
         <source>The notes of %1 could not be read.</source>
         <translation>Die Notizen von %1 konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="53"/>
         <source>The note could not be added to %1.</source>
         <translation>Die Notiz konnte nicht zu %1 hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMergeCommands</name>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="16"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="19"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="27"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="31"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>bevor die Notizen einer anderen Datei angezeigt werden</translation>
     </message>
 </context>
 <context>
@@ -2898,28 +2933,28 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
 <context>
     <name>kavrix::PasswordPrompt</name>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="74"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="61"/>
         <source>Filename</source>
         <translation>Dateiname</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="83"/>
         <source>Submit</source>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="85"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
         <source>The file %1 could not be read.
 
 %2</source>
@@ -2928,18 +2963,18 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="134"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="141"/>
         <source>Password Reminder</source>
         <translation>Passworthinweis</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Incorrect password. Please try again</source>
         <translation>Falsches Passwort. Bitte versuchen Sie es erneut</translation>
     </message>
@@ -2948,7 +2983,7 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
     <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -2993,27 +3028,27 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
         <translation>Das Passwort schützt nur das Öffnen dieser Datei in Kavrix; die Notizen darin sind nicht verschlüsselt.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation>Die Passwörter stimmen nicht überein. Bitte erneut eingeben.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>The password could not be stored.</source>
         <translation>Das Passwort konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>Hashing the password failed.</source>
         <translation>Das Hashen des Passworts ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="169"/>
         <source>The password could not be written to %1.</source>
         <translation>Das Passwort konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="189"/>
         <source>The file %1 could not be read.</source>
         <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
@@ -3125,174 +3160,174 @@ Die Datei in UTF-8 umwandeln und speichern? Programme, die nur Windows-1252 lese
         <translation>Kalender</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="144"/>
         <source>Calculator display</source>
         <translation>Rechneranzeige</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="152"/>
         <source>Square</source>
         <translation>Quadrat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="153"/>
         <source>Square Root</source>
         <translation>Quadratwurzel</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
         <source>Clear memory</source>
         <translation>Speicher löschen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="156"/>
         <source>Add to memory</source>
         <translation>Zum Speicher addieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="159"/>
         <source>Paste memory</source>
         <translation>Speicher einfügen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="170"/>
         <source>Equal</source>
         <translation>Gleich</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="171"/>
         <source>Divide</source>
         <translation>Dividieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="172"/>
         <source>Multiply</source>
         <translation>Multiplizieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="173"/>
         <source>Subtract</source>
         <translation>Subtrahieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="174"/>
         <source>Add</source>
         <translation>Addieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="181"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="325"/>
         <source>Memory contents</source>
         <translation>Speicherinhalt</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="185"/>
         <source>Transfer selection to calculator</source>
         <translation>Auswahl in den Rechner übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="248"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
         <source>Clear calculation list</source>
         <translation>Rechenliste leeren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="204"/>
         <source>Calculation list</source>
         <translation>Rechenliste</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy Selection</source>
         <translation>Auswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy selected calculation</source>
         <translation>Ausgewählte Rechnung kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print Output</source>
         <translation>Ausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print calculation output</source>
         <translation>Rechenausgabe drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="232"/>
         <source>Calculation history</source>
         <translation>Rechenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="246"/>
         <source>Next Month</source>
         <translation>Nächster Monat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="247"/>
         <source>Next Year</source>
         <translation>Nächstes Jahr</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="249"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="265"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="267"/>
         <source>Copy &amp;Result</source>
         <translation>&amp;Ergebnis kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="269"/>
         <source>Copy &amp;Memory</source>
         <translation>&amp;Speicher kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="271"/>
         <source>Copy &amp;List Selection</source>
         <translation>&amp;Listenauswahl kopieren</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="273"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="275"/>
         <source>&amp;Close Calculator</source>
         <translation>Rechner &amp;schließen</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
         <source>Calculation History</source>
         <translation>Rechenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="315"/>
         <source>System limit exceeded</source>
         <translation>Limit überschritten</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="324"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="428"/>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>

@@ -2,9 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
         <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
         <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
         <translation>
             <numerusform>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Notes exported: %n. They are in the new folder %1.</numerusform>
@@ -31,7 +31,7 @@
 <context>
     <name>kavrix::FileMessages</name>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation>
             <numerusform>%n note would no longer fit its fields in UTF-8.</numerusform>
@@ -42,7 +42,7 @@
 <context>
     <name>kavrix::MainWindow</name>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n Record</numerusform>

@@ -55,75 +55,143 @@
         <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="118"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Small</source>
         <translation>Pequeño</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Medium (Def)</source>
         <translation>Mediano (pred.)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="122"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="127"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
         <source>Title Text</source>
         <translation>Texto del título</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="133"/>
         <source>Background</source>
         <translation>Fondo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Note Text</source>
         <translation>Texto de la nota</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="152"/>
         <source>View Options</source>
         <translation>Opciones de vista</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="156"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation>Restablecer el texto y el fondo predeterminados (pulse Aplicar para restablecerlos)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="159"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation>Mantener Kavrix encima de otras ventanas (siempre encima)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="165"/>
         <source>Defaults</source>
         <translation>Predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="168"/>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AttachmentCommands</name>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="21"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="26"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="92"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="105"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="38"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="40"/>
+        <source>Select File to Attach</source>
+        <translation>Seleccionar archivo para adjuntar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="46"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>No se puede adjuntar un archivo llamado Links.log, porque la nota guarda sus enlaces con ese nombre. Cambie el nombre del archivo y adjúntelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="53"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Ya hay un archivo con ese nombre entre los adjuntos. Pulse Aceptar para reemplazarlo o Cancelar para detenerse.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="55"/>
+        <source>Duplicate File</source>
+        <translation>Archivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="67"/>
+        <source>File Copy Failed</source>
+        <translation>Error al copiar el archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="78"/>
+        <source>Delete File Attachment</source>
+        <translation>Eliminar archivo adjunto</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="79"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>¿Eliminar de esta nota el archivo adjunto &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="86"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>No se puede mover el archivo &quot;%1&quot; a la papelera: %2
+
+¿Eliminarlo definitivamente? Esto no se puede deshacer.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="100"/>
+        <source>Attachment Aborted</source>
+        <translation>Adjunto cancelado</translation>
     </message>
 </context>
 <context>
@@ -137,47 +205,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <location filename="../src/app/document/category_commands.cpp" line="133"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation>La lista de categorías %1 se modificó fuera de Kavrix, así que no se quitó nada. La lista se ha recargado.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 could not be written.</source>
         <translation>No se pudo escribir la lista de categorías %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <location filename="../src/app/document/category_commands.cpp" line="146"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation>La categoría %1 ya no está en la lista de categorías %2: se renombró o eliminó fuera de Kavrix. No se cambió nada; la lista se ha recargado.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <location filename="../src/app/document/category_commands.cpp" line="160"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation>Ya existe una categoría llamada %1. Elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="201"/>
         <source>Renaming the category %1 in %2…</source>
         <translation>Renombrando la categoría %1 en %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="211"/>
+        <location filename="../src/app/document/category_commands.cpp" line="202"/>
         <source>Deleting the category %1 in %2…</source>
         <translation>Eliminando la categoría %1 en %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="229"/>
+        <location filename="../src/app/document/category_commands.cpp" line="220"/>
         <source>The category could not be changed in %1.</source>
         <translation>No se pudo cambiar la categoría en %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="262"/>
+        <location filename="../src/app/document/category_commands.cpp" line="253"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation>Guardando las categorías de las notas en %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="268"/>
+        <location filename="../src/app/document/category_commands.cpp" line="259"/>
         <source>The categories could not be saved to %1.</source>
         <translation>No se pudieron guardar las categorías en %1.</translation>
     </message>
@@ -351,7 +419,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="108"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -536,90 +604,104 @@ Carpetas de adjuntos copiadas: %6</translation>
     </message>
 </context>
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Archivos de texto delimitado por tabulaciones (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Archivos de texto (*.txt)|*.txt|Archivos de tabulaciones (*.tab)|*.tab|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation>No se encontraron datos.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="153"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Un archivo de notas admite como máximo %1 notas: las últimas %2 líneas del texto no se importaron.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota con un título más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
+            <numerusform>Notas con un título más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota con un texto más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
+            <numerusform>Notas con un texto más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 es el archivo de notas abierto. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 es un archivo de notas. La exportación nunca escribe su texto sobre un archivo de notas: elija otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 es un enlace simbólico. La exportación no reemplaza un enlace ni escribe a través de él en un archivo: elija el propio archivo u otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 es una carpeta: elija un nombre de archivo.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="132"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
         <source>Confirm Save As</source>
         <translation>Confirmar Guardar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="179"/>
         <source>Exporting the notes to %1…</source>
         <translation>Exportando las notas a %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="151"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -628,22 +710,22 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
         <source>Export to a New Markdown Folder</source>
         <translation>Exportar a una carpeta Markdown nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
         <source>Export to a New HTML Folder</source>
         <translation>Exportar a una carpeta HTML nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
         <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
         <translation>%1 ya existe: la exportación crea una carpeta propia. Elija un nombre nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
         <source>The folder %1 could not be written: nothing was exported.
 
 %2</source>
@@ -652,7 +734,7 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Nota exportada: %n. Está en la carpeta nueva %1.</numerusform>
@@ -660,63 +742,56 @@ Do you want to replace it?</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="209"/>
         <source>before another file is opened</source>
         <translation>antes de abrir otro archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="215"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="228"/>
         <source>Importing %1…</source>
         <translation>Importando %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
         <source>it does not exist</source>
         <translation>no existe</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="251"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>No se pudo leer el archivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="280"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="287"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="352"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="269"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -725,69 +800,85 @@ Do you want to replace it?</source>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="276"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>La carpeta %1 ya existe: un archivo de notas importado recibe una carpeta nueva propia. Use otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>El archivo de notas %1 ya existe: no se importó nada. Use otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="307"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>El archivo %1 contiene %2 notas: el texto copiado solo rellena un archivo que contiene una nota. Cree un archivo Kavrix nuevo antes de continuar.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="311"/>
+        <source>Error...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Esta operación reemplaza (rellena) el archivo actual con un archivo Kavrix nuevo hecho con el texto copiado. ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
-        <source>Error...</source>
-        <translation>Error...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Nota con un título más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
-            <numerusform>Notas con un título más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
-        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Nota con un texto más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
-            <numerusform>Notas con un texto más largo de lo que admite una nota (%1 bytes): %n. Se omitió el texto que no cabía.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>Please Note!</source>
         <translation>¡Atención!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="321"/>
         <source>before the copied text replaces the note</source>
         <translation>antes de que el texto copiado reemplace la nota</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="331"/>
         <source>Importing the copied text into %1…</source>
         <translation>Importando el texto copiado en %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="350"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
         <translation>No se pudo escribir el texto copiado en %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <source>before another file is opened</source>
+        <translation>antes de abrir otro archivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
     <message>
         <location filename="../src/app/commands/file_commands.cpp" line="44"/>
@@ -1033,145 +1124,145 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     <message>
         <location filename="../src/categories/category_file.cpp" line="297"/>
         <location filename="../src/categories/category_file.cpp" line="315"/>
-        <location filename="../src/categories/note_categories.cpp" line="196"/>
+        <location filename="../src/categories/note_categories.cpp" line="183"/>
         <source>There is no category list.</source>
         <translation>No hay lista de categorías.</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="46"/>
-        <location filename="../src/exchange/merge_source.cpp" line="132"/>
-        <location filename="../src/exchange/tab_import.cpp" line="89"/>
-        <location filename="../src/store/note_file.cpp" line="29"/>
+        <location filename="../src/categories/note_categories.cpp" line="39"/>
+        <location filename="../src/exchange/merge_source.cpp" line="154"/>
+        <location filename="../src/exchange/tab_import.cpp" line="57"/>
+        <location filename="../src/store/note_file.cpp" line="30"/>
         <source>The note file stores single-byte text, which can not hold: %1</source>
         <translation>El archivo de notas guarda texto de un solo byte, que no puede contener: %1</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="82"/>
-        <location filename="../src/categories/note_categories.cpp" line="172"/>
-        <location filename="../src/categories/note_categories.cpp" line="198"/>
+        <location filename="../src/categories/note_categories.cpp" line="74"/>
+        <location filename="../src/categories/note_categories.cpp" line="159"/>
+        <location filename="../src/categories/note_categories.cpp" line="185"/>
         <source>%1 does not exist</source>
         <translation>%1 no existe</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="190"/>
-        <location filename="../src/exchange/file_merge.cpp" line="193"/>
+        <location filename="../src/exchange/file_merge.cpp" line="221"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
         <source>The file %1 does not exist.</source>
         <translation>El archivo %1 no existe.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="197"/>
+        <location filename="../src/exchange/file_merge.cpp" line="228"/>
         <source>%1 and %2 are the same file.</source>
         <translation>%1 y %2 son el mismo archivo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="201"/>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation>Otra ventana u otro programa tiene %1 abierto para cambios.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="236"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation>%1 tiene un cambio sin terminar. Ábralo antes en Kavrix, para que el cambio se complete o se deshaga.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="235"/>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
-        <location filename="../src/exchange/file_merge.cpp" line="282"/>
-        <location filename="../src/exchange/file_merge.cpp" line="291"/>
+        <location filename="../src/exchange/file_merge.cpp" line="249"/>
+        <location filename="../src/exchange/file_merge.cpp" line="274"/>
+        <location filename="../src/exchange/file_merge.cpp" line="277"/>
+        <location filename="../src/exchange/file_merge.cpp" line="320"/>
+        <location filename="../src/exchange/file_merge.cpp" line="329"/>
         <source>The file %1 could not be read: %2</source>
         <translation>No se pudo leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="254"/>
         <source>%1 has a password, which was not given.</source>
         <translation>%1 tiene contraseña y no se ha indicado.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <location filename="../src/exchange/file_merge.cpp" line="258"/>
         <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
         <translation>%1 está en un sistema de archivos de solo lectura, así que no se puede combinar nada en él.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
         <translation>%1 no se puede escribir (sus permisos no lo permiten), así que no se puede combinar nada en él.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="244"/>
+        <location filename="../src/exchange/file_merge.cpp" line="283"/>
         <source>%1 was changed outside this window.</source>
         <translation>%1 se modificó fuera de esta ventana.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="252"/>
+        <location filename="../src/exchange/file_merge.cpp" line="290"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation>El archivo %1 está dañado: su cabecera indica %2 registros.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="260"/>
+        <location filename="../src/exchange/file_merge.cpp" line="297"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation>%1 contiene tantas notas como admite un archivo de notas (%2), así que no se añadió ninguna nota. Fusione en un archivo nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="334"/>
+        <location filename="../src/exchange/file_merge.cpp" line="378"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation>La carpeta de adjuntos &quot;%1&quot; de la nota &quot;%2&quot; no es un nombre de carpeta simple, así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="388"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation>Falta la carpeta de adjuntos &quot;%1&quot; de la nota &quot;%2&quot; (o no es una carpeta real), así que sus adjuntos no se copiaron.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
-        <location filename="../src/exchange/file_merge.cpp" line="487"/>
+        <location filename="../src/exchange/file_merge.cpp" line="358"/>
+        <location filename="../src/exchange/file_merge.cpp" line="526"/>
         <source>The merge was cancelled.</source>
         <translation>Se canceló la fusión.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <location filename="../src/exchange/file_merge.cpp" line="423"/>
         <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
         <translation>%1 guarda su texto en la codificación de un solo byte Windows-1252, que no puede contener %2 de las notas de %3, así que no se añadió ninguna nota. Convierta primero %1 a UTF-8 (Kavrix lo ofrece al guardar una nota así).</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="391"/>
+        <location filename="../src/exchange/file_merge.cpp" line="434"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation>%1 contiene %2 notas y tiene espacio para %3 más, pero le faltan %4 notas de %5, así que no se añadió ninguna (un archivo de notas admite como máximo %6). Fusione en un archivo nuevo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="415"/>
+        <location filename="../src/exchange/file_merge.cpp" line="452"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="420"/>
+        <location filename="../src/exchange/file_merge.cpp" line="459"/>
         <source>The category list %1 could not be read: %2</source>
         <translation>No se pudo leer la lista de categorías %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <location filename="../src/exchange/file_merge.cpp" line="471"/>
         <source>The category list %1 stores single-byte text, which can not hold: %2</source>
         <translation>La lista de categorías %1 guarda texto de un solo byte, que no puede contener: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="439"/>
+        <location filename="../src/exchange/file_merge.cpp" line="478"/>
         <source>The category list %1 is full.</source>
         <translation>La lista de categorías %1 está llena.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="467"/>
-        <location filename="../src/exchange/file_merge.cpp" line="493"/>
+        <location filename="../src/exchange/file_merge.cpp" line="507"/>
+        <location filename="../src/exchange/file_merge.cpp" line="532"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation>No se pudieron copiar las carpetas de adjuntos en %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="475"/>
+        <location filename="../src/exchange/file_merge.cpp" line="515"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation>No se pudo copiar la carpeta %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="506"/>
+        <location filename="../src/exchange/file_merge.cpp" line="549"/>
         <source>The notes could not be added to %1: %2</source>
         <translation>No se pudieron añadir las notas a %1: %2</translation>
     </message>
@@ -1179,7 +1270,7 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/exchange/tab_import.cpp" line="118"/>
         <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation>No se pudo crear %1</translation>
@@ -1192,17 +1283,17 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
         <location filename="../src/exchange/markup_export.cpp" line="194"/>
         <location filename="../src/exchange/merge_staging.cpp" line="53"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
-        <location filename="../src/exchange/output_file.cpp" line="314"/>
-        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="137"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="168"/>
+        <location filename="../src/exchange/output_file.cpp" line="304"/>
+        <location filename="../src/exchange/output_file.cpp" line="320"/>
+        <location filename="../src/exchange/output_file.cpp" line="322"/>
         <location filename="../src/exchange/output_file.cpp" line="332"/>
-        <location filename="../src/exchange/output_file.cpp" line="342"/>
-        <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="159"/>
-        <location filename="../src/exchange/tab_import.cpp" line="183"/>
-        <location filename="../src/exchange/tab_import.cpp" line="286"/>
-        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/exchange/output_file.cpp" line="354"/>
+        <location filename="../src/exchange/tab_import.cpp" line="127"/>
+        <location filename="../src/exchange/tab_import.cpp" line="152"/>
+        <location filename="../src/exchange/tab_import.cpp" line="255"/>
+        <location filename="../src/exchange/tab_import.cpp" line="269"/>
         <location filename="../src/store/durable_copy.cpp" line="35"/>
         <location filename="../src/store/durable_copy.cpp" line="79"/>
         <location filename="../src/store/durable_copy.cpp" line="84"/>
@@ -1213,9 +1304,9 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="244"/>
-        <location filename="../src/exchange/tab_import.cpp" line="274"/>
-        <location filename="../src/exchange/tab_import.cpp" line="313"/>
+        <location filename="../src/exchange/tab_import.cpp" line="213"/>
+        <location filename="../src/exchange/tab_import.cpp" line="243"/>
+        <location filename="../src/exchange/tab_import.cpp" line="282"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1228,7 +1319,7 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="262"/>
+        <location filename="../src/exchange/tab_import.cpp" line="231"/>
         <source>Could not write in %1</source>
         <translation>No se pudo escribir en %1</translation>
     </message>
@@ -1258,47 +1349,47 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>No se pudieron copiar los adjuntos de la nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="140"/>
+        <location filename="../src/exchange/merge_source.cpp" line="162"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Este archivo contiene tantas notas como admite un archivo de notas (%1). Cree un archivo nuevo para más notas.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="129"/>
         <source>Could not make a folder in %1</source>
         <translation>No se pudo crear una carpeta en %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="160"/>
         <source>Could not move the copied folder into %1</source>
         <translation>No se pudo mover la carpeta copiada a %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <location filename="../src/exchange/output_file.cpp" line="170"/>
         <source>%1 is the note file itself</source>
         <translation>%1 es el propio archivo de notas</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <location filename="../src/exchange/output_file.cpp" line="172"/>
         <source>%1 is a note file</source>
         <translation>%1 es un archivo de notas</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <location filename="../src/exchange/output_file.cpp" line="174"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
         <translation>%1 es un enlace simbólico, que ni se reemplaza ni se sigue para escribir en un archivo</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <location filename="../src/exchange/output_file.cpp" line="179"/>
         <source>%1 is a folder</source>
         <translation>%1 es una carpeta</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <location filename="../src/exchange/output_file.cpp" line="213"/>
         <source>%1: nothing was written.</source>
         <translation>%1: no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/exchange/output_file.cpp" line="235"/>
         <location filename="../src/store/journal_recovery.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
@@ -1306,28 +1397,28 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>No se pudo abrir %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <location filename="../src/exchange/output_file.cpp" line="241"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
         <translation>%1 cambió mientras se abría: no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <location filename="../src/exchange/output_file.cpp" line="271"/>
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="298"/>
-        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <location filename="../src/exchange/output_file.cpp" line="288"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
         <source>%1 is not open.</source>
         <translation>%1 no está abierto.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <location filename="../src/exchange/output_file.cpp" line="339"/>
         <source>%1 changed while it was being written: nothing was written.</source>
         <translation>%1 cambió mientras se escribía: no se escribió nada.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <location filename="../src/exchange/output_file.cpp" line="348"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
         <translation>Otro programa creó %1 mientras se escribía la salida: no se escribió nada.</translation>
     </message>
@@ -1447,14 +1538,14 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>%1 contiene un cambio sin terminar que no se puede deshacer</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="115"/>
-        <location filename="../src/store/note_file.cpp" line="138"/>
-        <location filename="../src/store/note_file.cpp" line="208"/>
+        <location filename="../src/store/note_file.cpp" line="119"/>
+        <location filename="../src/store/note_file.cpp" line="142"/>
+        <location filename="../src/store/note_file.cpp" line="212"/>
         <source>Not a note record: %1</source>
         <translation>No es un registro de nota: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation>
             <numerusform>%n nota ya no cabría en sus campos en UTF-8.</numerusform>
@@ -1462,12 +1553,12 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="190"/>
+        <location filename="../src/store/note_file.cpp" line="194"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation>No se puede eliminar el registro %1 de un archivo cuyo último registro es el %2</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="219"/>
+        <location filename="../src/store/note_file.cpp" line="223"/>
         <source>No room for another note after record %1</source>
         <translation>No hay espacio para otra nota tras el registro %1</translation>
     </message>
@@ -1814,54 +1905,54 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>El nombre de la biblioteca es demasiado largo. Use un nombre más corto.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="41"/>
         <source>Enter Library Name</source>
         <translation>Introduzca el nombre de la biblioteca</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="47"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation>Crear un archivo Kavrix nuevo y su carpeta de biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="61"/>
         <source>Library Name</source>
         <translation>Nombre de la biblioteca</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="70"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
         <source>Please enter a library name.</source>
         <translation>Introduzca un nombre de biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="95"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation>Ya existe un archivo con ese nombre. Use otro nombre.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="101"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="111"/>
         <source>Duplicate File</source>
         <translation>Archivo duplicado</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="108"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation>Ya existe una carpeta de notas llamada %1. Use otro nombre.</translation>
     </message>
@@ -1869,7 +1960,7 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
 <context>
     <name>kavrix::LinksWindow</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="29"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Hiperenlace de Internet</translation>
@@ -1890,38 +1981,38 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>Pegar hiperenlace</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Attach</source>
         <translation>Adjuntar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
         <source>Add hyperlink to list</source>
         <translation>Añadir el hiperenlace a la lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>E-mail</source>
         <translation>Correo electrónico</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="112"/>
         <source>Paste e-mail address</source>
         <translation>Pegar dirección de correo</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Add e-mail to list</source>
         <translation>Añadir el correo a la lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close Link module</source>
         <translation>Cerrar el módulo de enlaces</translation>
     </message>
@@ -1942,292 +2033,292 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
 <context>
     <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <location filename="../src/app/window/command_table.cpp" line="48"/>
         <source>Open Kavrix file</source>
         <translation>Abrir archivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <location filename="../src/app/window/command_table.cpp" line="113"/>
         <source>Add new note</source>
         <translation>Añadir nota nueva</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <location filename="../src/app/window/command_table.cpp" line="120"/>
         <source>Save current note</source>
         <translation>Guardar la nota actual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <location filename="../src/app/window/command_table.cpp" line="131"/>
         <source>Delete current note</source>
         <translation>Eliminar la nota actual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <location filename="../src/app/window/command_table.cpp" line="105"/>
         <source>Open category manager</source>
         <translation>Abrir el gestor de categorías</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <location filename="../src/app/window/command_table.cpp" line="144"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <location filename="../src/app/window/command_table.cpp" line="153"/>
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <location filename="../src/app/window/command_table.cpp" line="165"/>
         <source>Search all notes</source>
         <translation>Buscar en todas las notas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <location filename="../src/app/window/command_table.cpp" line="171"/>
         <source>Reset to original list</source>
         <translation>Volver a la lista original</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <location filename="../src/app/window/command_table.cpp" line="91"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <location filename="../src/app/window/command_table.cpp" line="185"/>
         <source>Attach files</source>
         <translation>Adjuntar archivos</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <location filename="../src/app/window/command_table.cpp" line="188"/>
         <source>Attach links</source>
         <translation>Adjuntar enlaces</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <location filename="../src/app/window/command_table.cpp" line="205"/>
         <source>Kavrix Tools</source>
         <translation>Herramientas de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/command_table.cpp" line="103"/>
         <source>Category &amp;Manager</source>
         <translation>&amp;Gestor de categorías</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/command_table.cpp" line="159"/>
         <source>&amp;Find</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/command_table.cpp" line="164"/>
         <source>S&amp;earch</source>
         <translation>Realizar bú&amp;squeda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="189"/>
+        <location filename="../src/app/window/command_table.cpp" line="243"/>
         <source>View &amp;License Agreement</source>
         <translation>Ver acuerdo de &amp;licencia</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="137"/>
+        <location filename="../src/app/window/command_table.cpp" line="248"/>
         <source>&amp;Visit </source>
         <translation>&amp;Visitar </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="140"/>
+        <location filename="../src/app/window/command_table.cpp" line="27"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/command_table.cpp" line="41"/>
         <source>&amp;New File</source>
         <translation>&amp;Nuevo archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <location filename="../src/app/window/command_table.cpp" line="46"/>
         <source>&amp;Open File</source>
         <translation>&amp;Abrir archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/command_table.cpp" line="52"/>
         <source>&amp;Save File As</source>
         <translation>&amp;Guardar archivo como</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/command_table.cpp" line="57"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>Aña&amp;dir notas de otro archivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="147"/>
+        <location filename="../src/app/window/command_table.cpp" line="63"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Fusionar copia en conflicto…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/command_table.cpp" line="28"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/command_table.cpp" line="30"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <location filename="../src/app/window/command_table.cpp" line="89"/>
         <source>&amp;Print Current Record</source>
         <translation>Im&amp;primir registro actual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/command_table.cpp" line="96"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/command_table.cpp" line="31"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <location filename="../src/app/window/command_table.cpp" line="111"/>
         <source>&amp;Add Note</source>
         <translation>&amp;Añadir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/command_table.cpp" line="118"/>
         <source>&amp;Save Note</source>
         <translation>G&amp;uardar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/command_table.cpp" line="126"/>
         <source>&amp;Delete Note</source>
         <translation>&amp;Eliminar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/command_table.cpp" line="136"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/command_table.cpp" line="143"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/command_table.cpp" line="152"/>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/command_table.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>&amp;Restablecer búsqueda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/command_table.cpp" line="175"/>
         <source>Find &amp;Next</source>
         <translation>Buscar sigu&amp;iente</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/command_table.cpp" line="180"/>
         <source>Find Pre&amp;vious</source>
         <translation>Buscar a&amp;nterior</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/command_table.cpp" line="32"/>
         <source>&amp;Security</source>
         <translation>&amp;Seguridad</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="174"/>
+        <location filename="../src/app/window/command_table.cpp" line="194"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Establecer contraseña</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/command_table.cpp" line="33"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/command_table.cpp" line="204"/>
         <source>&amp;Tools</source>
         <translation>&amp;Herramientas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/command_table.cpp" line="214"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Tamaño de inicio predeterminado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="180"/>
+        <location filename="../src/app/window/command_table.cpp" line="218"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Cambiar apariencia</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="182"/>
+        <location filename="../src/app/window/command_table.cpp" line="34"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="183"/>
+        <location filename="../src/app/window/command_table.cpp" line="224"/>
         <source>&amp;Help With Kavrix</source>
         <translation>Ayuda de &amp;Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="184"/>
+        <location filename="../src/app/window/command_table.cpp" line="229"/>
         <source>&amp;Open Example File</source>
         <translation>Abrir archivo de &amp;ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="186"/>
+        <location filename="../src/app/window/command_table.cpp" line="234"/>
         <source>&amp;Check for Updates</source>
         <translation>&amp;Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="188"/>
+        <location filename="../src/app/window/command_table.cpp" line="239"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>Instrucciones de &amp;desinstalación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="192"/>
+        <location filename="../src/app/window/command_table.cpp" line="253"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Acerca de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="210"/>
+        <location filename="../src/app/window/command_table.cpp" line="67"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Pegar texto copiado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="213"/>
+        <location filename="../src/app/window/command_table.cpp" line="72"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Importar archivo delimitado por tabulaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/command_table.cpp" line="76"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Exportar archivo delimitado por tabulaciones</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <location filename="../src/app/window/command_table.cpp" line="80"/>
         <source>&amp;Markdown folder…</source>
         <translation>Carpeta &amp;Markdown…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <location filename="../src/app/window/command_table.cpp" line="84"/>
         <source>&amp;HTML folder…</source>
         <translation>Carpeta &amp;HTML…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="233"/>
+        <location filename="../src/app/window/command_table.cpp" line="130"/>
         <source>Delete Note</source>
         <translation>Eliminar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="91"/>
         <source>Main toolbar</source>
         <translation>Barra de herramientas principal</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="254"/>
+        <location filename="../src/app/window/main_actions.cpp" line="123"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
@@ -2240,38 +2331,38 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         <translation>antes de cerrar Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="144"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="345"/>
         <source>All records are displayed.</source>
         <translation>Se muestran todos los registros.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="162"/>
         <source>There is no search result to go through.</source>
         <translation>No hay ningún resultado de búsqueda que recorrer.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="177"/>
         <source>Passed the last note found: went on from the first.</source>
         <translation>Se pasó la última nota encontrada: se sigue desde la primera.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
         <source>Passed the first note found: went on from the last.</source>
         <translation>Se pasó la primera nota encontrada: se sigue desde la última.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="227"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Pulse Aceptar para eliminar este registro, o Cancelar para anular.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="228"/>
         <source>Warning! Confirm Delete...</source>
         <translation>¡Atención! Confirmar eliminación...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n registro</numerusform>
@@ -2279,61 +2370,45 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="327"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>La nota cambió fuera de esta ventana; no se estableció su categoría.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="227"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="301"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="305"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>antes de mostrar las notas de otro archivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="120"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation>&amp;Deshacer eliminación de &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <location filename="../src/app/window/main_window.cpp" line="130"/>
         <source>Read-only: </source>
         <translation>Solo lectura: </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <location filename="../src/app/window/main_window.cpp" line="155"/>
         <source> (read-only)</source>
         <translation> (solo lectura)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <location filename="../src/app/window/main_window.cpp" line="366"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 caracteres usados (quedan %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <location filename="../src/app/window/main_window.cpp" line="121"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Deshacer eliminación</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="191"/>
         <source>Delete Note</source>
         <translation>Eliminar nota</translation>
     </message>
@@ -2439,130 +2514,67 @@ El archivo no se abrió, para que nunca se muestre a medio cambiar.</translation
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
-        <source>All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the description before the | is translated.</extracomment>
-        <translation>Todos los archivos (*.*)|*.*</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
-        <source>Select File to Attach</source>
-        <translation>Seleccionar archivo para adjuntar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
-        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
-        <translation>No se puede adjuntar un archivo llamado Links.log, porque la nota guarda sus enlaces con ese nombre. Cambie el nombre del archivo y adjúntelo de nuevo.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="108"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>No se pudo volver a crear la carpeta de adjuntos de la nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="124"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>No se pudo crear una carpeta de adjuntos para la nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="144"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>No se pudo registrar la carpeta de adjuntos de la nota &quot;%1&quot; en %2: %3. No se cambió nada.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
-        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
-        <translation>Ya hay un archivo con ese nombre entre los adjuntos. Pulse Aceptar para reemplazarlo o Cancelar para detenerse.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
-        <source>Duplicate File</source>
-        <translation>Archivo duplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="191"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Se produjo un error al copiar el archivo %1: %2. Los archivos de la nota quedan como estaban.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
-        <source>File Copy Failed</source>
-        <translation>Error al copiar el archivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
-        <source>Delete File Attachment</source>
-        <translation>Eliminar archivo adjunto</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
-        <source>Delete the attached file &quot;%1&quot; from this note?</source>
-        <translation>¿Eliminar de esta nota el archivo adjunto &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="218"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>El archivo &quot;%1&quot; se movió a la papelera.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="221"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>no hay carpeta de papelera y no se puede crear %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
-        <source>The file &quot;%1&quot; can not be moved to the trash: %2
-
-Delete it for good? This can not be undone.</source>
-        <translation>No se puede mover el archivo &quot;%1&quot; a la papelera: %2
-
-¿Eliminarlo definitivamente? Esto no se puede deshacer.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="233"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>No se pudo eliminar el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="234"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Se eliminó el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="246"/>
         <source>File Folder Name: %1</source>
         <translation>Carpeta de archivos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="287"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>No se pudo añadir el enlace. Pruebe a crear una nota nueva y adjuntar después el enlace.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
-        <source>Attachment Aborted</source>
-        <translation>Adjunto cancelado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="291"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>La lista de enlaces %1 se modificó fuera de Kavrix; se recargó y el enlace se añadió tras sus enlaces.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="328"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>El enlace %1 ya no está en la lista de enlaces %2: se modificó fuera de Kavrix. No se eliminó nada; los enlaces se recargaron.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="331"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>No se pudo eliminar el enlace %1 de %2: %3 No se eliminó nada; los enlaces se recargaron.</translation>
     </message>
@@ -2598,7 +2610,7 @@ Delete it for good? This can not be undone.</source>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="317"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Este archivo contiene tantas notas como admite un archivo de notas (%1). Cree un archivo nuevo para más notas.</translation>
     </message>
@@ -2609,7 +2621,7 @@ Delete it for good? This can not be undone.</source>
     </message>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="454"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>The note could not be saved to %1.</source>
         <translation>No se pudo guardar la nota en %1.</translation>
     </message>
@@ -2726,12 +2738,12 @@ Delete it for good? This can not be undone.</source>
         <translation>La nota que edita se modificó o eliminó allí; al guardar, su edición se conserva como nota nueva.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="331"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation>El archivo %1 se modificó fuera de Kavrix; su edición se conservó como la nota nueva &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="335"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation>Su nota nueva se añadió después de las notas que el archivo contiene ahora.</translation>
     </message>
@@ -2739,79 +2751,79 @@ Delete it for good? This can not be undone.</source>
 <context>
     <name>kavrix::NoteEditorPane</name>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation>No hay ninguna nota en la que escribir. Añada una nota primero.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
         <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
         <translation>El título admite como máximo 60 bytes: se omitió el texto que no cabía.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="31"/>
         <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
         <translation>El texto admite como máximo 12000 bytes (un salto de línea cuenta dos): se omitió el texto que no cabía.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="68"/>
         <source>Double-click on a word to copy</source>
         <translation>Doble clic en una palabra para copiarla</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="79"/>
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="80"/>
         <source>Note text</source>
         <translation>Texto de la nota</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="81"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="89"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="91"/>
         <source>Links</source>
         <translation>Enlaces</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="55"/>
         <source>Attach file</source>
         <translation>Adjuntar archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="56"/>
         <source>Delete file attachment</source>
         <translation>Eliminar archivo adjunto</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="57"/>
         <source>Attach web or e-mail link</source>
         <translation>Adjuntar enlace web o de correo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="58"/>
         <source>Delete link</source>
         <translation>Eliminar enlace</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="59"/>
         <source>Copy selected link</source>
         <translation>Copiar el enlace seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="64"/>
         <source>Double-click to open</source>
         <translation>Doble clic para abrir</translation>
     </message>
@@ -2851,7 +2863,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::NoteListPane</name>
     <message>
-        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="90"/>
         <source>Notes found</source>
         <translation>Notas encontradas</translation>
     </message>
@@ -2859,19 +2871,42 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="13"/>
         <source>The file %1 could not be read.</source>
         <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="28"/>
         <source>The notes of %1 could not be read.</source>
         <translation>No se pudieron leer las notas de %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="53"/>
         <source>The note could not be added to %1.</source>
         <translation>No se pudo añadir la nota a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMergeCommands</name>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="16"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="19"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="27"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="31"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de mostrar las notas de otro archivo</translation>
     </message>
 </context>
 <context>
@@ -2898,28 +2933,28 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 <context>
     <name>kavrix::PasswordPrompt</name>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="74"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="61"/>
         <source>Filename</source>
         <translation>Nombre de archivo</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="83"/>
         <source>Submit</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="85"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
         <source>The file %1 could not be read.
 
 %2</source>
@@ -2928,18 +2963,18 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="134"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="141"/>
         <source>Password Reminder</source>
         <translation>Recordatorio de contraseña</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Incorrect password. Please try again</source>
         <translation>Contraseña incorrecta. Inténtelo de nuevo</translation>
     </message>
@@ -2948,7 +2983,7 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
     <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -2993,27 +3028,27 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <translation>La contraseña solo protege la apertura de este archivo en Kavrix; sus notas no están cifradas.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation>Las contraseñas no coinciden. Vuelva a introducirlas.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>The password could not be stored.</source>
         <translation>No se pudo guardar la contraseña.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>Hashing the password failed.</source>
         <translation>Falló el cálculo del hash de la contraseña.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="169"/>
         <source>The password could not be written to %1.</source>
         <translation>No se pudo escribir la contraseña en %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="189"/>
         <source>The file %1 could not be read.</source>
         <translation>No se pudo leer el archivo %1.</translation>
     </message>
@@ -3125,174 +3160,174 @@ Convert the file to UTF-8 and save? Programs that read only Windows-1252 will th
         <translation>Calendario</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="144"/>
         <source>Calculator display</source>
         <translation>Pantalla de la calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="152"/>
         <source>Square</source>
         <translation>Cuadrado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="153"/>
         <source>Square Root</source>
         <translation>Raíz cuadrada</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
         <source>Clear memory</source>
         <translation>Borrar memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="156"/>
         <source>Add to memory</source>
         <translation>Sumar a la memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="159"/>
         <source>Paste memory</source>
         <translation>Pegar memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="170"/>
         <source>Equal</source>
         <translation>Igual</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="171"/>
         <source>Divide</source>
         <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="172"/>
         <source>Multiply</source>
         <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="173"/>
         <source>Subtract</source>
         <translation>Restar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="174"/>
         <source>Add</source>
         <translation>Sumar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="181"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="325"/>
         <source>Memory contents</source>
         <translation>Contenido de la memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="185"/>
         <source>Transfer selection to calculator</source>
         <translation>Pasar la selección a la calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="248"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
         <source>Clear calculation list</source>
         <translation>Borrar la lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="204"/>
         <source>Calculation list</source>
         <translation>Lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy Selection</source>
         <translation>Copiar selección</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy selected calculation</source>
         <translation>Copiar el cálculo seleccionado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print Output</source>
         <translation>Imprimir resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print calculation output</source>
         <translation>Imprimir los cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="232"/>
         <source>Calculation history</source>
         <translation>Historial de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="246"/>
         <source>Next Month</source>
         <translation>Mes siguiente</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="247"/>
         <source>Next Year</source>
         <translation>Año siguiente</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="249"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="265"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="267"/>
         <source>Copy &amp;Result</source>
         <translation>Copiar &amp;resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="269"/>
         <source>Copy &amp;Memory</source>
         <translation>Copiar &amp;memoria</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="271"/>
         <source>Copy &amp;List Selection</source>
         <translation>Copiar selección de la &amp;lista</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="273"/>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="275"/>
         <source>&amp;Close Calculator</source>
         <translation>&amp;Cerrar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
         <source>Calculation History</source>
         <translation>Historial de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="315"/>
         <source>System limit exceeded</source>
         <translation>Límite superado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="324"/>
         <source>Empty</source>
         <translation>Vacía</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="428"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>

@@ -55,75 +55,143 @@
         <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="118"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Small</source>
         <translation>Petite</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Medium (Def)</source>
         <translation>Moyenne (déf.)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="122"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="127"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
         <source>Title Text</source>
         <translation>Texte du titre</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="133"/>
         <source>Background</source>
         <translation>Arrière-plan</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Note Text</source>
         <translation>Texte de la note</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="152"/>
         <source>View Options</source>
         <translation>Options d&apos;affichage</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="156"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation>Rétablir le texte et l&apos;arrière-plan par défaut (cliquez sur Appliquer pour rétablir)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="159"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation>Garder Kavrix au-dessus des autres fenêtres (premier plan)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="165"/>
         <source>Defaults</source>
         <translation>Par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="168"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AttachmentCommands</name>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="21"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="26"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="92"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="105"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="38"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="40"/>
+        <source>Select File to Attach</source>
+        <translation>Sélectionner le fichier à joindre</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="46"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>Un fichier nommé Links.log ne peut pas être joint, car la note conserve ses liens sous ce nom. Renommez le fichier et joignez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="53"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Un fichier du même nom existe déjà dans l&apos;archive. Cliquez sur OK pour le remplacer ou sur Annuler pour arrêter.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="55"/>
+        <source>Duplicate File</source>
+        <translation>Fichier en double</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="67"/>
+        <source>File Copy Failed</source>
+        <translation>Échec de la copie</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="78"/>
+        <source>Delete File Attachment</source>
+        <translation>Supprimer la pièce jointe</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="79"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>Supprimer le fichier joint «&#xa0;%1&#xa0;» de cette note&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="86"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être mis à la corbeille&#xa0;: %2
+
+Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="100"/>
+        <source>Attachment Aborted</source>
+        <translation>Pièce jointe abandonnée</translation>
     </message>
 </context>
 <context>
@@ -137,47 +205,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <location filename="../src/app/document/category_commands.cpp" line="133"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation>La liste des catégories %1 a été modifiée hors de Kavrix, rien n&apos;a donc été supprimé. La liste a été rechargée.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 could not be written.</source>
         <translation>La liste des catégories %1 n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <location filename="../src/app/document/category_commands.cpp" line="146"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation>La catégorie %1 n&apos;est plus dans la liste des catégories %2&#xa0;: elle a été renommée ou supprimée hors de Kavrix. Rien n&apos;a été modifié&#xa0;; la liste a été rechargée.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <location filename="../src/app/document/category_commands.cpp" line="160"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation>Une catégorie nommée %1 existe déjà. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="201"/>
         <source>Renaming the category %1 in %2…</source>
         <translation>Renommage de la catégorie %1 dans %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="211"/>
+        <location filename="../src/app/document/category_commands.cpp" line="202"/>
         <source>Deleting the category %1 in %2…</source>
         <translation>Suppression de la catégorie %1 dans %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="229"/>
+        <location filename="../src/app/document/category_commands.cpp" line="220"/>
         <source>The category could not be changed in %1.</source>
         <translation>La catégorie n&apos;a pas pu être modifiée dans %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="262"/>
+        <location filename="../src/app/document/category_commands.cpp" line="253"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation>Enregistrement des catégories des notes dans %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="268"/>
+        <location filename="../src/app/document/category_commands.cpp" line="259"/>
         <source>The categories could not be saved to %1.</source>
         <translation>Les catégories n&apos;ont pas pu être enregistrées dans %1.</translation>
     </message>
@@ -351,7 +419,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="108"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -536,90 +604,104 @@ Dossiers de pièces jointes copiés&#xa0;: %6</translation>
     </message>
 </context>
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Fichiers texte délimités par tabulations (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Fichiers texte (*.txt)|*.txt|Fichiers tab (*.tab)|*.tab|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation>Aucune donnée trouvée.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="153"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Error!</source>
         <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Un fichier de notes contient au plus %1 notes&#xa0;: les %2 dernières lignes du texte n&apos;ont pas été importées.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Note dont le titre dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
+            <numerusform>Notes dont le titre dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Note dont le texte dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
+            <numerusform>Notes dont le texte dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 est le fichier de notes ouvert. L&apos;export n&apos;écrase jamais un fichier de notes&#xa0;: veuillez choisir un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 est un fichier de notes. L&apos;export n&apos;écrase jamais un fichier de notes&#xa0;: veuillez choisir un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 est un lien symbolique. L&apos;export ne remplace pas un lien et n&apos;écrit pas à travers lui dans un fichier&#xa0;: veuillez choisir le fichier lui-même ou un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 est un dossier&#xa0;: veuillez choisir un nom de fichier.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="132"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
         <source>Confirm Save As</source>
         <translation>Confirmer l&apos;enregistrement</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="179"/>
         <source>Exporting the notes to %1…</source>
         <translation>Export des notes vers %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="151"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -628,22 +710,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
         <source>Export to a New Markdown Folder</source>
         <translation>Exporter vers un nouveau dossier Markdown</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
         <source>Export to a New HTML Folder</source>
         <translation>Exporter vers un nouveau dossier HTML</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
         <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
         <translation>%1 existe déjà&#xa0;: l’export crée son propre dossier. Veuillez choisir un nouveau nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
         <source>The folder %1 could not be written: nothing was exported.
 
 %2</source>
@@ -652,7 +734,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Note exportée&#xa0;: %n. Elle se trouve dans le nouveau dossier %1.</numerusform>
@@ -660,63 +742,56 @@ Voulez-vous le remplacer&#xa0;?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="209"/>
         <source>before another file is opened</source>
         <translation>avant l&apos;ouverture d&apos;un autre fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="215"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="228"/>
         <source>Importing %1…</source>
         <translation>Import de %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
         <source>it does not exist</source>
         <translation>il n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="251"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="280"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="287"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="352"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="269"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -725,69 +800,85 @@ Voulez-vous le remplacer&#xa0;?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="276"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>Le dossier %1 existe&#xa0;: un fichier de notes importé reçoit son propre nouveau dossier. Veuillez utiliser un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>Le fichier de notes %1 existe déjà&#xa0;: rien n&apos;a été importé. Veuillez utiliser un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="307"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>Le fichier %1 contient %2 notes&#xa0;: le texte copié ne remplit qu&apos;un fichier contenant une seule note. Veuillez créer un nouveau fichier Kavrix avant de continuer.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="311"/>
+        <source>Error...</source>
+        <translation>Erreur...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Cette opération remplace (remplit) le fichier courant par un nouveau fichier Kavrix issu du texte copié. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
-        <source>Error...</source>
-        <translation>Erreur...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Note dont le titre dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
-            <numerusform>Notes dont le titre dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
-        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Note dont le texte dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
-            <numerusform>Notes dont le texte dépasse la longueur maximale (%1 octets) : %n. Le texte en trop a été omis.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>Please Note!</source>
         <translation>Attention&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="321"/>
         <source>before the copied text replaces the note</source>
         <translation>avant que le texte copié ne remplace la note</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="331"/>
         <source>Importing the copied text into %1…</source>
         <translation>Import du texte copié dans %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="350"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
         <translation>Le texte copié n&apos;a pas pu être écrit dans %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <source>before another file is opened</source>
+        <translation>avant l&apos;ouverture d&apos;un autre fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location filename="../src/app/commands/file_commands.cpp" line="44"/>
@@ -1033,145 +1124,145 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     <message>
         <location filename="../src/categories/category_file.cpp" line="297"/>
         <location filename="../src/categories/category_file.cpp" line="315"/>
-        <location filename="../src/categories/note_categories.cpp" line="196"/>
+        <location filename="../src/categories/note_categories.cpp" line="183"/>
         <source>There is no category list.</source>
         <translation>Il n&apos;y a pas de liste des catégories.</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="46"/>
-        <location filename="../src/exchange/merge_source.cpp" line="132"/>
-        <location filename="../src/exchange/tab_import.cpp" line="89"/>
-        <location filename="../src/store/note_file.cpp" line="29"/>
+        <location filename="../src/categories/note_categories.cpp" line="39"/>
+        <location filename="../src/exchange/merge_source.cpp" line="154"/>
+        <location filename="../src/exchange/tab_import.cpp" line="57"/>
+        <location filename="../src/store/note_file.cpp" line="30"/>
         <source>The note file stores single-byte text, which can not hold: %1</source>
         <translation>Le fichier de notes enregistre du texte sur un octet, qui ne peut pas contenir : %1</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="82"/>
-        <location filename="../src/categories/note_categories.cpp" line="172"/>
-        <location filename="../src/categories/note_categories.cpp" line="198"/>
+        <location filename="../src/categories/note_categories.cpp" line="74"/>
+        <location filename="../src/categories/note_categories.cpp" line="159"/>
+        <location filename="../src/categories/note_categories.cpp" line="185"/>
         <source>%1 does not exist</source>
         <translation>%1 n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="190"/>
-        <location filename="../src/exchange/file_merge.cpp" line="193"/>
+        <location filename="../src/exchange/file_merge.cpp" line="221"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
         <source>The file %1 does not exist.</source>
         <translation>Le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="197"/>
+        <location filename="../src/exchange/file_merge.cpp" line="228"/>
         <source>%1 and %2 are the same file.</source>
         <translation>%1 et %2 sont le même fichier.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="201"/>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation>Une autre fenêtre ou un autre programme a ouvert %1 pour modification.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="236"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation>%1 contient une modification inachevée. Ouvrez-le d&apos;abord dans Kavrix, afin que la modification soit achevée ou annulée.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="235"/>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
-        <location filename="../src/exchange/file_merge.cpp" line="282"/>
-        <location filename="../src/exchange/file_merge.cpp" line="291"/>
+        <location filename="../src/exchange/file_merge.cpp" line="249"/>
+        <location filename="../src/exchange/file_merge.cpp" line="274"/>
+        <location filename="../src/exchange/file_merge.cpp" line="277"/>
+        <location filename="../src/exchange/file_merge.cpp" line="320"/>
+        <location filename="../src/exchange/file_merge.cpp" line="329"/>
         <source>The file %1 could not be read: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="254"/>
         <source>%1 has a password, which was not given.</source>
         <translation>%1 a un mot de passe, qui n&apos;a pas été donné.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <location filename="../src/exchange/file_merge.cpp" line="258"/>
         <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
         <translation>%1 se trouve sur un système de fichiers en lecture seule, rien ne peut donc y être fusionné.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
         <translation>%1 ne peut pas être écrit (ses permissions ne le permettent pas), rien ne peut donc y être fusionné.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="244"/>
+        <location filename="../src/exchange/file_merge.cpp" line="283"/>
         <source>%1 was changed outside this window.</source>
         <translation>%1 a été modifié hors de cette fenêtre.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="252"/>
+        <location filename="../src/exchange/file_merge.cpp" line="290"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation>Le fichier %1 est endommagé&#xa0;: son en-tête compte %2 fiches.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="260"/>
+        <location filename="../src/exchange/file_merge.cpp" line="297"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation>%1 contient autant de notes qu&apos;un fichier de notes peut en contenir (%2), aucune note n&apos;a donc été ajoutée. Veuillez fusionner dans un nouveau fichier.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="334"/>
+        <location filename="../src/exchange/file_merge.cpp" line="378"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation>Le dossier de pièces jointes «&#xa0;%1&#xa0;» de la note «&#xa0;%2&#xa0;» n&apos;est pas un simple nom de dossier, ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="388"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation>Le dossier de pièces jointes «&#xa0;%1&#xa0;» de la note «&#xa0;%2&#xa0;» est absent (ou n&apos;est pas un vrai dossier), ses pièces jointes n&apos;ont donc pas été copiées.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
-        <location filename="../src/exchange/file_merge.cpp" line="487"/>
+        <location filename="../src/exchange/file_merge.cpp" line="358"/>
+        <location filename="../src/exchange/file_merge.cpp" line="526"/>
         <source>The merge was cancelled.</source>
         <translation>La fusion a été annulée.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <location filename="../src/exchange/file_merge.cpp" line="423"/>
         <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
         <translation>%1 enregistre son texte dans le codage sur un octet Windows-1252, qui ne peut pas contenir %2 des notes de %3 ; aucune note n’a donc été ajoutée. Convertissez d’abord %1 en UTF-8 (Kavrix le propose à l’enregistrement d’une telle note).</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="391"/>
+        <location filename="../src/exchange/file_merge.cpp" line="434"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation>%1 contient %2 notes et a de la place pour %3 de plus, mais %4 notes de %5 n&apos;y sont pas, aucune n&apos;a donc été ajoutée (un fichier de notes en contient au plus %6). Veuillez fusionner dans un nouveau fichier.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="415"/>
+        <location filename="../src/exchange/file_merge.cpp" line="452"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="420"/>
+        <location filename="../src/exchange/file_merge.cpp" line="459"/>
         <source>The category list %1 could not be read: %2</source>
         <translation>La liste des catégories %1 n&apos;a pas pu être lue&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <location filename="../src/exchange/file_merge.cpp" line="471"/>
         <source>The category list %1 stores single-byte text, which can not hold: %2</source>
         <translation>La liste des catégories %1 enregistre du texte sur un octet, qui ne peut pas contenir : %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="439"/>
+        <location filename="../src/exchange/file_merge.cpp" line="478"/>
         <source>The category list %1 is full.</source>
         <translation>La liste des catégories %1 est pleine.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="467"/>
-        <location filename="../src/exchange/file_merge.cpp" line="493"/>
+        <location filename="../src/exchange/file_merge.cpp" line="507"/>
+        <location filename="../src/exchange/file_merge.cpp" line="532"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation>Les dossiers de pièces jointes n&apos;ont pas pu être copiés dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="475"/>
+        <location filename="../src/exchange/file_merge.cpp" line="515"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation>Le dossier %1 n&apos;a pas pu être copié&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="506"/>
+        <location filename="../src/exchange/file_merge.cpp" line="549"/>
         <source>The notes could not be added to %1: %2</source>
         <translation>Les notes n&apos;ont pas pu être ajoutées à %1&#xa0;: %2</translation>
     </message>
@@ -1179,7 +1270,7 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/exchange/tab_import.cpp" line="118"/>
         <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation>Impossible de créer %1</translation>
@@ -1192,17 +1283,17 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
         <location filename="../src/exchange/markup_export.cpp" line="194"/>
         <location filename="../src/exchange/merge_staging.cpp" line="53"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
-        <location filename="../src/exchange/output_file.cpp" line="314"/>
-        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="137"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="168"/>
+        <location filename="../src/exchange/output_file.cpp" line="304"/>
+        <location filename="../src/exchange/output_file.cpp" line="320"/>
+        <location filename="../src/exchange/output_file.cpp" line="322"/>
         <location filename="../src/exchange/output_file.cpp" line="332"/>
-        <location filename="../src/exchange/output_file.cpp" line="342"/>
-        <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="159"/>
-        <location filename="../src/exchange/tab_import.cpp" line="183"/>
-        <location filename="../src/exchange/tab_import.cpp" line="286"/>
-        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/exchange/output_file.cpp" line="354"/>
+        <location filename="../src/exchange/tab_import.cpp" line="127"/>
+        <location filename="../src/exchange/tab_import.cpp" line="152"/>
+        <location filename="../src/exchange/tab_import.cpp" line="255"/>
+        <location filename="../src/exchange/tab_import.cpp" line="269"/>
         <location filename="../src/store/durable_copy.cpp" line="35"/>
         <location filename="../src/store/durable_copy.cpp" line="79"/>
         <location filename="../src/store/durable_copy.cpp" line="84"/>
@@ -1213,9 +1304,9 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="244"/>
-        <location filename="../src/exchange/tab_import.cpp" line="274"/>
-        <location filename="../src/exchange/tab_import.cpp" line="313"/>
+        <location filename="../src/exchange/tab_import.cpp" line="213"/>
+        <location filename="../src/exchange/tab_import.cpp" line="243"/>
+        <location filename="../src/exchange/tab_import.cpp" line="282"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1228,7 +1319,7 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="262"/>
+        <location filename="../src/exchange/tab_import.cpp" line="231"/>
         <source>Could not write in %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
@@ -1258,47 +1349,47 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>Les pièces jointes de la note n&apos;ont pas pu être copiées&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="140"/>
+        <location filename="../src/exchange/merge_source.cpp" line="162"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Ce fichier contient autant de notes qu&apos;un fichier de notes peut en contenir (%1). Veuillez créer un nouveau fichier pour les notes suivantes.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="129"/>
         <source>Could not make a folder in %1</source>
         <translation>Impossible de créer un dossier dans %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="160"/>
         <source>Could not move the copied folder into %1</source>
         <translation>Impossible de déplacer le dossier copié dans %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <location filename="../src/exchange/output_file.cpp" line="170"/>
         <source>%1 is the note file itself</source>
         <translation>%1 est le fichier de notes lui-même</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <location filename="../src/exchange/output_file.cpp" line="172"/>
         <source>%1 is a note file</source>
         <translation>%1 est un fichier de notes</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <location filename="../src/exchange/output_file.cpp" line="174"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
         <translation>%1 est un lien symbolique, qui n&apos;est ni remplacé ni suivi pour écrire dans un fichier</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <location filename="../src/exchange/output_file.cpp" line="179"/>
         <source>%1 is a folder</source>
         <translation>%1 est un dossier</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <location filename="../src/exchange/output_file.cpp" line="213"/>
         <source>%1: nothing was written.</source>
         <translation>%1&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/exchange/output_file.cpp" line="235"/>
         <location filename="../src/store/journal_recovery.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
@@ -1306,28 +1397,28 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>Impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <location filename="../src/exchange/output_file.cpp" line="241"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
         <translation>%1 a changé pendant son ouverture&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <location filename="../src/exchange/output_file.cpp" line="271"/>
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="298"/>
-        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <location filename="../src/exchange/output_file.cpp" line="288"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
         <source>%1 is not open.</source>
         <translation>%1 n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <location filename="../src/exchange/output_file.cpp" line="339"/>
         <source>%1 changed while it was being written: nothing was written.</source>
         <translation>%1 a changé pendant son écriture&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <location filename="../src/exchange/output_file.cpp" line="348"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
         <translation>%1 a été créé par un autre programme pendant l&apos;écriture de la sortie&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
@@ -1447,14 +1538,14 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>%1 contient une modification inachevée qui ne peut pas être annulée</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="115"/>
-        <location filename="../src/store/note_file.cpp" line="138"/>
-        <location filename="../src/store/note_file.cpp" line="208"/>
+        <location filename="../src/store/note_file.cpp" line="119"/>
+        <location filename="../src/store/note_file.cpp" line="142"/>
+        <location filename="../src/store/note_file.cpp" line="212"/>
         <source>Not a note record: %1</source>
         <translation>Ce n&apos;est pas une fiche de note&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation>
             <numerusform>%n note ne tiendrait plus dans ses champs en UTF-8.</numerusform>
@@ -1462,12 +1553,12 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         </translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="190"/>
+        <location filename="../src/store/note_file.cpp" line="194"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation>Impossible de supprimer la fiche %1 d&apos;un fichier dont la dernière fiche est la %2</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="219"/>
+        <location filename="../src/store/note_file.cpp" line="223"/>
         <source>No room for another note after record %1</source>
         <translation>Plus de place pour une autre note après la fiche %1</translation>
     </message>
@@ -1814,54 +1905,54 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>Le nom de bibliothèque est trop long. Veuillez utiliser un nom plus court.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="41"/>
         <source>Enter Library Name</source>
         <translation>Saisir le nom de la bibliothèque</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="47"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation>Créer un nouveau fichier Kavrix et sa bibliothèque de dossiers.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="61"/>
         <source>Library Name</source>
         <translation>Nom de la bibliothèque</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="70"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
         <source>Please enter a library name.</source>
         <translation>Veuillez saisir un nom de bibliothèque.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="95"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation>Un fichier du même nom existe déjà. Veuillez utiliser un autre nom.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="101"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="111"/>
         <source>Duplicate File</source>
         <translation>Fichier en double</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="108"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation>Un dossier de notes nommé %1 existe déjà. Veuillez utiliser un autre nom.</translation>
     </message>
@@ -1869,7 +1960,7 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
 <context>
     <name>kavrix::LinksWindow</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="29"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Lien Internet</translation>
@@ -1890,38 +1981,38 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>Coller le lien</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Attach</source>
         <translation>Joindre</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
         <source>Add hyperlink to list</source>
         <translation>Ajouter le lien à la liste</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="112"/>
         <source>Paste e-mail address</source>
         <translation>Coller l&apos;adresse e-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Add e-mail to list</source>
         <translation>Ajouter l&apos;e-mail à la liste</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close Link module</source>
         <translation>Fermer le module de liens</translation>
     </message>
@@ -1942,292 +2033,292 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
 <context>
     <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <location filename="../src/app/window/command_table.cpp" line="48"/>
         <source>Open Kavrix file</source>
         <translation>Ouvrir un fichier Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <location filename="../src/app/window/command_table.cpp" line="113"/>
         <source>Add new note</source>
         <translation>Ajouter une note</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <location filename="../src/app/window/command_table.cpp" line="120"/>
         <source>Save current note</source>
         <translation>Enregistrer la note courante</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <location filename="../src/app/window/command_table.cpp" line="131"/>
         <source>Delete current note</source>
         <translation>Supprimer la note courante</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <location filename="../src/app/window/command_table.cpp" line="105"/>
         <source>Open category manager</source>
         <translation>Ouvrir le gestionnaire de catégories</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <location filename="../src/app/window/command_table.cpp" line="144"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <location filename="../src/app/window/command_table.cpp" line="153"/>
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <location filename="../src/app/window/command_table.cpp" line="165"/>
         <source>Search all notes</source>
         <translation>Rechercher dans toutes les notes</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <location filename="../src/app/window/command_table.cpp" line="171"/>
         <source>Reset to original list</source>
         <translation>Revenir à la liste d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <location filename="../src/app/window/command_table.cpp" line="91"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <location filename="../src/app/window/command_table.cpp" line="185"/>
         <source>Attach files</source>
         <translation>Joindre des fichiers</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <location filename="../src/app/window/command_table.cpp" line="188"/>
         <source>Attach links</source>
         <translation>Joindre des liens</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <location filename="../src/app/window/command_table.cpp" line="205"/>
         <source>Kavrix Tools</source>
         <translation>Outils Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/command_table.cpp" line="103"/>
         <source>Category &amp;Manager</source>
         <translation>&amp;Gestionnaire de catégories</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/command_table.cpp" line="159"/>
         <source>&amp;Find</source>
         <translation>&amp;Trouver</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/command_table.cpp" line="164"/>
         <source>S&amp;earch</source>
         <translation>&amp;Rechercher</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="189"/>
+        <location filename="../src/app/window/command_table.cpp" line="243"/>
         <source>View &amp;License Agreement</source>
         <translation>Afficher le &amp;contrat de licence</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="137"/>
+        <location filename="../src/app/window/command_table.cpp" line="248"/>
         <source>&amp;Visit </source>
         <translation>&amp;Visiter </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="140"/>
+        <location filename="../src/app/window/command_table.cpp" line="27"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/command_table.cpp" line="41"/>
         <source>&amp;New File</source>
         <translation>&amp;Nouveau fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <location filename="../src/app/window/command_table.cpp" line="46"/>
         <source>&amp;Open File</source>
         <translation>&amp;Ouvrir un fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/command_table.cpp" line="52"/>
         <source>&amp;Save File As</source>
         <translation>&amp;Enregistrer sous</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/command_table.cpp" line="57"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>&amp;Ajouter les notes d&apos;un autre fichier Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="147"/>
+        <location filename="../src/app/window/command_table.cpp" line="63"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>Fusionner la &amp;copie de conflit…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/command_table.cpp" line="28"/>
         <source>&amp;Import</source>
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/command_table.cpp" line="30"/>
         <source>&amp;Export</source>
         <translation>E&amp;xporter</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <location filename="../src/app/window/command_table.cpp" line="89"/>
         <source>&amp;Print Current Record</source>
         <translation>Im&amp;primer la fiche courante</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/command_table.cpp" line="96"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/command_table.cpp" line="31"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <location filename="../src/app/window/command_table.cpp" line="111"/>
         <source>&amp;Add Note</source>
         <translation>&amp;Ajouter une note</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/command_table.cpp" line="118"/>
         <source>&amp;Save Note</source>
         <translation>&amp;Enregistrer la note</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/command_table.cpp" line="126"/>
         <source>&amp;Delete Note</source>
         <translation>&amp;Supprimer la note</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/command_table.cpp" line="136"/>
         <source>&amp;Undo Delete</source>
         <translation>A&amp;nnuler la suppression</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/command_table.cpp" line="143"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/command_table.cpp" line="152"/>
         <source>&amp;Paste</source>
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/command_table.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>Réin&amp;itialiser la recherche</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/command_table.cpp" line="175"/>
         <source>Find &amp;Next</source>
         <translation>Rechercher le s&amp;uivant</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/command_table.cpp" line="180"/>
         <source>Find Pre&amp;vious</source>
         <translation>Rechercher le &amp;précédent</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/command_table.cpp" line="32"/>
         <source>&amp;Security</source>
         <translation>&amp;Sécurité</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="174"/>
+        <location filename="../src/app/window/command_table.cpp" line="194"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Définir le mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/command_table.cpp" line="33"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/command_table.cpp" line="204"/>
         <source>&amp;Tools</source>
         <translation>&amp;Outils</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/command_table.cpp" line="214"/>
         <source>&amp;Default Startup Size</source>
         <translation>Taille de &amp;démarrage par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="180"/>
+        <location filename="../src/app/window/command_table.cpp" line="218"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Modifier l&apos;apparence</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="182"/>
+        <location filename="../src/app/window/command_table.cpp" line="34"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="183"/>
+        <location filename="../src/app/window/command_table.cpp" line="224"/>
         <source>&amp;Help With Kavrix</source>
         <translation>&amp;Aide de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="184"/>
+        <location filename="../src/app/window/command_table.cpp" line="229"/>
         <source>&amp;Open Example File</source>
         <translation>&amp;Ouvrir le fichier d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="186"/>
+        <location filename="../src/app/window/command_table.cpp" line="234"/>
         <source>&amp;Check for Updates</source>
         <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="188"/>
+        <location filename="../src/app/window/command_table.cpp" line="239"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>Instructions de &amp;désinstallation</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="192"/>
+        <location filename="../src/app/window/command_table.cpp" line="253"/>
         <source>&amp;About Kavrix</source>
         <translation>À &amp;propos de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="210"/>
+        <location filename="../src/app/window/command_table.cpp" line="67"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Coller le texte copié</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="213"/>
+        <location filename="../src/app/window/command_table.cpp" line="72"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Importer un fichier délimité par tabulations</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/command_table.cpp" line="76"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Exporter un fichier délimité par tabulations</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <location filename="../src/app/window/command_table.cpp" line="80"/>
         <source>&amp;Markdown folder…</source>
         <translation>Dossier &amp;Markdown…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <location filename="../src/app/window/command_table.cpp" line="84"/>
         <source>&amp;HTML folder…</source>
         <translation>Dossier &amp;HTML…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="233"/>
+        <location filename="../src/app/window/command_table.cpp" line="130"/>
         <source>Delete Note</source>
         <translation>Supprimer la note</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="91"/>
         <source>Main toolbar</source>
         <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="254"/>
+        <location filename="../src/app/window/main_actions.cpp" line="123"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -2240,38 +2331,38 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         <translation>avant la fermeture de Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="144"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="345"/>
         <source>All records are displayed.</source>
         <translation>Toutes les fiches sont affichées.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="162"/>
         <source>There is no search result to go through.</source>
         <translation>Il n’y a aucun résultat de recherche à parcourir.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="177"/>
         <source>Passed the last note found: went on from the first.</source>
         <translation>Dernière note trouvée dépassée&#xa0;: reprise à la première.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
         <source>Passed the first note found: went on from the last.</source>
         <translation>Première note trouvée dépassée&#xa0;: reprise à la dernière.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="227"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Cliquez sur OK pour supprimer cette fiche, ou sur Annuler pour abandonner.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="228"/>
         <source>Warning! Confirm Delete...</source>
         <translation>Attention&#xa0;! Confirmer la suppression...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n fiche</numerusform>
@@ -2279,61 +2370,45 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="327"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>La note a été modifiée hors de cette fenêtre&#xa0;; sa catégorie n&apos;a pas été définie.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="227"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="301"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="305"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>avant l&apos;affichage des notes d&apos;un autre fichier</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="120"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation>A&amp;nnuler la suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <location filename="../src/app/window/main_window.cpp" line="130"/>
         <source>Read-only: </source>
         <translation>Lecture seule&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <location filename="../src/app/window/main_window.cpp" line="155"/>
         <source> (read-only)</source>
         <translation> (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <location filename="../src/app/window/main_window.cpp" line="366"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 caractères utilisés (%2 restants)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <location filename="../src/app/window/main_window.cpp" line="121"/>
         <source>&amp;Undo Delete</source>
         <translation>A&amp;nnuler la suppression</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="191"/>
         <source>Delete Note</source>
         <translation>Supprimer la note</translation>
     </message>
@@ -2439,130 +2514,67 @@ Le fichier n&apos;a pas été ouvert, pour qu&apos;il ne soit jamais affiché à
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
-        <source>All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the description before the | is translated.</extracomment>
-        <translation>Tous les fichiers (*.*)|*.*</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
-        <source>Select File to Attach</source>
-        <translation>Sélectionner le fichier à joindre</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
-        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
-        <translation>Un fichier nommé Links.log ne peut pas être joint, car la note conserve ses liens sous ce nom. Renommez le fichier et joignez-le à nouveau.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="108"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>Le dossier des pièces jointes de la note «&#xa0;%1&#xa0;» n&apos;a pas pu être recréé&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="124"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>Aucun dossier de pièces jointes n&apos;a pu être créé pour la note «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="144"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Le dossier des pièces jointes de la note «&#xa0;%1&#xa0;» n&apos;a pas pu être inscrit dans %2&#xa0;: %3. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
-        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
-        <translation>Un fichier du même nom existe déjà dans l&apos;archive. Cliquez sur OK pour le remplacer ou sur Annuler pour arrêter.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
-        <source>Duplicate File</source>
-        <translation>Fichier en double</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="191"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Une erreur s&apos;est produite lors de la copie du fichier %1&#xa0;: %2. Les fichiers de la note sont inchangés.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
-        <source>File Copy Failed</source>
-        <translation>Échec de la copie</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
-        <source>Delete File Attachment</source>
-        <translation>Supprimer la pièce jointe</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
-        <source>Delete the attached file &quot;%1&quot; from this note?</source>
-        <translation>Supprimer le fichier joint «&#xa0;%1&#xa0;» de cette note&#xa0;?</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="218"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» a été mis à la corbeille.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="221"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>il n&apos;y a pas de dossier corbeille, et %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
-        <source>The file &quot;%1&quot; can not be moved to the trash: %2
-
-Delete it for good? This can not be undone.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être mis à la corbeille&#xa0;: %2
-
-Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="233"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimé&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="234"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="246"/>
         <source>File Folder Name: %1</source>
         <translation>Dossier des fichiers&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="287"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>L&apos;ajout du lien a échoué. Créez une nouvelle note, puis joignez-y le lien.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
-        <source>Attachment Aborted</source>
-        <translation>Pièce jointe abandonnée</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="291"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>La liste de liens %1 a été modifiée hors de Kavrix&#xa0;; elle a été rechargée et le lien ajouté après ses liens.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="328"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>Le lien %1 n&apos;est plus dans la liste de liens %2&#xa0;: elle a été modifiée hors de Kavrix. Rien n&apos;a été supprimé&#xa0;; les liens ont été rechargés.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="331"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Le lien %1 n&apos;a pas pu être supprimé de %2&#xa0;: %3 Rien n&apos;a été supprimé&#xa0;; les liens ont été rechargés.</translation>
     </message>
@@ -2598,7 +2610,7 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
     <message>
         <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="317"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Ce fichier contient autant de notes qu&apos;un fichier de notes peut en contenir (%1). Veuillez créer un nouveau fichier pour les notes suivantes.</translation>
     </message>
@@ -2609,7 +2621,7 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
     </message>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="454"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>The note could not be saved to %1.</source>
         <translation>La note n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
@@ -2726,12 +2738,12 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
         <translation>La note que vous modifiez y a été modifiée ou supprimée&#xa0;; l&apos;enregistrement conservera votre modification comme nouvelle note.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="331"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation>Le fichier %1 a été modifié hors de Kavrix&#xa0;; votre modification a été conservée comme nouvelle note «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="335"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation>Votre nouvelle note a été ajoutée après les notes qu&apos;il contient maintenant.</translation>
     </message>
@@ -2739,79 +2751,79 @@ Le supprimer définitivement&#xa0;? Cette action est irréversible.</translation
 <context>
     <name>kavrix::NoteEditorPane</name>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation>Il n&apos;y a aucune note où écrire. Ajoutez d&apos;abord une note.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
         <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
         <translation>Le titre contient au plus 60 octets : le texte en trop a été omis.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="31"/>
         <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
         <translation>Le corps de la note contient au plus 12000 octets (un saut de ligne en compte deux) : le texte en trop a été omis.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="68"/>
         <source>Double-click on a word to copy</source>
         <translation>Double-cliquez sur un mot pour le copier</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="79"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="80"/>
         <source>Note text</source>
         <translation>Texte de la note</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="81"/>
         <source>Category</source>
         <translation>Catégorie</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="89"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="91"/>
         <source>Links</source>
         <translation>Liens</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="55"/>
         <source>Attach file</source>
         <translation>Joindre un fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="56"/>
         <source>Delete file attachment</source>
         <translation>Supprimer la pièce jointe</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="57"/>
         <source>Attach web or e-mail link</source>
         <translation>Joindre un lien web ou e-mail</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="58"/>
         <source>Delete link</source>
         <translation>Supprimer le lien</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="59"/>
         <source>Copy selected link</source>
         <translation>Copier le lien sélectionné</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="64"/>
         <source>Double-click to open</source>
         <translation>Double-cliquez pour ouvrir</translation>
     </message>
@@ -2851,7 +2863,7 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
 <context>
     <name>kavrix::NoteListPane</name>
     <message>
-        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="90"/>
         <source>Notes found</source>
         <translation>Notes trouvées</translation>
     </message>
@@ -2859,19 +2871,42 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="13"/>
         <source>The file %1 could not be read.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="28"/>
         <source>The notes of %1 could not be read.</source>
         <translation>Les notes de %1 n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="53"/>
         <source>The note could not be added to %1.</source>
         <translation>La note n&apos;a pas pu être ajoutée à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMergeCommands</name>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="16"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="19"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="27"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="31"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>avant l&apos;affichage des notes d&apos;un autre fichier</translation>
     </message>
 </context>
 <context>
@@ -2898,28 +2933,28 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
 <context>
     <name>kavrix::PasswordPrompt</name>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="74"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="61"/>
         <source>Filename</source>
         <translation>Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="83"/>
         <source>Submit</source>
         <translation>Valider</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="85"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
         <source>The file %1 could not be read.
 
 %2</source>
@@ -2928,18 +2963,18 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="134"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="141"/>
         <source>Password Reminder</source>
         <translation>Indice du mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Incorrect password. Please try again</source>
         <translation>Mot de passe incorrect. Veuillez réessayer</translation>
     </message>
@@ -2948,7 +2983,7 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
     <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -2993,27 +3028,27 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
         <translation>Le mot de passe protège seulement l&apos;ouverture de ce fichier dans Kavrix&#xa0;; les notes qu&apos;il contient ne sont pas chiffrées.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>The password could not be stored.</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>Hashing the password failed.</source>
         <translation>Le hachage du mot de passe a échoué.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="169"/>
         <source>The password could not be written to %1.</source>
         <translation>Le mot de passe n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="189"/>
         <source>The file %1 could not be read.</source>
         <translation>Le fichier %1 n&apos;a pas pu être lu.</translation>
     </message>
@@ -3125,174 +3160,174 @@ Convertir le fichier en UTF-8 et enregistrer ? Les programmes qui ne lisent que 
         <translation>Calendrier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="144"/>
         <source>Calculator display</source>
         <translation>Affichage de la calculatrice</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="152"/>
         <source>Square</source>
         <translation>Carré</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="153"/>
         <source>Square Root</source>
         <translation>Racine carrée</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
         <source>Clear memory</source>
         <translation>Effacer la mémoire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="156"/>
         <source>Add to memory</source>
         <translation>Ajouter à la mémoire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="159"/>
         <source>Paste memory</source>
         <translation>Coller la mémoire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="170"/>
         <source>Equal</source>
         <translation>Égal</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="171"/>
         <source>Divide</source>
         <translation>Diviser</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="172"/>
         <source>Multiply</source>
         <translation>Multiplier</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="173"/>
         <source>Subtract</source>
         <translation>Soustraire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="174"/>
         <source>Add</source>
         <translation>Additionner</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="181"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="325"/>
         <source>Memory contents</source>
         <translation>Contenu de la mémoire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="185"/>
         <source>Transfer selection to calculator</source>
         <translation>Transférer la sélection vers la calculatrice</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="248"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
         <source>Clear calculation list</source>
         <translation>Effacer la liste des calculs</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="204"/>
         <source>Calculation list</source>
         <translation>Liste des calculs</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy Selection</source>
         <translation>Copier la sélection</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy selected calculation</source>
         <translation>Copier le calcul sélectionné</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print Output</source>
         <translation>Imprimer le résultat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print calculation output</source>
         <translation>Imprimer le résultat des calculs</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="232"/>
         <source>Calculation history</source>
         <translation>Historique des calculs</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="246"/>
         <source>Next Month</source>
         <translation>Mois suivant</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="247"/>
         <source>Next Year</source>
         <translation>Année suivante</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="249"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="265"/>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="267"/>
         <source>Copy &amp;Result</source>
         <translation>Copier le &amp;résultat</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="269"/>
         <source>Copy &amp;Memory</source>
         <translation>Copier la &amp;mémoire</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="271"/>
         <source>Copy &amp;List Selection</source>
         <translation>Copier la sélection de la &amp;liste</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="273"/>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="275"/>
         <source>&amp;Close Calculator</source>
         <translation>&amp;Fermer la calculatrice</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
         <source>Calculation History</source>
         <translation>Historique des calculs</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="315"/>
         <source>System limit exceeded</source>
         <translation>Limite dépassée</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="324"/>
         <source>Empty</source>
         <translation>Vide</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="428"/>
         <source>Year</source>
         <translation>Année</translation>
     </message>

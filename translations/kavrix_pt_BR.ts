@@ -55,75 +55,143 @@
         <translation>Comic Sans</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="117"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="118"/>
         <source>Size</source>
         <translation>Tamanho</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="119"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
         <source>Small</source>
         <translation>Pequeno</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="120"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
         <source>Medium (Def)</source>
         <translation>Médio (padrão)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="121"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="122"/>
         <source>Large</source>
         <translation>Grande</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="126"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="127"/>
         <source>Color</source>
         <translation>Cor</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="128"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
         <source>Title Text</source>
         <translation>Texto do título</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="129"/>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="130"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="133"/>
         <source>Background</source>
         <translation>Fundo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="131"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="132"/>
         <source>Note Text</source>
         <translation>Texto da nota</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="151"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="152"/>
         <source>View Options</source>
         <translation>Opções de exibição</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="155"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="156"/>
         <source>Reset text and background to default settings (click Apply button to reset)</source>
         <translation>Restaurar o texto e o fundo padrão (clique em Aplicar para restaurar)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="158"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="159"/>
         <source>Keep Kavrix on top of other forms (stay on top)</source>
         <translation>Manter o Kavrix sobre as outras janelas (sempre visível)</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="165"/>
         <source>Defaults</source>
         <translation>Padrões</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/appearance_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/appearance_pane.cpp" line="168"/>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::AttachmentCommands</name>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="21"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="26"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="49"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="92"/>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="105"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="38"/>
+        <source>All files (*.*)|*.*</source>
+        <extracomment>A file filter: only the description before the | is translated.</extracomment>
+        <translation>Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="40"/>
+        <source>Select File to Attach</source>
+        <translation>Selecionar arquivo para anexar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="46"/>
+        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
+        <translation>Não é possível anexar um arquivo chamado Links.log, porque a nota guarda os links dela com esse nome. Renomeie o arquivo e anexe-o novamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="53"/>
+        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
+        <translation>Já existe um arquivo com esse nome entre os anexos. Clique em OK para substituir ou em Cancelar para parar.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="55"/>
+        <source>Duplicate File</source>
+        <translation>Arquivo duplicado</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="67"/>
+        <source>File Copy Failed</source>
+        <translation>Falha ao copiar o arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="78"/>
+        <source>Delete File Attachment</source>
+        <translation>Excluir arquivo anexo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="79"/>
+        <source>Delete the attached file &quot;%1&quot; from this note?</source>
+        <translation>Excluir desta nota o arquivo anexo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="86"/>
+        <source>The file &quot;%1&quot; can not be moved to the trash: %2
+
+Delete it for good? This can not be undone.</source>
+        <translation>Não é possível mover o arquivo &quot;%1&quot; para a lixeira: %2
+
+Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/attachment_commands.cpp" line="100"/>
+        <source>Attachment Aborted</source>
+        <translation>Anexo cancelado</translation>
     </message>
 </context>
 <context>
@@ -137,47 +205,47 @@
 <context>
     <name>kavrix::CategoryCommands</name>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="141"/>
+        <location filename="../src/app/document/category_commands.cpp" line="133"/>
         <source>The category list %1 was changed outside Kavrix, so nothing was removed. The list was reloaded.</source>
         <translation>A lista de categorias %1 foi alterada fora do Kavrix, então nada foi removido. A lista foi recarregada.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="149"/>
+        <location filename="../src/app/document/category_commands.cpp" line="141"/>
         <source>The category list %1 could not be written.</source>
         <translation>Não foi possível gravar a lista de categorias %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="154"/>
+        <location filename="../src/app/document/category_commands.cpp" line="146"/>
         <source>The category %1 is no longer in the category list %2: it was renamed or deleted outside Kavrix. Nothing was changed; the list was reloaded.</source>
         <translation>A categoria %1 não está mais na lista de categorias %2: foi renomeada ou excluída fora do Kavrix. Nada foi alterado; a lista foi recarregada.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="168"/>
+        <location filename="../src/app/document/category_commands.cpp" line="160"/>
         <source>There is already a category named %1. Please choose another name.</source>
         <translation>Já existe uma categoria chamada %1. Escolha outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="210"/>
+        <location filename="../src/app/document/category_commands.cpp" line="201"/>
         <source>Renaming the category %1 in %2…</source>
         <translation>Renomeando a categoria %1 em %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="211"/>
+        <location filename="../src/app/document/category_commands.cpp" line="202"/>
         <source>Deleting the category %1 in %2…</source>
         <translation>Excluindo a categoria %1 em %2…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="229"/>
+        <location filename="../src/app/document/category_commands.cpp" line="220"/>
         <source>The category could not be changed in %1.</source>
         <translation>Não foi possível alterar a categoria em %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="262"/>
+        <location filename="../src/app/document/category_commands.cpp" line="253"/>
         <source>Saving the categories of the notes in %1…</source>
         <translation>Salvando as categorias das notas em %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/document/category_commands.cpp" line="268"/>
+        <location filename="../src/app/document/category_commands.cpp" line="259"/>
         <source>The categories could not be saved to %1.</source>
         <translation>Não foi possível salvar as categorias em %1.</translation>
     </message>
@@ -351,7 +419,7 @@
 <context>
     <name>kavrix::CategoryWindows</name>
     <message>
-        <location filename="../src/app/commands/category_windows.cpp" line="100"/>
+        <location filename="../src/app/commands/category_windows.cpp" line="108"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -536,90 +604,104 @@ Pastas de anexos copiadas: %6</translation>
     </message>
 </context>
 <context>
-    <name>kavrix::FileCommands</name>
+    <name>kavrix::ExchangeCommands</name>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="27"/>
         <source>Tab delimited text files (*.txt)|*.txt</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Arquivos de texto delimitado por tabulações (*.txt)|*.txt</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="33"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="30"/>
         <source>Text files (*.txt)|*.txt|Tab files (*.tab)|*.tab|All files (*.*)|*.*</source>
         <extracomment>A file filter: only the descriptions before each | are translated.</extracomment>
         <translation>Arquivos de texto (*.txt)|*.txt|Arquivos de tabulações (*.tab)|*.tab|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="43"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="41"/>
         <source>No data found.</source>
         <translation>Nenhum dado encontrado.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="44"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="120"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="148"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="164"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="189"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="42"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="125"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="153"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="169"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
         <source>Error!</source>
         <translation>Erro!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="53"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="51"/>
         <source>A note file holds at most %1 notes: the last %2 lines of the text were not imported.</source>
         <translation>Um arquivo de notas comporta no máximo %1 notas: as últimas %2 linhas do texto não foram importadas.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="57"/>
+        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota com título maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
+            <numerusform>Notas com título maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/commands/exchange_commands.cpp" line="63"/>
+        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
+        <translation>
+            <numerusform>Nota com texto maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
+            <numerusform>Notas com texto maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="72"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="70"/>
         <source>Kavrix</source>
         <translation>Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="83"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="81"/>
         <source>%1 is the note file that is open. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 é o arquivo de notas aberto. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="89"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="87"/>
         <source>%1 is a note file. The export never writes its text over a note file: please choose another name.</source>
         <translation>%1 é um arquivo de notas. A exportação nunca grava seu texto sobre um arquivo de notas: escolha outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="95"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="93"/>
         <source>%1 is a symbolic link. The export neither replaces a link nor writes through it to a file: please choose the file itself or another name.</source>
         <translation>%1 é um link simbólico. A exportação não substitui um link nem grava através dele num arquivo: escolha o próprio arquivo ou outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="101"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="99"/>
         <source>%1 is a folder: please choose a file name.</source>
         <translation>%1 é uma pasta: escolha um nome de arquivo.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="113"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="118"/>
         <source>Save As</source>
         <translation>Salvar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="127"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="132"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="128"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
         <source>Confirm Save As</source>
         <translation>Confirmar Salvar como</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="133"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="174"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="138"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="179"/>
         <source>Exporting the notes to %1…</source>
         <translation>Exportando as notas para %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="146"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="151"/>
         <source>The file %1 could not be written: nothing was exported.
 
 %2</source>
@@ -628,22 +710,22 @@ Deseja substituí-lo?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="154"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="159"/>
         <source>Export to a New Markdown Folder</source>
         <translation>Exportar para uma nova pasta Markdown</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="155"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="160"/>
         <source>Export to a New HTML Folder</source>
         <translation>Exportar para uma nova pasta HTML</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="161"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="166"/>
         <source>%1 exists: the export makes a new folder of its own. Please choose a new name.</source>
         <translation>%1 já existe: a exportação cria uma pasta própria. Escolha um novo nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="187"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="192"/>
         <source>The folder %1 could not be written: nothing was exported.
 
 %2</source>
@@ -652,7 +734,7 @@ Deseja substituí-lo?</translation>
 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="194"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="199"/>
         <source>Notes exported: %n. They are in the new folder %1.</source>
         <translation>
             <numerusform>Nota exportada: %n. Ela está na nova pasta %1.</numerusform>
@@ -660,63 +742,56 @@ Deseja substituí-lo?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="196"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="201"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="204"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="209"/>
         <source>before another file is opened</source>
         <translation>antes de abrir outro arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="210"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="215"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="223"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="228"/>
         <source>Importing %1…</source>
         <translation>Importando %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="240"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="245"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="241"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
         <source>it does not exist</source>
         <translation>não existe</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="242"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="246"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="251"/>
         <source>The file %1 could not be read: %2.</source>
         <translation>Não foi possível ler o arquivo %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="247"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="266"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="275"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="282"/>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="347"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
-        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="252"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="280"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="287"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="352"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="264"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="269"/>
         <source>The note file %1 could not be made: nothing was imported.
 
 %2</source>
@@ -725,69 +800,85 @@ Deseja substituí-lo?</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="271"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="276"/>
         <source>The folder %1 exists: an imported note file gets a new folder of its own. Please use a different name.</source>
         <translation>A pasta %1 já existe: um arquivo de notas importado recebe uma pasta nova própria. Use outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="279"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="284"/>
         <source>The note file %1 exists already: nothing was imported. Please use a different name.</source>
         <translation>O arquivo de notas %1 já existe: nada foi importado. Use outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="302"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="307"/>
         <source>The file %1 holds %2 notes: copied text only fills a file that holds one note. Please create a new Kavrix file before continuing.</source>
         <translation>O arquivo %1 contém %2 notas: o texto copiado só preenche um arquivo que contém uma nota. Crie um novo arquivo Kavrix antes de continuar.</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="310"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="311"/>
+        <source>Error...</source>
+        <translation>Erro...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="315"/>
         <source>This operation replaces (fills) the current file with a new Kavrix file from copied text. Do you wish to continue?</source>
         <translation>Esta operação substitui (preenche) o arquivo atual por um novo arquivo Kavrix feito a partir do texto copiado. Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="306"/>
-        <source>Error...</source>
-        <translation>Erro...</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="59"/>
-        <source>Notes with a title longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Nota com título maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
-            <numerusform>Notas com título maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../src/app/commands/exchange_commands.cpp" line="65"/>
-        <source>Notes with a body longer than a note holds (%1 bytes): %n. The text that did not fit was left out.</source>
-        <translation>
-            <numerusform>Nota com texto maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
-            <numerusform>Notas com texto maior do que uma nota comporta (%1 bytes): %n. O texto que não coube foi omitido.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="313"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="318"/>
         <source>Please Note!</source>
         <translation>Atenção!</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="316"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="321"/>
         <source>before the copied text replaces the note</source>
         <translation>antes que o texto copiado substitua a nota</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="326"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="331"/>
         <source>Importing the copied text into %1…</source>
         <translation>Importando o texto copiado para %1…</translation>
     </message>
     <message>
-        <location filename="../src/app/commands/exchange_commands.cpp" line="345"/>
+        <location filename="../src/app/commands/exchange_commands.cpp" line="350"/>
         <source>The copied text could not be written to %1.
 
 %2</source>
         <translation>Não foi possível gravar o texto copiado em %1.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::FileCommands</name>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="128"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="305"/>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="69"/>
+        <source>before another file is opened</source>
+        <translation>antes de abrir outro arquivo</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="275"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/file_commands.cpp" line="180"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="185"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="208"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="293"/>
+        <location filename="../src/app/commands/file_commands.cpp" line="343"/>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
     <message>
         <location filename="../src/app/commands/file_commands.cpp" line="44"/>
@@ -1033,145 +1124,145 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     <message>
         <location filename="../src/categories/category_file.cpp" line="297"/>
         <location filename="../src/categories/category_file.cpp" line="315"/>
-        <location filename="../src/categories/note_categories.cpp" line="196"/>
+        <location filename="../src/categories/note_categories.cpp" line="183"/>
         <source>There is no category list.</source>
         <translation>Não há lista de categorias.</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="46"/>
-        <location filename="../src/exchange/merge_source.cpp" line="132"/>
-        <location filename="../src/exchange/tab_import.cpp" line="89"/>
-        <location filename="../src/store/note_file.cpp" line="29"/>
+        <location filename="../src/categories/note_categories.cpp" line="39"/>
+        <location filename="../src/exchange/merge_source.cpp" line="154"/>
+        <location filename="../src/exchange/tab_import.cpp" line="57"/>
+        <location filename="../src/store/note_file.cpp" line="30"/>
         <source>The note file stores single-byte text, which can not hold: %1</source>
         <translation>O arquivo de notas guarda texto de um único byte, que não comporta: %1</translation>
     </message>
     <message>
-        <location filename="../src/categories/note_categories.cpp" line="82"/>
-        <location filename="../src/categories/note_categories.cpp" line="172"/>
-        <location filename="../src/categories/note_categories.cpp" line="198"/>
+        <location filename="../src/categories/note_categories.cpp" line="74"/>
+        <location filename="../src/categories/note_categories.cpp" line="159"/>
+        <location filename="../src/categories/note_categories.cpp" line="185"/>
         <source>%1 does not exist</source>
         <translation>%1 não existe</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="190"/>
-        <location filename="../src/exchange/file_merge.cpp" line="193"/>
+        <location filename="../src/exchange/file_merge.cpp" line="221"/>
+        <location filename="../src/exchange/file_merge.cpp" line="224"/>
         <source>The file %1 does not exist.</source>
         <translation>O arquivo %1 não existe.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="197"/>
+        <location filename="../src/exchange/file_merge.cpp" line="228"/>
         <source>%1 and %2 are the same file.</source>
         <translation>%1 e %2 são o mesmo arquivo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="201"/>
+        <location filename="../src/exchange/file_merge.cpp" line="231"/>
         <source>Another window or program has %1 open for changes.</source>
         <translation>Outra janela ou programa tem %1 aberto para alterações.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="204"/>
+        <location filename="../src/exchange/file_merge.cpp" line="236"/>
         <source>%1 has a change that was not finished. Open it in Kavrix first, so that the change is finished or undone.</source>
         <translation>%1 tem uma alteração que não foi concluída. Abra-o antes no Kavrix, para que a alteração seja concluída ou desfeita.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="214"/>
-        <location filename="../src/exchange/file_merge.cpp" line="235"/>
-        <location filename="../src/exchange/file_merge.cpp" line="239"/>
-        <location filename="../src/exchange/file_merge.cpp" line="282"/>
-        <location filename="../src/exchange/file_merge.cpp" line="291"/>
+        <location filename="../src/exchange/file_merge.cpp" line="249"/>
+        <location filename="../src/exchange/file_merge.cpp" line="274"/>
+        <location filename="../src/exchange/file_merge.cpp" line="277"/>
+        <location filename="../src/exchange/file_merge.cpp" line="320"/>
+        <location filename="../src/exchange/file_merge.cpp" line="329"/>
         <source>The file %1 could not be read: %2</source>
         <translation>Não foi possível ler o arquivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="218"/>
+        <location filename="../src/exchange/file_merge.cpp" line="254"/>
         <source>%1 has a password, which was not given.</source>
         <translation>%1 tem senha, e ela não foi informada.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="224"/>
+        <location filename="../src/exchange/file_merge.cpp" line="258"/>
         <source>%1 is on a read-only file system, so nothing can be merged into it.</source>
         <translation>%1 está em um sistema de arquivos somente leitura, por isso nada pode ser mesclado nele.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="227"/>
+        <location filename="../src/exchange/file_merge.cpp" line="261"/>
         <source>%1 may not be written (its permissions do not allow it), so nothing can be merged into it.</source>
         <translation>%1 não pode ser gravado (suas permissões não permitem), por isso nada pode ser mesclado nele.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="244"/>
+        <location filename="../src/exchange/file_merge.cpp" line="283"/>
         <source>%1 was changed outside this window.</source>
         <translation>%1 foi alterado fora desta janela.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="252"/>
+        <location filename="../src/exchange/file_merge.cpp" line="290"/>
         <source>The file %1 is damaged: its header counts %2 records.</source>
         <translation>O arquivo %1 está danificado: o cabeçalho dele conta %2 registros.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="260"/>
+        <location filename="../src/exchange/file_merge.cpp" line="297"/>
         <source>%1 holds as many notes as a note file can (%2), so no note was added. Please merge into a new file.</source>
         <translation>%1 já contém o máximo de notas que um arquivo de notas comporta (%2), então nenhuma nota foi adicionada. Mescle num arquivo novo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="334"/>
+        <location filename="../src/exchange/file_merge.cpp" line="378"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is not a plain folder name, so its attachments were not copied.</source>
         <translation>A pasta de anexos &quot;%1&quot; da nota &quot;%2&quot; não é um nome de pasta simples, então os anexos dela não foram copiados.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="344"/>
+        <location filename="../src/exchange/file_merge.cpp" line="388"/>
         <source>The attachment folder &quot;%1&quot; of the note &quot;%2&quot; is missing (or is not a real folder), so its attachments were not copied.</source>
         <translation>A pasta de anexos &quot;%1&quot; da nota &quot;%2&quot; não existe (ou não é uma pasta de verdade), então os anexos dela não foram copiados.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="373"/>
-        <location filename="../src/exchange/file_merge.cpp" line="487"/>
+        <location filename="../src/exchange/file_merge.cpp" line="358"/>
+        <location filename="../src/exchange/file_merge.cpp" line="526"/>
         <source>The merge was cancelled.</source>
         <translation>A mesclagem foi cancelada.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="380"/>
+        <location filename="../src/exchange/file_merge.cpp" line="423"/>
         <source>%1 stores its text in the single-byte Windows-1252 encoding, which can not hold %2 of the notes of %3, so no note was added. Convert %1 to UTF-8 first (saving such a note in Kavrix offers it).</source>
         <translation>%1 guarda seu texto na codificação de um único byte Windows-1252, que não comporta %2 das notas de %3, então nenhuma nota foi adicionada. Converta %1 para UTF-8 primeiro (o Kavrix oferece isso ao salvar uma nota assim).</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="391"/>
+        <location filename="../src/exchange/file_merge.cpp" line="434"/>
         <source>%1 holds %2 notes and has room for %3 more, but %4 notes of %5 are not in it, so none was added (a note file holds at most %6). Please merge into a new file.</source>
         <translation>%1 contém %2 notas e tem espaço para mais %3, mas %4 notas de %5 não estão nele, então nenhuma foi adicionada (um arquivo de notas comporta no máximo %6). Mescle num arquivo novo.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="415"/>
+        <location filename="../src/exchange/file_merge.cpp" line="452"/>
         <location filename="../src/exchange/merge_source.cpp" line="59"/>
         <source>The folder %1 could not be made.</source>
         <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="420"/>
+        <location filename="../src/exchange/file_merge.cpp" line="459"/>
         <source>The category list %1 could not be read: %2</source>
         <translation>Não foi possível ler a lista de categorias %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="432"/>
+        <location filename="../src/exchange/file_merge.cpp" line="471"/>
         <source>The category list %1 stores single-byte text, which can not hold: %2</source>
         <translation>A lista de categorias %1 guarda texto de um único byte, que não comporta: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="439"/>
+        <location filename="../src/exchange/file_merge.cpp" line="478"/>
         <source>The category list %1 is full.</source>
         <translation>A lista de categorias %1 está cheia.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="467"/>
-        <location filename="../src/exchange/file_merge.cpp" line="493"/>
+        <location filename="../src/exchange/file_merge.cpp" line="507"/>
+        <location filename="../src/exchange/file_merge.cpp" line="532"/>
         <source>The attachment folders could not be copied into %1: %2</source>
         <translation>Não foi possível copiar as pastas de anexos para %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="475"/>
+        <location filename="../src/exchange/file_merge.cpp" line="515"/>
         <source>The folder %1 could not be copied: %2</source>
         <translation>Não foi possível copiar a pasta %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/file_merge.cpp" line="506"/>
+        <location filename="../src/exchange/file_merge.cpp" line="549"/>
         <source>The notes could not be added to %1: %2</source>
         <translation>Não foi possível adicionar as notas a %1: %2</translation>
     </message>
@@ -1179,7 +1270,7 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <location filename="../src/attachments/attachment_files.cpp" line="113"/>
         <location filename="../src/exchange/markup_export.cpp" line="43"/>
         <location filename="../src/exchange/merge_staging.cpp" line="49"/>
-        <location filename="../src/exchange/tab_import.cpp" line="150"/>
+        <location filename="../src/exchange/tab_import.cpp" line="118"/>
         <location filename="../src/store/durable_copy.cpp" line="53"/>
         <source>Could not create %1</source>
         <translation>Não foi possível criar %1</translation>
@@ -1192,17 +1283,17 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <location filename="../src/exchange/markup_export.cpp" line="189"/>
         <location filename="../src/exchange/markup_export.cpp" line="194"/>
         <location filename="../src/exchange/merge_staging.cpp" line="53"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="138"/>
-        <location filename="../src/exchange/merge_staging.cpp" line="169"/>
-        <location filename="../src/exchange/output_file.cpp" line="314"/>
-        <location filename="../src/exchange/output_file.cpp" line="330"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="137"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="168"/>
+        <location filename="../src/exchange/output_file.cpp" line="304"/>
+        <location filename="../src/exchange/output_file.cpp" line="320"/>
+        <location filename="../src/exchange/output_file.cpp" line="322"/>
         <location filename="../src/exchange/output_file.cpp" line="332"/>
-        <location filename="../src/exchange/output_file.cpp" line="342"/>
-        <location filename="../src/exchange/output_file.cpp" line="364"/>
-        <location filename="../src/exchange/tab_import.cpp" line="159"/>
-        <location filename="../src/exchange/tab_import.cpp" line="183"/>
-        <location filename="../src/exchange/tab_import.cpp" line="286"/>
-        <location filename="../src/exchange/tab_import.cpp" line="300"/>
+        <location filename="../src/exchange/output_file.cpp" line="354"/>
+        <location filename="../src/exchange/tab_import.cpp" line="127"/>
+        <location filename="../src/exchange/tab_import.cpp" line="152"/>
+        <location filename="../src/exchange/tab_import.cpp" line="255"/>
+        <location filename="../src/exchange/tab_import.cpp" line="269"/>
         <location filename="../src/store/durable_copy.cpp" line="35"/>
         <location filename="../src/store/durable_copy.cpp" line="79"/>
         <location filename="../src/store/durable_copy.cpp" line="84"/>
@@ -1213,9 +1304,9 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     <message>
         <location filename="../src/app/document/recovery_copy.cpp" line="42"/>
         <location filename="../src/exchange/markup_export.cpp" line="111"/>
-        <location filename="../src/exchange/tab_import.cpp" line="244"/>
-        <location filename="../src/exchange/tab_import.cpp" line="274"/>
-        <location filename="../src/exchange/tab_import.cpp" line="313"/>
+        <location filename="../src/exchange/tab_import.cpp" line="213"/>
+        <location filename="../src/exchange/tab_import.cpp" line="243"/>
+        <location filename="../src/exchange/tab_import.cpp" line="282"/>
         <location filename="../src/store/store_paths.cpp" line="87"/>
         <location filename="../src/store/store_paths.cpp" line="92"/>
         <source>Could not make the folder %1</source>
@@ -1228,7 +1319,7 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
     </message>
     <message>
         <location filename="../src/exchange/markup_export.cpp" line="147"/>
-        <location filename="../src/exchange/tab_import.cpp" line="262"/>
+        <location filename="../src/exchange/tab_import.cpp" line="231"/>
         <source>Could not write in %1</source>
         <translation>Não foi possível gravar em %1</translation>
     </message>
@@ -1258,47 +1349,47 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>Não foi possível copiar os anexos da nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_source.cpp" line="140"/>
+        <location filename="../src/exchange/merge_source.cpp" line="162"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Este arquivo já contém o máximo de notas que um arquivo de notas comporta (%1). Crie um novo arquivo para mais notas.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="130"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="129"/>
         <source>Could not make a folder in %1</source>
         <translation>Não foi possível criar uma pasta em %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/merge_staging.cpp" line="161"/>
+        <location filename="../src/exchange/merge_staging.cpp" line="160"/>
         <source>Could not move the copied folder into %1</source>
         <translation>Não foi possível mover a pasta copiada para %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="180"/>
+        <location filename="../src/exchange/output_file.cpp" line="170"/>
         <source>%1 is the note file itself</source>
         <translation>%1 é o próprio arquivo de notas</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="182"/>
+        <location filename="../src/exchange/output_file.cpp" line="172"/>
         <source>%1 is a note file</source>
         <translation>%1 é um arquivo de notas</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="184"/>
+        <location filename="../src/exchange/output_file.cpp" line="174"/>
         <source>%1 is a symbolic link, which is neither replaced nor written through to a file</source>
         <translation>%1 é um link simbólico, que não é substituído nem usado para gravar no arquivo para o qual aponta</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="189"/>
+        <location filename="../src/exchange/output_file.cpp" line="179"/>
         <source>%1 is a folder</source>
         <translation>%1 é uma pasta</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="223"/>
+        <location filename="../src/exchange/output_file.cpp" line="213"/>
         <source>%1: nothing was written.</source>
         <translation>%1: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="245"/>
+        <location filename="../src/exchange/output_file.cpp" line="235"/>
         <location filename="../src/store/journal_recovery.cpp" line="357"/>
         <location filename="../src/store/record_file.cpp" line="71"/>
         <location filename="../src/store/record_file.cpp" line="93"/>
@@ -1306,28 +1397,28 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>Não foi possível abrir %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="251"/>
+        <location filename="../src/exchange/output_file.cpp" line="241"/>
         <source>%1 changed while it was being opened: nothing was written.</source>
         <translation>%1 mudou enquanto era aberto: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="281"/>
+        <location filename="../src/exchange/output_file.cpp" line="271"/>
         <source>Could not write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="298"/>
-        <location filename="../src/exchange/output_file.cpp" line="324"/>
+        <location filename="../src/exchange/output_file.cpp" line="288"/>
+        <location filename="../src/exchange/output_file.cpp" line="314"/>
         <source>%1 is not open.</source>
         <translation>%1 não está aberto.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="349"/>
+        <location filename="../src/exchange/output_file.cpp" line="339"/>
         <source>%1 changed while it was being written: nothing was written.</source>
         <translation>%1 mudou enquanto era gravado: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../src/exchange/output_file.cpp" line="358"/>
+        <location filename="../src/exchange/output_file.cpp" line="348"/>
         <source>%1 was made by another program while the output was written: nothing was written.</source>
         <translation>%1 foi criado por outro programa enquanto a saída era gravada: nada foi gravado.</translation>
     </message>
@@ -1447,14 +1538,14 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>%1 contém uma alteração inacabada que não pode ser desfeita</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="115"/>
-        <location filename="../src/store/note_file.cpp" line="138"/>
-        <location filename="../src/store/note_file.cpp" line="208"/>
+        <location filename="../src/store/note_file.cpp" line="119"/>
+        <location filename="../src/store/note_file.cpp" line="142"/>
+        <location filename="../src/store/note_file.cpp" line="212"/>
         <source>Not a note record: %1</source>
         <translation>Não é um registro de nota: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/store/note_file.cpp" line="179"/>
+        <location filename="../src/store/note_file.cpp" line="183"/>
         <source>%n notes would no longer fit their fields in UTF-8.</source>
         <translation>
             <numerusform>%n nota não caberia mais em seus campos em UTF-8.</numerusform>
@@ -1462,12 +1553,12 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         </translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="190"/>
+        <location filename="../src/store/note_file.cpp" line="194"/>
         <source>Can not delete record %1 of a file whose last record is %2</source>
         <translation>Não é possível excluir o registro %1 de um arquivo cujo último registro é o %2</translation>
     </message>
     <message>
-        <location filename="../src/store/note_file.cpp" line="219"/>
+        <location filename="../src/store/note_file.cpp" line="223"/>
         <source>No room for another note after record %1</source>
         <translation>Não há espaço para outra nota após o registro %1</translation>
     </message>
@@ -1814,54 +1905,54 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>O nome da biblioteca é longo demais. Use um nome mais curto.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="40"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="41"/>
         <source>Enter Library Name</source>
         <translation>Digite o nome da biblioteca</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="46"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="47"/>
         <source>Create a new Kavrix file and folder library.</source>
         <translation>Criar um novo arquivo Kavrix e a pasta da biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="60"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="61"/>
         <source>Library Name</source>
         <translation>Nome da biblioteca</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="69"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="70"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="72"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="73"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
         <source>Please enter a library name.</source>
         <translation>Digite um nome de biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="89"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="94"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="90"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="95"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="99"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
         <source>There is a duplicate file. Please use a different name.</source>
         <translation>Já existe um arquivo com esse nome. Use outro nome.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="100"/>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="110"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="101"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="111"/>
         <source>Duplicate File</source>
         <translation>Arquivo duplicado</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/libname_dialog.cpp" line="107"/>
+        <location filename="../src/app/dialogs/libname_dialog.cpp" line="108"/>
         <source>There is already a note folder named %1. Please use a different name.</source>
         <translation>Já existe uma pasta de notas chamada %1. Use outro nome.</translation>
     </message>
@@ -1869,7 +1960,7 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
 <context>
     <name>kavrix::LinksWindow</name>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="30"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="29"/>
         <location filename="../src/attachments/ui/links_window.cpp" line="105"/>
         <source>Internet Hyperlink</source>
         <translation>Hiperlink da Internet</translation>
@@ -1890,38 +1981,38 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>Colar hiperlink</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Attach</source>
         <translation>Anexar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="108"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="109"/>
         <source>Add hyperlink to list</source>
         <translation>Adicionar o hiperlink à lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="110"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="111"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="112"/>
         <source>Paste e-mail address</source>
         <translation>Colar endereço de e-mail</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="113"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
         <source>Add e-mail to list</source>
         <translation>Adicionar o e-mail à lista</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../src/attachments/ui/links_window.cpp" line="115"/>
+        <location filename="../src/attachments/ui/links_window.cpp" line="117"/>
         <source>Close Link module</source>
         <translation>Fechar o módulo de links</translation>
     </message>
@@ -1942,292 +2033,292 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
 <context>
     <name>kavrix::MainActions</name>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="30"/>
+        <location filename="../src/app/window/command_table.cpp" line="48"/>
         <source>Open Kavrix file</source>
         <translation>Abrir arquivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="32"/>
+        <location filename="../src/app/window/command_table.cpp" line="113"/>
         <source>Add new note</source>
         <translation>Adicionar nova nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="33"/>
+        <location filename="../src/app/window/command_table.cpp" line="120"/>
         <source>Save current note</source>
         <translation>Salvar a nota atual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="34"/>
+        <location filename="../src/app/window/command_table.cpp" line="131"/>
         <source>Delete current note</source>
         <translation>Excluir a nota atual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="36"/>
+        <location filename="../src/app/window/command_table.cpp" line="105"/>
         <source>Open category manager</source>
         <translation>Abrir o gerenciador de categorias</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="38"/>
+        <location filename="../src/app/window/command_table.cpp" line="144"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="39"/>
+        <location filename="../src/app/window/command_table.cpp" line="153"/>
         <source>Paste</source>
         <translation>Colar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="42"/>
+        <location filename="../src/app/window/command_table.cpp" line="165"/>
         <source>Search all notes</source>
         <translation>Pesquisar em todas as notas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="43"/>
+        <location filename="../src/app/window/command_table.cpp" line="171"/>
         <source>Reset to original list</source>
         <translation>Voltar à lista original</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="45"/>
+        <location filename="../src/app/window/command_table.cpp" line="91"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="47"/>
+        <location filename="../src/app/window/command_table.cpp" line="185"/>
         <source>Attach files</source>
         <translation>Anexar arquivos</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="48"/>
+        <location filename="../src/app/window/command_table.cpp" line="188"/>
         <source>Attach links</source>
         <translation>Anexar links</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="49"/>
+        <location filename="../src/app/window/command_table.cpp" line="205"/>
         <source>Kavrix Tools</source>
         <translation>Ferramentas do Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="157"/>
+        <location filename="../src/app/window/command_table.cpp" line="103"/>
         <source>Category &amp;Manager</source>
         <translation>&amp;Gerenciador de categorias</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="167"/>
+        <location filename="../src/app/window/command_table.cpp" line="159"/>
         <source>&amp;Find</source>
         <translation>&amp;Localizar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="168"/>
+        <location filename="../src/app/window/command_table.cpp" line="164"/>
         <source>S&amp;earch</source>
         <translation>&amp;Pesquisar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="189"/>
+        <location filename="../src/app/window/command_table.cpp" line="243"/>
         <source>View &amp;License Agreement</source>
         <translation>Ver contrato de &amp;licença</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="137"/>
+        <location filename="../src/app/window/command_table.cpp" line="248"/>
         <source>&amp;Visit </source>
         <translation>&amp;Visitar </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="140"/>
+        <location filename="../src/app/window/command_table.cpp" line="27"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="141"/>
+        <location filename="../src/app/window/command_table.cpp" line="41"/>
         <source>&amp;New File</source>
         <translation>&amp;Novo arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="142"/>
+        <location filename="../src/app/window/command_table.cpp" line="46"/>
         <source>&amp;Open File</source>
         <translation>&amp;Abrir arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="143"/>
+        <location filename="../src/app/window/command_table.cpp" line="52"/>
         <source>&amp;Save File As</source>
         <translation>&amp;Salvar arquivo como</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="146"/>
+        <location filename="../src/app/window/command_table.cpp" line="57"/>
         <source>&amp;Add Notes From Another Kavrix File</source>
         <translation>A&amp;dicionar notas de outro arquivo Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="147"/>
+        <location filename="../src/app/window/command_table.cpp" line="63"/>
         <source>Merge &amp;Conflict Copy…</source>
         <translation>&amp;Mesclar cópia em conflito…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="149"/>
+        <location filename="../src/app/window/command_table.cpp" line="28"/>
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="150"/>
+        <location filename="../src/app/window/command_table.cpp" line="30"/>
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="152"/>
+        <location filename="../src/app/window/command_table.cpp" line="89"/>
         <source>&amp;Print Current Record</source>
         <translation>Im&amp;primir registro atual</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="154"/>
+        <location filename="../src/app/window/command_table.cpp" line="96"/>
         <source>E&amp;xit</source>
         <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="156"/>
+        <location filename="../src/app/window/command_table.cpp" line="31"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="159"/>
+        <location filename="../src/app/window/command_table.cpp" line="111"/>
         <source>&amp;Add Note</source>
         <translation>&amp;Adicionar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="160"/>
+        <location filename="../src/app/window/command_table.cpp" line="118"/>
         <source>&amp;Save Note</source>
         <translation>&amp;Salvar nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="161"/>
+        <location filename="../src/app/window/command_table.cpp" line="126"/>
         <source>&amp;Delete Note</source>
         <translation>&amp;Excluir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="162"/>
+        <location filename="../src/app/window/command_table.cpp" line="136"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Desfazer exclusão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="164"/>
+        <location filename="../src/app/window/command_table.cpp" line="143"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="165"/>
+        <location filename="../src/app/window/command_table.cpp" line="152"/>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="169"/>
+        <location filename="../src/app/window/command_table.cpp" line="169"/>
         <source>&amp;Reset Search</source>
         <translation>&amp;Redefinir pesquisa</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="170"/>
+        <location filename="../src/app/window/command_table.cpp" line="175"/>
         <source>Find &amp;Next</source>
         <translation>Localizar pró&amp;xima</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="171"/>
+        <location filename="../src/app/window/command_table.cpp" line="180"/>
         <source>Find Pre&amp;vious</source>
         <translation>Localizar an&amp;terior</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="173"/>
+        <location filename="../src/app/window/command_table.cpp" line="32"/>
         <source>&amp;Security</source>
         <translation>&amp;Segurança</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="174"/>
+        <location filename="../src/app/window/command_table.cpp" line="194"/>
         <source>&amp;Set Password</source>
         <translation>&amp;Definir senha</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="176"/>
+        <location filename="../src/app/window/command_table.cpp" line="33"/>
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="177"/>
+        <location filename="../src/app/window/command_table.cpp" line="204"/>
         <source>&amp;Tools</source>
         <translation>&amp;Ferramentas</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="179"/>
+        <location filename="../src/app/window/command_table.cpp" line="214"/>
         <source>&amp;Default Startup Size</source>
         <translation>&amp;Tamanho inicial padrão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="180"/>
+        <location filename="../src/app/window/command_table.cpp" line="218"/>
         <source>&amp;Change Appearance</source>
         <translation>&amp;Alterar aparência</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="182"/>
+        <location filename="../src/app/window/command_table.cpp" line="34"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="183"/>
+        <location filename="../src/app/window/command_table.cpp" line="224"/>
         <source>&amp;Help With Kavrix</source>
         <translation>&amp;Ajuda do Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="184"/>
+        <location filename="../src/app/window/command_table.cpp" line="229"/>
         <source>&amp;Open Example File</source>
         <translation>Abrir arquivo de &amp;exemplo</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="186"/>
+        <location filename="../src/app/window/command_table.cpp" line="234"/>
         <source>&amp;Check for Updates</source>
         <translation>&amp;Buscar atualizações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="188"/>
+        <location filename="../src/app/window/command_table.cpp" line="239"/>
         <source>&amp;Uninstall Instructions</source>
         <translation>Instruções de &amp;desinstalação</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="192"/>
+        <location filename="../src/app/window/command_table.cpp" line="253"/>
         <source>&amp;About Kavrix</source>
         <translation>&amp;Sobre o Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="210"/>
+        <location filename="../src/app/window/command_table.cpp" line="67"/>
         <source>&amp;Paste Copied Text</source>
         <translation>&amp;Colar texto copiado</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="213"/>
+        <location filename="../src/app/window/command_table.cpp" line="72"/>
         <source>&amp;Import Tab Delimited File</source>
         <translation>&amp;Importar arquivo delimitado por tabulações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="216"/>
+        <location filename="../src/app/window/command_table.cpp" line="76"/>
         <source>&amp;Export Tab Delimited File</source>
         <translation>&amp;Exportar arquivo delimitado por tabulações</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="219"/>
+        <location filename="../src/app/window/command_table.cpp" line="80"/>
         <source>&amp;Markdown folder…</source>
         <translation>Pasta &amp;Markdown…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="221"/>
+        <location filename="../src/app/window/command_table.cpp" line="84"/>
         <source>&amp;HTML folder…</source>
         <translation>Pasta &amp;HTML…</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="233"/>
+        <location filename="../src/app/window/command_table.cpp" line="130"/>
         <source>Delete Note</source>
         <translation>Excluir nota</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="239"/>
+        <location filename="../src/app/window/main_actions.cpp" line="91"/>
         <source>Main toolbar</source>
         <translation>Barra de ferramentas principal</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_actions.cpp" line="254"/>
+        <location filename="../src/app/window/main_actions.cpp" line="123"/>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>
@@ -2240,38 +2331,38 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         <translation>antes de fechar o Kavrix</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="145"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="390"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="144"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="345"/>
         <source>All records are displayed.</source>
         <translation>Todos os registros estão sendo exibidos.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="163"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="162"/>
         <source>There is no search result to go through.</source>
         <translation>Não há resultado de pesquisa para percorrer.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="177"/>
         <source>Passed the last note found: went on from the first.</source>
         <translation>A última nota encontrada foi ultrapassada: continua da primeira.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="179"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="178"/>
         <source>Passed the first note found: went on from the last.</source>
         <translation>A primeira nota encontrada foi ultrapassada: continua da última.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="205"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="227"/>
         <source>Click OK to delete this record. Cancel to abort.</source>
         <translation>Clique em OK para excluir este registro, ou em Cancelar para desistir.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="206"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="228"/>
         <source>Warning! Confirm Delete...</source>
         <translation>Aviso! Confirmar exclusão...</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/window/main_window_commands.cpp" line="322"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="276"/>
         <source> %n Records</source>
         <translation>
             <numerusform> %n registro</numerusform>
@@ -2279,61 +2370,45 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
         </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="372"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="327"/>
         <source>The note changed outside this window; its category was not set.</source>
         <translation>A nota foi alterada fora desta janela; a categoria dela não foi definida.</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="34"/>
-        <source>Kavrix</source>
-        <translation>Kavrix</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="53"/>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="218"/>
-        <location filename="../src/app/window/main_window.cpp" line="222"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="347"/>
-        <location filename="../src/app/window/main_window_commands.cpp" line="351"/>
-        <location filename="../src/app/window/main_window_merge.cpp" line="31"/>
+        <location filename="../src/app/window/main_window.cpp" line="223"/>
+        <location filename="../src/app/window/main_window.cpp" line="227"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="301"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="305"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_merge.cpp" line="57"/>
-        <source>before another file&apos;s notes are listed</source>
-        <translation>antes de listar as notas de outro arquivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/window/main_window.cpp" line="113"/>
+        <location filename="../src/app/window/main_window.cpp" line="120"/>
         <source>&amp;Undo Delete &quot;%1&quot;</source>
         <translation>&amp;Desfazer exclusão de &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="123"/>
+        <location filename="../src/app/window/main_window.cpp" line="130"/>
         <source>Read-only: </source>
         <translation>Somente leitura: </translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="150"/>
+        <location filename="../src/app/window/main_window.cpp" line="155"/>
         <source> (read-only)</source>
         <translation> (somente leitura)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="357"/>
+        <location filename="../src/app/window/main_window.cpp" line="366"/>
         <source>%1 characters used (%2 remaining)</source>
         <translation>%1 caracteres usados (restam %2)</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window.cpp" line="114"/>
+        <location filename="../src/app/window/main_window.cpp" line="121"/>
         <source>&amp;Undo Delete</source>
         <translation>&amp;Desfazer exclusão</translation>
     </message>
     <message>
-        <location filename="../src/app/window/main_window_commands.cpp" line="253"/>
+        <location filename="../src/app/window/main_window_commands.cpp" line="191"/>
         <source>Delete Note</source>
         <translation>Excluir nota</translation>
     </message>
@@ -2439,130 +2514,67 @@ O arquivo não foi aberto, para que nunca seja mostrado pela metade.</translatio
 <context>
     <name>kavrix::NoteAttachments</name>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="184"/>
-        <source>All files (*.*)|*.*</source>
-        <extracomment>A file filter: only the description before the | is translated.</extracomment>
-        <translation>Todos os arquivos (*.*)|*.*</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="186"/>
-        <source>Select File to Attach</source>
-        <translation>Selecionar arquivo para anexar</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="193"/>
-        <source>A file named Links.log can not be attached, because the note keeps its links under that name. Rename the file and attach it again.</source>
-        <translation>Não é possível anexar um arquivo chamado Links.log, porque a nota guarda os links dela com esse nome. Renomeie o arquivo e anexe-o novamente.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="102"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="196"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="261"/>
-        <location filename="../src/app/document/attachment_commands.cpp" line="369"/>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="115"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="108"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be made again: %2.</source>
         <translation>Não foi possível recriar a pasta de anexos da nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="131"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="124"/>
         <source>No attachment folder could be made for the note &quot;%1&quot;: %2.</source>
         <translation>Não foi possível criar uma pasta de anexos para a nota &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="153"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="144"/>
         <source>The attachment folder of the note &quot;%1&quot; could not be recorded in %2: %3. Nothing was changed.</source>
         <translation>Não foi possível registrar a pasta de anexos da nota &quot;%1&quot; em %2: %3. Nada foi alterado.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="202"/>
-        <source>There is a duplicate file in the archive. Click OK to replace or Cancel to stop.</source>
-        <translation>Já existe um arquivo com esse nome entre os anexos. Clique em OK para substituir ou em Cancelar para parar.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="204"/>
-        <source>Duplicate File</source>
-        <translation>Arquivo duplicado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="214"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="191"/>
         <source>An error occurred when copying the file %1: %2. The note&apos;s files are as they were.</source>
         <translation>Ocorreu um erro ao copiar o arquivo %1: %2. Os arquivos da nota continuam como estavam.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="217"/>
-        <source>File Copy Failed</source>
-        <translation>Falha ao copiar o arquivo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="234"/>
-        <source>Delete File Attachment</source>
-        <translation>Excluir arquivo anexo</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="235"/>
-        <source>Delete the attached file &quot;%1&quot; from this note?</source>
-        <translation>Excluir desta nota o arquivo anexo &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="242"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="218"/>
         <source>The file &quot;%1&quot; was moved to the trash.</source>
         <translation>O arquivo &quot;%1&quot; foi movido para a lixeira.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="245"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="221"/>
         <source>there is no trash folder, and %1 can not be made</source>
         <translation>não há pasta de lixeira e não é possível criar %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="252"/>
-        <source>The file &quot;%1&quot; can not be moved to the trash: %2
-
-Delete it for good? This can not be undone.</source>
-        <translation>Não é possível mover o arquivo &quot;%1&quot; para a lixeira: %2
-
-Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="260"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="233"/>
         <source>The file &quot;%1&quot; could not be deleted: %2</source>
         <translation>Não foi possível excluir o arquivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="264"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="234"/>
         <source>The file &quot;%1&quot; was deleted.</source>
         <translation>O arquivo &quot;%1&quot; foi excluído.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="276"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="246"/>
         <source>File Folder Name: %1</source>
         <translation>Pasta de arquivos: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="319"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="287"/>
         <source>The attempt to add a link failed. Try creating a new note and then attach the link.</source>
         <translation>Não foi possível adicionar o link. Tente criar uma nova nota e depois anexar o link.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="321"/>
-        <source>Attachment Aborted</source>
-        <translation>Anexo cancelado</translation>
-    </message>
-    <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="326"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="291"/>
         <source>The link list %1 was changed outside Kavrix; it was reloaded and the link added after its links.</source>
         <translation>A lista de links %1 foi alterada fora do Kavrix; ela foi recarregada e o link foi adicionado após os links dela.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="363"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="328"/>
         <source>The link %1 is no longer in the link list %2: it was changed outside Kavrix. Nothing was deleted; the links were reloaded.</source>
         <translation>O link %1 não está mais na lista de links %2: ela foi alterada fora do Kavrix. Nada foi excluído; os links foram recarregados.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/attachment_commands.cpp" line="366"/>
+        <location filename="../src/app/document/note_attachments.cpp" line="331"/>
         <source>The link %1 could not be deleted from %2: %3 Nothing was deleted; the links were reloaded.</source>
         <translation>Não foi possível excluir o link %1 de %2: %3 Nada foi excluído; os links foram recarregados.</translation>
     </message>
@@ -2598,7 +2610,7 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="384"/>
         <location filename="../src/app/document/note_document_delete.cpp" line="13"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="316"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="317"/>
         <source>This file holds as many notes as a note file can (%1). Please start a new file for further notes.</source>
         <translation>Este arquivo já contém o máximo de notas que um arquivo de notas comporta (%1). Crie um novo arquivo para mais notas.</translation>
     </message>
@@ -2609,7 +2621,7 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <location filename="../src/app/document/note_document.cpp" line="454"/>
-        <location filename="../src/app/document/note_document_sync.cpp" line="314"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="315"/>
         <source>The note could not be saved to %1.</source>
         <translation>Não foi possível salvar a nota em %1.</translation>
     </message>
@@ -2726,12 +2738,12 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
         <translation>A nota que você está editando foi alterada ou excluída lá; ao salvar, sua edição é mantida como uma nova nota.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="330"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="331"/>
         <source>The file %1 was changed outside Kavrix; your edit was kept as the new note &quot;%2&quot;.</source>
         <translation>O arquivo %1 foi alterado fora do Kavrix; sua edição foi mantida como a nova nota &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/note_document_sync.cpp" line="334"/>
+        <location filename="../src/app/document/note_document_sync.cpp" line="335"/>
         <source>Your new note was added after the notes it holds now.</source>
         <translation>Sua nova nota foi adicionada após as notas que o arquivo contém agora.</translation>
     </message>
@@ -2739,79 +2751,79 @@ Excluí-lo definitivamente? Isso não pode ser desfeito.</translation>
 <context>
     <name>kavrix::NoteEditorPane</name>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="26"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
         <source>There is no note to type into. Add a note first.</source>
         <translation>Não há nenhuma nota onde digitar. Adicione uma nota primeiro.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="27"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
         <source>The title holds at most 60 bytes: the text that did not fit was left out.</source>
         <translation>O título comporta no máximo 60 bytes: o texto que não coube foi omitido.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="29"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="31"/>
         <source>The body holds at most 12000 bytes (a line break takes two): the text that did not fit was left out.</source>
         <translation>O texto comporta no máximo 12000 bytes (uma quebra de linha conta duas): o texto que não coube foi omitido.</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="72"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="68"/>
         <source>Double-click on a word to copy</source>
         <translation>Clique duas vezes numa palavra para copiá-la</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="79"/>
         <source>Title</source>
         <translation>Título</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="84"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="80"/>
         <source>Note text</source>
         <translation>Texto da nota</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="85"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="81"/>
         <source>Category</source>
         <translation>Categoria</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="86"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="93"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="82"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="89"/>
         <source>Files</source>
         <translation>Arquivos</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="87"/>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="95"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="83"/>
+        <location filename="../src/app/panes/note_editor_pane.cpp" line="91"/>
         <source>Links</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="164"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="55"/>
         <source>Attach file</source>
         <translation>Anexar arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="165"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="56"/>
         <source>Delete file attachment</source>
         <translation>Excluir arquivo anexo</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="166"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="57"/>
         <source>Attach web or e-mail link</source>
         <translation>Anexar link da web ou de e-mail</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="167"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="58"/>
         <source>Delete link</source>
         <translation>Excluir link</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="168"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="59"/>
         <source>Copy selected link</source>
         <translation>Copiar o link selecionado</translation>
     </message>
     <message>
-        <location filename="../src/app/panes/note_editor_pane.cpp" line="173"/>
+        <location filename="../src/app/panes/note_editor_trees.cpp" line="64"/>
         <source>Double-click to open</source>
         <translation>Clique duas vezes para abrir</translation>
     </message>
@@ -2851,7 +2863,7 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
 <context>
     <name>kavrix::NoteListPane</name>
     <message>
-        <location filename="../src/app/panes/note_list_pane.cpp" line="89"/>
+        <location filename="../src/app/panes/note_list_pane.cpp" line="90"/>
         <source>Notes found</source>
         <translation>Notas encontradas</translation>
     </message>
@@ -2859,19 +2871,42 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
 <context>
     <name>kavrix::NoteMerge</name>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="15"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="13"/>
         <source>The file %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="30"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="28"/>
         <source>The notes of %1 could not be read.</source>
         <translation>Não foi possível ler as notas de %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/document/merge_commands.cpp" line="57"/>
+        <location filename="../src/app/document/merge_commands.cpp" line="53"/>
         <source>The note could not be added to %1.</source>
         <translation>Não foi possível adicionar a nota a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrix::NoteMergeCommands</name>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="16"/>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="19"/>
+        <source>Kavrix</source>
+        <translation>Kavrix</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="27"/>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location filename="../src/app/commands/note_merge_commands.cpp" line="31"/>
+        <source>before another file&apos;s notes are listed</source>
+        <translation>antes de listar as notas de outro arquivo</translation>
     </message>
 </context>
 <context>
@@ -2898,28 +2933,28 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
 <context>
     <name>kavrix::PasswordPrompt</name>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="52"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="73"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="53"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="74"/>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="60"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="61"/>
         <source>Filename</source>
         <translation>Nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="82"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="83"/>
         <source>Submit</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="84"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="85"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="132"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
         <source>The file %1 could not be read.
 
 %2</source>
@@ -2928,18 +2963,18 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="133"/>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="134"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="140"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="141"/>
         <source>Password Reminder</source>
         <translation>Lembrete de senha</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_gate.cpp" line="143"/>
+        <location filename="../src/app/dialogs/password_gate.cpp" line="144"/>
         <source>Incorrect password. Please try again</source>
         <translation>Senha incorreta. Tente novamente</translation>
     </message>
@@ -2948,7 +2983,7 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
     <name>kavrix::PasswordSetupDialog</name>
     <message>
         <location filename="../src/app/dialogs/password_dialogs.cpp" line="30"/>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
@@ -2993,27 +3028,27 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
         <translation>A senha só protege a abertura deste arquivo no Kavrix; as notas nele não são criptografadas.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="144"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="146"/>
         <source>Passwords don&apos;t match. Please re-enter.</source>
         <translation>As senhas não coincidem. Digite-as novamente.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>The password could not be stored.</source>
         <translation>Não foi possível guardar a senha.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="164"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="166"/>
         <source>Hashing the password failed.</source>
         <translation>Falha ao calcular o hash da senha.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="167"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="169"/>
         <source>The password could not be written to %1.</source>
         <translation>Não foi possível gravar a senha em %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/dialogs/password_dialogs.cpp" line="187"/>
+        <location filename="../src/app/dialogs/password_dialogs.cpp" line="189"/>
         <source>The file %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo %1.</translation>
     </message>
@@ -3125,174 +3160,174 @@ Converter o arquivo para UTF-8 e salvar? Programas que leem apenas Windows-1252 
         <translation>Calendário</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="139"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="144"/>
         <source>Calculator display</source>
         <translation>Visor da calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="147"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="152"/>
         <source>Square</source>
         <translation>Quadrado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="148"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="153"/>
         <source>Square Root</source>
         <translation>Raiz quadrada</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="149"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
         <source>Clear memory</source>
         <translation>Limpar memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="151"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="156"/>
         <source>Add to memory</source>
         <translation>Somar à memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="154"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="159"/>
         <source>Paste memory</source>
         <translation>Colar memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="165"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="170"/>
         <source>Equal</source>
         <translation>Igual</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="166"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="171"/>
         <source>Divide</source>
         <translation>Dividir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="167"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="172"/>
         <source>Multiply</source>
         <translation>Multiplicar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="168"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="173"/>
         <source>Subtract</source>
         <translation>Subtrair</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="169"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="174"/>
         <source>Add</source>
         <translation>Somar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="176"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="318"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="181"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="325"/>
         <source>Memory contents</source>
         <translation>Conteúdo da memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="180"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="185"/>
         <source>Transfer selection to calculator</source>
         <translation>Passar a seleção para a calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="242"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="248"/>
         <source>Reset</source>
         <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="186"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="191"/>
         <source>Clear calculation list</source>
         <translation>Limpar a lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="199"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="204"/>
         <source>Calculation list</source>
         <translation>Lista de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy Selection</source>
         <translation>Copiar seleção</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="214"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
         <source>Copy selected calculation</source>
         <translation>Copiar o cálculo selecionado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print Output</source>
         <translation>Imprimir resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="220"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
         <source>Print calculation output</source>
         <translation>Imprimir os cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="226"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="232"/>
         <source>Calculation history</source>
         <translation>Histórico de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="240"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="246"/>
         <source>Next Month</source>
         <translation>Próximo mês</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="241"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="247"/>
         <source>Next Year</source>
         <translation>Próximo ano</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="243"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="249"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="258"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="265"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="260"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="267"/>
         <source>Copy &amp;Result</source>
         <translation>Copiar &amp;resultado</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="262"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="269"/>
         <source>Copy &amp;Memory</source>
         <translation>Copiar &amp;memória</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="264"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="271"/>
         <source>Copy &amp;List Selection</source>
         <translation>Copiar seleção da &amp;lista</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="266"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="273"/>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="268"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="275"/>
         <source>&amp;Close Calculator</source>
         <translation>&amp;Fechar calculadora</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="301"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
         <source>Calculation History</source>
         <translation>Histórico de cálculos</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="308"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="315"/>
         <source>System limit exceeded</source>
         <translation>Limite excedido</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="317"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="324"/>
         <source>Empty</source>
         <translation>Vazia</translation>
     </message>
     <message>
-        <location filename="../src/tools/ui/tools_pane.cpp" line="421"/>
+        <location filename="../src/tools/ui/tools_pane.cpp" line="428"/>
         <source>Year</source>
         <translation>Ano</translation>
     </message>
