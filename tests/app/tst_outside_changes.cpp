@@ -140,7 +140,7 @@ class TestOutsideChanges : public QObject {
             // The shown note is the same note, at its new record; the edit is still pending.
             QCOMPARE(d.doc.CurrentRecord(), qint16(5));
             QCOMPARE(d.doc.currentNote()->Title, QByteArray("gamma"));
-            QCOMPARE(d.kept.last().at(0).toInt(), int(d.doc.CurrentRow()));
+            QCOMPARE(d.kept.last().at(0).toInt(), d.doc.CurrentRow());
             QCOMPARE(d.doc.NoteDirty(), qint16(1));
             QCOMPARE(d.doc.LastRecord(), qint16(5));
         }

@@ -410,7 +410,7 @@ class TestStartup : public QObject {
         for (int i = 0; i < 3; ++i) {
             listPane(w)->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
             bodies << editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText();
-            QCOMPARE(w.document().CurrentRow(), qint16(i + 1));
+            QCOMPARE(w.document().CurrentRow(), TableRow(i + 1));
             QCOMPARE(w.document().NoteDirty(), qint16(0));
         }
         QCOMPARE(bodies[0], QString("untitled"));

@@ -121,7 +121,7 @@ class TestSearchCommand : public QObject {
         QCOMPARE(f.status(), QString("The search found 2 matching records."));
         listPane(f.w)->setFilteredListIndex(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
-        QCOMPARE(f.w.document().CurrentRow(), qint16(5));
+        QCOMPARE(f.w.document().CurrentRow(), TableRow(5));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
     }
 
