@@ -40,9 +40,8 @@ class TestCommands : public QObject {
   private slots:
 
     void toolbarPositions() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QStringList keys, tips;
         for (QAction* a : w.findChild<QToolBar*>("asxToolbar1")->actions()) {
             if (a->isSeparator()) {
@@ -72,9 +71,8 @@ class TestCommands : public QObject {
     }
 
     void menuCaptions() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
         QCOMPARE(menus, QStringList({"&File", "&Edit", "&Security", "&Options", "&Help"}));
@@ -125,9 +123,8 @@ class TestCommands : public QObject {
     }
     void accessKeysAreUnique() {
         QFETCH(QString, menu);
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QList<QAction*> actions = w.menuBar()->actions();
         if (!menu.isEmpty()) {
             auto* m = w.menuBar()->findChild<QMenu*>(menu);
@@ -182,13 +179,10 @@ class TestCommands : public QObject {
         QFETCH(QString, item);
         QFETCH(QString, page);
         QFETCH(bool, maximised);
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         if (maximised) w.showMaximized();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(fx.showActive());
         const Qt::WindowStates before = w.windowState();
         if (item == "F1")
             QTest::keyClick(&w, Qt::Key_F1);
@@ -233,9 +227,8 @@ class TestCommands : public QObject {
     }
 
     void aboutShowsVersionAndClosesOnClick() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         w.menuAction("MnuHelpAbout")->trigger();
         auto* about = w.findChild<AboutWindow*>();
         QVERIFY(about);
@@ -249,10 +242,8 @@ class TestCommands : public QObject {
     }
 
     void updatesWithoutUpdaterExplain() {
-        WindowFixture fx;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         w.menuAction("MnuHelpUpdates")->trigger();
         QVERIFY(prompt.lastText().contains("package manager"));
         QVERIFY(prompt.lastText().contains("Kavrix " KAVRIX_VERSION ". "));
@@ -299,9 +290,7 @@ class TestCommands : public QObject {
         w.load(QString());
         const QString here = QDir::currentPath();
         if (item == "F1") {
-            w.show();
-            QApplication::setActiveWindow(&w);
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(fx.showActive());
             QTest::keyClick(&w, Qt::Key_F1);
             QVERIFY(helpWindow()->isVisible());
         } else {
@@ -353,7 +342,6 @@ class TestCommands : public QObject {
 
     void webSiteOpensOnlyTheWebAddress() {
         WindowFixture fx;
-        TestEnv& env = fx.env;
         QVERIFY(WriteRegValue(HKEY_CURRENT_USER, "Software\\Kavrix\\Maker", "Site",
                               "https://www.example.com/kavrix/"));
         UrlCatcher catcher;
@@ -369,19 +357,16 @@ class TestCommands : public QObject {
     }
 
     void openExampleFile() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));
         QVERIFY(listPane(w)->findChild<SimpleCombo*>("Combo1")->listCount() > 3);
     }
 
     void openExampleFileWhenRemovedCreatesIt() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         QFile::remove(env.library() + "Example.kvx");
         w.menuAction("MnuHelpExample")->trigger();
         QCOMPARE(w.windowTitle(), QString("Kavrix - Example.kvx"));

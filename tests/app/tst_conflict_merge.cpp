@@ -160,9 +160,7 @@ class TestConflictMerge : public QObject {
     void typingGoesOnWhileACopyIsTold() {
         Story s;
         ExchangeFixture& f = s.f;
-        f.w.show();
-        QApplication::setActiveWindow(&f.w);
-        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QVERIFY(f.showActive());
         auto* body = child<QPlainTextEdit>(&f.w, "Text2");
         body->setFocus();
         body->moveCursor(QTextCursor::End);

@@ -53,16 +53,8 @@ void typeChars(QWidget* w, const QString& text) {
 
 // A main window on a file of the given notes.
 struct Fixture : WindowFixture {
-    explicit Fixture(std::initializer_list<FixtureNote> list, qint16 count = -1) {
-        const QList<FixtureNote> notes(list);
-        QDir().mkpath(env.library());
-        path = env.library() + "Work.kvx";
-        if (count < 0)
-            writeNoteFile(path, notes);
-        else
-            writeNoteFile(path, count, notes);
-        w.load(path);
-    }
+    explicit Fixture(std::initializer_list<FixtureNote> list, qint16 count = -1)
+        : WindowFixture(QList<FixtureNote>(list), count) {}
     void typeTitle(const QString& t) {
         editorPane(w)->findChild<QLineEdit*>("Text1")->setFocus();
         editorPane(w)->findChild<QLineEdit*>("Text1")->selectAll();

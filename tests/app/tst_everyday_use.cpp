@@ -45,11 +45,7 @@ using namespace kavrix::test;
 namespace {
 // A main window on a file of the given notes, shown and active so its keys work.
 struct Fixture : WindowFixture {
-    explicit Fixture(const QList<FixtureNote>& notes) {
-        QDir().mkpath(env.library());
-        path = env.library() + "Work.kvx";
-        writeNoteFile(path, notes);
-        w.load(path);
+    explicit Fixture(const QList<FixtureNote>& notes) : WindowFixture(notes) {
         w.show();
         w.activateWindow();
         QApplication::setActiveWindow(&w);
@@ -135,9 +131,8 @@ class TestEverydayUse : public QObject {
         QFETCH(QString, item);
         QFETCH(QKeySequence, key);
         QVERIFY(!key.isEmpty());
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QAction* a = w.menuAction(item);
         QVERIFY2(a, qPrintable(item));
         QVERIFY2(a->shortcuts().contains(key), qPrintable(key.toString()));
@@ -146,9 +141,8 @@ class TestEverydayUse : public QObject {
     // Every key that works in the whole window stands beside an item of the menus, where the
     // user can find it: no window-wide key is hidden in a shortcut object or a menuless action.
     void windowKeysAreShownInTheMenus() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QSet<QAction*> inMenus;
         std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& list) {
             for (QAction* a : list) {
@@ -210,9 +204,8 @@ class TestEverydayUse : public QObject {
 
     // The items keep the captions they had; the keys only come beside them.
     void undoItemCaption() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         QCOMPARE(w.menuAction("MnuEditUndo")->text(), QString("&Undo Delete"));
         QVERIFY(!w.menuAction("MnuEditUndo")->isEnabled());
     }
@@ -462,7 +455,6 @@ class TestEverydayUse : public QObject {
         QFETCH(int, op1);
         QFETCH(int, op2);
         WindowFixture fx;
-        TestEnv& env = fx.env;
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op1", op1);
         WriteRegValue(HKEY_CURRENT_USER, OptionsKey, "Op2", op2);
         MainWindow& w = fx.w;

@@ -43,11 +43,8 @@ class TestFileCommands : public QObject {
   private slots:
 
     void newFileCreatesFileFolderAndStarterNote() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         LibraryNameDialog* dlg = openLibname(w);
         QVERIFY(dlg);
         QCOMPARE(dlg->windowTitle(), QString("Enter Library Name"));
@@ -96,11 +93,8 @@ class TestFileCommands : public QObject {
         QFETCH(QString, name);
         QFETCH(QString, message);
         QFETCH(QString, title);
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         const QStringList before =
             QDir(env.library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QStringList docsBefore =
@@ -121,11 +115,8 @@ class TestFileCommands : public QObject {
 
     // A new file never takes over the note folder another file left behind.
     void newFileAndSaveAsRefuseATakenNoteFolder() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         QVERIFY(QDir().mkpath(env.library() + "Orphan Library"));
         QVERIFY(QDir().mkpath(env.library() + "Other Library"));
         LibraryNameDialog* dlg = openLibname(w);
@@ -149,11 +140,8 @@ class TestFileCommands : public QObject {
 
     // "work.kvx.kvx" gets a folder of its own instead of writing into "work Library".
     void aDoubleExtensionGetsItsOwnFolder() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         LibraryNameDialog* dlg = openLibname(w);
         child<QLineEdit>(dlg, "Text1")->setText("Example.kvx");
         child<QPushButton>(dlg, "OKButton")->click();
@@ -187,8 +175,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        QDir().mkpath(env.library());
-        const QString path = writeNoteFile(env.library() + "Work.kvx", {{"Title", "Body"}});
+        const QString path = fx.writeFile({{"Title", "Body"}});
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
         MainWindow& w = fx.w;
         w.load(path);
@@ -274,9 +261,7 @@ class TestFileCommands : public QObject {
     void fallbackToTheTemporaryFileKeepsItsNotes() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        QDir().mkpath(env.library());
-        writeNoteFile(env.library() + "Temp.kvx", {{"kept", "in temp"}});
+        fx.writeFile({{"kept", "in temp"}}, -1, "Temp.kvx");
         MainWindow& w = fx.w;
         w.load(env.path("missing/none.kvx"));
         QCOMPARE(w.windowTitle(), QString("Kavrix - Temp.kvx"));
@@ -440,8 +425,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         ScriptedPrompt& prompt = fx.prompt;
-        QDir().mkpath(env.library());
-        const QString target = writeNoteFile(env.library() + "Real.kvx", {{"kept", "safe"}});
+        const QString target = fx.writeFile({{"kept", "safe"}}, -1, "Real.kvx");
         const QString link = env.path("Shortcut.kvx");
         QVERIFY(QFile::link(target, link));
         MainWindow& w = fx.w;
@@ -473,11 +457,8 @@ class TestFileCommands : public QObject {
     }
     void filesItMadeAreNeverCalledDamaged() {
         QFETCH(QString, kind);
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         QString f = env.library() + "Fresh.kvx";
         if (kind == "empty") {
             QVERIFY(writeFileBytes(f, QByteArray()));
@@ -513,11 +494,8 @@ class TestFileCommands : public QObject {
     }
 
     void openCancelledChangesNothing() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         w.menuAction("MnuFileOpen")->trigger();
         QCOMPARE(prompt.fileDialogTitles, QStringList({"Open"}));
         QCOMPARE(prompt.fileDialogDirs, QStringList({env.library()}));
@@ -541,11 +519,8 @@ class TestFileCommands : public QObject {
         QFETCH(PromptAnswer, answer);
         QFETCH(QString, caption);
         QFETCH(bool, tempSaved);
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         const QString other = writeNoteFile(env.library() + "Other.kvx", {{"other", "o"}});
         editorPane(w)->findChild<QPlainTextEdit*>("Text2")->setPlainText("typed in temp");
         QCOMPARE(w.document().NoteDirty(), qint16(1));
@@ -578,11 +553,8 @@ class TestFileCommands : public QObject {
     void aFileInUseOpensReadOnlyWhenAsked() {
         QFETCH(PromptAnswer, answer);
         QFETCH(QString, caption);
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         const QString f = writeNoteFile(env.library() + "Busy.kvx", {{"busy", "b"}});
         auto otherWindow = NoteFileLock::acquireExclusive(f);
         QVERIFY(otherWindow);
@@ -638,11 +610,9 @@ class TestFileCommands : public QObject {
     }
     void aRemovedLockFileIsTakenAgainAtOnce() {
         QFETCH(bool, anotherIsQuicker);
-        WindowFixture fx;
+        WindowFixture fx({{"held", "h"}}, -1, "Held.kvx");
         MainWindow& w = fx.w;
-        QDir().mkpath(fx.env.library());
-        const QString f = writeNoteFile(fx.env.library() + "Held.kvx", {{"held", "h"}});
-        w.load(f);
+        const QString f = fx.path;
         QCOMPARE(w.windowTitle(), QString("Kavrix - Held.kvx"));
         const QString lockFile = lockPathFor(f);
         QVERIFY(QFile::exists(lockFile));
@@ -676,11 +646,8 @@ class TestFileCommands : public QObject {
 
     void aFileThatMayNotBeWrittenOpensReadOnly() {
         if (::geteuid() == 0) QSKIP("root may write every file");
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         const QString f = writeNoteFile(env.library() + "Locked.kvx", {{"kept", "k"}});
         QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
         prompt.answers = {PromptAnswer::Yes};
@@ -695,10 +662,7 @@ class TestFileCommands : public QObject {
 
     void theTemporaryFileOfAnotherWindowIsNeverReset() {
         WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        QDir().mkpath(env.library());
-        const QString temp = writeNoteFile(env.library() + "Temp.kvx", {{"theirs", "t"}});
+        const QString temp = fx.writeFile({{"theirs", "t"}}, -1, "Temp.kvx");
         auto otherWindow = NoteFileLock::acquireExclusive(temp);
         QVERIFY(otherWindow);
         const QByteArray before = fileBytes(temp);
@@ -740,11 +704,8 @@ class TestFileCommands : public QObject {
     }
 
     void openFileWithAllNotesDeletedShowsEmptyList() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         const QString f = writeNoteFile(env.library() + "Empty.kvx", 1, {{"gone", "g"}});
         prompt.fileNames = {f};
         w.menuAction("MnuFileOpen")->trigger();
@@ -793,7 +754,7 @@ class TestFileCommands : public QObject {
         WindowFixture fx;
         TestEnv& env = fx.env;
         QVERIFY(QDir().mkpath(env.library()));
-        const QString f = writeNoteFile(env.library() + "Work.kvx", {{"one", "1"}});
+        const QString f = fx.writeFile({{"one", "1"}});
         const QString copy = env.library() + ".kavrix-copy-0123456789abcdef.kavrix-tmp";
         const QString attach =
             env.library() + "Work Library/.kavrix-attach-0123456789abcdef.kavrix-tmp";
@@ -812,11 +773,8 @@ class TestFileCommands : public QObject {
     }
 
     void saveAsToExistingFileRefuses() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         prompt.fileNames = {env.library() + "Example.kvx"};
         w.menuAction("MnuFileSaveAs")->trigger();
         QCOMPARE(prompt.lastText(),
@@ -826,11 +784,8 @@ class TestFileCommands : public QObject {
     }
 
     void saveAsFailureLeavesNothingAndKeepsTheOriginal() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         QDir().mkpath(env.path("ro"));
         QFile::setPermissions(env.path("ro"), QFile::ReadOwner | QFile::ExeOwner);
         if (QFileInfo(env.path("ro")).isWritable())

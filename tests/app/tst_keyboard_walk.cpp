@@ -156,9 +156,7 @@ class TestKeyboardWalk : public QObject {
     // Ctrl+Tab and Ctrl+Shift+Tab leave the body; Tab types a tab there.
     void ctrlTabLeavesTheBody() {
         WindowFixture f(Notes);
-        f.w.show();
-        QApplication::setActiveWindow(&f.w);
-        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QVERIFY(f.showActive());
         auto* body = child<QPlainTextEdit>(&f.w, "Text2");
         body->setFocus();
         body->moveCursor(QTextCursor::End);

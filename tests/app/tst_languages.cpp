@@ -239,8 +239,7 @@ class TestLanguages : public QObject {
                            QString(file).replace(".ts", ".qm");
         QVERIFY2(translator.load(qm), qPrintable(qm));
         QCoreApplication::installTranslator(&translator);
-        WindowFixture fx;
-        fx.w.load(QString());
+        WindowFixture fx(noFileNamed);
         QStringList clashes;
         for (QMenu* menu : fx.w.menuBar()->findChildren<QMenu*>()) {
             QHash<QChar, QString> keys;
@@ -327,8 +326,7 @@ class TestLanguages : public QObject {
             QCoreApplication::removeTranslator(&translator);
             QApplication::setFont(before);
         });
-        WindowFixture fx;
-        fx.w.load(QString());
+        WindowFixture fx(noFileNamed);
         fx.w.show();
         auto* panel = child<QLabel>(&fx.w, "PanelNotes");
         for (const int used : {0, 54, 9999, 10000, 11999}) {
@@ -366,8 +364,7 @@ class TestLanguages : public QObject {
         QVERIFY2(page.contains(category.arg(QStringLiteral("Work"))), qPrintable(page));
 
         {
-            WindowFixture fx;
-            fx.w.load(QString());
+            WindowFixture fx(noFileNamed);
             fx.w.show();
             fx.w.showRightPane(RightPane::Tools);
             auto* history =

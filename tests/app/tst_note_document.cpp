@@ -74,7 +74,7 @@ class TestNoteDocument : public QObject {
         QSignalSpy counted(&doc, &NoteDocument::recordsCounted);
         QCOMPARE(doc.OpenNoteFile(path, "Work.kvx"), NoteDocument::OpenResult::Loaded);
         QCOMPARE(doc.LastRecord(), qint16(4));
-        QCOMPARE(doc.CurrentRow(), qint16(1));
+        QCOMPARE(doc.CurrentRow(), TableRow(1));
         QCOMPARE(doc.CurrentRecord(), qint16(3));
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.last().at(1).toString(), QString("alpha"));
@@ -119,7 +119,7 @@ class TestNoteDocument : public QObject {
         QCOMPARE(noteRecordAt(d.path, 2).Body, QByteArray("new body"));
         QCOMPARE(d.doc.NoteTable().row(2).Body, QByteArray("new body"));
         QVERIFY(d.reset.isEmpty());
-        QCOMPARE(d.doc.CurrentRow(), qint16(2));
+        QCOMPARE(d.doc.CurrentRow(), TableRow(2));
     }
 
     void savingWithoutAnEditWritesNothing() {

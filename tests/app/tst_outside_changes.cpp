@@ -140,7 +140,7 @@ class TestOutsideChanges : public QObject {
             // The shown note is the same note, at its new record; the edit is still pending.
             QCOMPARE(d.doc.CurrentRecord(), qint16(5));
             QCOMPARE(d.doc.currentNote()->Title, QByteArray("gamma"));
-            QCOMPARE(d.kept.last().at(0).toInt(), int(d.doc.CurrentRow()));
+            QCOMPARE(d.kept.last().at(0).toInt(), d.doc.CurrentRow());
             QCOMPARE(d.doc.NoteDirty(), qint16(1));
             QCOMPARE(d.doc.LastRecord(), qint16(5));
         }
@@ -423,13 +423,9 @@ class TestOutsideChanges : public QObject {
     // the text being typed stays in the editor (still unsaved) until it is saved, onto its
     // note. The window's own saves are not taken for outside changes.
     void theWindowReloadsByItselfAndKeepsTheTextBeingTyped() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
-        QDir().mkpath(env.library());
-        const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
-        MainWindow& w = fx.w;
-        w.load(path);
+        WindowFixture fx(ThreeNotes);
+        auto [env, prompt, w] = fx.parts();
+        const QString path = fx.path;
         NoteDocument& doc = w.document();
         QSignalSpy reloads(&doc, &NoteDocument::reloadedFromOutside);
         QCOMPARE(listed(w), QStringList({"alpha", "beta", "gamma"}));
@@ -460,7 +456,6 @@ class TestOutsideChanges : public QObject {
     void theWindowsOwnCommandsAreNotChangesMadeOutside() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        ScriptedPrompt& prompt = fx.prompt;
         QDir().mkpath(env.library() + "Work Library");
         const QString path = writeNoteFile(env.library() + "Work.kvx", ThreeNotes);
         const QString list = env.library() + "Work Library/category.log";

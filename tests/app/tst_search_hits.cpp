@@ -39,12 +39,7 @@ const QList<FixtureNote> Notes = {{"Gamma", "undersea and seal", "Food"},
                                   {"Delta", "plain", "Seaside"}};
 
 struct Fixture : WindowFixture {
-    Fixture() : WindowFixture(Notes) {
-        w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        active = QTest::qWaitForWindowActive(&w);
-    }
+    Fixture() : WindowFixture(Notes) { active = showActive(); }
     bool active = false;
     QLineEdit* title() const { return child<QLineEdit>(editor(), "Text1"); }
     QPlainTextEdit* body() const { return child<QPlainTextEdit>(editor(), "Text2"); }
@@ -228,8 +223,7 @@ class TestSearchHits : public QObject {
         QFETCH(QString, item);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, key);
-        WindowFixture fx;
-        fx.w.load(QString());
+        WindowFixture fx(noFileNamed);
         QAction* a = fx.w.menuAction(item);
         QVERIFY(a);
         QCOMPARE(a->text(), caption);

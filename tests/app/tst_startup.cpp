@@ -69,10 +69,8 @@ class TestStartup : public QObject {
     }
 
     void firstRun() {
-        WindowFixture fx;
-        TestEnv& env = fx.env;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, prompt, w] = fx.parts();
         QCOMPARE(op("Op1").toInt(), 8720);
         QCOMPARE(op("Op2").toInt(), 6900);
         QCOMPARE(op("Op3").toString(), QString());
@@ -115,8 +113,7 @@ class TestStartup : public QObject {
     void tempInOp4OpensFreshTempFile() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        QDir().mkpath(env.library());
-        const QString other = writeNoteFile(env.library() + "Other.kvx", {{"Kept", "body"}});
+        const QString other = fx.writeFile({{"Kept", "body"}}, -1, "Other.kvx");
         setOp("Op3", other);
         setOp("Op4", "Temp.kvx");
         MainWindow& w = fx.w;
@@ -128,9 +125,7 @@ class TestStartup : public QObject {
     void lastFileReopened() {
         WindowFixture fx;
         TestEnv& env = fx.env;
-        QDir().mkpath(env.library());
-        const QString f = writeNoteFile(env.library() + "Work.kvx",
-                                        {{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
+        const QString f = fx.writeFile({{"cherry", "c"}, {"apple", "a"}, {"Banana", "b"}});
         setOp("Op3", f);
         setOp("Op4", "Work.kvx");
         MainWindow& w = fx.w;
@@ -184,7 +179,6 @@ class TestStartup : public QObject {
         QFETCH(int, height);
         QFETCH(bool, maximised);
         WindowFixture fx;
-        TestEnv& env = fx.env;
         setOp("Op1", op1);
         setOp("Op2", op2);
         MainWindow& w = fx.w;
@@ -255,9 +249,8 @@ class TestStartup : public QObject {
     }
 
     void defaultStartupSizeLeavesMaximised() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         w.showMaximized();
         w.DefaultStartupSize();
         QVERIFY(!(w.windowState() & Qt::WindowMaximized));
@@ -316,8 +309,7 @@ class TestStartup : public QObject {
         QFETCH(QString, fileName);
         WindowFixture fx;
         TestEnv& env = fx.env;
-        QDir().mkpath(env.library());
-        const QString f = writeNoteFile(env.library() + fileName, 1, {{"gone", "gone"}});
+        const QString f = fx.writeFile({{"gone", "gone"}}, 1, fileName);
         const QByteArray before = fileBytes(f);
         MainWindow& w = fx.w;
         if (how == "last file") {
@@ -396,11 +388,8 @@ class TestStartup : public QObject {
 
     void pickingEntriesShowsTheirNotes() {
         WindowFixture fx;
-        TestEnv& env = fx.env;
-        QDir().mkpath(env.library());
-        const QString f =
-            writeNoteFile(env.library() + "Dup.kvx",
-                          {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}});
+        const QString f = fx.writeFile(
+            {{"same", "first body"}, {"same", "second body"}, {"", "untitled"}}, -1, "Dup.kvx");
         setOp("Op3", f);
         setOp("Op4", "Dup.kvx");
         MainWindow& w = fx.w;
@@ -410,7 +399,7 @@ class TestStartup : public QObject {
         for (int i = 0; i < 3; ++i) {
             listPane(w)->findChild<SimpleCombo*>("Combo1")->setListIndex(i);
             bodies << editorPane(w)->findChild<QPlainTextEdit*>("Text2")->toPlainText();
-            QCOMPARE(w.document().CurrentRow(), qint16(i + 1));
+            QCOMPARE(w.document().CurrentRow(), TableRow(i + 1));
             QCOMPARE(w.document().NoteDirty(), qint16(0));
         }
         QCOMPARE(bodies[0], QString("untitled"));

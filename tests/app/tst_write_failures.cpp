@@ -26,8 +26,7 @@ namespace {
 // A window on a library file of two notes; "alpha" (record 2) is shown.
 struct Window : WindowFixture {
     explicit Window(const QList<FixtureNote>& notes = {{"alpha", "a"}, {"beta", "b"}}) {
-        QDir().mkpath(env.library());
-        path = writeNoteFile(env.library() + "Notes.kvx", notes);
+        path = writeFile(notes, -1, "Notes.kvx");
     }
     void load() {
         w.load(path);

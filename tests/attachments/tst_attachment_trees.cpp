@@ -291,7 +291,7 @@ class TestAttachmentTrees : public QObject {
         QVERIFY(f.w.document().AddingNote());
         f.w.attachments().OpenLinksArea();
         QVERIFY(!f.w.document().AddingNote());
-        QCOMPARE(f.w.document().CurrentRow(), qint16(3));
+        QCOMPARE(f.w.document().CurrentRow(), TableRow(3));
         QCOMPARE(f.w.document().NoteTable().row(3).AttachFolder, QByteArray("19200534512"));
         QCOMPARE(f.attachFolderOf(4), QByteArray("19200534512"));
         QVERIFY(f.attachFolderOf(2).isEmpty());

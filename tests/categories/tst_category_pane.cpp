@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeView>
@@ -173,7 +174,7 @@ class TestCategoryPane : public QObject {
         QCOMPARE(listPane(f.w)->findChild<SimpleCombo*>("Combo1")->listIndex(), 0);
         QCOMPARE(editorPane(f.w)->findChild<QLineEdit*>("Text1")->text(), QString("Alpha "));
         QCOMPARE(editorPane(f.w)->findChild<QPlainTextEdit*>("Text2")->toPlainText(), QString("a"));
-        QCOMPARE(f.w.document().CurrentRow(), qint16(1));
+        QCOMPARE(f.w.document().CurrentRow(), TableRow(1));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
         QCOMPARE(f.w.panelText("Notes"), QString("All records are displayed."));
         QCOMPARE(f.w.document().CurrentCategory(), QString("All Records"));
@@ -233,6 +234,34 @@ class TestCategoryPane : public QObject {
         QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), "Personal"));
         f.w.AddNote();
         QCOMPARE(f.record(7).Category, QByteArray("Personal"));
+    }
+
+    // The note just added is marked where the list that is shown lists it: in a category's
+    // list at its own place (the list is in record order while the note is being added),
+    // never at the place the full list would give it.
+    void aNoteAddedIsMarkedInTheListShown_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("one note") << "Personal" << QStringList{"Gamma", ""} << 1;
+        QTest::newRow("several") << "work" << QStringList{"Alpha", "Delta", "Beta", ""} << 3;
+        QTest::newRow("all records")
+            << "All Records" << QStringList{"Gamma", "Alpha", "Delta", "Beta", "Epsilon", ""} << 5;
+    }
+    void aNoteAddedIsMarkedInTheListShown() {
+        QFETCH(QString, category);
+        QFETCH(QStringList, listed);
+        QFETCH(int, marked);
+        CategoryFixture f(Notes, Categories);
+        QVERIFY(clickNode(categoryPane(f.w)->findChild<QTreeWidget*>("TreeView3"), category));
+        f.w.AddNote();
+        QCOMPARE(f.w.document().CurrentRecord(), qint16(7));
+        const bool filtered = listPane(f.w)->filteredListShowing();
+        QCOMPARE(filtered, category != "All Records");
+        QCOMPARE(filtered ? f.filteredList() : f.fullList(), listed);
+        auto* list = child<QListView>(listPane(f.w), filtered ? "List1" : "Combo1List");
+        QCOMPARE(list->currentIndex().row(), marked);
+        QCOMPARE(f.w.document().listPositionOf(f.w.document().CurrentRow()), marked);
     }
 
     // The chooser beside the title shows the shown note's category; one that the list does

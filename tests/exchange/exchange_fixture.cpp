@@ -16,12 +16,7 @@ namespace kavrix::test {
 
 ExchangeFixture::ExchangeFixture(const QList<FixtureNote>& notes, const QStringList& categories,
                                  const QString& fileName, qint16 count) {
-    QDir().mkpath(env.library());
-    path = env.library() + fileName;
-    if (count < 0)
-        writeNoteFile(path, notes);
-    else
-        writeNoteFile(path, count, notes);
+    path = writeFile(notes, count, fileName);
     const QString folder = env.library() + noteFolderNameFor(fileName);
     QDir().mkpath(folder);
     qint16 n = 0;

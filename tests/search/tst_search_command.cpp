@@ -29,18 +29,15 @@ namespace {
 // "Zucchini" (4), "banana bread" (5).
 struct Fixture : WindowFixture {
     Fixture() {
-        QDir().mkpath(env.library());
-        path = env.library() + "Work.kvx";
         makeFolderWithFiles(env.library() + "Work Library/f3", {"Oven manual.pdf"});
         writeLinkList(env.library() + "Work Library/f3", {{1, "https://flour.example/rye"}});
-        writeNoteFile(path, {{"Apple pie", "Bake at 200.\r\nServe warm", "Recipes"},
-                             {"banana bread", "Ripe bananas", "Recipes", "f3"},
-                             {"Cherry jam", "Boil cherries", "Preserves"},
-                             {"Zucchini", "Grate and squeeze"},
-                             {"Stra\xC3\x9F"
-                              "e",
-                              "Map"}});
-        w.load(path);
+        open(writeFile({{"Apple pie", "Bake at 200.\r\nServe warm", "Recipes"},
+                        {"banana bread", "Ripe bananas", "Recipes", "f3"},
+                        {"Cherry jam", "Boil cherries", "Preserves"},
+                        {"Zucchini", "Grate and squeeze"},
+                        {"Stra\xC3\x9F"
+                         "e",
+                         "Map"}}));
     }
     QStringList listed() const { return listedFiltered(w); }
     QString status() const { return w.panelText("Notes"); }
@@ -121,7 +118,7 @@ class TestSearchCommand : public QObject {
         QCOMPARE(f.status(), QString("The search found 2 matching records."));
         listPane(f.w)->setFilteredListIndex(1);
         QCOMPARE(f.shownTitle(), QString("banana bread "));
-        QCOMPARE(f.w.document().CurrentRow(), qint16(5));
+        QCOMPARE(f.w.document().CurrentRow(), TableRow(5));
         QCOMPARE(f.w.document().CurrentRecord(), qint16(3));
     }
 

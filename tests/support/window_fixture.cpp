@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +64,10 @@ WindowFixture::WindowFixture(const QList<FixtureNote>& notes, qint16 count,
     open(writeFile(notes, count, fileName));
 }
 
+WindowFixture::WindowFixture(NoFileNamed) {
+    open(QString());
+}
+
 QString WindowFixture::writeFile(const QList<FixtureNote>& notes, qint16 count,
                                  const QString& fileName) {
     QDir().mkpath(env.library());
@@ -77,6 +82,13 @@ QString WindowFixture::writeFile(const QList<FixtureNote>& notes, qint16 count,
 void WindowFixture::open(const QString& file) {
     path = file;
     w.load(file);
+}
+
+bool WindowFixture::showActive() {
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
 }
 
 }  // namespace kavrix::test

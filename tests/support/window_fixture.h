@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTest>
+#include <tuple>
 
 #include "app/window/main_window.h"
 #include "note_fixtures.h"
@@ -48,8 +49,16 @@ QStringList notices(const MainWindow& w);
 // The button of the shown notice whose text starts with `text`; nullptr when none offers one.
 QPushButton* noticeButton(const MainWindow& w, const QString& text);
 
-// A main window in a private home. The window is built but not loaded; open() or the
-// notes-taking constructor loads it on a note file.
+// Asks WindowFixture to start the window as the program starts with no file named on its
+// command line: on the file it had open last, else on the temporary file.
+inline constexpr struct NoFileNamed {
+} noFileNamed{};
+
+// A main window in a private home. The window is built but not loaded; open(), the
+// notes-taking constructor or the noFileNamed one loads it. A test takes the parts it works
+// with by their usual names:
+//     WindowFixture fx({{"Alpha", "a"}});
+//     auto [env, prompt, w] = fx.parts();
 struct WindowFixture {
     TestEnv env;
     ScriptedPrompt prompt;
@@ -61,6 +70,7 @@ struct WindowFixture {
     // `fileName` and opens the window on it.
     explicit WindowFixture(const QList<FixtureNote>& notes, qint16 count = -1,
                            const QString& fileName = QStringLiteral("Work.kvx"));
+    explicit WindowFixture(NoFileNamed);
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
@@ -69,6 +79,12 @@ struct WindowFixture {
                       const QString& fileName = QStringLiteral("Work.kvx"));
     // Loads the window on `file` (the start-up with it as the command line).
     void open(const QString& file);
+
+    // The private home, the scripted dialogs and the window.
+    std::tuple<TestEnv&, ScriptedPrompt&, MainWindow&> parts() { return {env, prompt, w}; }
+    // Shows the window and makes it the active one, as it is when the user types into it;
+    // false when it did not become active.
+    [[nodiscard]] bool showActive();
 
     NoteListPane* list() const { return listPane(w); }
     CategoryPane* categories() const { return categoryPane(w); }

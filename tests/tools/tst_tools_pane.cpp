@@ -75,9 +75,7 @@ class TestCalcPad : public QObject {
     void showWindow(AttachmentFixture& f) {
         f.load();
         f.w.resizeTwips(9000, 6000);
-        f.w.show();
-        QApplication::setActiveWindow(&f.w);
-        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        QVERIFY(f.showActive());
     }
 
   private slots:

@@ -30,10 +30,11 @@ const NoteRow* NoteDocument::currentNote() const {
     return row.Record == CurrentRecord_ ? &row : nullptr;
 }
 
-int NoteDocument::listPositionOf(int row) const {
+ListPosition NoteDocument::listPositionOf(TableRow row) const {
     if (!filteredListShown_) return NoteTable_.hasRow(row) ? row - 1 : -1;
-    for (int i = 1; i <= FilterTable_.count(); ++i)
-        if (FilterTable_.row(i).NoteRow == row) return i - 1;
+    // The filtered list shows FilterTable as it is: its row f is position f - 1.
+    for (TableRow f = 1; f <= FilterTable_.count(); ++f)
+        if (FilterTable_.row(f).NoteRow == row) return f - 1;
     return -1;
 }
 
@@ -302,11 +303,11 @@ void NoteDocument::CreateTempFile(const QString& libraryRoot) {
 }
 
 void NoteDocument::renameTo(const QString& path, const QString& fileName) {
-    const qint16 count = diskCount_;
+    const RecordNumber diskCount = diskCount_;
     takeFile(path, false, {});
     setFile(path, fileName);
     // The copy was just made here from the document's own file.
-    diskCount_ = count;
+    diskCount_ = diskCount;
     adoptOwnWrite();
     emit fileOpened();
 }
@@ -336,10 +337,10 @@ bool NoteDocument::LoadNotes() {
     return NoteTable_.hasRow(1);
 }
 
-void NoteDocument::ShowNoteRow(int row) {
+void NoteDocument::ShowNoteRow(TableRow row) {
     if (!NoteTable_.hasRow(row)) return;
     const NoteRow& r = NoteTable_.row(row);
-    CurrentRow_ = qint16(row);
+    CurrentRow_ = row;
     CurrentRecord_ = r.Record;
     NoteDirty_ = 0;
     AddingNote_ = false;
@@ -347,26 +348,26 @@ void NoteDocument::ShowNoteRow(int row) {
     emit noteShown(row, QString::fromUtf8(r.Title), editorFromStored(r.Body));
 }
 
-void NoteDocument::pickFullListEntry(int pos) {
-    if (pos < 0 || !NoteTable_.hasRow(pos + 1)) return;
-    int row = pos + 1;
+void NoteDocument::pickFullListEntry(ListPosition position) {
+    if (position < 0 || !NoteTable_.hasRow(position + 1)) return;
+    TableRow row = position + 1;
     // Another entry of the list that still holds a note added and left untouched: that note
     // goes, and the one picked is found again in the list sorted anew.
     if (const NoteRow* added = untouchedNewNote(); added && added != &NoteTable_.row(row)) {
-        const qint16 record = NoteTable_.row(row).Record;
+        const RecordNumber record = NoteTable_.row(row).Record;
         dropNewNote();
         row = 0;
-        for (int r = 1; r <= NoteTable_.count() && row == 0; ++r)
+        for (TableRow r = 1; r <= NoteTable_.count() && row == 0; ++r)
             if (NoteTable_.row(r).Record == record) row = r;
     }
     ShowNoteRow(row);
 }
 
-void NoteDocument::pickFilteredListEntry(int pos) {
-    if (pos < 0 || !FilterTable_.hasRow(pos + 1)) return;
+void NoteDocument::pickFilteredListEntry(ListPosition position) {
+    if (position < 0 || !FilterTable_.hasRow(position + 1)) return;
     // The filtered list was made from the sorted table, which dropping a new note gives back.
     dropNewNote();
-    ShowNoteRow(FilterTable_.row(pos + 1).NoteRow);
+    ShowNoteRow(FilterTable_.row(position + 1).NoteRow);
 }
 
 void NoteDocument::showNoNote() {
@@ -394,8 +395,8 @@ bool NoteDocument::AddNote() {
     if (!writable()) return false;
     // A note added before and left untouched goes first: it takes no record of its own.
     leaveNewNote();
-    qint16 lastBefore = 0;
-    qint16 record = 0;
+    RecordNumber lastBefore = 0;
+    RecordNumber record = 0;
     bool reloaded = false;
     // After the notes the file holds now (read again when changed outside).
     const bool written = writeUpToDate(
@@ -409,7 +410,7 @@ bool NoteDocument::AddNote() {
                 emit refused(tr(FileFull).arg(MaxLastRecord - 1));
                 return std::nullopt;
             }
-            record = qint16(LastRecord_ + 1);
+            record = RecordNumber(LastRecord_ + 1);
             return writeBlankNote(names_.CurrentFilePath, record, newNoteCategory(), &seen_,
                                   textEncoding());
         },
@@ -423,9 +424,11 @@ bool NoteDocument::AddNote() {
     AddingNote_ = true;
     // Listed in record order with the new note last, as reading the file would list it.
     if (!listForAdding(record)) LoadNotes();
-    CurrentRow_ = qint16(LastRecord_ - 1);
+    // In record order row r holds record r + 1: the new note is the last row.
+    CurrentRow_ = LastRecord_ - 1;
     NoteDirty_ = 0;
-    emit blankNoteStarted(CurrentRow_ - 1);
+    // Where the list that is shown lists it: a filtered list lists it at its own place, or not.
+    emit blankNoteStarted(listPositionOf(CurrentRow_));
     return true;
 }
 
@@ -536,16 +539,17 @@ void NoteDocument::ApplyCategoryFilter(const QString& category) {
     emit statusText(tr("There are %n records in the %1 category", nullptr, n).arg(category));
 }
 
-void NoteDocument::setCategoryCells(const QList<qint16>& records, const QByteArray& category) {
+void NoteDocument::setCategoryCells(const QList<RecordNumber>& records,
+                                    const QByteArray& category) {
     // Record numbers are 16-bit: a bit a number says which notes change, in one pass.
     std::vector<bool> changed(65536, false);
-    for (qint16 rec : records) changed[quint16(rec)] = true;
+    for (RecordNumber record : records) changed[quint16(record)] = true;
     for (NoteRow& r : NoteTable_.rows)
         if (changed[quint16(r.Record)]) r.Category = category;
     adoptOwnWrite();
 }
 
-void NoteDocument::setCategoryCells(const QHash<qint16, QByteArray>& categories) {
+void NoteDocument::setCategoryCells(const QHash<RecordNumber, QByteArray>& categories) {
     if (categories.isEmpty()) return;
     for (NoteRow& r : NoteTable_.rows)
         if (auto it = categories.constFind(r.Record); it != categories.constEnd()) r.Category = *it;
@@ -554,9 +558,9 @@ void NoteDocument::setCategoryCells(const QHash<qint16, QByteArray>& categories)
 
 void NoteDocument::settleAddedNote() {
     if (!AddingNote_) return;
-    // The note just added is the last row of the (unsorted) table.
+    // The note just added is the last row of the table, which is in record order.
     AddingNote_ = false;
-    if (NoteTable_.hasRow(LastRecord_ - 1)) CurrentRow_ = qint16(LastRecord_ - 1);
+    if (NoteTable_.hasRow(LastRecord_ - 1)) CurrentRow_ = LastRecord_ - 1;
 }
 
 void NoteDocument::setAttachFolder(const QByteArray& name) {
@@ -569,7 +573,7 @@ void NoteDocument::setAttachFolder(const QByteArray& name) {
 
 // ---- Notes written by an import or a merge ------------------------------------------------
 
-bool NoteDocument::notesWritten(qint16 lastRecord) {
+bool NoteDocument::notesWritten(RecordNumber lastRecord) {
     LastRecord_ = lastRecord;
     diskCount_ = lastRecord;
     addedRecord_ = 0;
@@ -579,7 +583,7 @@ bool NoteDocument::notesWritten(qint16 lastRecord) {
     return LoadNotes();
 }
 
-bool NoteDocument::notesAppended(qint16 lastRecord) {
+bool NoteDocument::notesAppended(RecordNumber lastRecord) {
     const bool adding = AddingNote_;
     diskCount_ = lastRecord;
     addedRecord_ = 0;

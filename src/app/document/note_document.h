@@ -22,6 +22,16 @@
 
 namespace kavrix {
 
+// The three kinds of index the document speaks of, kept apart by their names:
+// A note's record number in the file: 2..LastRecord (record 1 is the header); 0 for none.
+using RecordNumber = qint16;
+// A row of NoteTable or FilterTable, from 1, in the table's order (NoteTable is sorted by
+// title, but in record order while a note is being added); 0 for none.
+using TableRow = int;
+// An entry of the list the user sees (the full list, or the filtered list when that is
+// shown), from 0; -1 for none. The full list shows NoteTable as it is: position p is row p + 1.
+using ListPosition = int;
+
 // The name of the file a new user writes into before saving under a name of their own.
 inline const QString TempFileName = QStringLiteral("Temp.kvx");
 
@@ -36,9 +46,10 @@ class NoteDocument : public QObject {
     const QString& CurrentFileName() const { return names_.CurrentFileName; }
     const QString& NoteFolder() const { return names_.NoteFolder; }
     const QString& CategoryFilePath() const { return names_.CategoryFilePath; }
-    qint16 LastRecord() const { return LastRecord_; }
-    qint16 CurrentRecord() const { return CurrentRecord_; }
-    qint16 CurrentRow() const { return CurrentRow_; }
+    RecordNumber LastRecord() const { return LastRecord_; }
+    RecordNumber CurrentRecord() const { return CurrentRecord_; }
+    // The shown note's row of NoteTable; 0 when none is shown.
+    TableRow CurrentRow() const { return CurrentRow_; }
     qint16 NoteDirty() const { return NoteDirty_; }
     bool AddingNote() const { return AddingNote_; }
     const NoteRows& NoteTable() const { return NoteTable_; }
@@ -56,8 +67,8 @@ class NoteDocument : public QObject {
     bool searchResultShown() const { return filteredListShown_ && filter_ == ListFilter::Search; }
     // The shown note's row when the row still holds the shown record, else nullptr.
     const NoteRow* currentNote() const;
-    // The list position (from 0) at which `row` is listed in the list that is shown; -1 none.
-    int listPositionOf(int row) const;
+    // The position at which table row `row` is listed in the list that is shown; -1 none.
+    ListPosition listPositionOf(TableRow row) const;
 
     // ---- Opening ----
     enum class OpenResult { Loaded, NoNotes, Gated, Failed };
@@ -128,10 +139,10 @@ class NoteDocument : public QObject {
     // could not be read or holds no note.
     bool LoadNotes();
     // Shows NoteTable row `row`.
-    void ShowNoteRow(int row);
-    // The user picked list position `pos` (from 0) of the full or the filtered list.
-    void pickFullListEntry(int pos);
-    void pickFilteredListEntry(int pos);
+    void ShowNoteRow(TableRow row);
+    // The user picked `position` of the full or the filtered list.
+    void pickFullListEntry(ListPosition position);
+    void pickFilteredListEntry(ListPosition position);
     // No note is current.
     void showNoNote();
 
@@ -193,7 +204,7 @@ class NoteDocument : public QObject {
     std::optional<NoteRow> editedNote(bool* isNew = nullptr) const;
     // The row of the note with this title and body as stored, its own record `record` first;
     // 0 when no note holds them.
-    int rowOfNote(qint16 record, const QByteArray& title, const QByteArray& body) const;
+    TableRow rowOfNote(RecordNumber record, const QByteArray& title, const QByteArray& body) const;
 
     // ---- Lists ----
     // Lists the notes that hold `key`; shows the first found. Returns the number found.
@@ -205,9 +216,9 @@ class NoteDocument : public QObject {
     // A category node was clicked: new notes go to `category` and the list follows it.
     void setCurrentCategory(const QString& category) { CurrentCategory_ = category; }
     // Category cells of records rewritten elsewhere (the category commands).
-    void setCategoryCells(const QList<qint16>& records, const QByteArray& category);
+    void setCategoryCells(const QList<RecordNumber>& records, const QByteArray& category);
     // The same for records each given its own category.
-    void setCategoryCells(const QHash<qint16, QByteArray>& categories);
+    void setCategoryCells(const QHash<RecordNumber, QByteArray>& categories);
     // The note just added becomes the current row (it is listed last until saved).
     void settleAddedNote();
     // Records the attachment folder made for the shown note.
@@ -217,10 +228,10 @@ class NoteDocument : public QObject {
     // The file's notes now end at record `lastRecord` (the header says so): NoteTable is read
     // again and its first note shown. Edits not saved before are dropped; false when the file
     // could not be read or holds no note.
-    bool notesWritten(qint16 lastRecord);
+    bool notesWritten(RecordNumber lastRecord);
     // The same after notes were only appended after the last record (the records before them
     // as they were): a few are taken in without reading the file again.
-    bool notesAppended(qint16 lastRecord);
+    bool notesAppended(RecordNumber lastRecord);
 
     // ---- The file changed outside ----
     // Another machine's sync engine, a restored backup or another program may change or replace
@@ -240,16 +251,17 @@ class NoteDocument : public QObject {
     static QByteArray conflictTitle(const QByteArray& title, const QDateTime& when);
 
   signals:
-    // NoteTable was read again; the full list shows `rows` entries.
-    void notesReset(int rows);
-    // FilterTable was rebuilt with `rows` entries.
-    void filterReset(int rows);
+    // NoteTable was read again; the full list shows `entries` entries.
+    void notesReset(int entries);
+    // FilterTable was rebuilt with `entries` entries.
+    void filterReset(int entries);
     // The list pane switches between the full and the filtered list.
     void listModeChanged(bool filtered);
     // Note `row` is shown: the editor shows its texts, the list selects its entry.
-    void noteShown(int row, const QString& title, const QString& body);
-    // A blank note was added at list position `pos` of the full list; the editor shows it.
-    void blankNoteStarted(int pos);
+    void noteShown(TableRow row, const QString& title, const QString& body);
+    // A blank note was added, listed at `position` of the list shown (-1 when that list does
+    // not hold it); the editor shows it.
+    void blankNoteStarted(ListPosition position);
     // No note is current (an empty file, a filter that lists nothing, a deleted note).
     void noNoteShown();
     // The shown note's edits were written.
@@ -267,7 +279,7 @@ class NoteDocument : public QObject {
     void outsideNotice(const QString& text);
     // After that reading the shown note is row `row` (found by its content); 0 when it is no
     // longer listed. The editor keeps what it shows, unsaved edits included.
-    void noteKept(int row);
+    void noteKept(TableRow row);
     // Whether a deleted note can be put back (undoDeleteTitle names the next one).
     void undoDeleteAvailable(bool available);
     // The shown note's unsaved edits were dropped (the editor may still show them).
@@ -294,7 +306,7 @@ class NoteDocument : public QObject {
     bool tableMirrorsFile() const { return NoteTable_.count() == LastRecord_ - 1; }
     // Record `record` as the file holds it now, in `row`; false (said nowhere) when it could
     // not be read, and the caller reads the whole file instead.
-    bool readWrittenRow(qint16 record, NoteRow& row) const;
+    bool readWrittenRow(RecordNumber record, NoteRow& row) const;
     // The list shows the table as it is: the views follow, and (with `showFirst`) its first
     // note is shown, as after a reload.
     void listTable(bool showFirst);
@@ -302,14 +314,14 @@ class NoteDocument : public QObject {
     void sortTable();
     // The table listed in record order with the note being added last, as a reload while
     // adding lists it; false when the table does not mirror the file.
-    bool listForAdding(qint16 record);
+    bool listForAdding(RecordNumber record);
     // Takes in the record the shown note was saved to; false when the file must be read.
     bool takeSavedNote(bool titleEdited);
     // Takes in notes appended after the last record; false when the file must be read.
-    bool takeAppendedNotes(qint16 lastRecord);
+    bool takeAppendedNotes(RecordNumber lastRecord);
     // The table is in record order (a note is being added); the sorted order from before.
     bool recordOrder_ = false;
-    std::vector<qint16> sortedOrder_;
+    std::vector<RecordNumber> sortedOrder_;
     // How often a write is tried again after the file changed between the check and the write.
     static constexpr int MaxWriteAttempts = 3;
     // Whether the note file is still what the document last read or wrote.
@@ -345,9 +357,9 @@ class NoteDocument : public QObject {
     void setFile(const QString& path, const QString& fileName);
     void setListMode(bool filtered);
     NoteFileNames names_;
-    qint16 LastRecord_ = 0;
-    qint16 CurrentRecord_ = 0;
-    qint16 CurrentRow_ = 0;
+    RecordNumber LastRecord_ = 0;
+    RecordNumber CurrentRecord_ = 0;
+    TableRow CurrentRow_ = 0;
     qint16 NoteDirty_ = 0;
     bool AddingNote_ = false;
     NoteRows NoteTable_;
@@ -366,8 +378,8 @@ class NoteDocument : public QObject {
     QList<QByteArray> deletedRecords_;
     void forgetDeletedNote();
     // The note added last and the count of notes before it (see untouchedNewNote).
-    qint16 addedRecord_ = 0;
-    qint16 lastBeforeAdd_ = 0;
+    RecordNumber addedRecord_ = 0;
+    RecordNumber lastBeforeAdd_ = 0;
     // Drops the untouched new note without showing another; true when one was dropped.
     bool dropNewNote();
     // The writer lock of the open file, held while it is open for changes.
@@ -389,7 +401,7 @@ class NoteDocument : public QObject {
     // What the document last read or wrote of the note file, and the count of notes its header
     // held then (a note just added is beyond it until saved).
     FileIdentity seen_;
-    qint16 diskCount_ = 0;
+    RecordNumber diskCount_ = 0;
     // True while the file's password is asked: its notes are not read yet.
     bool gated_ = false;
     Detached detached_ = Detached::None;

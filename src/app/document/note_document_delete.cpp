@@ -85,14 +85,14 @@ bool NoteDocument::DeleteNote() {
     // The records after the deleted one moved down by one: the table follows without reading
     // the file again, when it was a faithful picture of it.
     const bool inStep = tableMirrorsFile() && currentNote() && !AddingNote_ && !recordOrder_;
-    const qint16 deleted = CurrentRecord_;
+    const RecordNumber deleted = CurrentRecord_;
     if (inStep) {
         NoteTable_.rows.erase(NoteTable_.rows.begin() + (CurrentRow_ - 1));
         for (NoteRow& r : NoteTable_.rows)
             if (r.Record > deleted) --r.Record;
     }
     CurrentRecord_ = 0;
-    LastRecord_ = qint16(LastRecord_ - 1);
+    LastRecord_ = RecordNumber(LastRecord_ - 1);
     diskCount_ = LastRecord_;
     NoteDirty_ = 0;
     deletedRecords_.append(kept);
@@ -177,7 +177,7 @@ bool NoteDocument::dropNewNote() {
     const NoteRow* added = untouchedNewNote();
     if (!added) return false;
     const bool wasShown = added == currentNote();
-    const qint16 before = lastBeforeAdd_;
+    const RecordNumber before = lastBeforeAdd_;
     // Its record lies beyond the header's count, so the file already holds the notes as they
     // were before it: only the picture in memory changes. The rows an added note brought into
     // an empty list go with it.
@@ -194,8 +194,8 @@ bool NoteDocument::dropNewNote() {
         CurrentRow_ = 0;
     } else {
         // The note shown keeps its place in the list sorted anew.
-        for (int r = 1; r <= NoteTable_.count(); ++r)
-            if (NoteTable_.row(r).Record == CurrentRecord_) CurrentRow_ = qint16(r);
+        for (TableRow r = 1; r <= NoteTable_.count(); ++r)
+            if (NoteTable_.row(r).Record == CurrentRecord_) CurrentRow_ = r;
     }
     emit notesReset(NoteTable_.count());
     // A filtered list names rows of the table, which moved.

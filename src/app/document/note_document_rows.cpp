@@ -17,7 +17,7 @@ namespace {
 constexpr int MaxNotesTakenIn = 64;
 }  // namespace
 
-bool NoteDocument::readWrittenRow(qint16 record, NoteRow& row) const {
+bool NoteDocument::readWrittenRow(RecordNumber record, NoteRow& row) const {
     return readNoteRow(names_.CurrentFilePath, record, row, nullptr, NoteTable_.encoding);
 }
 
@@ -49,13 +49,13 @@ void NoteDocument::sortTable() {
     sortedOrder_.clear();
 }
 
-bool NoteDocument::listForAdding(qint16 record) {
+bool NoteDocument::listForAdding(RecordNumber record) {
     // The table holds the notes before the new one exactly: the new record follows them.
     if (NoteTable_.count() != record - 2) return false;
     NoteRow row;
     if (!readWrittenRow(record, row)) return false;
     if (!recordOrder_) {
-        std::vector<qint16> order = recordsInRowOrder(NoteTable_);
+        std::vector<RecordNumber> order = recordsInRowOrder(NoteTable_);
         if (!orderRowsByRecord(NoteTable_)) return false;
         sortedOrder_ = std::move(order);
         recordOrder_ = true;
@@ -78,8 +78,8 @@ bool NoteDocument::takeSavedNote(bool titleEdited) {
         // the editor keeps what it shows.
         if (!recordOrder_) return true;
         sortTable();
-        for (int r = 1; r <= NoteTable_.count(); ++r)
-            if (NoteTable_.row(r).Record == CurrentRecord_) CurrentRow_ = qint16(r);
+        for (TableRow r = 1; r <= NoteTable_.count(); ++r)
+            if (NoteTable_.row(r).Record == CurrentRecord_) CurrentRow_ = r;
         emit notesReset(NoteTable_.count());
         refilter();
         emit noteKept(CurrentRow_);
@@ -93,12 +93,12 @@ bool NoteDocument::takeSavedNote(bool titleEdited) {
     return true;
 }
 
-bool NoteDocument::takeAppendedNotes(qint16 lastRecord) {
+bool NoteDocument::takeAppendedNotes(RecordNumber lastRecord) {
     const int added = lastRecord - LastRecord_;
     if (added < 1 || added > MaxNotesTakenIn || !tableMirrorsFile()) return false;
     std::vector<NoteRow> rows(static_cast<size_t>(added));
     for (int i = 0; i < added; ++i)
-        if (!readWrittenRow(qint16(LastRecord_ + 1 + i), rows[size_t(i)])) return false;
+        if (!readWrittenRow(RecordNumber(LastRecord_ + 1 + i), rows[size_t(i)])) return false;
     if (recordOrder_) sortTable();
     for (NoteRow& r : rows) insertSortedRow(NoteTable_, std::move(r));
     LastRecord_ = lastRecord;

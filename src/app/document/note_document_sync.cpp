@@ -19,7 +19,7 @@ namespace kavrix {
 namespace {
 // The count a header gives: a header never written (a new, empty file) reads as 0 and stands
 // for an empty file.
-qint16 countOf(const NoteRecord& header) {
+RecordNumber countOf(const NoteRecord& header) {
     return header.RecordNumber == 0 ? qint16(2) : header.RecordNumber;
 }
 
@@ -33,9 +33,9 @@ NoteRow detachedCopy(const NoteRow& r) {
 
 // The row holding a note with this title and body: its own record when it is still there,
 // else the first one listed. 0 when none does.
-int rowHolding(const NoteRows& table, const NoteRow& note) {
-    int first = 0;
-    for (int row = 1; row <= table.count(); ++row) {
+TableRow rowHolding(const NoteRows& table, const NoteRow& note) {
+    TableRow first = 0;
+    for (TableRow row = 1; row <= table.count(); ++row) {
         const NoteRow& r = table.row(row);
         if (r.Title != note.Title || r.Body != note.Body) continue;
         if (r.Record == note.Record) return row;
@@ -45,9 +45,9 @@ int rowHolding(const NoteRows& table, const NoteRow& note) {
 }
 
 // The row of a note with this title (changed in its body elsewhere), its own record first.
-int rowTitled(const NoteRows& table, const NoteRow& note) {
-    int first = 0;
-    for (int row = 1; row <= table.count(); ++row) {
+TableRow rowTitled(const NoteRows& table, const NoteRow& note) {
+    TableRow first = 0;
+    for (TableRow row = 1; row <= table.count(); ++row) {
         const NoteRow& r = table.row(row);
         if (r.Title != note.Title) continue;
         if (r.Record == note.Record) return row;
@@ -57,7 +57,8 @@ int rowTitled(const NoteRows& table, const NoteRow& note) {
 }
 }  // namespace
 
-int NoteDocument::rowOfNote(qint16 record, const QByteArray& title, const QByteArray& body) const {
+TableRow NoteDocument::rowOfNote(RecordNumber record, const QByteArray& title,
+                                 const QByteArray& body) const {
     NoteRow note;
     note.Record = record;
     note.Title = title;
@@ -177,8 +178,8 @@ bool NoteDocument::readAgain(bool* kept) {
         emit noteKept(0);
         return true;
     }
-    if (const int row = rowHolding(NoteTable_, *shown)) {
-        CurrentRow_ = qint16(row);
+    if (const TableRow row = rowHolding(NoteTable_, *shown)) {
+        CurrentRow_ = row;
         CurrentRecord_ = NoteTable_.row(row).Record;
         if (kept) *kept = true;
         emit noteKept(row);
@@ -192,7 +193,7 @@ bool NoteDocument::readAgain(bool* kept) {
         return true;
     }
     // Nothing edited here: the note as it is now, when it is still there under its title.
-    if (const int row = rowTitled(NoteTable_, *shown))
+    if (const TableRow row = rowTitled(NoteTable_, *shown))
         ShowNoteRow(row);
     else if (filteredListShown_ && FilterTable_.count() > 0)
         pickFilteredListEntry(0);
@@ -261,19 +262,19 @@ bool NoteDocument::checkOutside() {
 }
 
 void NoteDocument::showAppendedNote() {
-    const qint16 record = qint16(LastRecord_ + 1);
+    const RecordNumber record = RecordNumber(LastRecord_ + 1);
     setListMode(false);
     AddingNote_ = false;
     diskCount_ = record;
     if (takeAppendedNotes(record)) {
         listTable(false);
-        for (int row = 1; row <= NoteTable_.count(); ++row)
+        for (TableRow row = 1; row <= NoteTable_.count(); ++row)
             if (NoteTable_.row(row).Record == record) return ShowNoteRow(row);
         return;
     }
     LastRecord_ = record;
     LoadNotes();
-    for (int row = 1; row <= NoteTable_.count(); ++row) {
+    for (TableRow row = 1; row <= NoteTable_.count(); ++row) {
         if (NoteTable_.row(row).Record == record) {
             ShowNoteRow(row);
             break;

@@ -172,7 +172,7 @@ void MainWindow::wireDocument() {
         if (!doc_->searchResultShown()) editorPane->clearHits();
     });
     connect(d, &NoteDocument::noteShown, this,
-            [this](int row, const QString& title, const QString& body) {
+            [this](TableRow row, const QString& title, const QString& body) {
                 const NoteRow* note = doc_->currentNote();
                 const QString category = note ? QString::fromUtf8(note->Category) : QString();
                 setPanelText(QStringLiteral("Category"), category);
@@ -187,13 +187,13 @@ void MainWindow::wireDocument() {
                 attachments_->SelectFirstAttachedFile(editorPane->selectFirstFile());
                 markSearchHits();
             });
-    connect(d, &NoteDocument::blankNoteStarted, this, [this](int pos) {
+    connect(d, &NoteDocument::blankNoteStarted, this, [this](ListPosition position) {
         setToolbarButton("docs", true);
         setToolbarButton("links", true);
         editorPane->showBlankNote();
         const QString category = QString::fromUtf8(doc_->newNoteCategory());
         editorPane->showCategory(category);
-        listPane->selectEntry(pos);
+        listPane->selectEntry(position);
         setPanelText(QStringLiteral("Category"), category);
     });
     connect(d, &NoteDocument::noNoteShown, this, [this] {

@@ -32,7 +32,7 @@ void MainWindow::wireOutsideChanges() {
     });
     watch_ = new OutsideWatch(*doc_, *categories_, *attachments_, this);
     // Read again: the list follows (the document reset it), the editor keeps its text.
-    connect(d, &NoteDocument::noteKept, this, [this](int row) {
+    connect(d, &NoteDocument::noteKept, this, [this](TableRow row) {
         listPane->selectEntry(row > 0 ? doc_->listPositionOf(row) : -1);
         if (const NoteRow* note = doc_->currentNote())
             setPanelText(QStringLiteral("Category"), QString::fromUtf8(note->Category));

@@ -76,9 +76,8 @@ class TestAppearance : public QObject {
   private slots:
 
     void defaultsWithNoStoredSettings() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         const QPalette system = QApplication::palette();
         QCOMPARE(textOf(editorPane(w)->findChild<QLineEdit*>("Text1")), Blue);
         QCOMPARE(baseOf(editorPane(w)->findChild<QLineEdit*>("Text1")), LightYellow);
@@ -111,9 +110,8 @@ class TestAppearance : public QObject {
     }
 
     void paneTextsAndTabs() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         QVERIFY(f);
         QCOMPARE(tabs(f)->count(), 2);
@@ -145,9 +143,8 @@ class TestAppearance : public QObject {
     }
 
     void showPlacesPaneInRightSlotAndClose() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         QVERIFY(!f->isHidden());
         QVERIFY(editorPane(w)->isHidden());
@@ -176,9 +173,8 @@ class TestAppearance : public QObject {
     }
 
     void hideAppearancePaneBringsBackEditor() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         w.showRightPane(RightPane::Editor);
         QVERIFY(f->isHidden());
@@ -199,9 +195,8 @@ class TestAppearance : public QObject {
         QFETCH(int, title);
         QFETCH(int, body);
         QFETCH(int, lists);
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         if (button == "Option6") option(f, "Option5")->click();  // so that Medium is a change
         option(f, button)->click();
@@ -243,9 +238,8 @@ class TestAppearance : public QObject {
     void fontButtons() {
         QFETCH(QString, button);
         QFETCH(QString, name);
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         const QString before = editorPane(w)->findChild<QPlainTextEdit*>("Text2")->font().family();
         const QString family = fontFromStored(name, 10).family();
@@ -265,9 +259,8 @@ class TestAppearance : public QObject {
     }
 
     void applyStoresAllSeven() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         pushButton(f, "Command2")->click();
         QCOMPARE(stored("Op5").toString(), QString("MS Sans Serif"));
@@ -291,10 +284,8 @@ class TestAppearance : public QObject {
     void colourButtons() {
         QFETCH(QString, button);
         QFETCH(int, setting);
-        WindowFixture fx;
-        ScriptedPrompt& scripted = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, scripted, w] = fx.parts();
         AppearancePane* f = openPane(w);
         // The colour the pane has taken (what Apply hands on).
         auto value = [&] {
@@ -346,10 +337,8 @@ class TestAppearance : public QObject {
     }
 
     void appliedColoursReachPanes() {
-        WindowFixture fx;
-        ScriptedPrompt& scripted = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, scripted, w] = fx.parts();
         AppearancePane* f = openPane(w);
         scripted.colors << QColor(1, 2, 3) << QColor(4, 5, 6) << QColor(7, 8, 9)
                         << QColor(10, 11, 12);
@@ -365,9 +354,8 @@ class TestAppearance : public QObject {
     }
 
     void stayOnTopFromViewOptionsTabLeavesStacking() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         tabs(f)->setCurrentIndex(1);
         box(f, "Check1")->click();
@@ -379,9 +367,8 @@ class TestAppearance : public QObject {
     }
 
     void stayOnTopFromDefaultsTab() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         tabs(f)->setCurrentIndex(1);
         box(f, "Check1")->click();
@@ -411,10 +398,8 @@ class TestAppearance : public QObject {
     }
 
     void resetFromDefaultsTab() {
-        WindowFixture fx;
-        ScriptedPrompt& scripted = fx.prompt;
-        MainWindow& w = fx.w;
-        w.load(QString());
+        WindowFixture fx(noFileNamed);
+        auto [env, scripted, w] = fx.parts();
         AppearancePane* f = openPane(w);
         scripted.colors << QColor(1, 2, 3) << QColor(4, 5, 6) << QColor(7, 8, 9)
                         << QColor(10, 11, 12);
@@ -581,9 +566,8 @@ class TestAppearance : public QObject {
     // The pane only asks: Apply hands the chosen settings on, and the window's panes follow the
     // owner's settings whoever changed them (the pane shows them too).
     void applyIntentAndOwnerDriveTheLook() {
-        WindowFixture fx;
+        WindowFixture fx(noFileNamed);
         MainWindow& w = fx.w;
-        w.load(QString());
         AppearancePane* f = openPane(w);
         QSignalSpy asked(f, &AppearancePane::applyRequested);
         option(f, "Option4")->click();
