@@ -16,8 +16,8 @@
 #include <QTest>
 #include <functional>
 
-#include "app/document/note_attachments.h"
 #include "app/document/category_commands.h"
+#include "app/document/note_attachments.h"
 #include "app/document/note_document.h"
 #include "app/panes/merge_pane.h"
 #include "attachments/attachment_folder.h"
