@@ -571,33 +571,4 @@ void NoteDocument::setAttachFolder(const QByteArray& name) {
     adoptOwnWrite();
 }
 
-// ---- Notes written by an import or a merge ------------------------------------------------
-
-bool NoteDocument::notesWritten(RecordNumber lastRecord) {
-    LastRecord_ = lastRecord;
-    diskCount_ = lastRecord;
-    addedRecord_ = 0;
-    adoptOwnWrite();
-    NoteDirty_ = 0;
-    AddingNote_ = false;
-    return LoadNotes();
-}
-
-bool NoteDocument::notesAppended(RecordNumber lastRecord) {
-    const bool adding = AddingNote_;
-    diskCount_ = lastRecord;
-    addedRecord_ = 0;
-    NoteDirty_ = 0;
-    AddingNote_ = false;
-    adoptOwnWrite();
-    // Taken in by themselves when the file is the document's picture plus those notes;
-    // anything else (another writer there too) reads the file.
-    if (!adding && diskState() == DiskState::Same && takeAppendedNotes(lastRecord)) {
-        listTable(true);
-        return true;
-    }
-    LastRecord_ = lastRecord;
-    return LoadNotes();
-}
-
 }  // namespace kavrix
